@@ -1,0 +1,20 @@
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)
+find_package(PkgConfig REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz harfbuzz-subset)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
+pkg_check_modules(GMAGICK REQUIRED IMPORTED_TARGET GraphicsMagick++)
+pkg_check_modules(MARIADB REQUIRED IMPORTED_TARGET libmariadb)
+
+# Debian's libzint-dev ships no pkg-config file.
+find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
+find_library(ZINT_LIBRARY NAMES zint REQUIRED PATHS /usr/lib /usr/lib/x86_64-linux-gnu)
+add_library(Zint::Zint UNKNOWN IMPORTED)
+set_target_properties(Zint::Zint PROPERTIES
+  IMPORTED_LOCATION "${ZINT_LIBRARY}"
+  INTERFACE_INCLUDE_DIRECTORIES "${ZINT_INCLUDE_DIR}")

@@ -1,0 +1,34 @@
+#include "app/Numbers.h"
+
+#include <gtest/gtest.h>
+
+TEST(Numbers, ValReadsTheLeadingNumber)
+{
+    const struct { const char* text; double v; } cases[] = {
+        {"2.5", 2.5}, {"-1", -1}, {"3pt", 3}, {"abc", 0}, {"", 0}, {".5", 0.5},
+        {"1,5", 1}, {" 7 ", 7}, {"-", 0}, {"+4.25mm", 4.25}, {"1.2.3", 1.2},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(num::val(c.text), c.v) << c.text;
+}
+
+TEST(Numbers, FormatFollowsThePattern)
+{
+    const struct { double v; const char* pattern; const char* out; } cases[] = {
+        {25.4, "-0.00", "25.40"}, {-3.14159, "-0.00", "-3.14"}, {-3.14159, "0.00", "3.14"},
+        {0.004, "-0.00", "0.00"}, {-0.004, "-0.00", "0.00"}, {7, "00", "07"},
+        {12, "0000", "0012"}, {2.5, "000.0", "002.5"}, {1234567.891, "-0.00", "1234567.89"},
+        {0.125, "0.000", "0.125"}, {99.995, "-0.00", "100.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::format(c.v, c.pattern).toStdString(), c.out) << c.v << " " << c.pattern;
+}
+
+TEST(Numbers, PlainHasNoTrailingZerosOrExponent)
+{
+    EXPECT_EQ(num::plain(12.5).toStdString(), "12.5");
+    EXPECT_EQ(num::plain(3).toStdString(), "3");
+    EXPECT_EQ(num::plain(-0.0).toStdString(), "0");
+    EXPECT_EQ(num::plain(1e-7).toStdString(), "0");
+    EXPECT_EQ(num::plain(1e12).toStdString(), "1000000000000");
+}
