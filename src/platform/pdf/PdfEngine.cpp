@@ -93,9 +93,6 @@ int PdfEngine::CreateRadialShading(double, double, double, double, double, doubl
     return PdfError::NoObject;
 }
 bool PdfEngine::ApplyShading(int) { return false; }
-bool PdfEngine::FlattenAnnots(int) { return false; }
-bool PdfEngine::FlattenForm() { return false; }
-bool PdfEngine::Optimize(uint32_t, const OptimizeParams&) { return false; }
 
 QString PdfEngine::NameExtension(const QString& file)
 {

@@ -16,3 +16,6 @@ bool PdfEngine::SetUseTransparency(bool) { return true; }
 QImage PdfEngine::RenderPagePicture(int, int, int, int, const PdfMatrix*) { return {}; }
 QImage PdfEngine::RenderPagePicture(int) { return {}; }
 bool PdfEngine::RenderPageToImage(int, const QString&, int, int, int, int, int, int, int) { return false; }
+bool PdfEngine::FlattenAnnots(int) { return false; }
+bool PdfEngine::FlattenForm() { return false; }
+bool PdfEngine::Optimize(uint32_t, const OptimizeParams&) { return false; }
