@@ -1,24 +1,14 @@
 #include "Module1_presets.h"
 
 #include "Module1.h"
+#include "Module1_yield.h"
 #include "Numbers.h"
 #include "platform/ui/DialogService.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 namespace Module1 {
-
-void yield_pass()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    else
-        QThread::yieldCurrentThread();
-}
 
 void scan_defaults()
 {

@@ -5,10 +5,6 @@
 
 namespace Module1 {
 
-// Lets the program's other work run once: the event loop on the user-interface
-// thread (user input excluded), a thread yield elsewhere.
-void yield_pass();
-
 // Reads Module1::defaults_folder into default_font, default_style,
 // default_size and the sheet and plate preset lists (names and values kept in
 // step). Missing file: nothing changes. Unreadable file: the message
