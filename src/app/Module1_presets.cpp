@@ -14,6 +14,8 @@ void scan_defaults()
 {
     default_group_name.clear();
     default_group_val.clear();
+    default_plate_name.clear(); // a second reading must not add the plates twice
+    default_plate_val.clear();
     if (defaults_folder.isEmpty() || !QFileInfo::exists(defaults_folder))
         return;
     ui::TextInputStream in;

@@ -12,7 +12,8 @@ namespace Module1 {
 // family, style and size; every other line is "name:key:value", and a run of
 // lines with the same name (case ignored) is one preset, a sheet preset when
 // its first line's third field is "sheet", else a plate preset; its value is
-// its lines joined by CR. Blank lines are skipped.
+// its lines joined by CR. Blank lines are skipped; all four preset lists are
+// emptied first.
 void scan_defaults();
 
 } // namespace Module1
