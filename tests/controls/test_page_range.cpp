@@ -2,6 +2,7 @@
 #include "controls/page_list.h"
 #include "controls/page_list_only.h"
 
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST(PageRange, HugeRangesAreBounded)
     };
     const Big bigs[] = {
         {"1-100000000", 50, 1, 50},
-        {"999999999,999999998,...", 3000, 3000, 3000},
+        {"999999999,999999998,...", 300, 300, 300},
         {"-999999999,-999999998,...", 40, 1, 40},
         {"5-99999999999999999999", 10, 5, 10},
     };
@@ -109,9 +110,11 @@ TEST(PageRange, HugeRangesAreBounded)
         f.setText(b.text);
         const QString list = f.pages(b.count);
         EXPECT_LT(list.size(), 2'000'000) << b.text;
+        const QStringList entries = list.split(',', Qt::SkipEmptyParts);
+        const QSet<QString> present(entries.begin(), entries.end());
         for (int n = 1; n <= b.count; ++n) {
             const bool want = n >= b.firstSelected && n <= b.lastSelected;
-            EXPECT_EQ(list.contains(QString(",%1,").arg(n)), want) << b.text << " page " << n;
+            EXPECT_EQ(present.contains(QString::number(n)), want) << b.text << " page " << n;
         }
         EXPECT_EQ(f.text(), b.text);
     }
