@@ -2,8 +2,8 @@
 
 #include "CmykMath.h"
 #include "app/Module1.h"
+#include "app/Module1_questions.h"
 #include "app/Numbers.h"
-#include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 
@@ -143,7 +143,7 @@ void cmyk_values::PushButton2_Action()
     for (int i = 0; i < 4; ++i)
         inks[i] = num::val(m_field[i]->text());
     if (inks[3] == 100 && (inks[0] != 0 || inks[1] != 0 || inks[2] != 0)
-        && !ui::dialogs().confirm("Black is 100%. Ok to proceed ?"))
+        && !Module1::confirm("Black is 100%. Ok to proceed ?"))
         return;
     Module1::cmyk = cmykmath::colorText(inks);
     emit stored();
