@@ -20,7 +20,11 @@ void LengthField::Event_TextChange()
         ui::setText(this, Module1::convert_units(text()));
 }
 
-void LengthField::Event_LostFocus() { ui::setText(this, m_onFocusLost(text())); }
+void LengthField::Event_LostFocus()
+{
+    if (const std::optional<QString> normal = m_onFocusLost(text()))
+        ui::setText(this, *normal);
+}
 
 void LengthField::focusInEvent(QFocusEvent* e)
 {

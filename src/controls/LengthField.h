@@ -11,6 +11,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 class LengthField : public QLineEdit
 {
     Q_OBJECT
@@ -19,7 +21,8 @@ public:
     void Event_LostFocus();
 
 protected:
-    using Normaliser = QString (*)(const QString&);
+    // The text that replaces the field's text on focus loss, or nothing.
+    using Normaliser = std::optional<QString> (*)(const QString&);
     LengthField(QWidget* parent, Normaliser onFocusLost);
 
     void focusInEvent(QFocusEvent* e) override;

@@ -25,23 +25,25 @@ bool convertsWhileTyping(const QString& text)
     return false;
 }
 
-QString measureOnFocusLost(const QString& text)
+std::optional<QString> measureOnFocusLost(const QString& text)
 {
     const double lead = num::val(text);
-    return lead != 0 ? num::format(lead, "-0.00") : text;
+    if (lead == 0)
+        return std::nullopt;
+    return num::format(lead, "-0.00");
 }
 
-QString measureNOnFocusLost(const QString& text)
+std::optional<QString> measureNOnFocusLost(const QString& text)
 {
     if (isWord(text) || text.isEmpty())
-        return text;
+        return std::nullopt;
     const QChar first = text[0].toUpper();
     if (first == 'W' || first == 'M' || first == 'R')
-        return text;
+        return std::nullopt;
     const double lead = num::val(text);
     if (lead != 0)
         return num::format(lead, "-0.00");
-    return text.startsWith('-') ? "-0.00" : "0.00";
+    return QString(text.startsWith('-') ? "-0.00" : "0.00");
 }
 
 } // namespace lengthtext

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lengthtext {
 
 // True when a change of the text converts it at once into the preferred unit:
@@ -11,12 +13,13 @@ namespace lengthtext {
 bool convertsWhileTyping(const QString& text);
 
 // Focus lost in a `measure` field: a text whose leading number is not 0 becomes
-// that number as "-0.00"; anything else ("max", "W12", "0", "abc", "") stays.
-QString measureOnFocusLost(const QString& text);
+// that number as "-0.00"; anything else ("max", "W12", "0", "abc", "") stays
+// (nothing is given: the field is not set at all).
+std::optional<QString> measureOnFocusLost(const QString& text);
 
 // Focus lost in a `measure_n` field: "max", "min", codes beginning with "W",
 // "M" or "R" and the empty text stay; a leading number other than 0 becomes
 // "-0.00"; any other text becomes "-0.00" when it begins with "-", else "0.00".
-QString measureNOnFocusLost(const QString& text);
+std::optional<QString> measureNOnFocusLost(const QString& text);
 
 } // namespace lengthtext

@@ -4,6 +4,7 @@
 #include "controls/measure.h"
 #include "controls/measure_n.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Window.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -110,6 +111,32 @@ TEST_F(LengthFields, FocusLossNormalises)
         loseFocus(&n);
         EXPECT_EQ(m.text().toStdString(), c.measure) << "measure '" << c.text << "'";
         EXPECT_EQ(n.text().toStdString(), c.measure_n) << "measure_n '" << c.text << "'";
+    }
+}
+
+// In a window whose handlers run also for unchanged values, focus loss sets
+// the text only when it normalises it.
+TEST_F(LengthFields, FocusLossSetsTheTextOnlyWhenItNormalises)
+{
+    struct Case
+    {
+        const char* text;
+        int measureRuns;
+        int measureNRuns;
+    };
+    const Case cases[] = {{"3.00", 1, 1}, {"abc", 0, 1}, {"W12", 0, 0}, {"", 0, 0}, {"0", 0, 1}};
+    for (const Case& c : cases) {
+        ui::Window win("resize");
+        win.setFirePolicy(ui::Window::FirePolicy::Always);
+        auto* m = ui::place<measure>(&win, "m", c.text, 0, 0, 50, 20);
+        auto* n = ui::place<measure_n>(&win, "n", c.text, 0, 30, 50, 20);
+        int mRuns = 0, nRuns = 0;
+        QObject::connect(m, &QLineEdit::textChanged, [&mRuns] { ++mRuns; });
+        QObject::connect(n, &QLineEdit::textChanged, [&nRuns] { ++nRuns; });
+        loseFocus(m);
+        loseFocus(n);
+        EXPECT_EQ(mRuns, c.measureRuns) << "measure '" << c.text << "'";
+        EXPECT_EQ(nRuns, c.measureNRuns) << "measure_n '" << c.text << "'";
     }
 }
 
