@@ -3,6 +3,8 @@
 #include "App.h"
 #include "FileTypes1.h"
 #include "Module1.h"
+#include "Module1_presets.h"
+#include "Module1_questions.h"
 #include "Numbers.h"
 #include "ScriptMethodText.h"
 #include "Startup.h"
@@ -25,11 +27,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTabWidget>
-
-#if __has_include("app/Module1_presets.h")
-#include "app/Module1_presets.h"
-#define TV_HAVE_PRESET_READER 1
-#endif
 
 namespace {
 
@@ -315,7 +312,7 @@ bool MainMenu::Event_Open()
     }
 
     openwindows.clear();
-    readPresets();
+    scan_defaults();
     Thread1_Run();
     readPreferences();
 
@@ -359,13 +356,6 @@ bool MainMenu::Event_Open()
     }
     m_started = true;
     return true;
-}
-
-void MainMenu::readPresets()
-{
-#ifdef TV_HAVE_PRESET_READER
-    Module1::scan_defaults();
-#endif
 }
 
 void MainMenu::Thread1_Run()
@@ -537,7 +527,7 @@ bool MainMenu::close_app()
     QStringList& open = Module1::openwindows;
     if (open.isEmpty())
         return false;
-    if (!ui::dialogs().confirm("There are Open Windows. Do you wish to close them and logout?"))
+    if (!Module1::clarification("There are Open Windows. Do you wish to close them and logout?"))
         return true;
     // Last opened first; each window's close takes its own name out, so the
     // positions not visited yet stay where they are.
@@ -575,7 +565,7 @@ void MainMenu::Event_Close()
     pref_change = false;
     const bool changed = pref_unit.compare(start_units, Qt::CaseInsensitive) != 0
         || m_view->isChecked() != start_view_imposed || size_tol != start_tol;
-    if (changed && ui::dialogs().confirm("Save Preferences ?"))
+    if (changed && confirm("Save Preferences ?"))
         pref_change = true;
     if (pref_change) {
         // The new file replaces the old one only once it is written whole.
@@ -602,7 +592,7 @@ void MainMenu::writeRecordedMessage(const QString& command)
 
 void MainMenu::askForWait()
 {
-    if (ui::dialogs().confirm("Wait for user input ?"))
+    if (Module1::confirm("Wait for user input ?"))
         m_wait->click();
 }
 

@@ -86,7 +86,6 @@ protected:
 private:
     void CreateControls();
     void connectHandlers();
-    void readPresets();
     void readPreferences();
     void Event_Close();
     void stopRecording();

@@ -1,7 +1,7 @@
 #include "Startup.h"
 
 #include "Module1.h"
-#include "Numbers.h"
+#include "Module1_questions.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,7 @@ PrefItems parsePrefLine(const QString& line)
         const QString key = parts.value(0);
         const QString value = parts.value(1);
         if (key.compare("view_imposed", Qt::CaseInsensitive) == 0)
-            out.view = trueFalse(value);
+            out.view = Module1::true_false(value);
         else if (key.compare("pref_unit", Qt::CaseInsensitive) == 0 && !value.isEmpty())
             out.unit = value;
         else if (key.compare("tolerance", Qt::CaseInsensitive) == 0 && !value.isEmpty())
@@ -80,7 +80,7 @@ PrefItems parsePrefLine(const QString& line)
 
 QString prefLine(const QString& unit, const QString& toleranceText, bool view)
 {
-    return "pref_unit~" + unit + "|tolerance~" + toleranceText + "|view_imposed~" + oneZero(view);
+    return "pref_unit~" + unit + "|tolerance~" + toleranceText + "|view_imposed~" + Module1::one_zero(view);
 }
 
 FontList buildFontList(const std::vector<SysFontInfo>& sysfonts)
@@ -112,13 +112,6 @@ QString escapeMessage(const QString& text)
     // One pass from the left over non-overlapping pairs.
     s.replace("||", "|");
     return s;
-}
-
-QString oneZero(bool value) { return value ? "1" : "0"; }
-
-bool trueFalse(const QString& value)
-{
-    return value.trimmed() == "1" || int(num::val(value)) == 1;
 }
 
 } // namespace startup

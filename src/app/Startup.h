@@ -53,8 +53,4 @@ FontList buildFontList(const std::vector<SysFontInfo>& sysfonts);
 // "||" becomes "|" in one pass from the left.
 QString escapeMessage(const QString& text);
 
-// "1" or "0", and the reverse as the script and preference files hold them.
-QString oneZero(bool value);
-bool trueFalse(const QString& value);
-
 } // namespace startup

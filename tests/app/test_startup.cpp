@@ -147,3 +147,16 @@ TEST_F(Start, DefaultFontComesFromTheEngineNotFromTheFontList)
     EXPECT_EQ(Module1::default_font, startup::buildFontList(Module1::sysfonts).defaultFont);
     EXPECT_EQ(Module1::fonts, startup::buildFontList(Module1::sysfonts).fonts);
 }
+
+TEST_F(Start, PresetsAreReadButTheDefaultFontIsStartUpsChoice)
+{
+    writeSettingsFile("defaults.txt", "default_font~Times,Bold,12\r"
+                                      "A4:type:sheet\rA4:pref_unit:mm\rA4:sh_wd:210\r"
+                                      "SM52:type:plate\rSM52:pref_unit:mm\rSM52:pl_wd:370\r");
+    start();
+    EXPECT_EQ(Module1::default_font, startup::buildFontList(Module1::sysfonts).defaultFont);
+    EXPECT_EQ(Module1::default_style, "Bold");
+    EXPECT_DOUBLE_EQ(Module1::default_size, 12);
+    EXPECT_EQ(Module1::default_group_name, QStringList({"A4"}));
+    EXPECT_EQ(Module1::default_plate_name, QStringList({"SM52"}));
+}
