@@ -4,13 +4,11 @@
 
 #include <QApplication>
 
-// Each module library registers its windows with the window registry; a module
-// whose library is not part of the build simply has a button that does nothing.
-// Add one call per library here, e.g.
-//     void registerImposeWindows();
+// Each library registers its windows and dialogs by name; a module window that
+// is not registered leaves its button without effect. One call per library:
+// declare it here and call it below (registerControlsDialogs, registerImposeWindows, ...).
 static void registerModuleWindows()
 {
-    // registerImposeWindows();
 }
 
 int main(int argc, char** argv)
