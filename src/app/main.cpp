@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "app/FileTypes1.h"
 #include "app/MainMenu.h"
+#include "controls/ControlsDialogs.h"
+#include "controls/HelpWindow.h"
 
 #include <QApplication>
 
@@ -9,6 +11,8 @@
 // declare it here and call it below (registerControlsDialogs, registerImposeWindows, ...).
 static void registerModuleWindows()
 {
+    registerControlsDialogs();
+    help::registerHelpWindows();
 }
 
 int main(int argc, char** argv)
