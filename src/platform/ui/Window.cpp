@@ -23,9 +23,14 @@ void Window::closeEvent(QCloseEvent* e)
         return;
     }
     m_closed = true;
+    // The registry treats a closed window as gone even before it is deleted.
+    setProperty("tvClosed", true);
     Event_Close();
     e->accept();
-    QDialog::closeEvent(e);
+    // Not QDialog::closeEvent: it calls reject(), which closes again (a no-op
+    // while closing) and then ignores the event because the dialog is still
+    // visible, so the window was hidden but never destroyed. done() ends a
+    // running exec(); the accepted event hides and destroys the window.
     done(QDialog::Rejected);
 }
 
