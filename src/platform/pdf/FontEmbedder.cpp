@@ -122,15 +122,21 @@ void FontEmbedder::use(const std::shared_ptr<const FontFace>& face,
         }
         if (known == e.glyphs.end())
             e.glyphs.emplace(gid, chars);
-        else
+        else if (!chars.isEmpty())
             known->second = chars;
+        else
+            continue;
+        e.dirty = true;
     }
 }
 
 void FontEmbedder::finish()
 {
-    for (auto& [key, e] : entries_)
-        write(e);
+    for (auto& [key, e] : entries_) {
+        if (e.dirty)
+            write(e);
+        e.dirty = false;
+    }
 }
 
 void FontEmbedder::write(Entry& e)

@@ -32,7 +32,8 @@ public:
     // Records the glyphs of a shaped text with the characters they stand for.
     void use(const std::shared_ptr<const FontFace>& face, const std::vector<ShapedGlyph>& glyphs,
              const QString& text);
-    // Writes the subsets and font dictionaries; call once when the document ends.
+    // Writes the subsets and font dictionaries of the glyphs used so far; may
+    // run again (before each serialisation), rewriting only fonts that changed.
     void finish();
 
 private:
@@ -41,6 +42,7 @@ private:
         std::shared_ptr<const FontFace> face;
         QPDFObjectHandle type0;
         std::map<uint32_t, QString> glyphs; // glyph id -> text it stands for
+        bool dirty = true;                  // glyphs changed since the last write
     };
     Entry& entry(const std::shared_ptr<const FontFace>& face);
     void write(Entry& e);

@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -99,6 +100,8 @@ std::shared_ptr<const FontFace> FontFace::load(const QString& file, int index)
             f->fixedPitch_ = FT_IS_FIXED_WIDTH(ft);
             f->italic_ = (ft->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
             f->capHeight_ = f->ascender_;
+            f->underlinePos_ = ft->underline_position;
+            f->underlineSize_ = ft->underline_thickness;
             if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
                 os2 && os2->version != 0xFFFF) {
                 if (os2->sTypoAscender > 0 || os2->sTypoDescender < 0) {
@@ -108,6 +111,8 @@ std::shared_ptr<const FontFace> FontFace::load(const QString& file, int index)
                 if (os2->version >= 2 && os2->sCapHeight > 0)
                     f->capHeight_ = os2->sCapHeight;
                 f->restricted_ = (os2->fsType & 0x000F) == 0x0002;
+                f->strikePos_ = os2->yStrikeoutPosition;
+                f->strikeSize_ = os2->yStrikeoutSize;
                 // Panose: Latin text with a serif style outside the sans range.
                 f->serif_ = os2->panose[0] == 2 && (os2->panose[1] < 11 || os2->panose[1] > 13)
                             && os2->panose[1] > 1;
@@ -116,6 +121,15 @@ std::shared_ptr<const FontFace> FontFace::load(const QString& file, int index)
                 f->italicAngle_ = double(post->italicAngle) / 65536.0;
             f->ascender_ = std::abs(f->ascender_);
             f->descender_ = std::abs(f->descender_);
+            // Sensible lines where the font gives none.
+            if (f->underlineSize_ <= 0)
+                f->underlineSize_ = std::max(1, f->upem_ / 20);
+            if (f->underlinePos_ == 0)
+                f->underlinePos_ = -f->upem_ / 10;
+            if (f->strikeSize_ <= 0)
+                f->strikeSize_ = f->underlineSize_;
+            if (f->strikePos_ <= 0)
+                f->strikePos_ = f->upem_ * 3 / 10;
             result = f;
         }
         FT_Done_Face(ft);

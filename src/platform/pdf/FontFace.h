@@ -45,6 +45,12 @@ public:
     int capHeight() const { return capHeight_; }
     double italicAngle() const { return italicAngle_; }
     const int* bbox() const { return bbox_; } // xMin yMin xMax yMax
+    // Decoration lines, font units: centre of the line above the baseline
+    // (negative below) and thickness.
+    int underlinePosition() const { return underlinePos_; }
+    int underlineThickness() const { return underlineSize_; }
+    int strikeoutPosition() const { return strikePos_; }
+    int strikeoutThickness() const { return strikeSize_; }
     bool fixedPitch() const { return fixedPitch_; }
     bool serif() const { return serif_; }
     bool italic() const { return italic_; }
@@ -71,6 +77,7 @@ private:
     int ascender_ = 0, descender_ = 0, capHeight_ = 0;
     double italicAngle_ = 0;
     int bbox_[4] = {0, 0, 0, 0};
+    int underlinePos_ = 0, underlineSize_ = 0, strikePos_ = 0, strikeSize_ = 0;
     bool fixedPitch_ = false, serif_ = false, italic_ = false, cff_ = false;
     bool restricted_ = false;
     hb_blob_t* blob_ = nullptr;
