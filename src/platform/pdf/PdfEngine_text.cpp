@@ -47,7 +47,7 @@ struct PdfFontState
     std::vector<SelectedFace> faces;            // handle -> face
     std::map<std::pair<QString, int>, int> byFace; // (file, index*2 + slant) -> handle
     std::map<std::pair<QString, uint32_t>, int> byRequest; // (name lower, style) -> handle
-    FontUse current;                            // last SetFont (survives pages)
+    FontUse current; // font of the outermost state, kept by the next page
 
     // Fonts of the current output document.
     quint64 docSerial = 0;
@@ -310,6 +310,10 @@ int PdfEngine::SetFont(const QString& name, uint32_t style, double size, bool, i
         p->gs.font = use.handle;
         p->gs.fontSize = use.size;
         p->gs.fontStyle = use.style;
+        // A font set inside a saved state ends with it; the next page keeps
+        // the font of the outermost state.
+        if (!p->stack.empty())
+            return handle;
     }
     st.current = use;
     return handle;

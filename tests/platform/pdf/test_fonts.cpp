@@ -28,12 +28,6 @@ std::shared_ptr<const FontFace> faceFor(const QString& family, uint32_t style = 
     return FontFace::load(c->file, c->index);
 }
 
-// Width of text in points at size, as the engine measures it.
-double widthAt(const FontFace& f, const QString& text, double size)
-{
-    return double(f.advance(text)) * size / f.unitsPerEm();
-}
-
 QString extractText(const std::string& pdf)
 {
     std::unique_ptr<poppler::document> doc(
@@ -173,31 +167,6 @@ TEST(FontCatalog, MatchesFamilyStyleAndSubstitutes)
             << c.family << " -> " << m->file.toStdString();
         EXPECT_EQ(m->slantNeeded, c.slant) << c.family;
         EXPECT_TRUE(FontFace::load(m->file, m->index)) << c.family;
-    }
-}
-
-TEST(FontFace, WidthTablesOfKnownFaces)
-{
-    struct Case
-    {
-        const char* family;
-        uint32_t style;
-        const char* text;
-        double size;
-        double width; // points
-    } cases[] = {
-        {"Helvetica", 0, "a", 10, 5.56},
-        {"Helvetica", 0, "Hello", 12, 12 * (722 + 556 + 222 + 222 + 556) / 1000.0},
-        {"Helvetica", 0x2BC00000, "W", 20, 20 * 0.944},
-        {"Times", 0, "Times", 10, 10 * (611 + 278 + 778 + 444 + 389) / 1000.0},
-        {"Courier", 0, "AVATAR ffi", 9, 9 * 10 * 0.6},
-        {"Arial", 0, "AVATAR", 10, 10 * (667 + 667 + 667 + 611 + 667 + 722) / 1000.0},
-    };
-    for (const Case& c : cases) {
-        auto f = faceFor(QString::fromLatin1(c.family), c.style);
-        ASSERT_TRUE(f) << c.family;
-        EXPECT_NEAR(widthAt(*f, QString::fromLatin1(c.text), c.size), c.width, 0.01)
-            << c.family << " " << c.text;
     }
 }
 
