@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -297,13 +298,19 @@ void ScriptWindow::runModuleStep(const QString& name, const QString& line, QStri
                         .arg(name);
         return;
     }
+    // A window closed by an earlier step may still wait for its deletion; the
+    // step gets a fresh one, opened anew.
+    if (QWidget* old = ui::existingWindow(name); old && !old->isVisible())
+        delete old;
     Module1::openwindows << name;
-    QWidget* w = ui::window(name);
+    QPointer<QWidget> w = ui::window(name);
     if (!w) {
         Module1::openwindows.removeAt(listed());
         problems << QStringLiteral("No such module: \"%1\"; its step was skipped.").arg(name);
     } else {
         ui::runModal(w);
+        if (w && !w->isVisible())
+            delete w.data();
     }
     Module1::script_file.close();
     // A window that closed without taking its name off would block its later steps.
