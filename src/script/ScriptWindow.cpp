@@ -193,6 +193,8 @@ void ScriptWindow::Event_Close()
         help->close();
 }
 
+void ScriptWindow::reject() { PushButton6->click(); }
+
 void ScriptWindow::help_button_Action()
 {
     if (QWidget* help = ui::window(QStringLiteral("help_script")))

@@ -53,6 +53,7 @@ protected:
         ui::setModalRunner({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+        delete win.data(); // a closed window may still wait for its deferred deletion
         Module1::script_file_out.close();
         Module1::run_mode.clear();
     }
