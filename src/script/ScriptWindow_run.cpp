@@ -172,7 +172,12 @@ void ScriptWindow::PushButton5_Action()
 void ScriptWindow::file_list_Change()
 {
     const int c = file_list->rowCount();
-    execute_button->setEnabled(c > 0);
+    // A script that starts with "wait" or "blank_pdf" runs without documents;
+    // the refresh keeps the button that loading enabled for it.
+    const bool withoutFiles =
+        scripts->currentIndex() > 0 && !seq_name.isEmpty()
+        && (sameText(seq_name.first(), "wait") || sameText(seq_name.first(), "blank_pdf"));
+    execute_button->setEnabled(c > 0 || withoutFiles);
     const double n = num::val(no_files->text());
     QString suffix;
     if (n == 1)
