@@ -6,6 +6,7 @@
 #include "ScriptDocument.h"
 #include "ScriptFormat.h"
 #include "app/Module1.h"
+#include "app/Module1_questions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
@@ -186,7 +187,7 @@ void ScriptWindow::mod_params_Action()
 
 void ScriptWindow::modify_script_Action()
 {
-    if (!ui::dialogs().confirm(QStringLiteral("Modify existing script ?"))) {
+    if (!Module1::confirm(QStringLiteral("Modify existing script ?"))) {
         load_script();
         return;
     }

@@ -8,6 +8,7 @@
 #include "ScriptFormat.h"
 #include "StepProtocol.h"
 #include "app/Module1.h"
+#include "app/Module1_questions.h"
 #include "app/Numbers.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
@@ -418,8 +419,8 @@ void ScriptWindow::record_button_Action()
     }
     bool fresh = true;
     if (sequence->rowCount() > 0
-        && !ui::dialogs().confirm(QStringLiteral("Replace existing script ?"))) {
-        if (!ui::dialogs().confirm(QStringLiteral("Append to existing script ?")))
+        && !Module1::confirm(QStringLiteral("Replace existing script ?"))) {
+        if (!Module1::confirm(QStringLiteral("Append to existing script ?")))
             return;
         fresh = false;
     }
