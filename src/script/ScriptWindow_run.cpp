@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -228,6 +229,8 @@ void ScriptWindow::do_script()
 
     const QString playing = Module1::script_name;
     const ChainEntry entry(nameOfScriptFile(playing));
+    ++m_runDepth;
+    const auto done = qScopeGuard([this] { --m_runDepth; });
 
     if (no_files->text().isEmpty()) {
         Module1::files = paths;
@@ -495,8 +498,10 @@ void ScriptWindow::stopHotFolders(const QString& why)
 
 void ScriptWindow::hot_action()
 {
-    // Files wait in the in-folder until a script is chosen.
-    if (m_hotBusy || scripts->currentIndex() <= 0 || hotInputFiles(hot_input).isEmpty())
+    // Files wait in the in-folder until a script is chosen and no run is going on
+    // (the timer fires inside the modal windows of a run started by hand).
+    if (m_hotBusy || m_runDepth > 0 || scripts->currentIndex() <= 0
+        || hotInputFiles(hot_input).isEmpty())
         return;
     m_hotBusy = true;
     check_input->stop();

@@ -150,3 +150,28 @@ TEST(HotPass, OutputsOutsideTheWorkFolderAreCopiedAndFailuresKeepFiles)
                                  [](const QString&) { return QStringList{}; })
                      .took);
 }
+
+TEST_F(HotFolderTest, NoTickTakesAFileWhileARunStartedByHandGoesOn)
+{
+    ScriptedDialogs dialogs;
+    writeScript("hand", "gang\nsuffix~_g\n");
+    open();
+    choose("hand");
+    QPointer<script::ScriptWindow> w = win;
+    // The module window's opening stands for a timer tick during the run.
+    ui::registerWindow("gang", [w] {
+        auto* m = new fake::Module("gang", 1);
+        m->Event_Open();
+        if (w)
+            w->hot_action();
+        return m;
+    });
+    put(in() + "/job.pdf");
+    win->PushButton10_Action();
+    win->file_list_DropObject({doc("a.pdf")});
+    win->do_script();
+    EXPECT_EQ(fake::log().steps, QStringList{"gang:_g"});
+    EXPECT_EQ(names(in()), (QStringList{".keep", "job.pdf"}));
+    EXPECT_TRUE(names(out()).isEmpty());
+    win->PushButton10_Action();
+}
