@@ -1,12 +1,18 @@
 #include "ImposeWindows.h"
 
 #include "SingleCopyWindow.h"
+#include "UpsWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerImposeWindows()
 {
     ui::registerWindow(QStringLiteral("single_copy"), [] {
         auto* w = new SingleCopyWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("ups"), [] {
+        auto* w = new UpsWindow;
         w->Event_Open();
         return w;
     });

@@ -1,6 +1,6 @@
 #include "SingleCopyWindow.h"
 
-#include "PdfIntake.h"
+#include "RunButton.h"
 #include "SingleCopyLayout.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
@@ -205,38 +205,12 @@ bool SingleCopyWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == Label39)
             return Label39_MouseDown(p.x(), p.y()), true;
     }
-    if (watched == action_button) {
-        auto paths = [](const QMimeData* m) {
-            QStringList out;
-            if (m && m->hasUrls())
-                for (const QUrl& u : m->urls())
-                    if (u.isLocalFile())
-                        out << u.toLocalFile();
-            return out;
-        };
-        switch (event->type()) {
-        case QEvent::DragEnter: {
-            auto* e = static_cast<QDragEnterEvent*>(event);
-            action_button_DragEnter(paths(e->mimeData()));
-            e->acceptProposedAction();
-            return true;
-        }
-        case QEvent::DragMove:
-            static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
-            return true;
-        case QEvent::DragLeave:
-            action_button_DragExit();
-            return true;
-        case QEvent::Drop: {
-            auto* e = static_cast<QDropEvent*>(event);
-            e->acceptProposedAction();
-            action_button_DropObject(paths(e->mimeData()));
-            return true;
-        }
-        default:
-            break;
-        }
-    }
+    if (watched == action_button
+        && run_button::handleDrag(
+            event, {[this](const QStringList& p) { action_button_DragEnter(p); },
+                    [this] { action_button_DragExit(); },
+                    [this](const QStringList& p) { action_button_DropObject(p); }}))
+        return true;
     return ui::Window::eventFilter(watched, event);
 }
 
@@ -311,25 +285,13 @@ void SingleCopyWindow::script_button_Action()
 
 bool SingleCopyWindow::sizesGiven()
 {
-    if (auto_->isChecked())
-        return true;
-    for (const QLineEdit* f : {sh_wd, sh_ht, prt_wd, prt_ht})
-        if (num::val(f->text()) == 0) {
-            ui::dialogs().message(QStringLiteral("Please specify Sheet size and Print area"));
-            return false;
-        }
-    return true;
+    return run_button::sheetSizesGiven(auto_, {sh_wd, sh_ht, prt_wd, prt_ht});
 }
 
 void SingleCopyWindow::takeAndRun(const QStringList& paths)
 {
-    for (const QString& p : paths)
-        if (const QString problem = impose::pdfProblem(p); !problem.isEmpty()) {
-            ui::dialogs().message(problem);
-            return;
-        }
-    Module1::files = paths;
-    do_action();
+    if (run_button::takeDocuments(paths))
+        do_action();
 }
 
 void SingleCopyWindow::action_button_Action()
@@ -340,10 +302,8 @@ void SingleCopyWindow::action_button_Action()
         do_action();
         return;
     }
-    const QStringList chosen = ui::dialogs().openFiles(
-        QStringLiteral("Select PDF files to be imposed for Single Copy"),
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-        QStringLiteral("PDF (*.pdf)"), true);
+    const QStringList chosen = run_button::chooseDocuments(
+        QStringLiteral("Select PDF files to be imposed for Single Copy"));
     if (chosen.isEmpty())
         return;
     takeAndRun(chosen);
@@ -351,22 +311,14 @@ void SingleCopyWindow::action_button_Action()
 
 void SingleCopyWindow::action_button_DragEnter(const QStringList& paths)
 {
-    if (paths.isEmpty())
-        return;
-    const bool pdf = QFileInfo(paths.first()).suffix().compare(QLatin1String("pdf"),
-                                                               Qt::CaseInsensitive)
-                     == 0;
-    ui::setCaptionColor(action_button, pdf ? QColor(0x00, 0xFF, 0x00) : QColor(0xFF, 0x00, 0x00));
+    run_button::showDragKind(action_button, paths);
 }
 
-void SingleCopyWindow::action_button_DragExit()
-{
-    ui::setCaptionColor(action_button, QColor(0, 0, 0));
-}
+void SingleCopyWindow::action_button_DragExit() { run_button::restCaption(action_button); }
 
 void SingleCopyWindow::action_button_DropObject(const QStringList& paths)
 {
-    ui::setCaptionColor(action_button, QColor(0, 0, 0));
+    run_button::restCaption(action_button);
     if (!sizesGiven())
         return;
     if (paths.isEmpty())
