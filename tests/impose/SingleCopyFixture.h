@@ -6,6 +6,9 @@
 #include "TestEnv.h"
 #include "app/Module1.h"
 #include "controls/HelpWindow.h"
+#include "controls/color_picker.h"
+#include "controls/measure.h"
+#include "controls/measure_n.h"
 #include "impose/SingleCopyWindow.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
@@ -27,11 +30,28 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-// The window with its run replaced by a record of the files it was given.
+// A run as the window started it: its documents and the options it read.
+struct RecordedRun
+{
+    QStringList files;
+    SingleCopyOptions options;
+};
+
+// The window with its run replaced by a record; the record outlives the
+// window, which a replayed step closes and destroys.
 class RecordingSingleCopy : public SingleCopyWindow
 {
 public:
-    void do_action() override { runs << Module1::files; }
+    void do_action() override
+    {
+        runs << Module1::files;
+        log() << RecordedRun{Module1::files, collectOptions()};
+    }
+    static QList<RecordedRun>& log()
+    {
+        static QList<RecordedRun> l;
+        return l;
+    }
     QList<QStringList> runs;
 };
 
@@ -82,6 +102,7 @@ protected:
         Module1::pref_unit = "mm";
         Module1::copyright = "Notice line";
         Module1::plate_desc_folder = testenv::freshFolder("desc") + "/plate_desc.txt";
+        RecordingSingleCopy::log().clear();
         help::registerHelpWindows();
     }
     void TearDown() override
@@ -120,6 +141,27 @@ protected:
     {
         auto* p = c<QComboBox>(win, name);
         ui::setIndex(p, p->findText(row, Qt::MatchFixedString));
+    }
+
+    // Steps of a table case: "+name" ticks, "-name" unticks, "name=text" sets
+    // a field's text, "name>row" chooses a pop-up row by its text, "@name"
+    // clicks a label or button with the mouse.
+    void act(QWidget* win, const QStringList& steps)
+    {
+        for (const QString& s : steps) {
+            const QByteArray rest = s.mid(1).toLatin1();
+            if (s.startsWith('+') || s.startsWith('-')) {
+                tick(win, rest.constData(), s.startsWith('+'));
+            } else if (s.startsWith('@')) {
+                QTest::mouseClick(c(win, rest.constData()), Qt::LeftButton);
+            } else if (s.contains('=')) {
+                type(win, s.section('=', 0, 0).toLatin1().constData(), s.section('=', 1));
+            } else if (s.contains('>')) {
+                choose(win, s.section('>', 0, 0).toLatin1().constData(), s.section('>', 1));
+            } else {
+                ADD_FAILURE() << "unknown step " << s.toStdString();
+            }
+        }
     }
 
     // Presets in Module1's lists, each given as its lines ("name:key:value").
