@@ -84,10 +84,9 @@ void loadSheetPreset(const SheetFields& f, const CustomSheet& custom, const QStr
     }
 }
 
-Plate readPlate(const QString& name, const QString& shownName)
+void readPlate(const QString& name, const QString& shownName, Plate& p)
 {
-    Plate p;
-    QString presetUnit, width, height;
+    QString presetUnit, width;
     for (const QString& line :
          presetLines(Module1::default_plate_name, Module1::default_plate_val, name)) {
         const PresetLine l = splitPresetLine(line);
@@ -101,15 +100,13 @@ Plate readPlate(const QString& name, const QString& shownName)
             width = length;
         } else if (same(l.key, QStringLiteral("pl_ht"))) {
             p.y = num::val(length);
-            height = length;
+            p.label = width + QLatin1Char('x') + length;
         } else if (same(l.key, QStringLiteral("pl_o"))) {
             p.o = num::val(length);
         } else if (same(l.key, QStringLiteral("pl_g"))) {
             p.g = num::val(length);
         }
     }
-    p.label = width + QLatin1Char('x') + height;
-    return p;
 }
 
 void rewriteLengths(const QList<QLineEdit*>& fields, const QString& fromUnit)

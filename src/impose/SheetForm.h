@@ -62,9 +62,11 @@ struct Plate
     double x = 0, y = 0, o = 0, g = 0;
     QString label;
 };
-// The plate preset `name`, reading its lines whose name is `shownName`.
-// Values the preset lacks are 0.
-Plate readPlate(const QString& name, const QString& shownName);
+// Reads the plate preset `name` (its lines whose name is `shownName`) into
+// `p`: each of "pl_wd", "pl_ht", "pl_o" and "pl_g" that the preset holds sets
+// its value, the others stay; the label is set as the height line is read, to
+// the width read so far, "x" and the height.
+void readPlate(const QString& name, const QString& shownName, Plate& p);
 
 // Rewrites each field as its length written in `fromUnit`, converted to the
 // preferred unit ("-0.00"); empty fields stay empty, and a word such as

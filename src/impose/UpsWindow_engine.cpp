@@ -47,7 +47,8 @@ void UpsWindow::load_plate(const QString& name)
         plate_label->setText(QString());
         return;
     }
-    const sheet_form::Plate p = sheet_form::readPlate(name, plate_names->currentText());
+    sheet_form::Plate p{pl_x, pl_y, pl_o, pl_g, plate_label->text()};
+    sheet_form::readPlate(name, plate_names->currentText(), p);
     pl_x = p.x;
     pl_y = p.y;
     pl_o = p.o;
