@@ -11,16 +11,23 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -145,6 +152,46 @@ protected:
         f.write(line.toUtf8() + "\n");
         f.close();
         ASSERT_TRUE(Module1::script_file.open(path));
+    }
+
+    // A small file `name` in `folder`; the default content is a minimal PDF header.
+    static QString makeFile(const QString& folder, const QString& name,
+                            const QByteArray& content = "%PDF-1.4\n%%EOF\n")
+    {
+        const QString p = QDir(folder).filePath(name);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return p;
+    }
+    static QMimeData* mime(const QStringList& paths)
+    {
+        auto* m = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls << QUrl::fromLocalFile(p);
+        m->setUrls(urls);
+        return m;
+    }
+    // File drags on a control: entering (never refused), leaving, dropping.
+    static void dragEnter(QWidget* target, const QStringList& paths)
+    {
+        std::unique_ptr<QMimeData> m(mime(paths));
+        QDragEnterEvent e(QPoint(5, 5), Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+        EXPECT_TRUE(e.isAccepted());
+    }
+    static void dragLeave(QWidget* target)
+    {
+        QDragLeaveEvent e;
+        QApplication::sendEvent(target, &e);
+    }
+    static void drop(QWidget* target, const QStringList& paths)
+    {
+        dragEnter(target, paths);
+        std::unique_ptr<QMimeData> m(mime(paths));
+        QDropEvent e(QPointF(5, 5), Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
     }
 
     // Windows deleted when the test ends.
