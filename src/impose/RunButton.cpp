@@ -3,6 +3,7 @@
 #include "PdfIntake.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
+#include "controls/HelpWindow.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
 
@@ -94,5 +95,27 @@ void showDragKind(QWidget* button, const QStringList& paths)
 }
 
 void restCaption(QWidget* button) { ui::setCaptionColor(button, QColor(0, 0, 0)); }
+
+bool replayStep(QWidget* runButton, const std::function<void()>& run)
+{
+    if (Module1::files.isEmpty())
+        return false;
+    if (Module1::wait) {
+        ui::setCaption(runButton, QStringLiteral("RESUME"));
+        return false;
+    }
+    run();
+    return true;
+}
+
+void moduleWindowClosed(const QString& name)
+{
+    for (qsizetype i = 0; i < Module1::openwindows.size(); ++i)
+        if (Module1::openwindows[i].compare(name, Qt::CaseInsensitive) == 0) {
+            Module1::openwindows.removeAt(i);
+            break;
+        }
+    help::closeHelp(name);
+}
 
 } // namespace run_button

@@ -47,4 +47,13 @@ void showDragKind(QWidget* button, const QStringList& paths);
 // Caption back to black.
 void restCaption(QWidget* button);
 
+// The hidden script button of a replayed step: nothing without documents;
+// while the script waits, the run button reads "RESUME"; otherwise `run`
+// runs and the result is true (the step is done: the window closes).
+bool replayStep(QWidget* runButton, const std::function<void()>& run);
+
+// A module window's closing: the first entry of its name leaves
+// Module1::openwindows and its help window is closed.
+void moduleWindowClosed(const QString& name);
+
 } // namespace run_button

@@ -129,6 +129,8 @@ void UpsWindow::bindControls()
 #undef TV_BIND
     for (QLabel* l : findChildren<QLabel*>(QStringLiteral("unit_label")))
         unit_label.add(l->property("tvIndex").toInt(), l);
+    m_centring = margin_locks::Centring(xg, yg, left_margin, bottom_margin, inner, sheet_centre,
+                                        equal_margins, c_hor, c_ver);
     Timer1 = script::makeTimer1(this, script_button);
 }
 
@@ -259,15 +261,7 @@ void UpsWindow::Event_Open()
     Timer1->start();
 }
 
-void UpsWindow::Event_Close()
-{
-    for (qsizetype i = 0; i < Module1::openwindows.size(); ++i)
-        if (Module1::openwindows[i].compare(name(), Qt::CaseInsensitive) == 0) {
-            Module1::openwindows.removeAt(i);
-            break;
-        }
-    help::closeHelp(name());
-}
+void UpsWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
 
 void UpsWindow::help_button_Action() { help::showHelp(name()); }
 
@@ -279,14 +273,8 @@ void UpsWindow::Timer1_Action()
 
 void UpsWindow::script_button_Action()
 {
-    if (Module1::files.isEmpty())
-        return;
-    if (Module1::wait) {
-        action_button->setText(QStringLiteral("RESUME"));
-        return;
-    }
-    do_action();
-    close();
+    if (run_button::replayStep(action_button, [this] { do_action(); }))
+        close();
 }
 
 // ---- Run button and file intake

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "UpsOptions.h"
+#include "MarginLocks.h"
 #include "platform/ui/ControlSet.h"
 #include "platform/ui/Window.h"
 
@@ -212,8 +213,6 @@ protected:
 private:
     void bindControls();
     void connectHandlers();
-    // The centring boxes' one behaviour.
-    void centring();
     // The four special-mark boxes share one procedure driven by a table.
     void specialMark(QCheckBox* box);
     // The plain mode's controls, as unticking turn or tumble leaves them.
@@ -223,5 +222,5 @@ private:
     bool sizesGiven();
     void takeAndRun(const QStringList& paths);
 
-    bool m_equalSetting = false; // Equal Margins is unticking the centring boxes
+    margin_locks::Centring m_centring;
 };

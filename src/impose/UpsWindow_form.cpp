@@ -1,6 +1,7 @@
 // The handlers that keep the multiple-copies form consistent while it is edited.
 #include "UpsWindow.h"
 
+#include "MarginLocks.h"
 #include "PlateDescriptions.h"
 #include "SheetForm.h"
 #include "app/Module1.h"
@@ -223,75 +224,15 @@ void UpsWindow::rows_TextChange()
         ui::setChecked(fit_page, false);
 }
 
-void UpsWindow::equal_margins_Action()
-{
-    const QList<QLineEdit*> four = {xg, yg, left_margin, bottom_margin};
-    if (equal_margins->isChecked()) {
-        // The centring boxes go first, so that their clearing leaves the
-        // equal state standing rather than undoing it.
-        m_equalSetting = true;
-        ui::setChecked(c_hor, false);
-        ui::setChecked(c_ver, false);
-        m_equalSetting = false;
-        for (QLineEdit* f : four)
-            ui::setText(f, QString());
-        for (QLineEdit* f : four)
-            f->setEnabled(false);
-        ui::setChecked(inner, true);
-        return;
-    }
-    ui::setText(xg, QString());
-    ui::setText(yg, QString());
-    for (QLineEdit* f : four)
-        f->setEnabled(true);
-    ui::setChecked(inner, false);
-}
+void UpsWindow::equal_margins_Action() { m_centring.equalMarginsChanged(); }
 
-void UpsWindow::c_hor_Action() { centring(); }
-void UpsWindow::c_ver_Action() { centring(); }
+void UpsWindow::c_hor_Action() { m_centring.centringChanged(); }
+void UpsWindow::c_ver_Action() { m_centring.centringChanged(); }
 
-void UpsWindow::centring()
-{
-    const QList<QLineEdit*> four = {xg, yg, left_margin, bottom_margin};
-    if (c_hor->isChecked() || c_ver->isChecked()) {
-        // Equal Margins is cleared first (unless it is what unticks us), so
-        // its clearing cannot undo the centred state.
-        if (!m_equalSetting)
-            ui::setChecked(equal_margins, false);
-        for (QLineEdit* f : four)
-            ui::setText(f, QString());
-        for (QLineEdit* f : four)
-            f->setEnabled(false);
-        ui::setChecked(inner, true);
-        setShown(sheet_centre, true, true);
-        return;
-    }
-    ui::setText(xg, QString());
-    ui::setText(yg, QString());
-    for (QLineEdit* f : four)
-        f->setEnabled(true);
-    ui::setChecked(inner, false);
-    setShown(sheet_centre, false, false);
-}
 
 void UpsWindow::auto_Action()
 {
-    const QList<QLineEdit*> sizes = {sh_wd, sh_ht, prt_wd, prt_ht};
-    if (!auto_->isChecked()) {
-        for (QLineEdit* f : sizes)
-            f->setEnabled(true);
-        return;
-    }
-    if (num::val(rows->text()) > 0 && num::val(columns->text()) > 0) {
-        for (QLineEdit* f : sizes)
-            ui::setText(f, QStringLiteral("Auto"));
-        for (QLineEdit* f : sizes)
-            f->setEnabled(false);
-        ui::setChecked(fit_page, false);
-        return;
-    }
-    ui::dialogs().message(QStringLiteral("Rows and Columns should be more than 0"));
-    ui::setChecked(auto_, false);
+    margin_locks::autoSheetChanged(auto_, rows, columns, {sh_wd, sh_ht, prt_wd, prt_ht}, fit_page);
 }
 
 void UpsWindow::fit_page_Action()
@@ -335,9 +276,7 @@ bool UpsWindow::Label37_MouseDown(int, int)
 
 bool UpsWindow::Label41_MouseDown(int, int)
 {
-    const bool both = c_hor->isChecked() && c_ver->isChecked();
-    ui::setChecked(c_hor, !both);
-    ui::setChecked(c_ver, !both);
+    m_centring.centrePageClicked();
     return false;
 }
 
