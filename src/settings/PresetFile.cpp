@@ -107,33 +107,35 @@ int indexOfName(const QStringList& names, const QString& name)
     return -1;
 }
 
-bool storePreset(PresetList& list, const QString& name, const QString& block)
+bool storePreset(QStringList& names, QStringList& blocks, const QString& name,
+                 const QString& block)
 {
-    const int i = indexOfName(list.names, name);
-    if (i >= 0) {
-        list.blocks[i] = block;
+    const int i = indexOfName(names, name);
+    if (i >= 0 && i < blocks.size()) {
+        blocks[i] = block;
         return false;
     }
-    list.names << name;
-    list.blocks << block;
+    names << name;
+    blocks << block;
     return true;
 }
 
-bool removePreset(PresetList& list, int index)
+bool removePreset(QStringList& names, QStringList& blocks, int index)
 {
-    if (index < 0 || index >= list.size())
+    if (index < 0 || index >= names.size() || index >= blocks.size())
         return false;
-    list.names.removeAt(index);
-    list.blocks.removeAt(index);
+    names.removeAt(index);
+    blocks.removeAt(index);
     return true;
 }
 
-bool swapPresets(PresetList& list, int a, int b)
+bool swapPresets(QStringList& names, QStringList& blocks, int a, int b)
 {
-    if (a < 0 || b < 0 || a >= list.size() || b >= list.size())
+    const int n = int(qMin(names.size(), blocks.size()));
+    if (a < 0 || b < 0 || a >= n || b >= n)
         return false;
-    list.names.swapItemsAt(a, b);
-    list.blocks.swapItemsAt(a, b);
+    names.swapItemsAt(a, b);
+    blocks.swapItemsAt(a, b);
     return true;
 }
 

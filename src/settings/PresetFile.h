@@ -83,13 +83,17 @@ struct PresetFile
 // Index of `name` among `names`, letter case ignored; -1 when absent.
 int indexOfName(const QStringList& names, const QString& name);
 
+// The operations below act on a kind's names and blocks together (the store of
+// Module1 or a PresetList), so the two never fall out of step.
+
 // Adds the preset, or replaces the block of the one of that name (the name
 // entry and its place stay). True when it was added.
-bool storePreset(PresetList& list, const QString& name, const QString& block);
+bool storePreset(QStringList& names, QStringList& blocks, const QString& name,
+                 const QString& block);
 // Removes entry `index`; false when there is none.
-bool removePreset(PresetList& list, int index);
+bool removePreset(QStringList& names, QStringList& blocks, int index);
 // Swaps entries `a` and `b`, name and block together; false when either is out of range.
-bool swapPresets(PresetList& list, int a, int b);
+bool swapPresets(QStringList& names, QStringList& blocks, int a, int b);
 
 // READING AND WRITING
 

@@ -105,22 +105,22 @@ TEST(FontLine, IsReadAsFontStyleAndSize)
 TEST(PresetStore, AddReplaceDeleteAndSwapKeepNamesAndBlocksInStep)
 {
     PresetList list;
-    EXPECT_TRUE(storePreset(list, "A", "a1"));
-    EXPECT_TRUE(storePreset(list, "B", "b1"));
-    EXPECT_TRUE(storePreset(list, "C", "c1"));
+    EXPECT_TRUE(storePreset(list.names, list.blocks, "A", "a1"));
+    EXPECT_TRUE(storePreset(list.names, list.blocks, "B", "b1"));
+    EXPECT_TRUE(storePreset(list.names, list.blocks, "C", "c1"));
     // Same name in other letter case replaces the block in place.
-    EXPECT_FALSE(storePreset(list, "b", "b2"));
+    EXPECT_FALSE(storePreset(list.names, list.blocks, "b", "b2"));
     EXPECT_EQ(list.names, QStringList({"A", "B", "C"}));
     EXPECT_EQ(list.blocks, QStringList({"a1", "b2", "c1"}));
 
-    EXPECT_TRUE(swapPresets(list, 1, 2));
+    EXPECT_TRUE(swapPresets(list.names, list.blocks, 1, 2));
     EXPECT_EQ(list.names, QStringList({"A", "C", "B"}));
     EXPECT_EQ(list.blocks, QStringList({"a1", "c1", "b2"}));
-    EXPECT_FALSE(swapPresets(list, 2, 3));
-    EXPECT_FALSE(swapPresets(list, -1, 0));
+    EXPECT_FALSE(swapPresets(list.names, list.blocks, 2, 3));
+    EXPECT_FALSE(swapPresets(list.names, list.blocks, -1, 0));
 
-    EXPECT_TRUE(removePreset(list, 0));
-    EXPECT_FALSE(removePreset(list, 2));
+    EXPECT_TRUE(removePreset(list.names, list.blocks, 0));
+    EXPECT_FALSE(removePreset(list.names, list.blocks, 2));
     EXPECT_EQ(list.names, QStringList({"C", "B"}));
     EXPECT_EQ(list.blocks, QStringList({"c1", "b2"}));
     EXPECT_EQ(indexOfName(list.names, "b"), 1);
@@ -130,8 +130,8 @@ TEST(PresetStore, AddReplaceDeleteAndSwapKeepNamesAndBlocksInStep)
 TEST(DefaultsFile, IsWrittenByteForByte)
 {
     PresetList sheets, plates;
-    storePreset(sheets, "A4", makeBlock("A4", sheetValues("mm", "210.00", "297.00")));
-    storePreset(plates, "GTO", makeBlock("GTO", plateValues("in", "13.39", "18.11")));
+    storePreset(sheets.names, sheets.blocks, "A4", makeBlock("A4", sheetValues("mm", "210.00", "297.00")));
+    storePreset(plates.names, plates.blocks, "GTO", makeBlock("GTO", plateValues("in", "13.39", "18.11")));
     const QByteArray bytes = defaultsBytes({"Helvetica", "Bold", 10}, sheets, plates);
     const QByteArray expected = "default_font~Helvetica,Bold,10\r" + sheets.blocks[0].toUtf8()
                                 + "\r" + plates.blocks[0].toUtf8() + "\r";
@@ -148,10 +148,10 @@ TEST(DefaultsFile, RoundTripKeepsNamesBlocksOrderAndFont)
 {
     PresetList sheets, plates;
     // Added in mixed order; sheets still come back before plates.
-    storePreset(plates, "SM 74", makeBlock("SM 74", plateValues("mm", "605.00", "745.00")));
-    storePreset(sheets, "B2", makeBlock("B2", sheetValues("mm", "500.00", "700.00")));
-    storePreset(plates, "GTO", makeBlock("GTO", plateValues("in", "13.39", "18.11")));
-    storePreset(sheets, "Über 19x26", makeBlock("Über 19x26", sheetValues("cm", "66.00", "48.00")));
+    storePreset(plates.names, plates.blocks, "SM 74", makeBlock("SM 74", plateValues("mm", "605.00", "745.00")));
+    storePreset(sheets.names, sheets.blocks, "B2", makeBlock("B2", sheetValues("mm", "500.00", "700.00")));
+    storePreset(plates.names, plates.blocks, "GTO", makeBlock("GTO", plateValues("in", "13.39", "18.11")));
+    storePreset(sheets.names, sheets.blocks, "Über 19x26", makeBlock("Über 19x26", sheetValues("cm", "66.00", "48.00")));
     const FontSettings font{"Times New Roman", "BoldItalic", 11.5};
 
     const QString dir = testenv::freshFolder("roundtrip");
@@ -225,8 +225,8 @@ TEST(DefaultsFile, SheetAndPlateOfTheSameNameStayApart)
     const QString s1 = makeBlock("Big", sheetValues("mm", "700.00", "1000.00"));
     const QString p1 = makeBlock("big", plateValues("mm", "745.00", "1030.00"));
     PresetList sheets, plates;
-    storePreset(sheets, "Big", s1);
-    storePreset(plates, "big", p1);
+    storePreset(sheets.names, sheets.blocks, "Big", s1);
+    storePreset(plates.names, plates.blocks, "big", p1);
     const PresetFile f = parseDefaults(
         QString::fromUtf8(defaultsBytes({"A", "B", 9}, sheets, plates)).split('\r'));
     EXPECT_EQ(f.sheets.blocks, QStringList({s1}));
