@@ -45,7 +45,9 @@ QString format(double value, const QString& pattern)
     const int intDigits = int(dot < 0 ? p.size() : dot);
     const int decimals = dot < 0 ? 0 : int(p.size() - dot - 1);
     const double scale = std::pow(10.0, decimals);
-    double a = std::round(std::fabs(value) * scale) / scale;
+    double a = std::fabs(value);
+    if (std::isfinite(a * scale)) // huge values are whole already
+        a = std::round(a * scale) / scale;
     QString body = QString::number(a, 'f', decimals);
     qsizetype point = body.indexOf('.');
     qsizetype whole = point < 0 ? body.size() : point;

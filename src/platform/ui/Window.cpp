@@ -25,7 +25,10 @@ void Window::closeEvent(QCloseEvent* e)
     m_closed = true;
     Event_Close();
     e->accept();
-    QDialog::closeEvent(e);
+    // Not QDialog::closeEvent: it calls reject(), which closes again (a no-op
+    // while closing) and then ignores the event because the dialog is still
+    // visible, so the window was hidden but never destroyed. done() ends a
+    // running exec(); the accepted event hides and destroys the window.
     done(QDialog::Rejected);
 }
 

@@ -1,0 +1,84 @@
+#include "Module1_presets.h"
+
+#include "Module1.h"
+#include "Numbers.h"
+#include "platform/ui/DialogService.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace Module1 {
+
+void yield_pass()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    else
+        QThread::yieldCurrentThread();
+}
+
+void scan_defaults()
+{
+    default_group_name.clear();
+    default_group_val.clear();
+    if (defaults_folder.isEmpty() || !QFileInfo::exists(defaults_folder))
+        return;
+    ui::TextInputStream in;
+    if (QFileInfo(defaults_folder).isDir() || !in.open(defaults_folder)) {
+        ui::dialogs().message(QStringLiteral("Unable to open defaults folder"));
+        return;
+    }
+    default_font.clear();
+    default_style.clear();
+    default_size = 10;
+
+    QStringList lines;
+    while (!in.eof())
+        lines << in.readLine();
+    in.close();
+
+    qsizetype first = 0;
+    if (!lines.isEmpty() && lines[0].contains(QLatin1String("default_font~"), Qt::CaseInsensitive)) {
+        const QString line = lines[0];
+        const qsizetype tilde = line.indexOf('~');
+        const qsizetype next = line.indexOf('~', tilde + 1);
+        const QStringList fields =
+            line.mid(tilde + 1, next < 0 ? -1 : next - tilde - 1).split(',');
+        default_font = fields.value(0);
+        default_style = fields.value(1);
+        default_size = num::val(fields.value(2));
+        first = 1;
+    }
+
+    QString name, kind, block;
+    bool open = false;
+    auto store = [&] {
+        if (open)
+            (kind == QLatin1String("sheet") ? default_group_val : default_plate_val) << block;
+    };
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.isEmpty())
+            continue; // never written; would be a nameless preset
+        const QString lineName = line.section(':', 0, 0);
+        if (!open || lineName.compare(name, Qt::CaseInsensitive) != 0) {
+            store();
+            const bool sheet =
+                line.section(':', 2, 2).compare(QLatin1String("sheet"), Qt::CaseInsensitive) == 0;
+            kind = sheet ? QStringLiteral("sheet") : QStringLiteral("plate");
+            (sheet ? default_group_name : default_plate_name) << lineName;
+            name = lineName;
+            block = line;
+            open = true;
+        } else {
+            block += '\r' + line;
+        }
+        yield_pass();
+    }
+    store();
+}
+
+} // namespace Module1
