@@ -1,11 +1,38 @@
+#include "app/App.h"
+#include "app/FileTypes1.h"
+#include "app/MainMenu.h"
+#include "controls/ControlsDialogs.h"
+#include "controls/HelpWindow.h"
+
 #include <QApplication>
-#include <QWidget>
+
+// Each library registers its windows and dialogs by name; a module window that
+// is not registered leaves its button without effect. One call per library:
+// declare it here and call it below (registerControlsDialogs, registerImposeWindows, ...).
+static void registerModuleWindows()
+{
+    registerControlsDialogs();
+    help::registerHelpWindows();
+}
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.setWindowTitle("Torvane PDF PRO");
-    w.show();
-    return app.exec();
+    FileTypes1::_Initialize();
+    QApplication qapp(argc, argv);
+    Application& app = App();
+    app.MajorVersion = 5;
+    app.MinorVersion = 0;
+    app.BugVersion = 0;
+    app.FinalStage = true;
+    app.Event_Open();
+    QApplication::setApplicationName("Torvane PDF PRO");
+    QApplication::setApplicationVersion(app.versionText());
+
+    registerModuleWindows();
+
+    MainMenu* w = main_menu();
+    if (!w->started())
+        return 1;
+    w->show();
+    return qapp.exec();
 }

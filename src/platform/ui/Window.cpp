@@ -23,6 +23,8 @@ void Window::closeEvent(QCloseEvent* e)
         return;
     }
     m_closed = true;
+    // The registry treats a closed window as gone even before it is deleted.
+    setProperty("tvClosed", true);
     Event_Close();
     e->accept();
     // Not QDialog::closeEvent: it calls reject(), which closes again (a no-op

@@ -41,7 +41,7 @@ QWidget* existingWindow(const QString& name)
     auto it = reg().open.find(name);
     if (it == reg().open.end())
         return nullptr;
-    if (it->isNull()) {
+    if (it->isNull() || it->data()->property("tvClosed").toBool()) {
         reg().open.erase(it);
         return nullptr;
     }
