@@ -1,5 +1,6 @@
 #include "PresetFile.h"
 
+#include "app/Module1_text.h"
 #include "app/Numbers.h"
 #include "platform/ui/TextStreams.h"
 
@@ -72,17 +73,9 @@ QString makeBlock(const QString& name, const QStringList& values)
     return lines.join('\r');
 }
 
-QStringList blockLines(const QString& block)
-{
-    QString t = block;
-    t.replace("\r\n", "\n");
-    t.replace('\r', '\n');
-    return t.split('\n');
-}
-
 QString blockValue(const QString& block, const QString& name, const QString& key)
 {
-    for (const QString& line : blockLines(block)) {
+    for (const QString& line : Module1::split_line(block)) {
         const BlockLine l = splitBlockLine(line);
         if (sameText(l.name, name) && sameText(l.key, key))
             return l.value;

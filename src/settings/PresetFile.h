@@ -52,8 +52,6 @@ BlockLine splitBlockLine(const QString& line);
 
 // The block of a preset: `values` holds one value per key of blockKeys(), in order.
 QString makeBlock(const QString& name, const QStringList& values);
-// A block's own lines (CR, LF or CRLF separate them).
-QStringList blockLines(const QString& block);
 // The value of `key` on the lines of `block` that carry `name` (any case); empty when absent.
 QString blockValue(const QString& block, const QString& name, const QString& key);
 

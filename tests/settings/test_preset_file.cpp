@@ -1,5 +1,7 @@
 #include "settings/PresetFile.h"
 
+#include "app/Module1_text.h"
+
 #include "TestEnv.h"
 
 #include <QDir>
@@ -246,8 +248,8 @@ TEST(ExportFile, HeaderIsChecked)
         {"exact header", {"Torvane PDF PRO Defaults", "default_font~A,B,9"}, true, true, 0},
         {"header in other case", {"TORVANE pdf pro defaults", "default_font~A,B,9"}, true, true, 0},
         {"header only", {"Torvane PDF PRO Defaults"}, true, false, 0},
-        {"preset on line 2", QStringList{"Torvane PDF PRO Defaults"} + blockLines(s1), true, false, 1},
-        {"defaults.txt itself", QStringList{"default_font~A,B,9"} + blockLines(s1), false, false, 0},
+        {"preset on line 2", QStringList{"Torvane PDF PRO Defaults"} + Module1::split_line(s1), true, false, 1},
+        {"defaults.txt itself", QStringList{"default_font~A,B,9"} + Module1::split_line(s1), false, false, 0},
         {"header with extra text", {"Torvane PDF PRO Defaults v2", "default_font~A,B,9"}, false, false, 0},
         {"empty file", {}, false, false, 0},
     };
