@@ -2,6 +2,7 @@
 
 #include "PresetFile.h"
 
+#include "app/FileTypes1.h"
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
 #include "app/Module1_text.h"
@@ -578,7 +579,7 @@ void defaults::clear_button_Action()
 void defaults::export_button_Action()
 {
     const QString path = ui::dialogs().saveFile("Export Defaults", {}, presets::kExportFileName,
-                                                "Text (*.txt)", {});
+                                                FileTypes1::Text().filter(), {});
     if (path.isEmpty())
         return;
     const QByteArray bytes = presets::exportBytes(
@@ -594,7 +595,8 @@ void defaults::export_button_Action()
 
 void defaults::import_button_Action()
 {
-    const QStringList chosen = ui::dialogs().openFiles("Import Defaults", {}, "Text (*.txt)", false);
+    const QStringList chosen = ui::dialogs().openFiles("Import Defaults", {},
+                                                         FileTypes1::Text().filter(), false);
     if (chosen.isEmpty())
         return;
     const auto lines = presets::readTextLines(chosen.first());

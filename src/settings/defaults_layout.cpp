@@ -2,6 +2,7 @@
 // values and places. Handlers are connected after the layout is built.
 #include "defaults.h"
 
+#include "app/MainMenu.h"
 #include "app/Module1.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
@@ -105,6 +106,8 @@ void defaults::buildLayout()
     import_button = bevel(p, "import_button", "Import Defaults", 250, 512, 140, 30);
 
     Canvas1 = ui::place<QLabel>(p, "Canvas1", {}, 785, 60, 50, 50);
+    Canvas1->setPixmap(TorvanePDFPROSmall());
+    Canvas1->setScaledContents(true);
     standard_sizes = ui::place<QComboBox>(p, "standard_sizes", {}, 550, 85, 150, 23);
     standard_sizes->addItems({"Add Standard Sizes", "A5", "A4", "A3", "19x26"});
     label(p, "Label1", "Name", 440, 120, 100, 20);

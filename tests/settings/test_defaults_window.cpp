@@ -674,3 +674,21 @@ TEST_F(DefaultsWindow, AFieldTheBlockLacksKeepsItsValueInTheStoredUnit)
     EXPECT_EQ(w->sh_wd->text(), "5.00");
     EXPECT_EQ(w->cut_color_picker->currentText(), "None");
 }
+
+TEST_F(DefaultsWindow, ACustomCutColourStoresTheRowNameNotTheInks)
+{
+    open();
+    ScriptedDialogs dlg;
+    w->set_name->setText("Proof");
+    dlg.expectDialog("cmyk_values", {{"accepted", true}, {"cmyk", "0 .5 1 0"}});
+    w->cut_color_picker->setCurrentText("Custom");
+    EXPECT_EQ(w->cut_mark_color->text(), "0 .5 1 0");
+    w->add_button->click();
+    EXPECT_EQ(presets::blockValue(Module1::default_group_val.value(0), "Proof", "cut_mark_color"),
+              "Custom");
+    // Loading it again chooses the row by its name, which asks for the inks again.
+    w->set_name->setText("Other");
+    dlg.expectDialog("cmyk_values", {{"accepted", false}});
+    w->set_name->setText("Proof");
+    EXPECT_EQ(w->cut_color_picker->currentText(), "Custom");
+}
