@@ -84,6 +84,13 @@ JpegInfo probeJpeg(const QByteArray& bytes)
         }
         if (m == 0xEE && seg + 5 <= n && std::equal(p + seg, p + seg + 5, "Adobe"))
             info.adobe = true;
+        if (m == 0xE0 && seg + 12 <= n && std::equal(p + seg, p + seg + 5, "JFIF\0")) {
+            const int units = p[seg + 7];
+            const double x = (p[seg + 8] << 8) | p[seg + 9], y = (p[seg + 10] << 8) | p[seg + 11];
+            const double f = units == 1 ? 1.0 : units == 2 ? 2.54 : 0.0;
+            info.xdpi = x * f;
+            info.ydpi = y * f;
+        }
         i += len;
     }
     return info;

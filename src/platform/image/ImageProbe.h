@@ -23,6 +23,8 @@ struct JpegInfo
     int bits = 0;
     int sof = 0;              // frame marker: 0xC0 baseline, 0xC1, 0xC2 progressive, ...
     bool adobe = false;       // an Adobe APP14 marker precedes the frame header
+    double xdpi = 0;          // JFIF density; 0 when not given in dots per inch or cm
+    double ydpi = 0;
     // Baseline or progressive Huffman 8-bit data with 1, 3 or 4 components:
     // what PDF readers decode as DCTDecode.
     bool passThrough() const;
