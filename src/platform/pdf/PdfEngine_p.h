@@ -16,10 +16,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,18 @@ void putNum(QByteArray& out, double v, int decimals = 4);
 QByteArray num(double v, int decimals = 4);
 // "a b c d e f cm\n"
 void putCm(QByteArray& out, const Mat& m);
+
+// True when text is a brace-enclosed PostScript calculator program taking
+// `in` operands and leaving `out` results.
+bool validCalculator(const QString& text, int in, int out);
+// True when every value is finite.
+inline bool allFinite(std::initializer_list<double> vs)
+{
+    for (double v : vs)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
 
 // A colour as set: device grey/RGB/CMYK, or tints of a Separation/DeviceN space.
 struct Colour
@@ -131,6 +146,7 @@ struct ShadingDef
 {
     QPDFObjectHandle obj;   // indirect shading dictionary
     Mat creation;           // user space in force at creation
+    bool empty = false;     // zero-length axis: paints nothing
 };
 
 // The output document.
@@ -144,6 +160,7 @@ struct OutDoc
     std::vector<Template> templates;
     std::map<std::pair<QString, int>, int> templateByPage; // (source identity, page)
     std::map<std::pair<int, int>, int> turned;             // (template, turn)
+    std::set<QPDFObjGen> formStreams;                      // streams serving as forms
     std::vector<ColourSpaceDef> colourSpaces;
     std::map<std::string, int> colourSpaceByKey;
     std::vector<QPDFObjectHandle> extGStates;
