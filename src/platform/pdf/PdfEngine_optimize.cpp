@@ -159,20 +159,33 @@ QStringList ghostscriptArguments(uint32_t flags, const OptimizeParams& p, const 
         args << "-sColorConversionStrategy=LeaveColorUnchanged";
     if (flags & kToOutlines)
         args << "-dNoOutputFonts";
-    if ((flags & kResample) && p.ResColorImages > 0) {
-        const double threshold = std::max(1.0, double(p.MinColorRes) / p.ResColorImages);
-        args << "-dDownsampleColorImages=true" << "-dColorImageDownsampleType=/Bicubic"
-             << QStringLiteral("-dColorImageResolution=%1").arg(p.ResColorImages)
-             << QStringLiteral("-dColorImageDownsampleThreshold=%1").arg(threshold, 0, 'f', 4)
-             << "-dAutoFilterColorImages=false" << "-dColorImageFilter=/DCTEncode";
-        if (p.JPEGQuality > 0)
-            args << QStringLiteral("-dJPEGQ=%1").arg(std::clamp(p.JPEGQuality, 1, 100));
-    } else {
-        args << "-dDownsampleColorImages=false" << "-dAutoFilterColorImages=false"
-             << "-dColorImageFilter=/FlateEncode";
+    const bool resample = (flags & kResample) && p.ResColorImages > 0;
+    // Colour images turned grey are grey images to Ghostscript: under grey
+    // conversion the colour image settings go to grey images as well.
+    QStringList kinds = {"Color"};
+    if (flags & kToGrey)
+        kinds << "Gray";
+    for (const QString& k : kinds) {
+        if (resample) {
+            const double threshold = std::max(1.0, double(p.MinColorRes) / p.ResColorImages);
+            args << QStringLiteral("-dDownsample%1Images=true").arg(k)
+                 << QStringLiteral("-d%1ImageDownsampleType=/Bicubic").arg(k)
+                 << QStringLiteral("-d%1ImageResolution=%2").arg(k).arg(p.ResColorImages)
+                 << QStringLiteral("-d%1ImageDownsampleThreshold=%2").arg(k).arg(threshold, 0, 'f', 4)
+                 << QStringLiteral("-dAutoFilter%1Images=false").arg(k)
+                 << QStringLiteral("-d%1ImageFilter=/DCTEncode").arg(k);
+        } else {
+            args << QStringLiteral("-dDownsample%1Images=false").arg(k)
+                 << QStringLiteral("-dAutoFilter%1Images=false").arg(k)
+                 << QStringLiteral("-d%1ImageFilter=/FlateEncode").arg(k);
+        }
     }
-    // Grey and 1-bit images are never resampled (their settings are never given).
-    args << "-dDownsampleGrayImages=false" << "-dDownsampleMonoImages=false";
+    if (resample && p.JPEGQuality > 0)
+        args << QStringLiteral("-dJPEGQ=%1").arg(std::clamp(p.JPEGQuality, 1, 100));
+    // Grey and 1-bit images are otherwise left alone (their settings are never given).
+    if (!(flags & kToGrey))
+        args << "-dDownsampleGrayImages=false";
+    args << "-dDownsampleMonoImages=false";
     args << "-sOutputFile=" + percentDoubled(QFileInfo(out).absoluteFilePath());
     args << QFileInfo(in).absoluteFilePath();
     return args;

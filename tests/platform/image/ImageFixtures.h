@@ -138,4 +138,10 @@ inline QString writeFile(const QString& folder, const QString& name, const QByte
     return path;
 }
 
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace fixtures

@@ -1,4 +1,5 @@
 // Rendering pages of the output document: pictures and JPEG page images.
+#include "../image/ImageFixtures.h"
 #include "PdfFixtures.h"
 #include "TestEnv.h"
 #include "platform/image/ImageProbe.h"
@@ -15,13 +16,6 @@ QString dir()
 {
     static const QString d = testenv::freshFolder("engine-render");
     return d;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
 }
 
 // A 200 x 100 page: red on the left half.
@@ -108,7 +102,7 @@ TEST(EngineRender, PageImagesInEachPixelFormat)
     for (const auto& c : cases) {
         const QString out = dir() + QStringLiteral("/page-%1.jpg").arg(c.pixFmt);
         ASSERT_TRUE(e.RenderPageToImage(1, out, 36, 0, 0, 0, c.pixFmt, 0, 1)) << c.pixFmt;
-        const QByteArray jpeg = readAll(out);
+        const QByteArray jpeg = fixtures::readFile(out);
         const img::JpegInfo info = img::probeJpeg(jpeg);
         EXPECT_EQ(info.components, c.components);
         EXPECT_EQ(info.width, 100); // 200 pt at 36 dpi
@@ -127,8 +121,8 @@ TEST(EngineRender, PageImagesInEachPixelFormat)
     const QString out = dir() + "/exact.jpg";
     QFile(out).open(QIODevice::WriteOnly);
     ASSERT_TRUE(e.RenderPageToImage(1, out, 0, 33, 44, 0, 2, 0, 1));
-    EXPECT_EQ(img::probeJpeg(readAll(out)).width, 33);
-    EXPECT_EQ(img::probeJpeg(readAll(out)).height, 44);
+    EXPECT_EQ(img::probeJpeg(fixtures::readFile(out)).width, 33);
+    EXPECT_EQ(img::probeJpeg(fixtures::readFile(out)).height, 44);
 }
 
 TEST(EngineRender, PageImageRefusals)
