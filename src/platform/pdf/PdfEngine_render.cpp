@@ -5,6 +5,8 @@
 #include "platform/image/Image.h"
 #include "platform/image/Raster.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -44,6 +46,7 @@ PdfRenderer* rendererFor(PdfEngine::Impl& d, int p)
     return r;
 }
 
+// Pixels of an RGB888 picture in the pixel format's space.
 img::Raster toRaster(const QImage& picture, int pixFmt)
 {
     img::Raster r;
@@ -53,9 +56,9 @@ img::Raster toRaster(const QImage& picture, int pixFmt)
     r.pixels.resize(qsizetype(r.width) * r.height * r.components);
     auto* out = reinterpret_cast<unsigned char*>(r.pixels.data());
     for (int y = 0; y < r.height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const uchar* line = picture.constScanLine(y);
         for (int x = 0; x < r.width; ++x) {
-            const int red = qRed(line[x]), green = qGreen(line[x]), blue = qBlue(line[x]);
+            const int red = line[3 * x], green = line[3 * x + 1], blue = line[3 * x + 2];
             switch (r.components) {
             case 1:
                 *out++ = static_cast<unsigned char>((red * 299 + green * 587 + blue * 114 + 500) / 1000);
@@ -78,6 +81,25 @@ img::Raster toRaster(const QImage& picture, int pixFmt)
         }
     }
     return r;
+}
+
+// JPEG of a page rendered in RGB888 (grey: Grayscale8): RGB and grey straight
+// from the picture, CMYK through the image library. Empty on failure.
+QByteArray pageJpeg(const QImage& picture, int pixFmt, int quality, int dpi)
+{
+    if (pixFmt == 9)
+        return img::encodeJpeg(toRaster(picture, pixFmt), quality, std::max(dpi, 0));
+    QImage page = picture;
+    if (dpi > 0) {
+        page.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+        page.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    }
+    QByteArray jpeg;
+    QBuffer buf(&jpeg);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buf, "jpeg");
+    writer.setQuality(quality);
+    return writer.write(page) ? jpeg : QByteArray();
 }
 
 } // namespace
@@ -131,14 +153,20 @@ bool PdfEngine::RenderPageToImage(int p, const QString& file, int dpi, int w, in
         w = std::max(1, int(std::lround(pw)));
         h = std::max(1, int(std::lround(ph)));
     }
-    const QImage picture = RenderPagePicture(p, w, h);
-    if (picture.isNull())
+    const QImage picture = r->render(p - 1, w, h, pixFmt == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (picture.isNull()) {
+        d->fail(PdfError::Damaged, QStringLiteral("Page %1 could not be rendered").arg(p));
         return false;
+    }
     QByteArray jpeg;
     try {
-        jpeg = img::encodeJpeg(toRaster(picture, pixFmt), pdfmedia::state(*d).jpegQuality, std::max(dpi, 0));
+        jpeg = pageJpeg(picture, pixFmt, pdfmedia::state(*d).jpegQuality, dpi);
     } catch (const img::ImageError& e) {
         d->fail(PdfError::NoObject, e.message());
+        return false;
+    }
+    if (jpeg.isEmpty()) {
+        d->fail(PdfError::NoObject, QStringLiteral("Page %1 could not be encoded as JPEG").arg(p));
         return false;
     }
     QSaveFile out(file);

@@ -67,9 +67,11 @@ QSizeF PdfRenderer::displayedSize(int index) const
     return turned ? QSizeF(r.height(), r.width()) : QSizeF(r.width(), r.height());
 }
 
-QImage PdfRenderer::render(int index, int w, int h) const
+QImage PdfRenderer::render(int index, int w, int h, QImage::Format format) const
 {
     if (!d->doc || index < 0 || index >= d->doc->pages() || w < 1 || h < 1 || w > maxSide || h > maxSide)
+        return {};
+    if (format != QImage::Format_RGB32 && format != QImage::Format_RGB888 && format != QImage::Format_Grayscale8)
         return {};
     std::unique_ptr<poppler::page> page(d->doc->create_page(index));
     const QSizeF size = displayedSize(index);
@@ -79,19 +81,18 @@ QImage PdfRenderer::render(int index, int w, int h) const
     renderer.set_render_hint(poppler::page_renderer::antialiasing, true);
     renderer.set_render_hint(poppler::page_renderer::text_antialiasing, true);
     renderer.set_paper_color(0xffffffff);
-    renderer.set_image_format(poppler::image::format_argb32);
+    const bool grey = format == QImage::Format_Grayscale8;
+    const auto want = grey ? poppler::image::format_gray8 : poppler::image::format_rgb24;
+    renderer.set_image_format(want);
     const double xres = w * 72.0 / size.width(), yres = h * 72.0 / size.height();
-    const poppler::image img = renderer.render_page(page.get(), xres, yres, 0, 0, w, h);
-    if (!img.is_valid() || img.format() != poppler::image::format_argb32)
+    auto* img = new poppler::image(renderer.render_page(page.get(), xres, yres, 0, 0, w, h));
+    if (!img->is_valid() || img->format() != want || img->width() != w || img->height() != h) {
+        delete img;
         return {};
-    QImage out(w, h, QImage::Format_RGB32);
-    out.fill(Qt::white);
-    const int rows = std::min(h, img.height()), cols = std::min(w, img.width());
-    for (int y = 0; y < rows; ++y) {
-        auto* dst = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        const auto* src = reinterpret_cast<const uint32_t*>(img.const_data() + qsizetype(y) * img.bytes_per_row());
-        for (int x = 0; x < cols; ++x)
-            dst[x] = src[x] | 0xff000000u;
     }
-    return out;
+    // The picture reads the renderer's pixels in place and releases them with itself.
+    const QImage view(reinterpret_cast<const uchar*>(img->const_data()), w, h, img->bytes_per_row(),
+                      grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888,
+                      [](void* p) { delete static_cast<poppler::image*>(p); }, img);
+    return format == QImage::Format_RGB32 ? view.convertToFormat(QImage::Format_RGB32) : view;
 }

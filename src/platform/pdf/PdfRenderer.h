@@ -25,9 +25,10 @@ public:
     int pageCount() const;
     // Width and height in points of page `index` (0-based) as displayed.
     QSizeF displayedSize(int index) const;
-    // Page `index` (0-based) stretched to exactly w x h pixels, Format_RGB32.
+    // Page `index` (0-based) stretched to exactly w x h pixels in `format`:
+    // Format_RGB32 (default), Format_RGB888 or Format_Grayscale8.
     // Null on a bad index, a size below 1 or above `maxSide`, or a failure.
-    QImage render(int index, int w, int h) const;
+    QImage render(int index, int w, int h, QImage::Format format = QImage::Format_RGB32) const;
 
     static constexpr int maxSide = 20000;
 
