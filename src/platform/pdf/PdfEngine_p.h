@@ -214,6 +214,12 @@ struct PdfEngine::Impl
     std::map<QString, int> sourceIds; // file identity -> source id
     pdfcore::ImportFile* current();
 
+    // Font selected outside a page, and carried from one page to the next
+    // (Append keeps the selected font). The text code sets these when no page
+    // is open; endPage() stores the page's font here.
+    int font = -1;
+    double fontSize = 0;
+
     // Settings that survive documents.
     uint32_t importFlags = 0, importFlags2 = 0, gstateFlags = 0;
     bool globalImports = false;
