@@ -1,29 +1,21 @@
 #include "Module1_presets.h"
 
 #include "Module1.h"
+#include "Module1_yield.h"
 #include "Numbers.h"
 #include "platform/ui/DialogService.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 namespace Module1 {
-
-void yield_pass()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    else
-        QThread::yieldCurrentThread();
-}
 
 void scan_defaults()
 {
     default_group_name.clear();
     default_group_val.clear();
+    default_plate_name.clear(); // a second reading must not add the plates twice
+    default_plate_val.clear();
     if (defaults_folder.isEmpty() || !QFileInfo::exists(defaults_folder))
         return;
     ui::TextInputStream in;
@@ -53,32 +45,40 @@ void scan_defaults()
         first = 1;
     }
 
-    QString name, kind, block;
-    bool open = false;
-    auto store = [&] {
-        if (open)
-            (kind == QLatin1String("sheet") ? default_group_val : default_plate_val) << block;
+    split_preset_blocks(lines, first, default_group_name, default_group_val, default_plate_name,
+                        default_plate_val);
+}
+
+void split_preset_blocks(const QStringList& lines, qsizetype first, QStringList& sheetNames,
+                         QStringList& sheetBlocks, QStringList& plateNames,
+                         QStringList& plateBlocks)
+{
+    QString name;
+    QStringList current;
+    bool sheet = false;
+    auto finish = [&] {
+        if (current.isEmpty())
+            return;
+        (sheet ? sheetNames : plateNames) << name;
+        (sheet ? sheetBlocks : plateBlocks) << current.join('\r');
+        current.clear();
     };
-    for (qsizetype i = first; i < lines.size(); ++i) {
+    for (qsizetype i = qMax<qsizetype>(0, first); i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (line.isEmpty())
             continue; // never written; would be a nameless preset
         const QString lineName = line.section(':', 0, 0);
-        if (!open || lineName.compare(name, Qt::CaseInsensitive) != 0) {
-            store();
-            const bool sheet =
-                line.section(':', 2, 2).compare(QLatin1String("sheet"), Qt::CaseInsensitive) == 0;
-            kind = sheet ? QStringLiteral("sheet") : QStringLiteral("plate");
-            (sheet ? default_group_name : default_plate_name) << lineName;
+        const bool typeLine =
+            line.section(':', 1, 1).compare(QLatin1String("type"), Qt::CaseInsensitive) == 0;
+        if (current.isEmpty() || lineName.compare(name, Qt::CaseInsensitive) != 0 || typeLine) {
+            finish();
             name = lineName;
-            block = line;
-            open = true;
-        } else {
-            block += '\r' + line;
+            sheet = line.section(':', 2).compare(QLatin1String("sheet"), Qt::CaseInsensitive) == 0;
         }
+        current << line;
         yield_pass();
     }
-    store();
+    finish();
 }
 
 } // namespace Module1

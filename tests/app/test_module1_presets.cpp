@@ -43,6 +43,12 @@ TEST_F(PresetsTest, ReadsTheFileAsThePresetWindowWritesIt)
                            "SRA3:type:sheet\rSRA3:width:320mm"}));
     EXPECT_EQ(Module1::default_plate_name, QStringList({"GTO"}));
     EXPECT_EQ(Module1::default_plate_val, QStringList({"GTO:type:plate\rGTO:gripper:10mm"}));
+
+    // read again: the same lists, not twice the presets
+    Module1::scan_defaults();
+    EXPECT_EQ(Module1::default_group_name.size(), 2);
+    EXPECT_EQ(Module1::default_plate_name, QStringList({"GTO"}));
+    EXPECT_EQ(Module1::default_plate_val.size(), 1);
 }
 
 TEST_F(PresetsTest, FileForms)
@@ -61,8 +67,8 @@ TEST_F(PresetsTest, FileForms)
         {"size with letters", "default_font~F,S,9pt\n", "F", "S", 9, {}, {}, {}, {}},
         {"size not a number", "default_font~F,S,big\n", "F", "S", 0, {}, {}, {}, {}},
         {"text after a second tilde", "default_font~F,S,11~rest\n", "F", "S", 11, {}, {}, {}, {}},
-        {"same name runs on", "P:type:sheet\r\nP:a:1\r\nP:type:plate\r\nP:b:2\r\n", "", "", 10,
-         {"P"}, {"P:type:sheet\rP:a:1\rP:type:plate\rP:b:2"}, {}, {}},
+        {"a type line starts a preset", "P:type:sheet\r\nP:a:1\r\nP:type:plate\r\nP:b:2\r\n", "",
+         "", 10, {"P"}, {"P:type:sheet\rP:a:1"}, {"P"}, {"P:type:plate\rP:b:2"}},
         {"name comes back", "A:type:sheet\nB:type:sheet\nA:type:sheet\n", "", "", 10,
          {"A", "B", "A"}, {"A:type:sheet", "B:type:sheet", "A:type:sheet"}, {}, {}},
         {"kind in any case", "A:type:SHEET\na:width:1\nB:kind:Sheet\n", "", "", 10,
