@@ -160,11 +160,12 @@ QString fileIdentity(const QString& path)
         .arg(qlonglong(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec);
 }
 
-QPDFObjectHandle newPageDict(QPDF& pdf, double w, double h)
+QPDFObjectHandle newPageDict(PdfEngine::Impl& d, double w, double h)
 {
+    QPDF& pdf = *d.doc->pdf;
     auto page = QPDFObjectHandle::newDictionary();
     page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
-    page.replaceKey("/MediaBox", rectArray(0, 0, w, h));
+    page.replaceKey("/MediaBox", d.sharedBox(0, 0, w, h));
     page.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
     return pdf.makeIndirectObject(page);
 }
@@ -249,7 +250,7 @@ bool PdfEngine::Append()
     try {
         QPDF& pdf = *d->doc->pdf;
         PageState ps;
-        ps.dict = newPageDict(pdf, 595.28, 841.89);
+        ps.dict = newPageDict(*d, 595.28, 841.89);
         ps.resources = ps.dict.getKey("/Resources");
         pdf.addPage(ps.dict, false);
         d->doc->page.emplace(std::move(ps));
@@ -324,7 +325,7 @@ static bool setMediaSide(PdfEngine::Impl& d, double v, bool width)
         box.Right = box.Left + v;
     else
         box.Top = box.Bottom + v;
-    p->dict.replaceKey("/MediaBox", rectArray(box.Left, box.Bottom, box.Right, box.Top));
+    p->dict.replaceKey("/MediaBox", d.sharedBox(box.Left, box.Bottom, box.Right, box.Top));
     ++d.revision;
     return true;
 }
@@ -340,8 +341,8 @@ bool PdfEngine::SetBBox(int box, double l, double b, double r, double t)
         d->fail(PdfError::NoObject, "SetBBox: no open page or bad box");
         return false;
     }
-    p->dict.replaceKey(keys[box], rectArray(std::min(l, r), std::min(b, t), std::max(l, r),
-                                            std::max(b, t)));
+    p->dict.replaceKey(keys[box], d->sharedBox(std::min(l, r), std::min(b, t), std::max(l, r),
+                                               std::max(b, t)));
     ++d->revision;
     return true;
 }
@@ -456,7 +457,8 @@ int PdfEngine::OpenImportFile(const QString& file, int, const QString& pw)
         return PdfError::Damaged;
     }
     const int h = d->nextImportHandle++;
-    d->imports[h] = ImportFile{pdf, file, identity};
+    auto [it, added] = d->sourceIds.emplace(identity, int(d->sourceIds.size()));
+    d->imports[h] = ImportFile{pdf, file, identity, it->second};
     d->currentImport = h;
     return h;
 }
@@ -581,7 +583,7 @@ int PdfEngine::ImportPage(int p)
             return d->lastError.code;
         auto* imp = d->current();
         OutDoc& doc = *d->doc;
-        const auto key = std::make_pair(imp->identity, p);
+        const auto key = std::make_pair(imp->sourceId, p);
         if (auto it = doc.templateByPage.find(key); it != doc.templateByPage.end())
             return it->second;
 
@@ -646,8 +648,12 @@ int PdfEngine::ImportPage(int p)
         auto dict = form.getDict();
         dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
         dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
-        dict.replaceKey("/BBox", rectArray(box.Left, box.Bottom, box.Right, box.Top));
-        dict.replaceKey("/Matrix", matrixArray(uprightMatrix(box, rot)));
+        dict.replaceKey("/BBox", d->sharedBox(box.Left, box.Bottom, box.Right, box.Top));
+        const Mat upright = uprightMatrix(box, rot);
+        if (upright == Mat{})
+            dict.removeKey("/Matrix");
+        else
+            dict.replaceKey("/Matrix", matrixArray(upright));
         dict.replaceKey("/Resources", outRes);
         auto group = src.getKey("/Group");
         if (group.isDictionary())
@@ -713,7 +719,7 @@ int PdfEngine::RotateTemplate(int t, int angle, bool)
         auto dict = form.getDict();
         dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
         dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
-        dict.replaceKey("/BBox", rectArray(0, 0, r.natW, r.natH));
+        dict.replaceKey("/BBox", d->sharedBox(0, 0, r.natW, r.natH));
         auto xo = QPDFObjectHandle::newDictionary();
         xo.replaceKey("/T", b.xobj);
         auto res = QPDFObjectHandle::newDictionary();

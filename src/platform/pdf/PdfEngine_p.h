@@ -159,7 +159,7 @@ struct OutDoc
     std::optional<PageState> page;
     int pageIndex = 0;       // 1-based index of the open page
     std::vector<Template> templates;
-    std::map<std::pair<QString, int>, int> templateByPage; // (source identity, page)
+    std::map<std::pair<int, int>, int> templateByPage;     // (source id, page)
     std::map<std::pair<int, int>, int> turned;             // (template, turn)
     std::set<QPDFObjGen> formStreams;                      // streams serving as forms
     std::vector<ColourSpaceDef> colourSpaces;
@@ -170,6 +170,9 @@ struct OutDoc
     std::map<std::string, QPDFObjectHandle> shadingByKey;
     std::map<std::string, int> shadingHandleByKey;
     std::vector<std::shared_ptr<QPDF>> sources; // import files objects were copied from
+    std::map<std::string, QPDFObjectHandle> boxes; // shared indirect rectangles by value
+    // Content streams of the last pages, reused by pages drawn alike.
+    std::vector<std::pair<QByteArray, QPDFObjectHandle>> recentContents;
     // Run before the document is serialised (CloseFile and serialize()); the
     // text code subsets and writes its fonts here. Must be repeatable.
     std::vector<std::function<void()>> beforeWrite;
@@ -183,6 +186,7 @@ struct ImportFile
     std::shared_ptr<QPDF> pdf;
     QString path;
     QString identity; // path, inode, size and modification time
+    int sourceId = 0; // same for every opening of the same file
 };
 
 } // namespace pdfcore
@@ -208,6 +212,7 @@ struct PdfEngine::Impl
     std::map<int, pdfcore::ImportFile> imports;
     int currentImport = -1;
     int nextImportHandle = 0;
+    std::map<QString, int> sourceIds; // file identity -> source id
     pdfcore::ImportFile* current();
 
     // Settings that survive documents.
@@ -244,4 +249,6 @@ struct PdfEngine::Impl
     QByteArray serialize();
     bool writeTo(const QString& file);
     void dropPath();
+    // An indirect rectangle array shared by everything with the same values.
+    QPDFObjectHandle sharedBox(double l, double b, double r, double t);
 };
