@@ -3,6 +3,7 @@
 #include "app/MainMenu.h"
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
+#include "impose/ImposeWindows.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ static void registerModuleWindows()
 {
     registerControlsDialogs();
     help::registerHelpWindows();
+    registerImposeWindows();
 }
 
 int main(int argc, char** argv)
