@@ -1,5 +1,11 @@
-// Registers the imposition windows with the window registry, so the main
-// window's buttons and the script runner open them by name.
+// The imposition module windows, registered by name with the window registry.
 #pragma once
 
+class SingleCopyWindow;
+
+// Registers "single_copy" and "centre_pin"; call once at start-up.
 void registerImposeWindows();
+
+// The single-copy window's one instance: the open one, or a new one built and
+// opened (nullptr before registerImposeWindows).
+SingleCopyWindow* single_copy();

@@ -1,5 +1,7 @@
 #include "PresetFile.h"
 
+#include "app/Module1_presets.h"
+
 #include "app/Module1_text.h"
 #include "app/Numbers.h"
 #include "platform/ui/TextStreams.h"
@@ -134,30 +136,8 @@ bool swapPresets(QStringList& names, QStringList& blocks, int a, int b)
 
 void readPresetLines(const QStringList& lines, int first, PresetList& sheets, PresetList& plates)
 {
-    QString name;
-    QStringList current;
-    bool sheet = false;
-    auto finish = [&] {
-        if (current.isEmpty())
-            return;
-        PresetList& kind = sheet ? sheets : plates;
-        kind.names << name;
-        kind.blocks << current.join('\r');
-        current.clear();
-    };
-    for (int i = qMax(0, first); i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.isEmpty())
-            continue;
-        const BlockLine l = splitBlockLine(line);
-        if (current.isEmpty() || !sameText(l.name, name) || sameText(l.key, "type")) {
-            finish();
-            name = l.name;
-            sheet = sameText(l.value, "sheet");
-        }
-        current << line;
-    }
-    finish();
+    Module1::split_preset_blocks(lines, first, sheets.names, sheets.blocks, plates.names,
+                                 plates.blocks);
 }
 
 PresetFile parseDefaults(const QStringList& lines)

@@ -419,6 +419,8 @@ void PdfEngine::Impl::endPage()
     if (!p)
         return;
     endTextObject();
+    font = p->gs.font;
+    fontSize = p->gs.fontSize;
     try {
         storePage(*doc, *p, closedContent(*p));
         p->dict.removeKey("/TvOldContents");

@@ -17,6 +17,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <set>
 
 using namespace pdfcore;
 
@@ -198,6 +199,52 @@ void dropDeadLinks(QPDFObjectHandle page)
         page.replaceKey("/Annots", kept);
 }
 
+// Carries the source's bookmarks (their page references resolve to the copied
+// pages): the whole outline when the output has none, else its top-level items
+// appended to the output's.
+void copyOutlines(QPDF& src, QPDF& out)
+{
+    auto from = src.getRoot().getKey("/Outlines");
+    if (!from.isDictionary() || !from.getKey("/First").isDictionary())
+        return;
+    auto root = out.getRoot();
+    auto to = root.getKey("/Outlines");
+    if (!to.isDictionary() || !to.getKey("/First").isDictionary()) {
+        root.replaceKey("/Outlines", copyForeign(out, from.isIndirect() ? from : out.makeIndirectObject(from)));
+        if (!root.hasKey("/PageMode"))
+            root.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
+        return;
+    }
+    // Items already in the output (the same file imported again) are not linked twice.
+    std::set<QPDFObjGen> present;
+    for (auto item = to.getKey("/First"); item.isDictionary() && present.insert(item.getObjGen()).second;
+         item = item.getKey("/Next")) {
+    }
+    auto last = to.getKey("/Last");
+    int added = 0;
+    std::set<QPDFObjGen> seen;
+    for (auto item = from.getKey("/First"); item.isDictionary() && seen.insert(item.getObjGen()).second;
+         item = item.getKey("/Next")) {
+        auto copy = out.copyForeignObject(item);
+        if (present.count(copy.getObjGen()))
+            continue;
+        copy.replaceKey("/Parent", to);
+        copy.removeKey("/Next");
+        if (last.isDictionary()) {
+            last.replaceKey("/Next", copy);
+            copy.replaceKey("/Prev", last);
+        } else {
+            to.replaceKey("/First", copy);
+            copy.removeKey("/Prev");
+        }
+        last = copy;
+        ++added;
+    }
+    to.replaceKey("/Last", last);
+    auto count = to.getKey("/Count");
+    to.replaceKey("/Count", QPDFObjectHandle::newInteger((count.isInteger() ? std::abs(count.getIntValue()) : 0) + added));
+}
+
 } // namespace
 
 PdfEngine::PdfEngine() : d(std::make_unique<Impl>()) {}
@@ -252,6 +299,8 @@ bool PdfEngine::Append()
         PageState ps;
         ps.dict = newPageDict(*d, 595.28, 841.89);
         ps.resources = ps.dict.getKey("/Resources");
+        ps.gs.font = d->font;
+        ps.gs.fontSize = d->fontSize;
         pdf.addPage(ps.dict, false);
         d->doc->page.emplace(std::move(ps));
         d->doc->pageIndex = int(pdf.getAllPages().size());
@@ -301,6 +350,8 @@ bool PdfEngine::EditPage(int n)
         }
         const PdfRect media = mediaBoxOf(ph);
         ps.gs.ctm = Mat::translate(media.Left, media.Bottom);
+        ps.gs.font = d->font;
+        ps.gs.fontSize = d->fontSize;
         d->doc->page.emplace(std::move(ps));
         d->doc->pageIndex = n;
         ++d->revision;
@@ -869,6 +920,7 @@ int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
             ++pos;
             ++copied;
         }
+        copyOutlines(*imp->pdf, out);
         // Document information when the output has none yet.
         auto info = imp->pdf->getTrailer().getKey("/Info");
         if (info.isDictionary() && !out.getTrailer().getKey("/Info").isDictionary())

@@ -6,6 +6,16 @@
 // calls change a logical graphics state (GState); operators reach the page's
 // content lazily: flushState() writes the cm, colours, line width and dash
 // that differ from what was last written, just before something is painted.
+// PageState::em holds what is in force in the content (em.ctm: the user space
+// operators are written in); text inside a clipping text object may keep em.ctm
+// and put gs.ctm x em.ctm^-1 into its Tm instead of flushing a cm.
+//
+// Shared objects: rectangles (page boxes, form /BBox) are shared indirect
+// arrays and pages drawn alike share one content stream. Never modify a box
+// array or a page's content stream in place; replace the key instead.
+//
+// Per-document hooks (OutDoc::beforeWrite, OutDoc::optimizer) die with the
+// document; compare Impl::docSerial to know when to register them again.
 #pragma once
 
 #include "PdfEngine.h"
@@ -214,6 +224,12 @@ struct PdfEngine::Impl
     int nextImportHandle = 0;
     std::map<QString, int> sourceIds; // file identity -> source id
     pdfcore::ImportFile* current();
+
+    // Font selected outside a page, and carried from one page to the next
+    // (Append keeps the selected font). The text code sets these when no page
+    // is open; endPage() stores the page's font here.
+    int font = -1;
+    double fontSize = 0;
 
     // Settings that survive documents.
     uint32_t importFlags = 0, importFlags2 = 0, gstateFlags = 0;
