@@ -1,5 +1,6 @@
 #include "ImposeWindows.h"
 
+#include "CentrePin.h"
 #include "SingleCopyWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -7,6 +8,11 @@ void registerImposeWindows()
 {
     ui::registerWindow(QStringLiteral("single_copy"), [] {
         auto* w = new SingleCopyWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("centre_pin"), []() -> QWidget* {
+        auto* w = new CentrePin;
         w->Event_Open();
         return w;
     });
