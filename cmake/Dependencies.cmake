@@ -4,6 +4,8 @@ find_package(ZLIB REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
+# Use QPDF's std::shared_ptr interface (silences its transition warning).
+set_property(TARGET PkgConfig::QPDF APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS POINTERHOLDER_TRANSITION=4)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz harfbuzz-subset)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)

@@ -81,7 +81,7 @@ qsizetype dictEnd(QByteArrayView t)
     const qsizetype top = walk(t, [&](qsizetype i, int depth) {
         if (t[i] != 's' || !t.sliced(i).startsWith("stream"))
             return false;
-        const bool before = i == 0 || endsName(t[i - 1]);
+        const bool before = i == 0 || isWhite(t[i - 1]) || t[i - 1] == '>'; // not a name
         const bool after = i + 6 >= t.size() || isWhite(t[i + 6]);
         if (!before || !after)
             return false;
@@ -160,6 +160,8 @@ Entry findEntry(QByteArrayView dict, const QByteArray& key)
 }
 
 } // namespace
+
+qsizetype dict_end(const QByteArray& obj) { return dictEnd(obj); }
 
 QString get_property(const QByteArray& obj, const QString& key)
 {

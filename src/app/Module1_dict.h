@@ -15,6 +15,10 @@
 
 namespace Module1 {
 
+// Where the object's dictionary text ends: the offset of its "stream" keyword
+// (outside strings and the dictionary), or the size when it has none.
+qsizetype dict_end(const QByteArray& obj);
+
 // The key's value passed through single_space; "" when the key is absent. The
 // pseudo-key "obj" gives the value of the whole object (what follows "obj").
 QString get_property(const QByteArray& obj, const QString& key);

@@ -1,7 +1,7 @@
 #include "Module1_folders.h"
 
 #include "Module1.h"
-#include "Module1_presets.h"
+#include "Module1_yield.h"
 #include "platform/ui/DialogService.h"
 
 #include <QDir>

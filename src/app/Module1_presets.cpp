@@ -1,29 +1,21 @@
 #include "Module1_presets.h"
 
 #include "Module1.h"
+#include "Module1_yield.h"
 #include "Numbers.h"
 #include "platform/ui/DialogService.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 namespace Module1 {
-
-void yield_pass()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    else
-        QThread::yieldCurrentThread();
-}
 
 void scan_defaults()
 {
     default_group_name.clear();
     default_group_val.clear();
+    default_plate_name.clear(); // a second reading must not add the plates twice
+    default_plate_val.clear();
     if (defaults_folder.isEmpty() || !QFileInfo::exists(defaults_folder))
         return;
     ui::TextInputStream in;

@@ -5,10 +5,6 @@
 
 namespace Module1 {
 
-// Lets the program's other work run once: the event loop on the user-interface
-// thread (user input excluded), a thread yield elsewhere.
-void yield_pass();
-
 // Reads Module1::defaults_folder into default_font, default_style,
 // default_size and the sheet and plate preset lists (names and values kept in
 // step). Missing file: nothing changes. Unreadable file: the message
@@ -16,7 +12,8 @@ void yield_pass();
 // family, style and size; every other line is "name:key:value", and a run of
 // lines with the same name (case ignored) is one preset, a sheet preset when
 // its first line's third field is "sheet", else a plate preset; its value is
-// its lines joined by CR. Blank lines are skipped.
+// its lines joined by CR. Blank lines are skipped; all four preset lists are
+// emptied first.
 void scan_defaults();
 
 } // namespace Module1

@@ -129,8 +129,8 @@ QByteArray get_object_content(const QByteArray& obj)
 QMap<QString, QByteArray> get_stream(const QByteArray& obj)
 {
     QMap<QString, QByteArray> parts;
-    const qsizetype keyword = string_search(obj, QStringLiteral("stream"), 0);
-    if (keyword < 0)
+    const qsizetype keyword = dict_end(obj);
+    if (keyword >= obj.size())
         return parts;
     const QByteArray prefix = obj.left(keyword);
     qsizetype d = keyword + 6;

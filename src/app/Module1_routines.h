@@ -14,3 +14,4 @@
 #include "Module1_tints.h"
 #include "Module1_units.h"
 #include "Module1_words.h"
+#include "Module1_yield.h"

@@ -43,6 +43,12 @@ TEST_F(PresetsTest, ReadsTheFileAsThePresetWindowWritesIt)
                            "SRA3:type:sheet\rSRA3:width:320mm"}));
     EXPECT_EQ(Module1::default_plate_name, QStringList({"GTO"}));
     EXPECT_EQ(Module1::default_plate_val, QStringList({"GTO:type:plate\rGTO:gripper:10mm"}));
+
+    // read again: the same lists, not twice the presets
+    Module1::scan_defaults();
+    EXPECT_EQ(Module1::default_group_name.size(), 2);
+    EXPECT_EQ(Module1::default_plate_name, QStringList({"GTO"}));
+    EXPECT_EQ(Module1::default_plate_val.size(), 1);
 }
 
 TEST_F(PresetsTest, FileForms)

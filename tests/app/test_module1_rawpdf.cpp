@@ -113,6 +113,11 @@ TEST(RawObjects, StreamSplitKeepsBinaryDataWhole)
     p = split("<</Length 6>>stream\n" + bin + "\nendstream");
     EXPECT_EQ(p.value("stream"), bin);
 
+    // the word inside the dictionary is not the keyword
+    p = split("<</S /stream /T (stream\n) /Length 3>>\nstream\nabc\nendstream");
+    EXPECT_EQ(p.value("prefix"), "<</S /stream /T (stream\n) /Length 3>>\n");
+    EXPECT_EQ(p.value("stream"), "abc");
+
     // the Length1 of an embedded font is not the Length
     p = split("<</Length1 300 /Length 3>>stream\nabc\nendstream");
     EXPECT_EQ(p.value("stream"), "abc");

@@ -1,110 +1,934 @@
-// Placeholder core: every operation reports failure until the engine is built.
+// Documents, pages, imports and templates.
 #include "PdfEngine.h"
 
 #include "PdfEngine_p.h"
 
+#include <qpdf/Pl_Concatenate.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFAnnotationObjectHelper.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
+#include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <zlib.h>
+
+#include <cmath>
+
+using namespace pdfcore;
+
+namespace {
+
+std::optional<PdfRect> rectOf(QPDFObjectHandle o)
+{
+    if (!o.isArray() || o.getArrayNItems() != 4)
+        return std::nullopt;
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        auto item = o.getArrayItem(i);
+        if (!item.isNumber())
+            return std::nullopt;
+        v[i] = item.getNumericValue();
+        if (!std::isfinite(v[i]))
+            return std::nullopt;
+    }
+    return PdfRect{std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]),
+                   std::max(v[1], v[3])};
+}
+
+QPDFObjectHandle rectArray(double l, double b, double r, double t)
+{
+    auto a = QPDFObjectHandle::newArray();
+    for (double v : {l, b, r, t})
+        a.appendItem(QPDFObjectHandle::newReal(num(v).toStdString()));
+    return a;
+}
+
+int normaliseRotation(long long r)
+{
+    if (r % 90 != 0)
+        return 0;
+    return int(((r % 360) + 360) % 360);
+}
+
+int rotationOf(QPDFPageObjectHelper& ph)
+{
+    auto r = ph.getAttribute("/Rotate", false);
+    if (r.isInteger())
+        return normaliseRotation(r.getIntValue());
+    if (r.isReal()) {
+        const double v = r.getNumericValue();
+        if (std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e9)
+            return normaliseRotation((long long)v);
+    }
+    return 0;
+}
+
+PdfRect mediaBoxOf(QPDFPageObjectHelper& ph)
+{
+    auto m = rectOf(ph.getAttribute("/MediaBox", false));
+    return m && m->width() > 0 && m->height() > 0 ? *m : PdfRect{0, 0, 612, 792};
+}
+
+// The visible box: crop box when present and at least 1 pt wide, else media box.
+PdfRect visibleBoxOf(QPDFPageObjectHelper& ph)
+{
+    auto c = rectOf(ph.getAttribute("/CropBox", false));
+    if (c && c->width() >= 1 && c->height() > 0)
+        return *c;
+    return mediaBoxOf(ph);
+}
+
+// Copies a foreign object; direct containers are copied item by item.
+QPDFObjectHandle copyForeign(QPDF& out, QPDFObjectHandle o)
+{
+    if (o.isIndirect())
+        return out.copyForeignObject(o);
+    if (o.isDictionary()) {
+        auto r = QPDFObjectHandle::newDictionary();
+        for (auto const& key : o.getKeys())
+            r.replaceKey(key, copyForeign(out, o.getKey(key)));
+        return r;
+    }
+    if (o.isArray()) {
+        auto r = QPDFObjectHandle::newArray();
+        for (int i = 0; i < o.getArrayNItems(); ++i)
+            r.appendItem(copyForeign(out, o.getArrayItem(i)));
+        return r;
+    }
+    return o.shallowCopy();
+}
+
+// Content of a form XObject made of several content streams plus extra operators.
+class ConcatProvider : public QPDFObjectHandle::StreamDataProvider
+{
+public:
+    ConcatProvider(std::vector<QPDFObjectHandle> streams, std::string extra)
+        : streams_(std::move(streams)), extra_(std::move(extra))
+    {
+    }
+    void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override
+    {
+        Pl_Concatenate concat("concatenate", pipeline);
+        static const unsigned char nl = '\n';
+        for (auto& s : streams_) {
+            s.pipeStreamData(&concat, 0, qpdf_dl_all, true);
+            concat.write(&nl, 1);
+        }
+        if (!extra_.empty())
+            concat.write(reinterpret_cast<const unsigned char*>(extra_.data()), extra_.size());
+        concat.manualFinish();
+    }
+
+private:
+    std::vector<QPDFObjectHandle> streams_;
+    std::string extra_;
+};
+
+// /Matrix bringing box b, shown with clockwise /Rotate r, upright to (0, 0).
+Mat uprightMatrix(const PdfRect& b, int r)
+{
+    switch (r) {
+    case 90: return {0, -1, 1, 0, -b.Bottom, b.Right};
+    case 180: return {-1, 0, 0, -1, b.Right, b.Top};
+    case 270: return {0, 1, -1, 0, b.Top, -b.Left};
+    default: return {1, 0, 0, 1, -b.Left, -b.Bottom};
+    }
+}
+
+QPDFObjectHandle matrixArray(const Mat& m)
+{
+    auto a = QPDFObjectHandle::newArray();
+    for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
+        a.appendItem(QPDFObjectHandle::newReal(num(v, 6).toStdString()));
+    return a;
+}
+
+QString fileIdentity(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(QFileInfo(path).canonicalFilePath())
+        .arg(qulonglong(st.st_dev))
+        .arg(qulonglong(st.st_ino))
+        .arg(qlonglong(st.st_size))
+        .arg(qlonglong(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec);
+}
+
+QPDFObjectHandle newPageDict(QPDF& pdf, double w, double h)
+{
+    auto page = QPDFObjectHandle::newDictionary();
+    page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
+    page.replaceKey("/MediaBox", rectArray(0, 0, w, h));
+    page.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
+    return pdf.makeIndirectObject(page);
+}
+
+// Removes link annotations whose destination page was not copied (QPDF nulls it).
+void dropDeadLinks(QPDFObjectHandle page)
+{
+    auto annots = page.getKey("/Annots");
+    if (!annots.isArray())
+        return;
+    auto dead = [](QPDFObjectHandle a) {
+        if (!a.isDictionary() || !a.getKey("/Subtype").isNameAndEquals("/Link"))
+            return false;
+        auto dest = a.getKey("/Dest");
+        auto action = a.getKey("/A");
+        if (action.isDictionary() && action.getKey("/S").isNameAndEquals("/GoTo"))
+            dest = action.getKey("/D");
+        return dest.isArray() && dest.getArrayNItems() > 0 && dest.getArrayItem(0).isNull();
+    };
+    auto kept = QPDFObjectHandle::newArray();
+    bool changed = false;
+    for (int i = 0; i < annots.getArrayNItems(); ++i) {
+        auto a = annots.getArrayItem(i);
+        if (dead(a))
+            changed = true;
+        else
+            kept.appendItem(a);
+    }
+    if (changed)
+        page.replaceKey("/Annots", kept);
+}
+
+} // namespace
+
 PdfEngine::PdfEngine() : d(std::make_unique<Impl>()) {}
-PdfEngine::~PdfEngine() = default;
+PdfEngine::~PdfEngine()
+{
+    d->releaseDoc();
+    d->imports.clear();
+}
 PdfEngine::Error PdfEngine::LastError() const { return d->lastError; }
 
-bool PdfEngine::CreateNewPDF(const QString&) { return false; }
-bool PdfEngine::CreateNewPDF() { return false; }
-bool PdfEngine::Append() { return false; }
-bool PdfEngine::EndPage() { return false; }
-bool PdfEngine::EditPage(int) { return false; }
-bool PdfEngine::SetPageWidth(double) { return false; }
-bool PdfEngine::SetPageHeight(double) { return false; }
-bool PdfEngine::SetBBox(int, double, double, double, double) { return false; }
-bool PdfEngine::SetOrientation(int) { return false; }
-int PdfEngine::GetPageCount() const { return 0; }
-bool PdfEngine::DeletePage(int) { return false; }
-bool PdfEngine::CloseFile() { return false; }
-bool PdfEngine::FreePDF() { return false; }
-int PdfEngine::OpenImportFile(const QString&, int, const QString&) { return PdfError::NoObject; }
-bool PdfEngine::ReOpenImportFile(int) { return false; }
-bool PdfEngine::CloseImportFile() { return false; }
-bool PdfEngine::CloseImportFileEx(int) { return false; }
-int PdfEngine::GetInPageCount() const { return 0; }
-int PdfEngine::ImportPage(int) { return PdfError::NoObject; }
-int PdfEngine::RotateTemplate(int, int, bool) { return PdfError::NoObject; }
-double PdfEngine::GetTemplWidth(int) const { return 0; }
-double PdfEngine::GetTemplHeight(int) const { return 0; }
-bool PdfEngine::PlaceTemplateEx(int, double, double, double, double) { return false; }
-int PdfEngine::ImportPDFPage(int, double, double) { return PdfError::NoObject; }
-int PdfEngine::ImportPDFFile(int, double, double) { return PdfError::NoObject; }
-bool PdfEngine::SetImportFlags(uint32_t) { return true; }
-bool PdfEngine::SetImportFlags2(uint32_t) { return true; }
-bool PdfEngine::SetUseGlobalImpFiles(bool) { return true; }
-std::optional<PdfRect> PdfEngine::GetInBBox(int, int) const { return std::nullopt; }
-int PdfEngine::GetInOrientation(int) const { return 0; }
-bool PdfEngine::SaveGraphicState() { return false; }
-bool PdfEngine::RestoreGraphicState() { return false; }
-bool PdfEngine::TranslateCoords(double, double) { return false; }
-bool PdfEngine::RotateCoords(double, double, double) { return false; }
-bool PdfEngine::SetMatrix(const PdfMatrix&) { return false; }
-bool PdfEngine::SetLineWidth(double) { return false; }
-bool PdfEngine::SetLineDashPattern(const QString&, double) { return false; }
-bool PdfEngine::SetGStateFlags(uint32_t, bool) { return true; }
-bool PdfEngine::SetColorSpace(int) { return false; }
-int PdfEngine::GetColorSpace() const { return 0; }
-bool PdfEngine::SetFillColor(const std::vector<double>&) { return false; }
-bool PdfEngine::SetStrokeColor(const std::vector<double>&) { return false; }
-bool PdfEngine::SetFillColor(uint32_t) { return false; }
-bool PdfEngine::SetStrokeColor(uint32_t) { return false; }
-uint32_t PdfEngine::CMYK(int c, int m, int y, int k)
+// ---------------------------------------------------------------- documents
+
+static bool startDocument(PdfEngine::Impl& d, const QString& file)
 {
-    auto cl = [](int v) { return uint32_t(v < 0 ? 0 : v > 255 ? 255 : v); };
-    return cl(c) | cl(m) << 8 | cl(y) << 16 | cl(k) << 24;
+    d.releaseDoc();
+    try {
+        OutDoc doc;
+        doc.pdf = std::make_unique<QPDF>();
+        doc.pdf->emptyPDF();
+        doc.file = file;
+        doc.serial = ++d.docSerial;
+        d.doc.emplace(std::move(doc));
+        ++d.revision;
+        return true;
+    } catch (std::exception& e) {
+        d.fail(PdfError::NoObject, QString("Cannot start a document: %1").arg(e.what()));
+        return false;
+    }
 }
-int PdfEngine::CreateSeparationCS(const QString&, int, int, uint32_t) { return PdfError::NoObject; }
-int PdfEngine::CreateDeviceNColorSpace(const QStringList&, const QString&, int, int)
+
+bool PdfEngine::CreateNewPDF(const QString& file)
 {
-    return PdfError::NoObject;
+    if (file.isEmpty()) {
+        d->releaseDoc();
+        d->fail(PdfError::NoObject, "No output file given");
+        return false;
+    }
+    return startDocument(*d, file);
 }
-bool PdfEngine::AddDeviceNSeparations(int, const QStringList&, const std::vector<int>&) { return false; }
-bool PdfEngine::SetExtColorSpace(int) { return false; }
-bool PdfEngine::SetFillColorEx(const uint8_t*, int) { return false; }
-bool PdfEngine::SetStrokeColorEx(const uint8_t*, int) { return false; }
-int PdfEngine::CreateExtGState(const ExtGState&) { return PdfError::NoObject; }
-bool PdfEngine::SetExtGState(int) { return false; }
-bool PdfEngine::MoveTo(double, double) { return false; }
-bool PdfEngine::LineTo(double, double) { return false; }
-bool PdfEngine::Bezier_1_3(double, double, double, double) { return false; }
-bool PdfEngine::Bezier_2_3(double, double, double, double) { return false; }
-bool PdfEngine::Bezier_1_2_3(double, double, double, double, double, double) { return false; }
-bool PdfEngine::DrawArcEx(double, double, double, double, double, double) { return false; }
-bool PdfEngine::Rectangle(double, double, double, double, int) { return false; }
-bool PdfEngine::RoundRect(double, double, double, double, double, int) { return false; }
-bool PdfEngine::DrawCircle(double, double, double, int) { return false; }
-bool PdfEngine::DrawChord(double, double, double, double, double, double, int) { return false; }
-bool PdfEngine::Triangle(double, double, double, double, double, double, int) { return false; }
-bool PdfEngine::ClosePath(int) { return false; }
-bool PdfEngine::StrokePath() { return false; }
-bool PdfEngine::ClipPath(int, int) { return false; }
-int PdfEngine::CreateAxialShading(double, double, double, double, double, uint32_t, uint32_t, bool, bool)
+
+bool PdfEngine::CreateNewPDF() { return startDocument(*d, QString()); }
+
+bool PdfEngine::Append()
 {
-    return PdfError::NoObject;
+    if (!d->doc) {
+        d->fail(PdfError::NoObject, "Append: no document");
+        return false;
+    }
+    d->endPage();
+    try {
+        QPDF& pdf = *d->doc->pdf;
+        PageState ps;
+        ps.dict = newPageDict(pdf, 595.28, 841.89);
+        ps.resources = ps.dict.getKey("/Resources");
+        pdf.addPage(ps.dict, false);
+        d->doc->page.emplace(std::move(ps));
+        d->doc->pageIndex = int(pdf.getAllPages().size());
+        ++d->revision;
+        return true;
+    } catch (std::exception& e) {
+        d->fail(PdfError::NoObject, QString("Append: %1").arg(e.what()));
+        return false;
+    }
 }
-int PdfEngine::CreateRadialShading(double, double, double, double, double, double, double, uint32_t,
-                                   uint32_t, bool, bool)
+
+bool PdfEngine::EndPage()
 {
-    return PdfError::NoObject;
+    if (!d->page()) {
+        d->fail(PdfError::NoObject, "EndPage: no open page");
+        return false;
+    }
+    d->endPage();
+    return true;
 }
-bool PdfEngine::ApplyShading(int) { return false; }
+
+bool PdfEngine::EditPage(int n)
+{
+    if (!d->doc) {
+        d->fail(PdfError::NoObject, "EditPage: no document");
+        return false;
+    }
+    d->endPage();
+    try {
+        QPDF& pdf = *d->doc->pdf;
+        auto const& pages = pdf.getAllPages();
+        if (n < 1 || n > int(pages.size())) {
+            d->fail(PdfError::OutOfRange, QString("EditPage: no page %1").arg(n));
+            return false;
+        }
+        PageState ps;
+        ps.dict = pages[size_t(n - 1)];
+        ps.edited = true;
+        QPDFPageObjectHelper ph(ps.dict);
+        auto res = ph.getAttribute("/Resources", false);
+        // Private copies: the dictionaries may be shared with other pages.
+        ps.resources = res.isDictionary() ? res.shallowCopy() : QPDFObjectHandle::newDictionary();
+        for (auto const& key : ps.resources.getKeys()) {
+            auto sub = ps.resources.getKey(key);
+            if (sub.isDictionary())
+                ps.resources.replaceKey(key, sub.shallowCopy());
+        }
+        const PdfRect media = mediaBoxOf(ph);
+        ps.gs.ctm = Mat::translate(media.Left, media.Bottom);
+        d->doc->page.emplace(std::move(ps));
+        d->doc->pageIndex = n;
+        ++d->revision;
+        return true;
+    } catch (std::exception& e) {
+        d->fail(PdfError::NoObject, QString("EditPage %1: %2").arg(n).arg(e.what()));
+        return false;
+    }
+}
+
+static bool setMediaSide(PdfEngine::Impl& d, double v, bool width)
+{
+    auto* p = d.page();
+    if (!p) {
+        d.fail(PdfError::NoObject, "No open page to size");
+        return false;
+    }
+    if (!std::isfinite(v) || v <= 0)
+        v = 1;
+    auto box = rectOf(p->dict.getKey("/MediaBox")).value_or(PdfRect{0, 0, 595.28, 841.89});
+    if (width)
+        box.Right = box.Left + v;
+    else
+        box.Top = box.Bottom + v;
+    p->dict.replaceKey("/MediaBox", rectArray(box.Left, box.Bottom, box.Right, box.Top));
+    ++d.revision;
+    return true;
+}
+
+bool PdfEngine::SetPageWidth(double w) { return setMediaSide(*d, w, true); }
+bool PdfEngine::SetPageHeight(double h) { return setMediaSide(*d, h, false); }
+
+bool PdfEngine::SetBBox(int box, double l, double b, double r, double t)
+{
+    static const char* keys[] = {"/ArtBox", "/BleedBox", "/CropBox", "/TrimBox", "/MediaBox"};
+    auto* p = d->page();
+    if (!p || box < 0 || box > 4 || !allFinite({l, b, r, t})) {
+        d->fail(PdfError::NoObject, "SetBBox: no open page or bad box");
+        return false;
+    }
+    p->dict.replaceKey(keys[box], rectArray(std::min(l, r), std::min(b, t), std::max(l, r),
+                                            std::max(b, t)));
+    ++d->revision;
+    return true;
+}
+
+bool PdfEngine::SetOrientation(int deg)
+{
+    auto* p = d->page();
+    if (!p) {
+        d->fail(PdfError::NoObject, "SetOrientation: no open page");
+        return false;
+    }
+    const long long q = std::llround(double(deg) / 90.0);
+    const int r = int(((q % 4) + 4) % 4) * 90;
+    p->dict.replaceKey("/Rotate", QPDFObjectHandle::newInteger(r));
+    ++d->revision;
+    return true;
+}
+
+int PdfEngine::GetPageCount() const
+{
+    if (!d->doc)
+        return 0;
+    try {
+        return int(d->doc->pdf->getAllPages().size());
+    } catch (std::exception&) {
+        return 0;
+    }
+}
+
+bool PdfEngine::DeletePage(int n)
+{
+    if (!d->doc) {
+        d->fail(PdfError::NoObject, "DeletePage: no document");
+        return false;
+    }
+    try {
+        QPDF& pdf = *d->doc->pdf;
+        if (n < 1 || n > int(pdf.getAllPages().size())) {
+            d->fail(PdfError::OutOfRange, QString("DeletePage: no page %1").arg(n));
+            return false;
+        }
+        d->endPage();
+        pdf.removePage(pdf.getAllPages()[size_t(n - 1)]);
+        ++d->revision;
+        return true;
+    } catch (std::exception& e) {
+        d->fail(PdfError::NoObject, QString("DeletePage %1: %2").arg(n).arg(e.what()));
+        return false;
+    }
+}
+
+bool PdfEngine::CloseFile()
+{
+    if (!d->doc) {
+        d->fail(PdfError::NoObject, "CloseFile: no document");
+        return false;
+    }
+    d->endPage();
+    bool ok = true;
+    if (!d->doc->file.isEmpty())
+        ok = d->writeTo(d->doc->file);
+    d->releaseDoc();
+    return ok;
+}
+
+bool PdfEngine::FreePDF()
+{
+    // Harmless without a document: keeps the error of a failed CloseFile.
+    d->releaseDoc();
+    return true;
+}
+
+// ---------------------------------------------------------------- imports
+
+int PdfEngine::OpenImportFile(const QString& file, int, const QString& pw)
+{
+    d->currentImport = -1;
+    const QString identity = fileIdentity(file);
+    if (file.isEmpty() || identity.isEmpty() || !QFileInfo(file).isFile()) {
+        d->fail(PdfError::Unreadable, QString("Cannot open \"%1\"").arg(file));
+        return PdfError::Unreadable;
+    }
+    for (auto& [h, imp] : d->imports) {
+        if (imp.identity == identity) {
+            d->currentImport = h;
+            return h;
+        }
+    }
+    auto pdf = std::make_shared<QPDF>();
+    try {
+        pdf->setSuppressWarnings(true);
+        pdf->processFile(QFile::encodeName(file).constData(), pw.toUtf8().constData());
+        const size_t pages = pdf->getAllPages().size();
+        // A file that needed repair is refused: its pages cannot be trusted.
+        if (pdf->anyWarnings()) {
+            d->fail(PdfError::Damaged, QString("\"%1\" is damaged").arg(file));
+            return PdfError::Damaged;
+        }
+        if (pages == 0) {
+            d->fail(PdfError::Damaged, QString("\"%1\" has no pages").arg(file));
+            return PdfError::Damaged;
+        }
+    } catch (QPDFExc& e) {
+        if (e.getErrorCode() == qpdf_e_password) {
+            d->fail(PdfError::Password, QString("\"%1\" needs a password").arg(file));
+            return PdfError::Password;
+        }
+        d->fail(PdfError::Damaged, QString("\"%1\" is not a readable PDF").arg(file));
+        return PdfError::Damaged;
+    } catch (std::exception&) {
+        d->fail(PdfError::Damaged, QString("\"%1\" is not a readable PDF").arg(file));
+        return PdfError::Damaged;
+    }
+    const int h = d->nextImportHandle++;
+    d->imports[h] = ImportFile{pdf, file, identity};
+    d->currentImport = h;
+    return h;
+}
+
+bool PdfEngine::ReOpenImportFile(int handle)
+{
+    if (!d->imports.count(handle)) {
+        d->fail(PdfError::NoObject, QString("No import file %1").arg(handle));
+        return false;
+    }
+    d->currentImport = handle;
+    return true;
+}
+
+bool PdfEngine::CloseImportFile()
+{
+    d->imports.erase(d->currentImport);
+    d->currentImport = -1;
+    return true;
+}
+
+bool PdfEngine::CloseImportFileEx(int handle)
+{
+    d->imports.erase(handle);
+    if (d->currentImport == handle)
+        d->currentImport = -1;
+    return true;
+}
+
+int PdfEngine::GetInPageCount() const
+{
+    auto* imp = d->current();
+    if (!imp)
+        return 0;
+    try {
+        return int(imp->pdf->getAllPages().size());
+    } catch (std::exception&) {
+        return 0;
+    }
+}
+
+static QPDFObjectHandle importPageObject(PdfEngine::Impl& d, int p, const char* what)
+{
+    auto* imp = d.current();
+    if (!imp) {
+        d.fail(PdfError::NoObject, QString("%1: no import file").arg(what));
+        return {};
+    }
+    auto const& pages = imp->pdf->getAllPages();
+    if (p < 1 || p > int(pages.size())) {
+        d.fail(PdfError::OutOfRange, QString("%1: \"%2\" has no page %3").arg(what, imp->path).arg(p));
+        return {};
+    }
+    return pages[size_t(p - 1)];
+}
+
+std::optional<PdfRect> PdfEngine::GetInBBox(int p, int box) const
+{
+    static const char* keys[] = {"/ArtBox", "/BleedBox", "/CropBox", "/TrimBox", "/MediaBox"};
+    if (box < 0 || box > 4)
+        return std::nullopt;
+    try {
+        auto page = importPageObject(*d, p, "GetInBBox");
+        if (!page.isInitialized())
+            return std::nullopt;
+        QPDFPageObjectHelper ph(page);
+        const bool inherited = box == 2 || box == 4;
+        return rectOf(inherited ? ph.getAttribute(keys[box], false) : page.getKey(keys[box]));
+    } catch (std::exception&) {
+        return std::nullopt;
+    }
+}
+
+int PdfEngine::GetInOrientation(int p) const
+{
+    try {
+        auto page = importPageObject(*d, p, "GetInOrientation");
+        if (!page.isInitialized())
+            return 0;
+        QPDFPageObjectHelper ph(page);
+        return rotationOf(ph);
+    } catch (std::exception&) {
+        return 0;
+    }
+}
+
+bool PdfEngine::SetImportFlags(uint32_t flags)
+{
+    d->importFlags = flags;
+    return true;
+}
+
+bool PdfEngine::SetImportFlags2(uint32_t flags)
+{
+    d->importFlags2 = flags;
+    return true;
+}
+
+bool PdfEngine::SetUseGlobalImpFiles(bool on)
+{
+    d->globalImports = on;
+    return true;
+}
+
+static void keepSource(OutDoc& doc, const std::shared_ptr<QPDF>& pdf)
+{
+    for (auto& s : doc.sources)
+        if (s == pdf)
+            return;
+    doc.sources.push_back(pdf);
+}
+
+int PdfEngine::ImportPage(int p)
+{
+    if (!d->doc) {
+        d->fail(PdfError::NoObject, "ImportPage: no document");
+        return PdfError::NoObject;
+    }
+    try {
+        auto src = importPageObject(*d, p, "ImportPage");
+        if (!src.isInitialized())
+            return d->lastError.code;
+        auto* imp = d->current();
+        OutDoc& doc = *d->doc;
+        const auto key = std::make_pair(imp->identity, p);
+        if (auto it = doc.templateByPage.find(key); it != doc.templateByPage.end())
+            return it->second;
+
+        QPDF& out = *doc.pdf;
+        QPDFPageObjectHelper ph(src);
+        const PdfRect box = visibleBoxOf(ph);
+        const int rot = rotationOf(ph);
+
+        auto res = ph.getAttribute("/Resources", false);
+        QPDFObjectHandle outRes = res.isDictionary() ? copyForeign(out, res)
+                                                     : QPDFObjectHandle::newDictionary();
+
+        std::vector<QPDFObjectHandle> streams;
+        auto contents = src.getKey("/Contents");
+        if (contents.isStream()) {
+            streams.push_back(contents);
+        } else if (contents.isArray()) {
+            for (int i = 0; i < contents.getArrayNItems(); ++i)
+                if (contents.getArrayItem(i).isStream())
+                    streams.push_back(contents.getArrayItem(i));
+        }
+
+        // Printable annotations with an appearance are drawn after the content.
+        std::string extra;
+        std::vector<std::pair<std::string, QPDFObjectHandle>> appearances;
+        int n = 0;
+        for (auto& annot : ph.getAnnotations()) {
+            const std::string name = "/TvAnnot" + std::to_string(++n);
+            std::string ops = annot.getPageContentForAppearance(name, rot, an_print,
+                                                                an_invisible | an_hidden);
+            if (ops.empty())
+                continue;
+            appearances.emplace_back(name, annot.getAppearanceStream("/N"));
+            extra += ops;
+        }
+
+        QPDFObjectHandle form;
+        if (streams.size() == 1 && appearances.empty()) {
+            // The page's only content stream becomes the form itself: its data
+            // is passed through unchanged when written.
+            form = out.copyForeignObject(streams[0]);
+            if (!doc.formStreams.insert(form.getObjGen()).second)
+                form = QPDFObjectHandle();
+        }
+        if (!form.isInitialized()) {
+            std::vector<QPDFObjectHandle> copies;
+            for (auto& s : streams)
+                copies.push_back(out.copyForeignObject(s));
+            form = QPDFObjectHandle::newStream(&out);
+            form.replaceStreamData(std::make_shared<ConcatProvider>(copies, extra),
+                                   QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+            doc.formStreams.insert(form.getObjGen());
+        }
+        if (!appearances.empty()) {
+            outRes = outRes.shallowCopy();
+            auto xo = outRes.getKey("/XObject");
+            xo = xo.isDictionary() ? xo.shallowCopy() : QPDFObjectHandle::newDictionary();
+            for (auto& [name, ap] : appearances)
+                xo.replaceKey(name, copyForeign(out, ap));
+            outRes.replaceKey("/XObject", xo);
+        }
+        auto dict = form.getDict();
+        dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+        dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+        dict.replaceKey("/BBox", rectArray(box.Left, box.Bottom, box.Right, box.Top));
+        dict.replaceKey("/Matrix", matrixArray(uprightMatrix(box, rot)));
+        dict.replaceKey("/Resources", outRes);
+        auto group = src.getKey("/Group");
+        if (group.isDictionary())
+            dict.replaceKey("/Group", copyForeign(out, group));
+        else
+            dict.removeKey("/Group");
+
+        Template t;
+        t.xobj = form;
+        t.storedW = box.width();
+        t.storedH = box.height();
+        const bool quarter = rot == 90 || rot == 270;
+        t.natW = quarter ? t.storedH : t.storedW;
+        t.natH = quarter ? t.storedW : t.storedH;
+        t.pageRotation = rot;
+        t.turn = rot;
+        doc.templates.push_back(t);
+        const int handle = int(doc.templates.size()) - 1;
+        doc.templateByPage[key] = handle;
+        keepSource(doc, imp->pdf);
+        ++d->revision;
+        return handle;
+    } catch (std::exception& e) {
+        d->fail(PdfError::Damaged, QString("ImportPage %1: %2").arg(p).arg(e.what()));
+        return PdfError::Damaged;
+    }
+}
+
+int PdfEngine::RotateTemplate(int t, int angle, bool)
+{
+    if (!d->doc || t < 0 || t >= int(d->doc->templates.size())) {
+        d->fail(PdfError::NoObject, QString("RotateTemplate: no template %1").arg(t));
+        return PdfError::NoObject;
+    }
+    OutDoc& doc = *d->doc;
+    const int base = doc.templates[size_t(t)].base >= 0 ? doc.templates[size_t(t)].base : t;
+    const Template b = doc.templates[size_t(base)];
+    const int turn = normaliseRotation((long long)angle - angle % 90);
+    if (turn == b.pageRotation)
+        return base;
+    if (auto it = doc.turned.find({base, turn}); it != doc.turned.end())
+        return it->second;
+    try {
+        // Turn the upright page clockwise by the difference of rotations.
+        const int delta = ((turn - b.pageRotation) % 360 + 360) % 360;
+        Mat m;
+        switch (delta) {
+        case 90: m = {0, -1, 1, 0, 0, b.natW}; break;
+        case 180: m = {-1, 0, 0, -1, b.natW, b.natH}; break;
+        default: m = {0, 1, -1, 0, b.natH, 0}; break;
+        }
+        Template r = b;
+        const bool quarter = delta == 90 || delta == 270;
+        r.natW = quarter ? b.natH : b.natW;
+        r.natH = quarter ? b.natW : b.natH;
+        r.base = base;
+        r.turn = turn;
+        QPDF& out = *doc.pdf;
+        QByteArray ops = "q\n";
+        putCm(ops, m);
+        ops += "/T Do\nQ\n";
+        auto form = QPDFObjectHandle::newStream(&out, ops.toStdString());
+        auto dict = form.getDict();
+        dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+        dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+        dict.replaceKey("/BBox", rectArray(0, 0, r.natW, r.natH));
+        auto xo = QPDFObjectHandle::newDictionary();
+        xo.replaceKey("/T", b.xobj);
+        auto res = QPDFObjectHandle::newDictionary();
+        res.replaceKey("/XObject", xo);
+        dict.replaceKey("/Resources", res);
+        r.xobj = form;
+        doc.templates.push_back(r);
+        const int handle = int(doc.templates.size()) - 1;
+        doc.turned[{base, turn}] = handle;
+        return handle;
+    } catch (std::exception& e) {
+        d->fail(PdfError::NoObject, QString("RotateTemplate: %1").arg(e.what()));
+        return PdfError::NoObject;
+    }
+}
+
+static const Template* templateOf(const PdfEngine::Impl& d, int t)
+{
+    if (!d.doc || t < 0 || t >= int(d.doc->templates.size()))
+        return nullptr;
+    return &d.doc->templates[size_t(t)];
+}
+
+double PdfEngine::GetTemplWidth(int t) const
+{
+    auto* tp = templateOf(*d, t);
+    return tp ? tp->storedW : 0;
+}
+
+double PdfEngine::GetTemplHeight(int t) const
+{
+    auto* tp = templateOf(*d, t);
+    return tp ? tp->storedH : 0;
+}
+
+bool PdfEngine::PlaceTemplateEx(int t, double x, double y, double w, double h)
+{
+    auto* tp = templateOf(*d, t);
+    if (!tp || !allFinite({x, y, w, h})) {
+        d->fail(PdfError::NoObject, QString("PlaceTemplateEx: no template %1").arg(t));
+        return false;
+    }
+    if (!d->ensureDrawable())
+        return false;
+    if (tp->natW <= 0 || tp->natH <= 0)
+        return false;
+    if (w == 0 && h == 0) {
+        w = tp->natW;
+        h = tp->natH;
+    } else if (w == 0) {
+        w = std::abs(h) * tp->natW / tp->natH;
+    } else if (h == 0) {
+        h = std::abs(w) * tp->natH / tp->natW;
+    }
+    auto* p = d->page();
+    const Mat place{w / tp->natW, 0, 0, h / tp->natH, x, y};
+    const auto inv = p->em.ctm.inverted();
+    const Mat full = place.then(p->gs.ctm);
+    if (!inv || !full.invertible())
+        return false;
+    const std::string name = d->addResource("/XObject", tp->xobj);
+    QByteArray ops = "q\n";
+    putCm(ops, full.then(*inv));
+    ops += '/';
+    ops += name.c_str();
+    ops += " Do\nQ\n";
+    d->addOps(ops);
+    return true;
+}
+
+static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, double sy)
+{
+    auto src = importPageObject(d, p, "ImportPDFPage");
+    if (!src.isInitialized())
+        return d.lastError.code;
+    auto* imp = d.current();
+    QPDF& out = *d.doc->pdf;
+    auto const& pages = out.getAllPages();
+    const int count = int(pages.size());
+    if (position >= 1 && position <= count)
+        out.addPageAt(src, true, pages[size_t(position - 1)]);
+    else {
+        out.addPage(src, false);
+        position = count + 1;
+    }
+    keepSource(*d.doc, imp->pdf);
+    QPDFObjectHandle page = out.getAllPages()[size_t(position - 1)];
+    if (src.getKey("/Annots").isArray()) {
+        QPDFAcroFormDocumentHelper outAf(out);
+        QPDFAcroFormDocumentHelper srcAf(*imp->pdf);
+        outAf.fixCopiedAnnotations(page, src, srcAf);
+        dropDeadLinks(page);
+    }
+    if (std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && (sx != 1 || sy != 1)) {
+        QPDFPageObjectHelper ph(page);
+        QByteArray pre = "q\n";
+        putCm(pre, Mat::scale(sx, sy));
+        ph.addPageContents(QPDFObjectHandle::newStream(&out, pre.toStdString()), true);
+        ph.addPageContents(QPDFObjectHandle::newStream(&out, "\nQ\n"), false);
+        for (const char* key : {"/MediaBox", "/CropBox", "/BleedBox", "/TrimBox", "/ArtBox"}) {
+            if (auto r = rectOf(page.getKey(key)))
+                page.replaceKey(key, rectArray(r->Left * sx, r->Bottom * sy, r->Right * sx,
+                                               r->Top * sy));
+        }
+    }
+    ++d.revision;
+    return position;
+}
+
+int PdfEngine::ImportPDFPage(int p, double sx, double sy)
+{
+    if (!d->doc) {
+        d->fail(PdfError::NoObject, "ImportPDFPage: no document");
+        return PdfError::NoObject;
+    }
+    d->endPage();
+    try {
+        return copyPageInto(*d, p, 0, sx, sy);
+    } catch (std::exception& e) {
+        d->fail(PdfError::Damaged, QString("ImportPDFPage %1: %2").arg(p).arg(e.what()));
+        return PdfError::Damaged;
+    }
+}
+
+int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
+{
+    if (!d->doc) {
+        d->fail(PdfError::NoObject, "ImportPDFFile: no document");
+        return PdfError::NoObject;
+    }
+    auto* imp = d->current();
+    if (!imp) {
+        d->fail(PdfError::NoObject, "ImportPDFFile: no import file");
+        return PdfError::NoObject;
+    }
+    d->endPage();
+    try {
+        QPDF& out = *d->doc->pdf;
+        const int count = int(out.getAllPages().size());
+        const int pages = int(imp->pdf->getAllPages().size());
+        int pos = std::clamp(dest, 1, count + 1);
+        int copied = 0;
+        for (int p = 1; p <= pages; ++p) {
+            const int r = copyPageInto(*d, p, pos, sx, sy);
+            if (r < 0)
+                return r;
+            ++pos;
+            ++copied;
+        }
+        // Document information when the output has none yet.
+        auto info = imp->pdf->getTrailer().getKey("/Info");
+        if (info.isDictionary() && !out.getTrailer().getKey("/Info").isDictionary())
+            out.getTrailer().replaceKey("/Info", copyForeign(out, info));
+        return copied;
+    } catch (std::exception& e) {
+        d->fail(PdfError::Damaged, QString("ImportPDFFile: %1").arg(e.what()));
+        return PdfError::Damaged;
+    }
+}
+
+// ---------------------------------------------------------------- file names and zlib
+
+static int lastDotInName(const QString& file)
+{
+    const int slash = std::max(file.lastIndexOf('/'), file.lastIndexOf('\\'));
+    const int dot = file.lastIndexOf('.');
+    return dot > slash ? dot : -1;
+}
 
 QString PdfEngine::NameExtension(const QString& file)
 {
-    const int dot = file.lastIndexOf('.');
+    const int dot = lastDotInName(file);
     return dot < 0 ? QString() : file.mid(dot + 1);
 }
 
 QString PdfEngine::NameWithoutExtension(const QString& file)
 {
-    const int dot = file.lastIndexOf('.');
+    const int dot = lastDotInName(file);
     return dot < 0 ? file : file.left(dot);
 }
 
-QByteArray CompressZLib(const QByteArray&, int) { return {}; }
-QByteArray DecompressZLib(const QByteArray&, qsizetype) { return {}; }
+QByteArray CompressZLib(const QByteArray& bytes, int level)
+{
+    level = std::clamp(level, 0, 9);
+    uLongf size = compressBound(uLong(bytes.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                  reinterpret_cast<const Bytef*>(bytes.constData()), uLong(bytes.size()), level)
+        != Z_OK)
+        return {};
+    out.resize(qsizetype(size));
+    return out;
+}
+
+QByteArray DecompressZLib(const QByteArray& bytes, qsizetype expected)
+{
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return {};
+    QByteArray out;
+    out.reserve(expected > 0 ? expected : std::max<qsizetype>(bytes.size() * 4, 1024));
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    zs.avail_in = uInt(bytes.size());
+    char buf[65536];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        zs.next_out = reinterpret_cast<Bytef*>(buf);
+        zs.avail_out = sizeof buf;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        const qsizetype got = qsizetype(sizeof buf - zs.avail_out);
+        if (rc == Z_OK || rc == Z_STREAM_END || rc == Z_DATA_ERROR || rc == Z_BUF_ERROR)
+            out.append(buf, got);
+        if (rc == Z_OK && got == 0 && zs.avail_in == 0)
+            break;
+    }
+    inflateEnd(&zs);
+    return out;
+}

@@ -1,14 +1,246 @@
-// Private state of PdfEngine, shared by the engine's own source files.
+// Private state of PdfEngine, shared by the engine's own source files
+// (core, text, images). Keep this interface stable: the text and image code
+// build on it.
+//
+// Model: one output document (a QPDF) with at most one open page. Drawing
+// calls change a logical graphics state (GState); operators reach the page's
+// content lazily: flushState() writes the cm, colours, line width and dash
+// that differ from what was last written, just before something is painted.
 #pragma once
 
 #include "PdfEngine.h"
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <QByteArray>
+#include <QString>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace pdfcore {
+
+// Affine matrix in PDF order: (x, y) -> (a x + c y + e, b x + d y + f).
+struct Mat
+{
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    // this applied first, then m (PDF "this m mul").
+    Mat then(const Mat& m) const;
+    std::optional<Mat> inverted() const;
+    bool invertible() const;
+    void map(double x, double y, double& ox, double& oy) const;
+    bool operator==(const Mat&) const = default;
+    static Mat translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
+    static Mat scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+    static Mat rotate(double degrees); // counter-clockwise
+};
+
+// Numbers as written into content streams: at most 4 decimals, no trailing
+// zeros, never exponent notation. Matrix entries a..d get 6 decimals.
+void putNum(QByteArray& out, double v, int decimals = 4);
+QByteArray num(double v, int decimals = 4);
+// "a b c d e f cm\n"
+void putCm(QByteArray& out, const Mat& m);
+
+// True when text is a brace-enclosed PostScript calculator program taking
+// `in` operands and leaving `out` results.
+bool validCalculator(const QString& text, int in, int out);
+// True when every value is finite.
+inline bool allFinite(std::initializer_list<double> vs)
+{
+    for (double v : vs)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// A colour as set: device grey/RGB/CMYK, or tints of a Separation/DeviceN space.
+struct Colour
+{
+    enum Kind { Gray, RGB, CMYK, Spot };
+    Kind kind = Gray;
+    int cs = -1; // colour-space handle for Spot
+    std::vector<double> v{0.0};
+    bool operator==(const Colour&) const = default;
+};
+
+// The logical graphics state, pushed by SaveGraphicState.
+struct GState
+{
+    Mat ctm;                  // current user space -> page default space
+    Colour fill, stroke;      // black
+    int deviceSpace = 0;      // SetColorSpace code: 0 RGB, 1 CMYK, 2 grey
+    int spotCs = -1;          // SetExtColorSpace, -1 none
+    double lineWidth = 1;
+    std::vector<double> dash; // empty: solid
+    double dashPhase = 0;
+    int extGState = -1;       // last ExtGState handle applied in this state
+    // Text state (used by the text code).
+    int font = -1;            // font handle selected by SetFont
+    double fontSize = 0;
+    int textDrawMode = 0;
+};
+
+// What the content stream has in force at the current q level.
+struct Emitted
+{
+    Mat ctm;
+    Colour fill, stroke;
+    double lineWidth = 1;
+    std::vector<double> dash;
+    double dashPhase = 0;
+};
+
+// A path segment in page default space.
+struct PathSeg
+{
+    enum Op { Move, Line, Curve, Close };
+    Op op = Move;
+    double p[6] = {0, 0, 0, 0, 0, 0};
+};
+
+// The open (appended or edited) page.
+struct PageState
+{
+    QPDFObjectHandle dict;      // the page dictionary, already in the page tree
+    QPDFObjectHandle resources; // direct dictionary of this page's resources
+    QByteArray content;         // operators written so far
+    bool edited = false;        // EditPage: old content kept before ours
+    GState gs;
+    Emitted em;
+    std::vector<std::pair<GState, Emitted>> stack; // one entry per open q
+    std::vector<PathSeg> path;
+    bool haveCurrentPoint = false;
+    double curX = 0, curY = 0, startX = 0, startY = 0; // page space
+    std::map<std::pair<std::string, QPDFObjGen>, std::string> resourceNames;
+    int nextResource = 1;
+};
+
+struct Template
+{
+    QPDFObjectHandle xobj;  // the form XObject in the output
+    double storedW = 0, storedH = 0; // box as stored (before /Rotate)
+    double natW = 0, natH = 0;       // natural extent when placed
+    int pageRotation = 0;   // the page's own /Rotate (0, 90, 180, 270)
+    int base = -1;          // for turned templates: the template they draw
+    int turn = 0;           // /Rotate shown by this template
+};
+
+struct ColourSpaceDef
+{
+    QPDFObjectHandle obj;   // indirect [/Separation ...] or [/DeviceN ...]
+    int components = 1;
+    bool deviceN = false;
+    QStringList names;
+};
+
+struct ShadingDef
+{
+    QPDFObjectHandle obj;   // indirect shading dictionary
+    Mat creation;           // user space in force at creation
+    bool empty = false;     // zero-length axis: paints nothing
+};
+
+// The output document.
+struct OutDoc
+{
+    std::unique_ptr<QPDF> pdf;
+    QString file;            // empty: in memory, never written
+    quint64 serial = 0;      // distinct per document of this instance
+    std::optional<PageState> page;
+    int pageIndex = 0;       // 1-based index of the open page
+    std::vector<Template> templates;
+    std::map<std::pair<QString, int>, int> templateByPage; // (source identity, page)
+    std::map<std::pair<int, int>, int> turned;             // (template, turn)
+    std::set<QPDFObjGen> formStreams;                      // streams serving as forms
+    std::vector<ColourSpaceDef> colourSpaces;
+    std::map<std::string, int> colourSpaceByKey;
+    std::vector<QPDFObjectHandle> extGStates;
+    std::map<std::string, int> extGStateByKey;
+    std::vector<ShadingDef> shadings;
+    std::map<std::string, QPDFObjectHandle> shadingByKey;
+    std::map<std::string, int> shadingHandleByKey;
+    std::vector<std::shared_ptr<QPDF>> sources; // import files objects were copied from
+    // Run before the document is serialised (CloseFile and serialize()); the
+    // text code subsets and writes its fonts here. Must be repeatable.
+    std::vector<std::function<void()>> beforeWrite;
+    // Set by Optimize: turns the written file `in` into `out`; false = failure.
+    std::function<bool(const QString& in, const QString& out)> optimizer;
+};
+
+// An open import file.
+struct ImportFile
+{
+    std::shared_ptr<QPDF> pdf;
+    QString path;
+    QString identity; // path, inode, size and modification time
+};
+
+} // namespace pdfcore
+
+// Extension state of the text and image code, defined in their own files.
+struct PdfFontState;
+struct PdfMediaState;
+
 struct PdfEngine::Impl
 {
     PdfEngine::Error lastError;
-    void fail(int code, const QString& text)
-    {
-        lastError.code = code;
-        lastError.text = text;
-    }
+    void fail(int code, const QString& text);
+
+    // Output document, if any.
+    std::optional<pdfcore::OutDoc> doc;
+    quint64 docSerial = 0;  // increments with every CreateNewPDF
+    quint64 revision = 0;   // increments with every change of the output
+    QPDF* out() { return doc ? doc->pdf.get() : nullptr; }
+    pdfcore::PageState* page() { return doc && doc->page ? &*doc->page : nullptr; }
+    pdfcore::GState* gs() { auto* p = page(); return p ? &p->gs : nullptr; }
+
+    // Imports (handles are keys).
+    std::map<int, pdfcore::ImportFile> imports;
+    int currentImport = -1;
+    int nextImportHandle = 0;
+    pdfcore::ImportFile* current();
+
+    // Settings that survive documents.
+    uint32_t importFlags = 0, importFlags2 = 0, gstateFlags = 0;
+    bool globalImports = false;
+
+    // Extension slots for the text and image code (create on first use).
+    std::shared_ptr<PdfFontState> fonts;
+    std::shared_ptr<PdfMediaState> media;
+
+    // --- Content building (all no-ops without an open page) ---
+    // Appends raw operators to the open page.
+    void addOps(const QByteArray& ops);
+    void addOps(const char* ops);
+    // Registers obj (indirect) on the open page under category
+    // ("/Font", "/XObject", "/ExtGState", "/ColorSpace", "/Shading", "/Pattern").
+    // Returns the name without the slash; the same object gets the same name.
+    std::string addResource(const char* category, QPDFObjectHandle obj);
+    enum FlushPart : unsigned { FlushCtm = 1, FlushFill = 2, FlushStroke = 4, FlushLine = 8,
+                                FlushAll = 15 };
+    // Writes the pending parts of the state. False when nothing may be drawn
+    // (no open page, or a singular coordinate system with FlushCtm).
+    bool flushState(unsigned parts);
+    // Ends an open text object; every non-text operation calls it first.
+    // The text code sets endTextHook (it writes ET and clears its own flag).
+    void endTextObject();
+    std::function<void()> endTextHook;
+
+    // --- Document and page plumbing ---
+    void releaseDoc();
+    void endPage();       // stores the open page's content; none open after
+    bool ensureDrawable(); // endTextObject() and an open page
+    // Whole output document (open page as drawn so far) as PDF bytes.
+    QByteArray serialize();
+    bool writeTo(const QString& file);
+    void dropPath();
 };

@@ -1,0 +1,489 @@
+// Building blocks of the engine: matrices, number output, content state,
+// resources, page ending and document writing.
+#include "PdfEngine_p.h"
+
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cmath>
+#include <cstdio>
+
+namespace pdfcore {
+
+Mat Mat::then(const Mat& m) const
+{
+    return {a * m.a + b * m.c,       a * m.b + b * m.d,       c * m.a + d * m.c,
+            c * m.b + d * m.d,       e * m.a + f * m.c + m.e, e * m.b + f * m.d + m.f};
+}
+
+bool Mat::invertible() const
+{
+    const double det = a * d - b * c;
+    const double scale = std::max({std::abs(a), std::abs(b), std::abs(c), std::abs(d), 1e-300});
+    return std::isfinite(det) && std::abs(det) > 1e-12 * scale * scale;
+}
+
+std::optional<Mat> Mat::inverted() const
+{
+    if (!invertible())
+        return std::nullopt;
+    const double det = a * d - b * c;
+    Mat r{d / det, -b / det, -c / det, a / det, 0, 0};
+    r.e = -(e * r.a + f * r.c);
+    r.f = -(e * r.b + f * r.d);
+    return r;
+}
+
+void Mat::map(double x, double y, double& ox, double& oy) const
+{
+    ox = a * x + c * y + e;
+    oy = b * x + d * y + f;
+}
+
+Mat Mat::rotate(double degrees)
+{
+    // Exact values for quarter turns keep placements free of rounding noise.
+    double s = 0, co = 1;
+    const double q = std::fmod(degrees, 360.0);
+    const double qn = q < 0 ? q + 360 : q;
+    if (qn == 0) { s = 0; co = 1; }
+    else if (qn == 90) { s = 1; co = 0; }
+    else if (qn == 180) { s = 0; co = -1; }
+    else if (qn == 270) { s = -1; co = 0; }
+    else {
+        const double r = degrees * M_PI / 180.0;
+        s = std::sin(r);
+        co = std::cos(r);
+    }
+    return {co, s, -s, co, 0, 0};
+}
+
+void putNum(QByteArray& out, double v, int decimals)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    char buf[64];
+    int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    if (n <= 0 || n >= int(sizeof buf)) {
+        out += '0';
+        return;
+    }
+    if (std::memchr(buf, '.', size_t(n))) {
+        while (n > 0 && buf[n - 1] == '0')
+            --n;
+        if (n > 0 && buf[n - 1] == '.')
+            --n;
+    }
+    if ((n == 2 && buf[0] == '-' && buf[1] == '0') || n == 0) {
+        out += '0';
+        return;
+    }
+    out.append(buf, n);
+}
+
+QByteArray num(double v, int decimals)
+{
+    QByteArray r;
+    putNum(r, v, decimals);
+    return r;
+}
+
+static double roundTo(double v, int decimals)
+{
+    const double p = std::pow(10.0, decimals);
+    return std::round(v * p) / p;
+}
+
+static Mat rounded(const Mat& m)
+{
+    return {roundTo(m.a, 6), roundTo(m.b, 6), roundTo(m.c, 6), roundTo(m.d, 6), roundTo(m.e, 4),
+            roundTo(m.f, 4)};
+}
+
+void putCm(QByteArray& out, const Mat& m)
+{
+    const Mat r = rounded(m);
+    for (double v : {r.a, r.b, r.c, r.d}) {
+        putNum(out, v, 6);
+        out += ' ';
+    }
+    putNum(out, r.e);
+    out += ' ';
+    putNum(out, r.f);
+    out += " cm\n";
+}
+
+static bool nearlyEqual(const Mat& x, const Mat& y)
+{
+    return std::abs(x.a - y.a) < 1e-6 && std::abs(x.b - y.b) < 1e-6 && std::abs(x.c - y.c) < 1e-6
+           && std::abs(x.d - y.d) < 1e-6 && std::abs(x.e - y.e) < 1e-3
+           && std::abs(x.f - y.f) < 1e-3;
+}
+
+static void putColour(QByteArray& out, const Colour& col, bool stroke, const std::string& csName)
+{
+    if (col.kind == Colour::Spot) {
+        out += '/';
+        out += csName.c_str();
+        out += stroke ? " CS " : " cs ";
+    }
+    for (double v : col.v) {
+        putNum(out, v);
+        out += ' ';
+    }
+    switch (col.kind) {
+    case Colour::Gray: out += stroke ? "G\n" : "g\n"; break;
+    case Colour::RGB: out += stroke ? "RG\n" : "rg\n"; break;
+    case Colour::CMYK: out += stroke ? "K\n" : "k\n"; break;
+    case Colour::Spot: out += stroke ? "SCN\n" : "scn\n"; break;
+    }
+}
+
+// A QPDF pipeline writing into a Qt device.
+class DevicePipeline : public Pipeline
+{
+public:
+    explicit DevicePipeline(QIODevice& dev) : Pipeline("qiodevice", nullptr), dev_(dev) {}
+    void write(unsigned char const* data, size_t len) override
+    {
+        if (ok && dev_.write(reinterpret_cast<const char*>(data), qint64(len)) != qint64(len))
+            ok = false;
+    }
+    void finish() override {}
+    bool ok = true;
+
+private:
+    QIODevice& dev_;
+};
+
+static void configureWriter(QPDFWriter& w, bool forFile)
+{
+    w.setCompressStreams(true);
+    w.setObjectStreamMode(forFile ? qpdf_o_generate : qpdf_o_disable);
+    w.setMinimumPDFVersion("1.6");
+}
+
+} // namespace pdfcore
+
+using namespace pdfcore;
+
+void PdfEngine::Impl::fail(int code, const QString& text)
+{
+    lastError.code = code;
+    lastError.text = text;
+}
+
+pdfcore::ImportFile* PdfEngine::Impl::current()
+{
+    auto it = imports.find(currentImport);
+    return it == imports.end() ? nullptr : &it->second;
+}
+
+void PdfEngine::Impl::addOps(const QByteArray& ops)
+{
+    if (auto* p = page()) {
+        p->content += ops;
+        ++revision;
+    }
+}
+
+void PdfEngine::Impl::addOps(const char* ops)
+{
+    addOps(QByteArray(ops));
+}
+
+std::string PdfEngine::Impl::addResource(const char* category, QPDFObjectHandle obj)
+{
+    auto* p = page();
+    if (!p || !obj.isInitialized())
+        return {};
+    const std::string cat = category;
+    const bool indirect = obj.isIndirect();
+    if (indirect) {
+        auto it = p->resourceNames.find({cat, obj.getObjGen()});
+        if (it != p->resourceNames.end())
+            return it->second;
+    }
+    QPDFObjectHandle sub = p->resources.getKey(cat);
+    if (!sub.isDictionary()) {
+        sub = QPDFObjectHandle::newDictionary();
+        p->resources.replaceKey(cat, sub);
+    }
+    const char* prefix = cat == "/Font"         ? "TvF"
+                         : cat == "/XObject"    ? "TvX"
+                         : cat == "/ExtGState"  ? "TvGS"
+                         : cat == "/ColorSpace" ? "TvCS"
+                         : cat == "/Shading"    ? "TvSh"
+                         : cat == "/Pattern"    ? "TvP"
+                                                : "TvR";
+    std::string name;
+    do {
+        name = prefix + std::to_string(p->nextResource++);
+    } while (sub.hasKey("/" + name));
+    sub.replaceKey("/" + name, obj);
+    if (indirect)
+        p->resourceNames[{cat, obj.getObjGen()}] = name;
+    return name;
+}
+
+bool PdfEngine::Impl::flushState(unsigned parts)
+{
+    auto* p = page();
+    if (!p)
+        return false;
+    QByteArray ops;
+    if (parts & FlushCtm) {
+        if (!p->gs.ctm.invertible())
+            return false;
+        if (!nearlyEqual(p->gs.ctm, p->em.ctm)) {
+            const auto inv = p->em.ctm.inverted();
+            if (!inv)
+                return false;
+            const Mat m = rounded(p->gs.ctm.then(*inv));
+            if (!m.invertible())
+                return false;
+            putCm(ops, m);
+            p->em.ctm = m.then(p->em.ctm);
+        }
+    }
+    auto colour = [&](const Colour& want, Colour& have, bool stroke) {
+        if (want == have)
+            return;
+        std::string cs;
+        if (want.kind == Colour::Spot) {
+            if (!doc || want.cs < 0 || want.cs >= int(doc->colourSpaces.size()))
+                return;
+            cs = addResource("/ColorSpace", doc->colourSpaces[size_t(want.cs)].obj);
+        }
+        putColour(ops, want, stroke, cs);
+        have = want;
+    };
+    if (parts & FlushFill)
+        colour(p->gs.fill, p->em.fill, false);
+    if (parts & FlushStroke)
+        colour(p->gs.stroke, p->em.stroke, true);
+    if (parts & FlushLine) {
+        if (p->gs.lineWidth != p->em.lineWidth) {
+            putNum(ops, p->gs.lineWidth);
+            ops += " w\n";
+            p->em.lineWidth = p->gs.lineWidth;
+        }
+        if (p->gs.dash != p->em.dash || p->gs.dashPhase != p->em.dashPhase) {
+            ops += '[';
+            for (size_t i = 0; i < p->gs.dash.size(); ++i) {
+                if (i)
+                    ops += ' ';
+                putNum(ops, p->gs.dash[i]);
+            }
+            ops += "] ";
+            putNum(ops, p->gs.dash.empty() ? 0 : p->gs.dashPhase);
+            ops += " d\n";
+            p->em.dash = p->gs.dash;
+            p->em.dashPhase = p->gs.dashPhase;
+        }
+    }
+    if (!ops.isEmpty())
+        addOps(ops);
+    return true;
+}
+
+void PdfEngine::Impl::endTextObject()
+{
+    if (endTextHook && page())
+        endTextHook();
+}
+
+bool PdfEngine::Impl::ensureDrawable()
+{
+    if (!page())
+        return false;
+    endTextObject();
+    return true;
+}
+
+void PdfEngine::Impl::dropPath()
+{
+    if (auto* p = page()) {
+        p->path.clear();
+        p->haveCurrentPoint = false;
+    }
+}
+
+// Content of the open page as it stands, closed (saved states ended).
+static QByteArray closedContent(const PageState& p)
+{
+    QByteArray c = p.content;
+    for (size_t i = 0; i < p.stack.size(); ++i)
+        c += "Q\n";
+    return c;
+}
+
+static QPDFObjectHandle contentStream(QPDF& pdf, const QByteArray& data)
+{
+    QPDFObjectHandle s = QPDFObjectHandle::newStream(&pdf);
+    const QByteArray z = CompressZLib(data, 6);
+    if (z.isEmpty() && !data.isEmpty()) {
+        s.replaceStreamData(data.toStdString(), QPDFObjectHandle::newNull(),
+                            QPDFObjectHandle::newNull());
+    } else {
+        s.replaceStreamData(z.toStdString(), QPDFObjectHandle::newName("/FlateDecode"),
+                            QPDFObjectHandle::newNull());
+    }
+    return s;
+}
+
+// Puts the page's content (as far as drawn) into its dictionary.
+static void storePage(QPDF& pdf, PageState& p, const QByteArray& content)
+{
+    p.dict.replaceKey("/Resources", p.resources);
+    if (p.edited) {
+        QPDFObjectHandle old = p.dict.getKey("/Contents");
+        if (p.dict.hasKey("/TvOldContents"))
+            old = p.dict.getKey("/TvOldContents");
+        else
+            p.dict.replaceKey("/TvOldContents", old);
+        QPDFObjectHandle arr = QPDFObjectHandle::newArray();
+        arr.appendItem(contentStream(pdf, "q\n"));
+        if (old.isArray()) {
+            for (auto& item : old.aitems())
+                arr.appendItem(item);
+        } else if (old.isStream()) {
+            arr.appendItem(old);
+        }
+        arr.appendItem(contentStream(pdf, "\nQ\n" + content));
+        p.dict.replaceKey("/Contents", arr);
+    } else if (!content.isEmpty()) {
+        p.dict.replaceKey("/Contents", contentStream(pdf, content));
+    }
+}
+
+void PdfEngine::Impl::endPage()
+{
+    auto* p = page();
+    if (!p)
+        return;
+    endTextObject();
+    try {
+        storePage(*doc->pdf, *p, closedContent(*p));
+        p->dict.removeKey("/TvOldContents");
+    } catch (std::exception& e) {
+        fail(PdfError::NoObject, QString("Page %1 could not be stored: %2").arg(doc->pageIndex).arg(e.what()));
+    }
+    doc->page.reset();
+    doc->pageIndex = 0;
+    ++revision;
+}
+
+void PdfEngine::Impl::releaseDoc()
+{
+    if (doc && doc->page)
+        endTextObject();
+    doc.reset();
+    ++revision;
+}
+
+QByteArray PdfEngine::Impl::serialize()
+{
+    if (!doc)
+        return {};
+    try {
+        endTextObject();
+        if (auto* p = page())
+            storePage(*doc->pdf, *p, closedContent(*p));
+        for (auto& hook : doc->beforeWrite)
+            hook();
+        QPDFWriter w(*doc->pdf);
+        w.setOutputMemory();
+        configureWriter(w, false);
+        w.write();
+        auto buf = w.getBufferSharedPointer();
+        return QByteArray(reinterpret_cast<const char*>(buf->getBuffer()), qsizetype(buf->getSize()));
+    } catch (std::exception& e) {
+        fail(PdfError::NoObject, QString("The document could not be serialised: %1").arg(e.what()));
+        return {};
+    }
+}
+
+static bool opensAsPdf(const QString& file)
+{
+    try {
+        QPDF check;
+        check.setSuppressWarnings(true);
+        check.processFile(QFile::encodeName(file).constData());
+        return check.getRoot().isDictionary();
+    } catch (std::exception&) {
+        return false;
+    }
+}
+
+bool PdfEngine::Impl::writeTo(const QString& file)
+{
+    if (!doc)
+        return false;
+    try {
+        for (auto& hook : doc->beforeWrite)
+            hook();
+        if (!doc->optimizer) {
+            QSaveFile out(file);
+            if (!out.open(QIODevice::WriteOnly)) {
+                fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, out.errorString()));
+                return false;
+            }
+            DevicePipeline pipe(out);
+            QPDFWriter w(*doc->pdf);
+            w.setOutputPipeline(&pipe);
+            configureWriter(w, true);
+            w.write();
+            if (!pipe.ok || !out.commit()) {
+                out.cancelWriting();
+                fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, out.errorString()));
+                return false;
+            }
+            return true;
+        }
+        // Optimised: write a temporary file beside the target, let the
+        // optimiser make a second one, check it, then rename it into place.
+        const QString dir = QFileInfo(file).absolutePath();
+        QTemporaryFile in(dir + "/.tv_optimize_in_XXXXXX.pdf");
+        QTemporaryFile outTmp(dir + "/.tv_optimize_out_XXXXXX.pdf");
+        if (!in.open() || !outTmp.open()) {
+            fail(PdfError::Unreadable, QString("Cannot write in the folder of \"%1\"").arg(file));
+            return false;
+        }
+        {
+            DevicePipeline pipe(in);
+            QPDFWriter w(*doc->pdf);
+            w.setOutputPipeline(&pipe);
+            configureWriter(w, true);
+            w.write();
+            if (!pipe.ok || !in.flush()) {
+                fail(PdfError::Unreadable, QString("Cannot write \"%1\"").arg(file));
+                return false;
+            }
+        }
+        outTmp.close();
+        in.close();
+        if (!doc->optimizer(in.fileName(), outTmp.fileName()) || !opensAsPdf(outTmp.fileName())) {
+            fail(PdfError::Damaged, QString("Optimising \"%1\" failed").arg(file));
+            return false;
+        }
+        if (std::rename(QFile::encodeName(outTmp.fileName()).constData(),
+                        QFile::encodeName(file).constData())
+            != 0) {
+            fail(PdfError::Unreadable, QString("Cannot write \"%1\"").arg(file));
+            return false;
+        }
+        outTmp.setAutoRemove(false);
+        return true;
+    } catch (std::exception& e) {
+        fail(PdfError::Damaged, QString("Cannot write \"%1\": %2").arg(file, e.what()));
+        return false;
+    }
+}

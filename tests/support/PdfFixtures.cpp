@@ -1,0 +1,343 @@
+#include "PdfFixtures.h"
+
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-image.h>
+#include <poppler/cpp/poppler-page-renderer.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include <cmath>
+#include <memory>
+
+namespace pdffix {
+
+namespace {
+
+QPDFObjectHandle boxArray(const Box& b)
+{
+    auto a = QPDFObjectHandle::newArray();
+    for (double v : b)
+        a.appendItem(QPDFObjectHandle::newReal(v, 4));
+    return a;
+}
+
+std::string f(double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f", v);
+    return buf;
+}
+
+bool buildAndWrite(const QString& path, const std::vector<PageSpec>& pages,
+                   const std::string* userPassword)
+{
+    try {
+        QPDF pdf;
+        pdf.emptyPDF();
+        auto root = pdf.getRoot().getKey("/Pages");
+        auto kids = QPDFObjectHandle::newArray();
+        for (const PageSpec& s : pages) {
+            const Box media = s.media.value_or(Box{0, 0, s.w, s.h});
+            auto page = QPDFObjectHandle::newDictionary();
+            page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
+            page.replaceKey("/MediaBox", boxArray(media));
+            if (s.crop)
+                page.replaceKey("/CropBox", boxArray(*s.crop));
+            page.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
+            const QByteArray content = s.content.isEmpty() ? markerContent(media) : s.content;
+            page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content.toStdString()));
+            page = pdf.makeIndirectObject(page);
+            if (s.rotateOnParent) {
+                auto node = QPDFObjectHandle::newDictionary();
+                node.replaceKey("/Type", QPDFObjectHandle::newName("/Pages"));
+                node.replaceKey("/Rotate", QPDFObjectHandle::newInteger(s.rotate));
+                node.replaceKey("/Count", QPDFObjectHandle::newInteger(1));
+                auto nk = QPDFObjectHandle::newArray();
+                nk.appendItem(page);
+                node.replaceKey("/Kids", nk);
+                node.replaceKey("/Parent", root);
+                node = pdf.makeIndirectObject(node);
+                page.replaceKey("/Parent", node);
+                kids.appendItem(node);
+            } else {
+                if (s.rotate != 0)
+                    page.replaceKey("/Rotate", QPDFObjectHandle::newInteger(s.rotate));
+                page.replaceKey("/Parent", root);
+                kids.appendItem(page);
+            }
+        }
+        root.replaceKey("/Kids", kids);
+        root.replaceKey("/Count", QPDFObjectHandle::newInteger(int(pages.size())));
+        QPDFWriter w(pdf, QFile::encodeName(path).constData());
+        if (userPassword)
+            w.setR6EncryptionParameters(userPassword->c_str(), "owner-secret", true, true, true,
+                                        true, true, true, qpdf_r3p_full, true);
+        w.write();
+        return true;
+    } catch (std::exception&) {
+        return false;
+    }
+}
+
+std::unique_ptr<QPDF> open(const QString& file)
+{
+    auto pdf = std::make_unique<QPDF>();
+    pdf->setSuppressWarnings(true);
+    pdf->processFile(QFile::encodeName(file).constData());
+    return pdf;
+}
+
+QPDFObjectHandle pageOf(QPDF& pdf, int page)
+{
+    auto const& pages = pdf.getAllPages();
+    if (page < 1 || page > int(pages.size()))
+        return QPDFObjectHandle::newNull();
+    return pages[size_t(page - 1)];
+}
+
+using M = std::array<double, 6>;
+M mul(const M& x, const M& y) // x then y
+{
+    return {x[0] * y[0] + x[1] * y[2],        x[0] * y[1] + x[1] * y[3],
+            x[2] * y[0] + x[3] * y[2],        x[2] * y[1] + x[3] * y[3],
+            x[4] * y[0] + x[5] * y[2] + y[4], x[4] * y[1] + x[5] * y[3] + y[5]};
+}
+
+class PlacementCollector : public QPDFObjectHandle::ParserCallbacks
+{
+public:
+    std::vector<Placement> found;
+    void handleObject(QPDFObjectHandle obj) override
+    {
+        if (!obj.isOperator()) {
+            operands_.push_back(obj);
+            return;
+        }
+        const std::string op = obj.getOperatorValue();
+        if (op == "q") {
+            stack_.push_back(ctm_);
+        } else if (op == "Q") {
+            if (!stack_.empty()) {
+                ctm_ = stack_.back();
+                stack_.pop_back();
+            }
+        } else if (op == "cm" && operands_.size() == 6) {
+            M m;
+            for (size_t i = 0; i < 6; ++i)
+                m[i] = operands_[i].getNumericValue();
+            ctm_ = mul(m, ctm_);
+        } else if (op == "Do" && operands_.size() == 1 && operands_[0].isName()) {
+            found.push_back({operands_[0].getName().substr(1), ctm_});
+        }
+        operands_.clear();
+    }
+    void handleEOF() override {}
+
+private:
+    M ctm_{1, 0, 0, 1, 0, 0};
+    std::vector<M> stack_;
+    std::vector<QPDFObjectHandle> operands_;
+};
+
+QImage toQImage(const poppler::image& img)
+{
+    if (!img.is_valid())
+        return {};
+    QImage out(img.width(), img.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        std::memcpy(out.scanLine(y), img.const_data() + size_t(y) * size_t(img.bytes_per_row()),
+                    size_t(img.width()) * 4);
+    return out.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage renderDoc(poppler::document* doc, int page, double dpi)
+{
+    std::unique_ptr<poppler::document> holder(doc);
+    if (!doc || doc->is_locked() || page < 1 || page > doc->pages())
+        return {};
+    std::unique_ptr<poppler::page> p(doc->create_page(page - 1));
+    if (!p)
+        return {};
+    poppler::page_renderer r;
+    r.set_render_hint(poppler::page_renderer::antialiasing, true);
+    r.set_paper_color(0xffffffff);
+    r.set_image_format(poppler::image::format_argb32);
+    return toQImage(r.render_page(p.get(), dpi, dpi));
+}
+
+} // namespace
+
+QByteArray markerContent(const Box& m)
+{
+    const double w = m[2] - m[0], h = m[3] - m[1];
+    std::string s;
+    // Red block: top-left quarter width, top third height.
+    s += "1 0 0 rg " + f(m[0]) + " " + f(m[1] + h * 2 / 3) + " " + f(w / 4) + " " + f(h / 3)
+         + " re f\n";
+    // Blue bar along the bottom, right half.
+    s += "0 0 1 rg " + f(m[0] + w / 2) + " " + f(m[1]) + " " + f(w / 2) + " " + f(h / 5)
+         + " re f\n";
+    return QByteArray::fromStdString(s);
+}
+
+bool writePdf(const QString& path, const std::vector<PageSpec>& pages)
+{
+    return buildAndWrite(path, pages, nullptr);
+}
+
+bool writeEncryptedPdf(const QString& path, const std::vector<PageSpec>& pages,
+                       const std::string& userPassword)
+{
+    return buildAndWrite(path, pages, &userPassword);
+}
+
+bool qpdfCheck(const QString& file, QString* report)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start("qpdf", {"--check", file});
+    if (!p.waitForFinished(120000)) {
+        if (report)
+            *report = "qpdf did not finish";
+        return false;
+    }
+    const QString out = QString::fromUtf8(p.readAll());
+    if (report)
+        *report = out;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+           && !out.contains("WARNING", Qt::CaseInsensitive);
+}
+
+int pageCount(const QString& file)
+{
+    try {
+        return int(open(file)->getAllPages().size());
+    } catch (std::exception&) {
+        return -1;
+    }
+}
+
+std::optional<Box> pageBox(const QString& file, int page, const char* key)
+{
+    try {
+        auto pdf = open(file);
+        auto p = pageOf(*pdf, page);
+        if (p.isNull())
+            return std::nullopt;
+        QPDFPageObjectHelper ph(p);
+        auto a = ph.getAttribute(key, false);
+        if (!a.isArray() || a.getArrayNItems() != 4)
+            return std::nullopt;
+        Box b;
+        for (int i = 0; i < 4; ++i)
+            b[size_t(i)] = a.getArrayItem(i).getNumericValue();
+        return b;
+    } catch (std::exception&) {
+        return std::nullopt;
+    }
+}
+
+int pageRotate(const QString& file, int page)
+{
+    try {
+        auto pdf = open(file);
+        auto p = pageOf(*pdf, page);
+        if (p.isNull())
+            return 0;
+        QPDFPageObjectHelper ph(p);
+        auto r = ph.getAttribute("/Rotate", false);
+        return r.isInteger() ? r.getIntValueAsInt() : 0;
+    } catch (std::exception&) {
+        return 0;
+    }
+}
+
+QByteArray pageContent(const QString& file, int page)
+{
+    try {
+        auto pdf = open(file);
+        auto p = pageOf(*pdf, page);
+        if (p.isNull())
+            return {};
+        Pl_Buffer buf("content");
+        QPDFPageObjectHelper(p).pipeContents(&buf);
+        auto b = buf.getBufferSharedPointer();
+        return QByteArray(reinterpret_cast<const char*>(b->getBuffer()), qsizetype(b->getSize()));
+    } catch (std::exception&) {
+        return {};
+    }
+}
+
+std::vector<Placement> placements(const QString& file, int page)
+{
+    try {
+        auto pdf = open(file);
+        auto p = pageOf(*pdf, page);
+        if (p.isNull())
+            return {};
+        PlacementCollector c;
+        QPDFPageObjectHelper(p).parseContents(&c);
+        return c.found;
+    } catch (std::exception&) {
+        return {};
+    }
+}
+
+int formXObjectCount(const QString& file)
+{
+    try {
+        auto pdf = open(file);
+        int n = 0;
+        for (auto& obj : pdf->getAllObjects())
+            if (obj.isStream() && obj.getDict().getKey("/Subtype").isNameAndEquals("/Form"))
+                ++n;
+        return n;
+    } catch (std::exception&) {
+        return -1;
+    }
+}
+
+QImage render(const QString& file, int page, double dpi)
+{
+    return renderDoc(poppler::document::load_from_file(QFile::encodeName(file).toStdString()), page,
+                     dpi);
+}
+
+QImage renderData(const QByteArray& pdf, int page, double dpi)
+{
+    return renderDoc(poppler::document::load_from_raw_data(pdf.constData(), int(pdf.size())), page,
+                     dpi);
+}
+
+double meanDifference(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || b.isNull() || a.size() != b.size())
+        return 255;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                   + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+QRgb pixelAt(const QImage& img, double fx, double fy)
+{
+    if (img.isNull())
+        return 0;
+    const int x = std::clamp(int(fx * img.width()), 0, img.width() - 1);
+    const int y = std::clamp(int(fy * img.height()), 0, img.height() - 1);
+    return img.pixel(x, y);
+}
+
+} // namespace pdffix
