@@ -86,6 +86,7 @@ struct GState
     // Text state (used by the text code).
     int font = -1;            // font handle selected by SetFont
     double fontSize = 0;
+    uint32_t fontStyle = 0;   // underline/strike-out bits of the SetFont style
     int textDrawMode = 0;
 };
 
