@@ -162,13 +162,14 @@ QString gridAndScale(SingleCopyOptions& opt, const std::vector<PageSlot>& pages,
         double fx = 100, fy = 100;
         if (!opt.columns.isEmpty()) {
             const double c = num::val(opt.columns);
-            fx = L.opx / (c * L.pgw + (c - 1) * L.ogx);
+            // The gaps keep their width: the pages take what the gaps leave.
+            fx = (L.opx - (c - 1) * L.ogx) / (c * L.pgw);
             if (!(c > 0) || !std::isfinite(fx) || !(fx > 0))
                 return NeedRowsColumns;
         }
         if (!opt.rows.isEmpty()) {
             const double r = num::val(opt.rows);
-            fy = L.opy / (r * L.pgh + (r - 1) * L.ogy);
+            fy = (L.opy - (r - 1) * L.ogy) / (r * L.pgh);
             if (!(r > 0) || !std::isfinite(fy) || !(fy > 0))
                 return NeedRowsColumns;
         }
