@@ -50,7 +50,7 @@ QString openFailure(const QString& path, int code)
     QString why;
     switch (code) {
     case PdfError::Password: why = QStringLiteral("it is protected by a password."); break;
-    case PdfError::Damaged: why = QStringLiteral("it is damaged or not a PDF file."); break;
+    case PdfError::Damaged: why = QStringLiteral("it is damaged, empty or not a PDF file."); break;
     default: why = QStringLiteral("it cannot be read."); break;
     }
     return QStringLiteral("Unable to open ") + fileName(path) + QStringLiteral(": ") + why;

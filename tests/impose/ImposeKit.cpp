@@ -71,6 +71,42 @@ std::vector<Placed> placedPages(const QString& file, int page)
     return out;
 }
 
+namespace {
+
+// The number written by numberPages into a form's content, following nested forms.
+int formNumber(QPDFObjectHandle form, int depth = 0)
+{
+    if (!form.isStream() || depth > 4)
+        return 0;
+    const auto data = form.getStreamData(qpdf_dl_generalized);
+    const std::string text(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    const size_t at = text.find("%page ");
+    if (at != std::string::npos)
+        return std::atoi(text.c_str() + at + 6);
+    auto xobjects = form.getDict().getKey("/Resources").getKey("/XObject");
+    if (xobjects.isDictionary())
+        for (auto& key : xobjects.getKeys())
+            if (int n = formNumber(xobjects.getKey(key), depth + 1))
+                return n;
+    return 0;
+}
+
+} // namespace
+
+std::vector<int> sourcePages(const QString& file, int page)
+{
+    std::vector<int> out;
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(file).constData());
+    auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    if (page < 1 || page > int(pages.size()))
+        return out;
+    auto xobjects = pages[size_t(page - 1)].getAttribute("/Resources", false).getKey("/XObject");
+    for (const pdffix::Placement& p : pdffix::placements(file, page))
+        out.push_back(formNumber(xobjects.getKey("/" + p.name)));
+    return out;
+}
+
 QSizeF pageSize(const QString& file, int page)
 {
     const auto b = pdffix::pageBox(file, page, "/MediaBox");
@@ -98,7 +134,18 @@ std::vector<pdffix::PageSpec> samePages(int n, double w, double h, int rotate)
         p.h = h;
         p.rotate = rotate;
     }
+    numberPages(pages);
     return pages;
+}
+
+void numberPages(std::vector<pdffix::PageSpec>& pages)
+{
+    for (size_t i = 0; i < pages.size(); ++i) {
+        auto& p = pages[i];
+        const pdffix::Box media = p.media.value_or(pdffix::Box{0, 0, p.w, p.h});
+        const QByteArray drawing = p.content.isEmpty() ? pdffix::markerContent(media) : p.content;
+        p.content = "%page " + QByteArray::number(qulonglong(i + 1)) + "\n" + drawing;
+    }
 }
 
 void WriterTest::SetUp()
