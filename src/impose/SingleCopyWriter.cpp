@@ -4,7 +4,7 @@
 #include "app/Module1_folders.h"
 #include "app/Module1_questions.h"
 #include "app/Module1_text.h"
-#include "impose/SingleCopyLayout.h"
+#include "impose/SheetGeometry.h"
 #include "impose/SingleCopyOrder.h"
 #include "impose/SingleCopySheet.h"
 #include "platform/pdf/PdfEngine.h"

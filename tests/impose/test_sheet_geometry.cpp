@@ -1,7 +1,7 @@
 // Sheet geometry: bleed, sheet and print area, fitting, scaling, the grid, its
 // orientation and the margins of the cell block.
 #include "app/Module1.h"
-#include "impose/SingleCopyLayout.h"
+#include "impose/SheetGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "impose/SingleCopyLayout.h"
+#include "impose/SheetGeometry.h"
 
 #include "app/Module1.h"
 #include "app/Module1_units.h"
