@@ -1,0 +1,13 @@
+#include "ImposeWindows.h"
+
+#include "SingleCopyWindow.h"
+#include "platform/ui/WindowRegistry.h"
+
+void registerImposeWindows()
+{
+    ui::registerWindow(QStringLiteral("single_copy"), [] {
+        auto* w = new SingleCopyWindow;
+        w->Event_Open();
+        return w;
+    });
+}
