@@ -63,7 +63,7 @@ void sheetAndPrintArea(const SingleCopyOptions& opt, std::vector<PageSlot>& page
     L.gay.clear();
     L.ogx = pts(opt.xg);
     L.ogy = pts(opt.yg);
-    if (!opt.auto_) {
+    if (!opt.auto_sheet) {
         L.osx = pts(opt.sh_wd);
         L.osy = pts(opt.sh_ht);
         L.opx = pts(opt.prt_wd) + Module1::size_tol;

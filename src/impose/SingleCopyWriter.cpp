@@ -193,7 +193,7 @@ private:
         spec.ocol = L.ocol;
         spec.orow = L.orow;
         spec.duplex = opt.duplex;
-        spec.mode = repeatMode(opt.repeat);
+        spec.mode = repeatMode(opt.repeat_text);
         spec.cut_stack = opt.cut_stack;
         spec.pages_per_stack = opt.pages_per_stack;
         const int blanks = missingSlots(spec);

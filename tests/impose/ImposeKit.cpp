@@ -159,8 +159,15 @@ void WriterTest::SetUp()
     opt = SingleCopyOptions();
     opt.sh_wd = opt.prt_wd = "600";
     opt.sh_ht = opt.prt_ht = "400";
-    opt.repeat = "Repeat On";
+    opt.repeat_text = "Repeat On";
     opt.auto_rotate = false;
+    opt.auto_rotate_caption = "Auto Rotate";
+    opt.cut_marks = false;
+    opt.duplex = false;
+    opt.cut_stack = false;
+    opt.job_color_picker_text = "None";
+    opt.job_desc_size = "10";
+    opt.plate_desc_size = "36";
 }
 
 void WriterTest::TearDown()

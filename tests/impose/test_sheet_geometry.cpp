@@ -25,6 +25,10 @@ SingleCopyOptions base()
 {
     SingleCopyOptions o;
     o.auto_rotate = false;
+    o.auto_rotate_caption = "Auto Rotate";
+    o.cut_marks = false;
+    o.duplex = false;
+    o.cut_stack = false;
     o.sh_wd = o.prt_wd = "1000";
     o.sh_ht = o.prt_ht = "800";
     return o;
@@ -119,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                    2},
         LayoutCase{"AutoSheet", "mm",
                    [](SingleCopyOptions& o) {
-                       o.auto_ = true;
+                       o.auto_sheet = true;
                        o.sh_wd = o.sh_ht = o.prt_wd = o.prt_ht = "Auto";
                        o.columns = "3", o.rows = "2", o.xg = "5", o.yg = "3";
                    },
@@ -132,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         LayoutCase{"AutoSheetWithCutMarks", "mm",
                    [](SingleCopyOptions& o) {
-                       o.auto_ = true;
+                       o.auto_sheet = true;
                        o.columns = "3", o.rows = "2", o.xg = "5", o.yg = "3";
                        o.cut_marks = true, o.bleed_length = "10", o.bleed_offset = "2";
                    },

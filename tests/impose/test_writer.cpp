@@ -75,7 +75,7 @@ TEST_F(SingleCopyWriter, RotatedPagesArePlacedUpright)
     kit::numberPages(pages);
     const QString in = input("turned.pdf", pages);
     for (const char* repeat : {"Repeat On", "Page Wise"}) {
-        opt.repeat = repeat;
+        opt.repeat_text = repeat;
         const auto r = run(in);
         ASSERT_TRUE(r.imposed) << r.message.toStdString();
         const auto placed = kit::placedPages(r.pdf_out, 1);
@@ -215,7 +215,7 @@ TEST_F(SingleCopyWriter, StackFolderIsReplacedOnlyAfterYes)
 TEST_F(SingleCopyWriter, BlankPagesAreAddedOnlyAfterYes)
 {
     fourUp();
-    opt.repeat = "Repeat Off";
+    opt.repeat_text = "Repeat Off";
     const QString in = input("ten.pdf", kit::samePages(10, 200, 100));
     const QString out = QFileInfo(in).absolutePath() + "/ten_single.pdf";
     QFile old(out);
@@ -295,7 +295,7 @@ TEST_F(SingleCopyWriter, OnePageOnAThousandSheetsSharesOneTemplate)
 {
     opt.sh_wd = opt.prt_wd = "200";
     opt.sh_ht = opt.prt_ht = "100";
-    opt.repeat = "Page Wise";
+    opt.repeat_text = "Page Wise";
     opt.columns = "1";
     opt.rows = "1";
     const auto r = run(input("many.pdf", kit::samePages(1000, 200, 100)));
@@ -308,7 +308,7 @@ TEST_F(SingleCopyWriter, OnePageOnAThousandSheetsSharesOneTemplate)
 TEST_F(SingleCopyWriter, PageWiseRepeatsShareTheirTemplates)
 {
     fourUp();
-    opt.repeat = "Page Wise";
+    opt.repeat_text = "Page Wise";
     const auto r = run(input("two.pdf", kit::samePages(2, 200, 100)));
     ASSERT_TRUE(r.imposed);
     EXPECT_EQ(kit::sourcePages(r.pdf_out, 1), (std::vector<int>{1, 1, 2, 2}));
