@@ -104,24 +104,24 @@ private:
     {
         if (!opt.pages_per_stack.isEmpty()) {
             res.nf = single_copy_stack_folder(in);
+            res.pdf_out = QDir(res.nf).filePath(single_copy_base_name(in) + QStringLiteral("_1.pdf"));
+            const QString shown = QDir::toNativeSeparators(res.nf);
             if (QFileInfo::exists(res.nf) || QFileInfo(res.nf).isSymLink()) {
-                if (!ask(QStringLiteral("Over write ") + QDir::toNativeSeparators(res.nf) +
-                         QStringLiteral(" ?"))) {
+                if (!ask(QStringLiteral("Over write ") + shown + QStringLiteral(" ?"))) {
                     e.FreePDF();
                     return false;
                 }
                 if (!Module1::del_folder(res.nf)) {
                     e.FreePDF();
-                    res.message = QStringLiteral("Unable to delete ") + QDir::toNativeSeparators(res.nf);
+                    res.message = QStringLiteral("Unable to delete ") + shown;
                     return false;
                 }
             }
             if (!QDir().mkpath(res.nf)) {
                 e.FreePDF();
-                res.message = QStringLiteral("Unable to create folder ") + QDir::toNativeSeparators(res.nf);
+                res.message = QStringLiteral("Unable to create folder ") + shown;
                 return false;
             }
-            res.pdf_out = QDir(res.nf).filePath(single_copy_base_name(in) + QStringLiteral("_1.pdf"));
         } else {
             res.pdf_out = single_copy_output(in);
         }

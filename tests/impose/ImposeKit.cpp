@@ -34,17 +34,23 @@ std::vector<double> numbers(QPDFObjectHandle a)
     return v;
 }
 
+// The XObject dictionary of a page (null when there is no such page).
+QPDFObjectHandle xobjectsOf(QPDF& pdf, const QString& file, int page)
+{
+    pdf.processFile(QFile::encodeName(file).constData());
+    auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    if (page < 1 || page > int(pages.size()))
+        return QPDFObjectHandle::newNull();
+    return pages[size_t(page - 1)].getAttribute("/Resources", false).getKey("/XObject");
+}
+
 } // namespace
 
 std::vector<Placed> placedPages(const QString& file, int page)
 {
     std::vector<Placed> out;
     QPDF pdf;
-    pdf.processFile(QFile::encodeName(file).constData());
-    auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
-    if (page < 1 || page > int(pages.size()))
-        return out;
-    auto xobjects = pages[size_t(page - 1)].getAttribute("/Resources", false).getKey("/XObject");
+    auto xobjects = xobjectsOf(pdf, file, page);
     for (const pdffix::Placement& p : pdffix::placements(file, page)) {
         auto form = xobjects.getKey("/" + p.name);
         const std::vector<double> box = numbers(form.getDict().getKey("/BBox"));
@@ -97,11 +103,7 @@ std::vector<int> sourcePages(const QString& file, int page)
 {
     std::vector<int> out;
     QPDF pdf;
-    pdf.processFile(QFile::encodeName(file).constData());
-    auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
-    if (page < 1 || page > int(pages.size()))
-        return out;
-    auto xobjects = pages[size_t(page - 1)].getAttribute("/Resources", false).getKey("/XObject");
+    auto xobjects = xobjectsOf(pdf, file, page);
     for (const pdffix::Placement& p : pdffix::placements(file, page))
         out.push_back(formNumber(xobjects.getKey("/" + p.name)));
     return out;
