@@ -109,6 +109,63 @@ std::vector<int> sourcePages(const QString& file, int page)
     return out;
 }
 
+namespace {
+
+class SegmentCollector : public QPDFObjectHandle::ParserCallbacks
+{
+public:
+    std::vector<Segment> found;
+    void handleObject(QPDFObjectHandle obj) override
+    {
+        if (!obj.isOperator()) {
+            operands.push_back(obj.isNumber() ? obj.getNumericValue() : 0);
+            return;
+        }
+        const std::string op = obj.getOperatorValue();
+        if (op == "q") {
+            stack.push_back(ctm);
+        } else if (op == "Q" && !stack.empty()) {
+            ctm = stack.back();
+            stack.pop_back();
+        } else if (op == "cm" && operands.size() == 6) {
+            ctm = concat({operands[0], operands[1], operands[2], operands[3], operands[4], operands[5]}, ctm);
+        } else if (op == "m" && operands.size() == 2) {
+            at = map(operands[0], operands[1]);
+        } else if (op == "l" && operands.size() == 2) {
+            const auto to = map(operands[0], operands[1]);
+            found.push_back({at.first, at.second, to.first, to.second});
+            at = to;
+        }
+        operands.clear();
+    }
+    void handleEOF() override {}
+
+private:
+    std::pair<double, double> map(double x, double y) const
+    {
+        auto r = [](double v) { return std::round(v * 100) / 100; };
+        return {r(x * ctm[0] + y * ctm[2] + ctm[4]), r(x * ctm[1] + y * ctm[3] + ctm[5])};
+    }
+    M ctm{1, 0, 0, 1, 0, 0};
+    std::vector<M> stack;
+    std::vector<double> operands;
+    std::pair<double, double> at;
+};
+
+} // namespace
+
+std::vector<Segment> segments(const QString& file, int page)
+{
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(file).constData());
+    auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    if (page < 1 || page > int(pages.size()))
+        return {};
+    SegmentCollector c;
+    pages[size_t(page - 1)].parseContents(&c);
+    return c.found;
+}
+
 QSizeF pageSize(const QString& file, int page)
 {
     const auto b = pdffix::pageBox(file, page, "/MediaBox");
@@ -168,6 +225,7 @@ void WriterTest::SetUp()
     opt.duplex = false;
     opt.cut_stack = false;
     opt.job_color_picker_text = "None";
+    opt.cut_mark_color = "0 0 0 1";
     opt.job_desc_size = "10";
     opt.plate_desc_size = "36";
 }

@@ -35,6 +35,11 @@ std::vector<Placed> placedPages(const QString& file, int page);
 // inputs made by numberedPages (0 when a form carries no number).
 std::vector<int> sourcePages(const QString& file, int page);
 
+// Straight segments (x1 y1 m x2 y2 l) of a page's content in page space,
+// the matrices in force applied, rounded to 0.01.
+using Segment = std::array<double, 4>;
+std::vector<Segment> segments(const QString& file, int page);
+
 // Page size (media box) of an output page; empty when it has none.
 QSizeF pageSize(const QString& file, int page);
 
