@@ -342,3 +342,42 @@ TEST_F(SingleCopyWriter, FitIntoSheetsWritesItsScaleBack)
 }
 
 } // namespace
+
+namespace {
+
+// Pages that carry their bleed show it beyond the grid's outer edges only,
+// also when a cell's page is turned.
+TEST_F(SingleCopyWriter, ExtendedBleedShowsOnTheOuterEdgesOnly)
+{
+    opt.sh_wd = opt.prt_wd = "600";
+    opt.sh_ht = opt.prt_ht = "300";
+    opt.columns = "2", opt.rows = "1", opt.xg = "40";
+    opt.cut_marks = true, opt.bleed = "10", opt.bleed_length = "0";
+    opt.ext_bleed = true;
+    std::vector<pdffix::PageSpec> pages(2);
+    for (auto& p : pages) {
+        p.w = 220, p.h = 120;
+        p.content = "1 0 0 rg 0 0 220 120 re f\n"; // red to the edge of the bleed
+    }
+    const QString in = input("bleed.pdf", pages);
+    for (bool turned : {false, true}) {
+        opt.rotate_alternate = turned; // column 1 gets a half turn
+        const auto r = run(in);
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        const QImage img = pdffix::render(r.pdf_out, 1, 72);
+        // Cells of 200 x 100: (80,100)-(280,200) and (320,100)-(520,200).
+        auto red = [&](double x, double y) {
+            const QRgb p = img.pixel(int(x), int(300 - y));
+            return qRed(p) > 200 && qGreen(p) < 80;
+        };
+        EXPECT_TRUE(red(75, 150)) << turned;  // bleed left of the grid
+        EXPECT_TRUE(red(525, 150)) << turned; // and right of it
+        EXPECT_TRUE(red(150, 95)) << turned;  // below and above: one row, both outer
+        EXPECT_TRUE(red(450, 205)) << turned;
+        EXPECT_FALSE(red(285, 150)) << turned; // nothing spills into the gutter
+        EXPECT_FALSE(red(315, 150)) << turned;
+        EXPECT_FALSE(red(60, 150)) << turned;  // no more than the bleed
+    }
+}
+
+} // namespace
