@@ -1,6 +1,7 @@
 #include "Module1_filters.h"
 
 #include "Module1.h"
+#include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 
 #include <zlib.h>
@@ -80,6 +81,8 @@ struct Decoder85
 
 } // namespace
 
+// Our own inflate loop rather than DecompressZLib: stream data comes from
+// untrusted files and its output must stay under the cap.
 QByteArray inflate(const QByteArray& data, qsizetype limit)
 {
     QByteArray out;
@@ -103,17 +106,7 @@ QByteArray inflate(const QByteArray& data, qsizetype limit)
     return out;
 }
 
-QByteArray deflate(const QByteArray& data)
-{
-    uLongf size = compressBound(uLong(data.size()));
-    QByteArray out(qsizetype(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                  reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), 9)
-        != Z_OK)
-        return QByteArray();
-    out.resize(qsizetype(size));
-    return out;
-}
+QByteArray deflate(const QByteArray& data) { return CompressZLib(data, 9); }
 
 QByteArray ascii85_encode(const QByteArray& data) { return encode85(data, false); }
 

@@ -3,6 +3,8 @@
 #include "app/MainMenu.h"
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
+#include "script/ScriptWindow.h"
+#include "settings/SettingsWindows.h"
 
 #include <QApplication>
 
@@ -13,6 +15,8 @@ static void registerModuleWindows()
 {
     registerControlsDialogs();
     help::registerHelpWindows();
+    registerSettingsWindows();
+    registerScriptWindows();
 }
 
 int main(int argc, char** argv)

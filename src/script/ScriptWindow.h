@@ -139,6 +139,7 @@ private:
     void stopHotFolders(const QString& why);
     QString selectedScriptName() const;
     bool m_hotBusy = false;
+    int m_runDepth = 0; // runs in progress (chained runs nest)
 };
 
 } // namespace script

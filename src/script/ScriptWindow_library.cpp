@@ -6,6 +6,7 @@
 #include "ScriptDocument.h"
 #include "ScriptFormat.h"
 #include "app/Module1.h"
+#include "app/Module1_questions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/TextStreams.h"
@@ -195,7 +196,7 @@ void ScriptWindow::delete_button_Action()
         ui::dialogs().message(QStringLiteral("Please select a script to delete."));
         return;
     }
-    if (!ui::dialogs().confirm(QStringLiteral("Delete this script ?")))
+    if (!Module1::confirm(QStringLiteral("Delete this script ?")))
         return;
     if (QFileInfo(Module1::script_name).isFile())
         QFile::remove(Module1::script_name);
@@ -206,7 +207,7 @@ void ScriptWindow::delete_button_Action()
 
 void ScriptWindow::PushButton9_Action()
 {
-    if (!ui::dialogs().confirm(QStringLiteral("Delete all available scritps ?")))
+    if (!Module1::confirm(QStringLiteral("Delete all available scritps ?")))
         return;
     Module1::scripts_folder = scriptsFolderNow();
     const QDir dir(Module1::scripts_folder);

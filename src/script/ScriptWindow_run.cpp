@@ -8,6 +8,7 @@
 #include "ScriptFormat.h"
 #include "StepProtocol.h"
 #include "app/Module1.h"
+#include "app/Module1_questions.h"
 #include "app/Numbers.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -172,7 +174,12 @@ void ScriptWindow::PushButton5_Action()
 void ScriptWindow::file_list_Change()
 {
     const int c = file_list->rowCount();
-    execute_button->setEnabled(c > 0);
+    // A script that starts with "wait" or "blank_pdf" runs without documents;
+    // the refresh keeps the button that loading enabled for it.
+    const bool withoutFiles =
+        scripts->currentIndex() > 0 && !seq_name.isEmpty()
+        && (sameText(seq_name.first(), "wait") || sameText(seq_name.first(), "blank_pdf"));
+    execute_button->setEnabled(c > 0 || withoutFiles);
     const double n = num::val(no_files->text());
     QString suffix;
     if (n == 1)
@@ -222,6 +229,8 @@ void ScriptWindow::do_script()
 
     const QString playing = Module1::script_name;
     const ChainEntry entry(nameOfScriptFile(playing));
+    ++m_runDepth;
+    const auto done = qScopeGuard([this] { --m_runDepth; });
 
     if (no_files->text().isEmpty()) {
         Module1::files = paths;
@@ -413,8 +422,8 @@ void ScriptWindow::record_button_Action()
     }
     bool fresh = true;
     if (sequence->rowCount() > 0
-        && !ui::dialogs().confirm(QStringLiteral("Replace existing script ?"))) {
-        if (!ui::dialogs().confirm(QStringLiteral("Append to existing script ?")))
+        && !Module1::confirm(QStringLiteral("Replace existing script ?"))) {
+        if (!Module1::confirm(QStringLiteral("Append to existing script ?")))
             return;
         fresh = false;
     }
@@ -489,8 +498,10 @@ void ScriptWindow::stopHotFolders(const QString& why)
 
 void ScriptWindow::hot_action()
 {
-    // Files wait in the in-folder until a script is chosen.
-    if (m_hotBusy || scripts->currentIndex() <= 0 || hotInputFiles(hot_input).isEmpty())
+    // Files wait in the in-folder until a script is chosen and no run is going on
+    // (the timer fires inside the modal windows of a run started by hand).
+    if (m_hotBusy || m_runDepth > 0 || scripts->currentIndex() <= 0
+        || hotInputFiles(hot_input).isEmpty())
         return;
     m_hotBusy = true;
     check_input->stop();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -54,6 +55,30 @@ TEST_F(FoldersTest, WalkListsFoldersBeforeTheirContents)
     EXPECT_EQ(Module1::md.size(), 5);
     EXPECT_EQ(Module1::md.last(), root + "/empty");
     EXPECT_EQ(Module1::mf.size(), 3);
+}
+
+TEST_F(FoldersTest, WalksFromTwoThreadsDoNotInterleave)
+{
+    const QString other = testenv::freshFolder("other");
+    for (int i = 0; i < 50; ++i) {
+        QDir().mkpath(other + QString("/d%1").arg(i));
+        touch(other + QString("/d%1/f").arg(i));
+    }
+    for (int round = 0; round < 5; ++round) {
+        Module1::md.clear();
+        Module1::mf.clear();
+        QThread* worker = QThread::create([&] { Module1::get_folder_list(other); });
+        worker->start();
+        Module1::get_folder_list(root);
+        worker->wait();
+        delete worker;
+        ASSERT_EQ(Module1::md.size(), 4 + 51);
+        // each walk's folders stand together
+        const qsizetype first = Module1::md.indexOf(other);
+        ASSERT_GE(first, 0);
+        for (qsizetype i = first; i < first + 51; ++i)
+            EXPECT_TRUE(Module1::md[i].startsWith(other)) << i;
+    }
 }
 
 TEST_F(FoldersTest, WalkOfSomethingElseSaysNotADirectory)

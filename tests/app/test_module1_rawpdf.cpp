@@ -1,5 +1,6 @@
 #include "app/Module1.h"
 #include "app/Module1_dict.h"
+#include "app/Module1_filters.h"
 #include "app/Module1_rawpdf.h"
 
 #include <QRandomGenerator>
@@ -159,6 +160,27 @@ TEST(RawDictionary, GetPropertyReadsWholeNamesOfTheObjectsOwnDictionary)
     for (const auto& c : cases)
         EXPECT_EQ(Module1::get_property(B(c.obj), c.key).toStdString(), c.value)
             << c.obj << " / " << c.key;
+}
+
+TEST(RawDictionary, TheProgramsOwnFontObjectsRead)
+{
+    const QByteArray dict = Module1::OpenSans_Bold_1().toLatin1();
+    EXPECT_EQ(Module1::get_property(dict, "FirstChar"), "0");
+    const QString widths = Module1::get_property(dict, "Widths");
+    ASSERT_TRUE(widths.startsWith('[') && widths.endsWith(']'));
+    EXPECT_EQ(widths.mid(1, widths.size() - 2).split(' ').size(), 256);
+    EXPECT_EQ(Module1::get_property(dict, "FontDescriptor"), "*FX1* 0 R");
+
+    // the font file object: /Length1 (the inflated size) beside /Length
+    const QByteArray file = QByteArray::fromHex(Module1::OpenSans_Bold_3().toLatin1());
+    const auto parts = Module1::get_stream(file);
+    ASSERT_FALSE(parts.isEmpty());
+    const qsizetype length = Module1::get_property(parts.value("prefix"), "Length").toLongLong();
+    const qsizetype length1 = Module1::get_property(parts.value("prefix"), "Length1").toLongLong();
+    EXPECT_GT(length1, length);
+    EXPECT_EQ(parts.value("stream").size(), length);
+    EXPECT_TRUE(parts.value("suffix").startsWith("\rendstream"));
+    EXPECT_EQ(Module1::inflate(parts.value("stream")).size(), length1);
 }
 
 TEST(RawDictionary, ReplaceRemoveAndAddChangeOnlyTheEntry)

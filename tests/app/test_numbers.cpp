@@ -24,6 +24,14 @@ TEST(Numbers, FormatFollowsThePattern)
         EXPECT_EQ(num::format(c.v, c.pattern).toStdString(), c.out) << c.v << " " << c.pattern;
 }
 
+TEST(Numbers, FormatOfHugeValuesStaysDigits)
+{
+    const QString t = num::format(-1.5e308, "-0.00");
+    EXPECT_TRUE(t.startsWith("-15")) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(".00")) << t.toStdString();
+    EXPECT_FALSE(t.contains("inf"));
+}
+
 TEST(Numbers, PlainHasNoTrailingZerosOrExponent)
 {
     EXPECT_EQ(num::plain(12.5).toStdString(), "12.5");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/Module1.h"
+#include "app/Module1_questions.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRegistry.h"
 #include "script/StepProtocol.h"
@@ -36,17 +37,6 @@ inline Log& log()
     return l;
 }
 
-// Replaces {name} by its value; the global decoding routine does the same for
-// real modules.
-inline QString decode(const QString& v)
-{
-    QString out = v;
-    for (qsizetype i = 0; i < Module1::script_key.size(); ++i)
-        out.replace("{" + Module1::script_key[i] + "}", Module1::script_var.value(i),
-                    Qt::CaseInsensitive);
-    return out;
-}
-
 class Module : public ui::Window
 {
 public:
@@ -76,7 +66,7 @@ public:
     {
         for (const script::StepItem& it : script::splitParamLine(script::readStepLine())) {
             if (it.key == "suffix")
-                suffix->setText(decode(it.value));
+                suffix->setText(Module1::decode_desc(it.value));
             else if (!it.key.isEmpty())
                 script::noteReplayProblem(name() + ": unknown item " + it.key);
         }

@@ -191,6 +191,7 @@ std::optional<FaceChoice> findFace(const QString& family, const StyleRequest& s)
 {
     std::lock_guard lock(catalogMutex());
     std::optional<FaceChoice> choice;
+    QString refused;
     FcPattern* pat = requestPattern(family, s);
     FcResult result = FcResultNoMatch;
     FcFontSet* sorted = FcFontSort(nullptr, pat, FcFalse, nullptr, &result);
@@ -201,13 +202,19 @@ std::optional<FaceChoice> findFace(const QString& family, const StyleRequest& s)
         const QString file = fcString(p, FC_FILE);
         const int index = fcInt(p, FC_INDEX, 0);
         auto face = FontFace::load(file, index);
-        if (!face || face->embeddingRestricted())
+        if (!face)
             continue;
+        if (face->embeddingRestricted()) {
+            if (refused.isEmpty())
+                refused = file;
+            continue;
+        }
         FaceChoice c;
         c.file = file;
         c.index = index;
         c.family = fcString(p, FC_FAMILY);
         c.slantNeeded = s.italic && fcInt(p, FC_SLANT, FC_SLANT_ROMAN) == FC_SLANT_ROMAN;
+        c.refused = refused;
         choice = c;
     }
     if (sorted)

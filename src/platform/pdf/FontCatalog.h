@@ -50,6 +50,7 @@ struct FaceChoice
     int index = 0;
     QString family;         // family of the face chosen
     bool slantNeeded = false; // italic asked for, only an upright face found
+    QString refused;          // a nearer face whose licence forbids embedding
 };
 
 // The face for a family and style: the family's nearest face, or the system's

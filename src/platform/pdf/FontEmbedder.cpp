@@ -147,6 +147,11 @@ void FontEmbedder::write(Entry& e)
     for (const auto& [gid, text] : e.glyphs)
         gids.push_back(gid);
 
+    // A rewrite (more glyphs used since) replaces the objects of the last one.
+    for (QPDFObjectHandle& old : e.written)
+        pdf_.replaceObject(old.getObjGen(), QPDFObjectHandle::newNull());
+    e.written.clear();
+
     const double unit = 1000.0 / face.unitsPerEm();
     const QByteArray baseName = subsetTag(face, gids) + "+" + face.postScriptName().toLatin1();
 
@@ -182,6 +187,7 @@ void FontEmbedder::write(Entry& e)
     }
     if (!program.isEmpty()) {
         QPDFObjectHandle file = QPDFObjectHandle::newStream(&pdf_, program.toStdString());
+        e.written.push_back(file);
         if (face.cff()) {
             file.getDict().replaceKey("/Subtype", name("OpenType"));
             desc.replaceKey("/FontFile3", file);
@@ -212,7 +218,9 @@ void FontEmbedder::write(Entry& e)
     cid.replaceKey("/BaseFont", name(baseName));
     cid.replaceKey("/CIDSystemInfo",
                    QPDFObjectHandle::parse("<< /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"));
-    cid.replaceKey("/FontDescriptor", pdf_.makeIndirectObject(desc));
+    desc = pdf_.makeIndirectObject(desc);
+    e.written.push_back(desc);
+    cid.replaceKey("/FontDescriptor", desc);
     cid.replaceKey("/DW", QPDFObjectHandle::newInteger(1000));
     cid.replaceKey("/W", w);
     if (!face.cff())
@@ -220,11 +228,13 @@ void FontEmbedder::write(Entry& e)
 
     QPDFObjectHandle toUnicode =
         QPDFObjectHandle::newStream(&pdf_, toUnicodeCMap(e.glyphs).toStdString());
+    cid = pdf_.makeIndirectObject(cid);
+    e.written.push_back(cid);
+    e.written.push_back(toUnicode);
 
     e.type0.replaceKey("/BaseFont", name(baseName));
     e.type0.replaceKey("/DescendantFonts",
-                       QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
-                           pdf_.makeIndirectObject(cid)}));
+                       QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{cid}));
     e.type0.replaceKey("/ToUnicode", toUnicode);
 }
 

@@ -43,6 +43,7 @@ private:
         QPDFObjectHandle type0;
         std::map<uint32_t, QString> glyphs; // glyph id -> text it stands for
         bool dirty = true;                  // glyphs changed since the last write
+        std::vector<QPDFObjectHandle> written; // objects of the last write
     };
     Entry& entry(const std::shared_ptr<const FontFace>& face);
     void write(Entry& e);

@@ -47,7 +47,7 @@ struct PdfFontState
     std::vector<SelectedFace> faces;            // handle -> face
     std::map<std::pair<QString, int>, int> byFace; // (file, index*2 + slant) -> handle
     std::map<std::pair<QString, uint32_t>, int> byRequest; // (name lower, style) -> handle
-    FontUse current;                            // last SetFont (survives pages)
+    FontUse current; // font of the outermost state, kept by the next page
 
     // Fonts of the current output document.
     quint64 docSerial = 0;
@@ -85,7 +85,8 @@ PdfFontState& state(PdfEngine::Impl& d)
 }
 
 // Handle of the face for a family and style; -1 when no face is usable.
-int resolveFont(PdfFontState& st, const QString& name, uint32_t style)
+// refused: a face passed over because its licence forbids embedding.
+int resolveFont(PdfFontState& st, const QString& name, uint32_t style, QString* refused = nullptr)
 {
     const uint32_t faceStyle = style & ~kDecorations;
     const auto req = std::make_pair(name.toLower(), faceStyle);
@@ -93,6 +94,8 @@ int resolveFont(PdfFontState& st, const QString& name, uint32_t style)
         return it->second;
     int handle = -1;
     if (auto choice = fonts::matchFace(name, faceStyle)) {
+        if (refused)
+            *refused = choice->refused;
         if (auto face = fonts::FontFace::load(choice->file, choice->index)) {
             const auto key = std::make_pair(choice->file, choice->index * 2 + int(choice->slantNeeded));
             if (auto it = st.byFace.find(key); it != st.byFace.end()) {
@@ -292,7 +295,12 @@ std::vector<SysFontInfo> PdfEngine::GetSysFontInfos() const
 int PdfEngine::SetFont(const QString& name, uint32_t style, double size, bool, int)
 {
     PdfFontState& st = state(*d);
-    const int handle = resolveFont(st, name, style);
+    QString refused;
+    const int handle = resolveFont(st, name, style, &refused);
+    if (handle >= 0 && !refused.isEmpty())
+        d->fail(PdfError::Refused,
+                QStringLiteral("The font \"%1\" may not be embedded; \"%2\" is used instead")
+                    .arg(refused, st.faces[size_t(std::max(handle, 0))].face->file()));
     if (handle < 0) {
         d->fail(PdfError::NoObject, QStringLiteral("No font is installed for \"%1\"").arg(name));
         return PdfError::NoObject;
@@ -310,6 +318,10 @@ int PdfEngine::SetFont(const QString& name, uint32_t style, double size, bool, i
         p->gs.font = use.handle;
         p->gs.fontSize = use.size;
         p->gs.fontStyle = use.style;
+        // A font set inside a saved state ends with it; the next page keeps
+        // the font of the outermost state.
+        if (!p->stack.empty())
+            return handle;
     }
     st.current = use;
     return handle;
@@ -511,6 +523,7 @@ bool PdfEngine::WriteFTextEx(double x, double y, double w, double h, int align, 
                      && ok;
                 pen += advance;
             } else {
+                ok = ok && (sf || text.isEmpty() || ps.size <= 0);
                 pen += runWidth + gap * blanks;
             }
             k = r;

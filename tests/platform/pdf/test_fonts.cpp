@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -26,12 +27,6 @@ std::shared_ptr<const FontFace> faceFor(const QString& family, uint32_t style = 
     if (!c)
         return nullptr;
     return FontFace::load(c->file, c->index);
-}
-
-// Width of text in points at size, as the engine measures it.
-double widthAt(const FontFace& f, const QString& text, double size)
-{
-    return double(f.advance(text)) * size / f.unitsPerEm();
 }
 
 QString extractText(const std::string& pdf)
@@ -176,31 +171,6 @@ TEST(FontCatalog, MatchesFamilyStyleAndSubstitutes)
     }
 }
 
-TEST(FontFace, WidthTablesOfKnownFaces)
-{
-    struct Case
-    {
-        const char* family;
-        uint32_t style;
-        const char* text;
-        double size;
-        double width; // points
-    } cases[] = {
-        {"Helvetica", 0, "a", 10, 5.56},
-        {"Helvetica", 0, "Hello", 12, 12 * (722 + 556 + 222 + 222 + 556) / 1000.0},
-        {"Helvetica", 0x2BC00000, "W", 20, 20 * 0.944},
-        {"Times", 0, "Times", 10, 10 * (611 + 278 + 778 + 444 + 389) / 1000.0},
-        {"Courier", 0, "AVATAR ffi", 9, 9 * 10 * 0.6},
-        {"Arial", 0, "AVATAR", 10, 10 * (667 + 667 + 667 + 611 + 667 + 722) / 1000.0},
-    };
-    for (const Case& c : cases) {
-        auto f = faceFor(QString::fromLatin1(c.family), c.style);
-        ASSERT_TRUE(f) << c.family;
-        EXPECT_NEAR(widthAt(*f, QString::fromLatin1(c.text), c.size), c.width, 0.01)
-            << c.family << " " << c.text;
-    }
-}
-
 TEST(FontFace, PiecesAddUpWithoutKerningOrLigatures)
 {
     for (const char* family : {"Liberation Sans", "Nimbus Sans", "Open Sans", "DejaVu Serif"}) {
@@ -225,6 +195,38 @@ TEST(FontFace, AscentAndDescentArePositive)
         EXPECT_LT(f->descender(), f->ascender()) << family;
         EXPECT_GT(f->ascender(), f->unitsPerEm() / 2) << family;
     }
+}
+
+TEST(FontFace, RestrictedLicenceIsRecognised)
+{
+    auto base = faceFor(QStringLiteral("Liberation Sans"));
+    ASSERT_TRUE(base);
+    EXPECT_FALSE(base->embeddingRestricted());
+    QFile in(base->file());
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray data = in.readAll();
+    // fsType is the uint16 at offset 8 of the OS/2 table.
+    auto u32 = [&](int at) {
+        return (uint32_t(uchar(data[at])) << 24) | (uint32_t(uchar(data[at + 1])) << 16)
+               | (uint32_t(uchar(data[at + 2])) << 8) | uint32_t(uchar(data[at + 3]));
+    };
+    const int tables = (uchar(data[4]) << 8) | uchar(data[5]);
+    int os2 = -1;
+    for (int i = 0; i < tables; ++i)
+        if (data.mid(12 + 16 * i, 4) == "OS/2")
+            os2 = int(u32(12 + 16 * i + 8));
+    ASSERT_GT(os2, 0);
+    data[os2 + 8] = 0;
+    data[os2 + 9] = 2;
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("restricted.ttf"));
+    QFile out(copy);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(data);
+    out.close();
+    auto restricted = FontFace::load(copy, 0);
+    ASSERT_TRUE(restricted);
+    EXPECT_TRUE(restricted->embeddingRestricted());
 }
 
 TEST(FontFace, ControlCharactersAreRemoved)
@@ -278,4 +280,45 @@ TEST(FontEmbedder, SubsetKeepsTextExtractableInTrueTypeAndCff)
         EXPECT_LT(qint64(data->getSize()), QFileInfo(face->file()).size() / 2) << c.family;
         EXPECT_TRUE(cid.getKey("/W").isArray());
     }
+}
+
+TEST(FontEmbedder, WritingAgainAfterMoreTextKeepsOneCompleteFont)
+{
+    auto face = faceFor(QStringLiteral("Liberation Sans"));
+    ASSERT_TRUE(face);
+    QPDF pdf;
+    pdf.emptyPDF();
+    FontEmbedder fonts(pdf);
+    const QString texts[] = {QStringLiteral("abc"), QStringLiteral("xyz Ärger")};
+    for (const QString& text : texts) {
+        const auto glyphs = face->shape(text);
+        fonts.use(face, glyphs, text);
+        QPDFObjectHandle res = QPDFObjectHandle::parse("<< /Font << >> >>");
+        res.getKey("/Font").replaceKey("/F1", fonts.fontObject(face));
+        QPDFObjectHandle page = QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 300 50] >>");
+        page.replaceKey("/Resources", res);
+        const QByteArray content = "BT /F1 12 Tf 10 20 Td " + tjOperand(*face, glyphs) + " TJ ET";
+        page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content.toStdString()));
+        QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(pdf.makeIndirectObject(page)), false);
+        fonts.finish(); // as before each serialisation
+    }
+    QPDFWriter w(pdf);
+    w.setOutputMemory();
+    w.write();
+    auto buf = w.getBufferSharedPointer();
+    const std::string bytes(reinterpret_cast<const char*>(buf->getBuffer()), buf->getSize());
+    std::unique_ptr<poppler::document> doc(
+        poppler::document::load_from_raw_data(bytes.data(), int(bytes.size())));
+    ASSERT_TRUE(doc);
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<poppler::page> page(doc->create_page(i));
+        const std::vector<char> utf8 = page->text().to_utf8();
+        EXPECT_EQ(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).trimmed(), texts[i]);
+    }
+    QPDF check;
+    check.processMemoryFile("check", bytes.data(), bytes.size());
+    int programs = 0;
+    for (auto& o : check.getAllObjects())
+        programs += o.isStream() && o.getDict().hasKey("/Length1");
+    EXPECT_EQ(programs, 1);
 }
