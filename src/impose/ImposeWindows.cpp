@@ -11,3 +11,8 @@ void registerImposeWindows()
         return w;
     });
 }
+
+SingleCopyWindow* single_copy()
+{
+    return ui::window<SingleCopyWindow>(QStringLiteral("single_copy"));
+}

@@ -11,26 +11,6 @@ namespace {
 
 using SingleCopyOpen = SingleCopyTest;
 
-// The form's state as the script step sees it, for comparing two openings.
-QStringList formState(const QWidget* w)
-{
-    QStringList out;
-    for (const char* n :
-         {"plate_names", "set_names", "auto", "sh_wd", "sh_ht", "prt_wd", "prt_ht", "bleed",
-          "ext_bleed", "fold_h", "fold_v", "bleed_length", "bleed_offset", "spine",
-          "cut_color_picker", "cut_mark_color", "job_color_picker", "job_color", "rows",
-          "columns", "fit_page", "fit_to_page", "no_pg", "pages_per_stack", "c_hor", "c_ver",
-          "equal_margins", "scale_x", "scale_y", "percent", "xg", "yg", "left_margin",
-          "bottom_margin", "r_mark", "r_offset", "top_strip", "plate_desc", "plate_desc_size",
-          "job_desc", "job_desc_size", "job_location", "repeat", "flip_back", "auto_rotate",
-          "duplex", "cut_marks", "inner", "top_down", "rotate_alternate", "head_to_head", "rect",
-          "circle", "lmark", "toyo", "opa_dia", "s_margin", "t_margin", "w_margin",
-          "place_template", "side_lay", "sheet_outline", "sheet_centre", "align_gripper",
-          "layout", "opalabel4", "Label45"})
-        out << QString(n) + "=" + stateOf(w, n);
-    return out;
-}
-
 } // namespace
 
 TEST_F(SingleCopyOpen, OpeningPutsTheWindowDefaultsInPlace)
@@ -203,6 +183,7 @@ TEST_F(SingleCopyOpen, RegisteredWindowOpensOnceByName)
     QPointer<QWidget> w = ui::window("single_copy");
     ASSERT_TRUE(qobject_cast<SingleCopyWindow*>(w));
     EXPECT_EQ(ui::window("single_copy"), w.data());
+    EXPECT_EQ(single_copy(), w.data());
     EXPECT_EQ(stateOf(w, "sh_wd"), "320.00"); // the factory ran the opening
     w->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 500));
