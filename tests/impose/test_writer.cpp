@@ -381,3 +381,43 @@ TEST_F(SingleCopyWriter, ExtendedBleedShowsOnTheOuterEdgesOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Turned cells hold their pages turned a quarter, whole and unstretched.
+TEST_F(SingleCopyWriter, TurnedCellsHoldWholePages)
+{
+    struct Case
+    {
+        const char* name;
+        const char* caption;
+        const char* columns;
+        int cells;
+    };
+    const Case cases[] = {
+        {"automatic turn fits more cells", "Auto Rotate", "", 6},
+        {"forced turn with typed columns", "Rotate", "3", 6},
+    };
+    const QString in = input("turn.pdf", kit::samePages(6, 200, 100));
+    for (const Case& c : cases) {
+        opt.sh_wd = opt.prt_wd = "300";
+        opt.sh_ht = opt.prt_ht = "400";
+        opt.auto_rotate = true;
+        opt.auto_rotate_caption = c.caption;
+        opt.columns = c.columns;
+        opt.rows = c.columns[0] ? "2" : "";
+        const auto r = run(in);
+        ASSERT_TRUE(r.imposed) << c.name << ": " << r.message.toStdString();
+        const auto placed = kit::placedPages(r.pdf_out, 1);
+        ASSERT_EQ(int(placed.size()), c.cells) << c.name;
+        for (const auto& p : placed) {
+            EXPECT_NEAR(p.rect.width(), 100, 0.05) << c.name;
+            EXPECT_NEAR(p.rect.height(), 200, 0.05) << c.name;
+            EXPECT_TRUE(p.unstretched) << c.name;
+            EXPECT_NEAR(p.scale, 1, 1e-6) << c.name;
+        }
+        EXPECT_TRUE(kit::sameRect(placed[0].rect, QRectF(0, 0, 100, 200))) << c.name;
+    }
+}
+
+} // namespace
