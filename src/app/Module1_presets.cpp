@@ -45,32 +45,40 @@ void scan_defaults()
         first = 1;
     }
 
-    QString name, kind, block;
-    bool open = false;
-    auto store = [&] {
-        if (open)
-            (kind == QLatin1String("sheet") ? default_group_val : default_plate_val) << block;
+    split_preset_blocks(lines, first, default_group_name, default_group_val, default_plate_name,
+                        default_plate_val);
+}
+
+void split_preset_blocks(const QStringList& lines, qsizetype first, QStringList& sheetNames,
+                         QStringList& sheetBlocks, QStringList& plateNames,
+                         QStringList& plateBlocks)
+{
+    QString name;
+    QStringList current;
+    bool sheet = false;
+    auto finish = [&] {
+        if (current.isEmpty())
+            return;
+        (sheet ? sheetNames : plateNames) << name;
+        (sheet ? sheetBlocks : plateBlocks) << current.join('\r');
+        current.clear();
     };
-    for (qsizetype i = first; i < lines.size(); ++i) {
+    for (qsizetype i = qMax<qsizetype>(0, first); i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (line.isEmpty())
             continue; // never written; would be a nameless preset
         const QString lineName = line.section(':', 0, 0);
-        if (!open || lineName.compare(name, Qt::CaseInsensitive) != 0) {
-            store();
-            const bool sheet =
-                line.section(':', 2, 2).compare(QLatin1String("sheet"), Qt::CaseInsensitive) == 0;
-            kind = sheet ? QStringLiteral("sheet") : QStringLiteral("plate");
-            (sheet ? default_group_name : default_plate_name) << lineName;
+        const bool typeLine =
+            line.section(':', 1, 1).compare(QLatin1String("type"), Qt::CaseInsensitive) == 0;
+        if (current.isEmpty() || lineName.compare(name, Qt::CaseInsensitive) != 0 || typeLine) {
+            finish();
             name = lineName;
-            block = line;
-            open = true;
-        } else {
-            block += '\r' + line;
+            sheet = line.section(':', 2).compare(QLatin1String("sheet"), Qt::CaseInsensitive) == 0;
         }
+        current << line;
         yield_pass();
     }
-    store();
+    finish();
 }
 
 } // namespace Module1

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Module1 {
 
@@ -15,5 +16,13 @@ namespace Module1 {
 // its lines joined by CR. Blank lines are skipped; all four preset lists are
 // emptied first.
 void scan_defaults();
+
+// Splits preset lines (from index `first` on) into presets. A preset starts at
+// a line whose name differs (case ignored) from the line before, or whose key
+// is "type"; it is a sheet preset when that line's value is "sheet", else a
+// plate preset. Blank lines are skipped; blocks are the lines joined by CR.
+void split_preset_blocks(const QStringList& lines, qsizetype first, QStringList& sheetNames,
+                         QStringList& sheetBlocks, QStringList& plateNames,
+                         QStringList& plateBlocks);
 
 } // namespace Module1

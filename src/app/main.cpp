@@ -4,6 +4,8 @@
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
 #include "impose/ImposeWindows.h"
+#include "script/ScriptWindow.h"
+#include "settings/SettingsWindows.h"
 
 #include <QApplication>
 
@@ -14,6 +16,8 @@ static void registerModuleWindows()
 {
     registerControlsDialogs();
     help::registerHelpWindows();
+    registerSettingsWindows();
+    registerScriptWindows();
     registerImposeWindows();
 }
 

@@ -1,5 +1,6 @@
 #include "FormLayout.h"
 
+#include "app/MainMenu.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
@@ -28,11 +29,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        static const QPixmap logo(QStringLiteral(":/TorvanePDFPROSmall.png"));
-        if (logo.isNull())
-            return;
         QPainter p(this);
-        p.drawPixmap(rect(), logo);
+        p.drawPixmap(rect(), TorvanePDFPROSmall());
     }
 };
 

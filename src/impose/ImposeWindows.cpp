@@ -1,5 +1,6 @@
 #include "ImposeWindows.h"
 
+#include "CentrePin.h"
 #include "SingleCopyWindow.h"
 #include "UpsWindow.h"
 #include "platform/ui/WindowRegistry.h"
@@ -11,9 +12,19 @@ void registerImposeWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("centre_pin"), []() -> QWidget* {
+        auto* w = new CentrePin;
+        w->Event_Open();
+        return w;
+    });
     ui::registerWindow(QStringLiteral("ups"), [] {
         auto* w = new UpsWindow;
         w->Event_Open();
         return w;
     });
+}
+
+SingleCopyWindow* single_copy()
+{
+    return ui::window<SingleCopyWindow>(QStringLiteral("single_copy"));
 }

@@ -1,5 +1,7 @@
 #include "ScriptWindow.h"
 
+#include "controls/HelpWindow.h"
+
 #include "CellList.h"
 #include "app/Module1.h"
 #include "platform/ui/DialogService.h"
@@ -189,55 +191,20 @@ void ScriptWindow::Event_Close()
             Module1::openwindows.removeAt(k);
             break;
         }
-    if (QWidget* help = ui::existingWindow(QStringLiteral("help_script")))
-        help->close();
+    help::closeHelp(QStringLiteral("script"));
 }
 
 void ScriptWindow::reject() { PushButton6->click(); }
 
 void ScriptWindow::help_button_Action()
 {
-    if (QWidget* help = ui::window(QStringLiteral("help_script")))
-        ui::runModal(help);
+    help::showHelp(QStringLiteral("script"));
 }
 
 QString ScriptWindow::selectedScriptName() const
 {
     return scripts->currentIndex() > 0 ? scripts->currentText() : QString();
 }
-
-namespace {
-
-const char* const kHelpText =
-    "Scripts repeat a sequence of module runs with the settings they were run with.\n\n"
-    "Type a name and press \"Add Script\" to add a script, or choose one in the list above the "
-    "steps. Click a step to see its parameters; click it again to hide them. \"Delete\" removes "
-    "the chosen script.\n\n"
-    "To record, choose a script and press \"Record Script\": the window closes and every module "
-    "you run is added to the script. The buttons WAIT, INFO, SAVE, RECALL, BASE and NEW of the "
-    "main window add pauses, messages and put documents aside and back. Press \"STOP SCRIPT\" "
-    "to end the recording.\n\n"
-    "To run a script, drop PDF files on \"Files to Process\" or choose them with \"Select files "
-    "to Process\", type the values of the script's variables, and press \"Execute Script\".";
-
-class HelpScriptWindow : public ui::Window
-{
-public:
-    HelpScriptWindow() : ui::Window(QStringLiteral("help_script"))
-    {
-        setWindowTitle(QStringLiteral("Script Help"));
-        setFixedSize(600, 400);
-        auto* text = ui::place<QPlainTextEdit>(this, "help_text", {}, 10, 10, 580, 350);
-        text->setPlainText(QString::fromUtf8(kHelpText));
-        text->setReadOnly(true);
-        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        auto* notice = ui::place<QLabel>(this, "copyright_label", {}, 300, 370, 290, 20);
-        notice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        notice->setText(Module1::copyright);
-    }
-};
-
-} // namespace
 
 } // namespace script
 
@@ -248,7 +215,4 @@ void registerScriptWindows()
         w->Event_Open();
         return w;
     });
-    if (!ui::windowAvailable(QStringLiteral("help_script")))
-        ui::registerWindow(QStringLiteral("help_script"),
-                           [] { return new script::HelpScriptWindow; });
 }

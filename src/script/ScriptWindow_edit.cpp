@@ -22,16 +22,13 @@ namespace {
 const QString kContinueKey = QStringLiteral("Continue with");
 const QString kGroupKey = QStringLiteral("files at a time");
 
-// The text dialog "get_input": it starts from Module1::get_input_text and
-// leaves the accepted text there (or hands it back as "text").
+// The text dialog "get_input": it starts from the given text and hands back
+// the edited one (the unchanged text on Cancel).
 QString askInputText(const QString& text)
 {
-    Module1::get_input_text = text;
-    const QVariantMap out =
-        ui::dialogs().runDialog(QStringLiteral("get_input"), {{QStringLiteral("text"), text}});
-    if (out.contains(QStringLiteral("text")))
-        return out.value(QStringLiteral("text")).toString();
-    return Module1::get_input_text;
+    const QString key = QStringLiteral("get_input_text");
+    const QVariantMap out = ui::dialogs().runDialog(QStringLiteral("get_input"), {{key, text}});
+    return out.contains(key) ? out.value(key).toString() : text;
 }
 
 bool isMessageStep(const QString& name) { return sameText(name, "wait") || sameText(name, "info"); }

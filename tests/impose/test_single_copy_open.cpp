@@ -183,6 +183,7 @@ TEST_F(SingleCopyOpen, RegisteredWindowOpensOnceByName)
     QPointer<QWidget> w = ui::window("single_copy");
     ASSERT_TRUE(qobject_cast<SingleCopyWindow*>(w));
     EXPECT_EQ(ui::window("single_copy"), w.data());
+    EXPECT_EQ(single_copy(), w.data());
     EXPECT_EQ(stateOf(w, "sh_wd"), "320.00"); // the factory ran the opening
     w->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 500));

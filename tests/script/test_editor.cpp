@@ -66,7 +66,7 @@ TEST_F(ScriptWindowTest, StepParametersOpenCloseAndShowEveryItem)
 TEST_F(ScriptWindowTest, EditsWrittenBackGiveAValidScript)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectDialog("get_input", {{"text", "_z"}})
+    dialogs.expectDialog("get_input", {{"get_input_text", "_z"}})
         .expectConfirm(true, "Modify existing script ?");
     writeScript("e", kScript);
     open();
@@ -158,7 +158,7 @@ TEST_F(ScriptWindowTest, MovesAtTheEndsAndDeletesWithoutSelectionDoNothing)
 TEST_F(ScriptWindowTest, VariableValuesThroughTheTextDialog)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectDialog("get_input", {{"text", "A3"}}).expectDialog("get_input", {});
+    dialogs.expectDialog("get_input", {{"get_input_text", "A3"}}).expectDialog("get_input", {});
     writeScript("v", "scale\nsuffix~{size}\n");
     open();
     choose("v");

@@ -12,8 +12,12 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <zlib.h>
+
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace pdfcore {
 
@@ -67,21 +71,22 @@ Mat Mat::rotate(double degrees)
 
 void putNum(QByteArray& out, double v, int decimals)
 {
-    if (!std::isfinite(v))
+    if (!std::isfinite(v) || std::abs(v) > 1e15)
         v = 0;
     char buf[64];
-    int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    if (n <= 0 || n >= int(sizeof buf)) {
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc()) {
         out += '0';
         return;
     }
+    int n = int(res.ptr - buf);
     if (std::memchr(buf, '.', size_t(n))) {
         while (n > 0 && buf[n - 1] == '0')
             --n;
         if (n > 0 && buf[n - 1] == '.')
             --n;
     }
-    if ((n == 2 && buf[0] == '-' && buf[1] == '0') || n == 0) {
+    if (n == 0 || (n == 2 && buf[0] == '-' && buf[1] == '0')) {
         out += '0';
         return;
     }
@@ -325,10 +330,38 @@ static QByteArray closedContent(const PageState& p)
     return c;
 }
 
+// Deflates page content with one reused zlib state per thread: a fresh state
+// per page costs more than compressing the few hundred bytes of a page.
+static QByteArray deflateContent(const QByteArray& data)
+{
+    struct Deflater
+    {
+        z_stream zs{};
+        bool ok = deflateInit(&zs, 6) == Z_OK;
+        ~Deflater()
+        {
+            if (ok)
+                deflateEnd(&zs);
+        }
+    };
+    thread_local Deflater d;
+    if (!d.ok || deflateReset(&d.zs) != Z_OK)
+        return CompressZLib(data, 6);
+    QByteArray out(qsizetype(deflateBound(&d.zs, uLong(data.size()))), Qt::Uninitialized);
+    d.zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    d.zs.avail_in = uInt(data.size());
+    d.zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    d.zs.avail_out = uInt(out.size());
+    if (deflate(&d.zs, Z_FINISH) != Z_STREAM_END)
+        return CompressZLib(data, 6);
+    out.resize(qsizetype(d.zs.total_out));
+    return out;
+}
+
 static QPDFObjectHandle contentStream(QPDF& pdf, const QByteArray& data)
 {
     QPDFObjectHandle s = QPDFObjectHandle::newStream(&pdf);
-    const QByteArray z = CompressZLib(data, 6);
+    const QByteArray z = deflateContent(data);
     if (z.isEmpty() && !data.isEmpty()) {
         s.replaceStreamData(data.toStdString(), QPDFObjectHandle::newNull(),
                             QPDFObjectHandle::newNull());
@@ -339,9 +372,25 @@ static QPDFObjectHandle contentStream(QPDF& pdf, const QByteArray& data)
     return s;
 }
 
-// Puts the page's content (as far as drawn) into its dictionary.
-static void storePage(QPDF& pdf, PageState& p, const QByteArray& content)
+// A content stream for a page; sheets drawn alike share one.
+static QPDFObjectHandle pageContentStream(OutDoc& doc, const QByteArray& content)
 {
+    if (content.size() > 8192)
+        return contentStream(*doc.pdf, content);
+    for (auto& [bytes, stream] : doc.recentContents)
+        if (bytes == content)
+            return stream;
+    auto stream = contentStream(*doc.pdf, content);
+    if (doc.recentContents.size() >= 8)
+        doc.recentContents.erase(doc.recentContents.begin());
+    doc.recentContents.emplace_back(content, stream);
+    return stream;
+}
+
+// Puts the page's content (as far as drawn) into its dictionary.
+static void storePage(OutDoc& doc, PageState& p, const QByteArray& content)
+{
+    QPDF& pdf = *doc.pdf;
     p.dict.replaceKey("/Resources", p.resources);
     if (p.edited) {
         QPDFObjectHandle old = p.dict.getKey("/Contents");
@@ -360,7 +409,7 @@ static void storePage(QPDF& pdf, PageState& p, const QByteArray& content)
         arr.appendItem(contentStream(pdf, "\nQ\n" + content));
         p.dict.replaceKey("/Contents", arr);
     } else if (!content.isEmpty()) {
-        p.dict.replaceKey("/Contents", contentStream(pdf, content));
+        p.dict.replaceKey("/Contents", pageContentStream(doc, content));
     }
 }
 
@@ -370,8 +419,10 @@ void PdfEngine::Impl::endPage()
     if (!p)
         return;
     endTextObject();
+    font = p->gs.font;
+    fontSize = p->gs.fontSize;
     try {
-        storePage(*doc->pdf, *p, closedContent(*p));
+        storePage(*doc, *p, closedContent(*p));
         p->dict.removeKey("/TvOldContents");
     } catch (std::exception& e) {
         fail(PdfError::NoObject, QString("Page %1 could not be stored: %2").arg(doc->pageIndex).arg(e.what()));
@@ -379,6 +430,23 @@ void PdfEngine::Impl::endPage()
     doc->page.reset();
     doc->pageIndex = 0;
     ++revision;
+}
+
+QPDFObjectHandle PdfEngine::Impl::sharedBox(double l, double b, double r, double t)
+{
+    QByteArray key;
+    for (double v : {l, b, r, t}) {
+        putNum(key, v);
+        key += ' ';
+    }
+    auto& slot = doc->boxes[key.toStdString()];
+    if (!slot.isInitialized()) {
+        auto a = QPDFObjectHandle::newArray();
+        for (double v : {l, b, r, t})
+            a.appendItem(QPDFObjectHandle::newReal(num(v).toStdString()));
+        slot = doc->pdf->makeIndirectObject(a);
+    }
+    return slot;
 }
 
 void PdfEngine::Impl::releaseDoc()
@@ -396,7 +464,7 @@ QByteArray PdfEngine::Impl::serialize()
     try {
         endTextObject();
         if (auto* p = page())
-            storePage(*doc->pdf, *p, closedContent(*p));
+            storePage(*doc, *p, closedContent(*p));
         for (auto& hook : doc->beforeWrite)
             hook();
         QPDFWriter w(*doc->pdf);

@@ -17,6 +17,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <set>
 
 using namespace pdfcore;
 
@@ -160,11 +161,12 @@ QString fileIdentity(const QString& path)
         .arg(qlonglong(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec);
 }
 
-QPDFObjectHandle newPageDict(QPDF& pdf, double w, double h)
+QPDFObjectHandle newPageDict(PdfEngine::Impl& d, double w, double h)
 {
+    QPDF& pdf = *d.doc->pdf;
     auto page = QPDFObjectHandle::newDictionary();
     page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
-    page.replaceKey("/MediaBox", rectArray(0, 0, w, h));
+    page.replaceKey("/MediaBox", d.sharedBox(0, 0, w, h));
     page.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
     return pdf.makeIndirectObject(page);
 }
@@ -195,6 +197,52 @@ void dropDeadLinks(QPDFObjectHandle page)
     }
     if (changed)
         page.replaceKey("/Annots", kept);
+}
+
+// Carries the source's bookmarks (their page references resolve to the copied
+// pages): the whole outline when the output has none, else its top-level items
+// appended to the output's.
+void copyOutlines(QPDF& src, QPDF& out)
+{
+    auto from = src.getRoot().getKey("/Outlines");
+    if (!from.isDictionary() || !from.getKey("/First").isDictionary())
+        return;
+    auto root = out.getRoot();
+    auto to = root.getKey("/Outlines");
+    if (!to.isDictionary() || !to.getKey("/First").isDictionary()) {
+        root.replaceKey("/Outlines", copyForeign(out, from.isIndirect() ? from : out.makeIndirectObject(from)));
+        if (!root.hasKey("/PageMode"))
+            root.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
+        return;
+    }
+    // Items already in the output (the same file imported again) are not linked twice.
+    std::set<QPDFObjGen> present;
+    for (auto item = to.getKey("/First"); item.isDictionary() && present.insert(item.getObjGen()).second;
+         item = item.getKey("/Next")) {
+    }
+    auto last = to.getKey("/Last");
+    int added = 0;
+    std::set<QPDFObjGen> seen;
+    for (auto item = from.getKey("/First"); item.isDictionary() && seen.insert(item.getObjGen()).second;
+         item = item.getKey("/Next")) {
+        auto copy = out.copyForeignObject(item);
+        if (present.count(copy.getObjGen()))
+            continue;
+        copy.replaceKey("/Parent", to);
+        copy.removeKey("/Next");
+        if (last.isDictionary()) {
+            last.replaceKey("/Next", copy);
+            copy.replaceKey("/Prev", last);
+        } else {
+            to.replaceKey("/First", copy);
+            copy.removeKey("/Prev");
+        }
+        last = copy;
+        ++added;
+    }
+    to.replaceKey("/Last", last);
+    auto count = to.getKey("/Count");
+    to.replaceKey("/Count", QPDFObjectHandle::newInteger((count.isInteger() ? std::abs(count.getIntValue()) : 0) + added));
 }
 
 } // namespace
@@ -249,8 +297,10 @@ bool PdfEngine::Append()
     try {
         QPDF& pdf = *d->doc->pdf;
         PageState ps;
-        ps.dict = newPageDict(pdf, 595.28, 841.89);
+        ps.dict = newPageDict(*d, 595.28, 841.89);
         ps.resources = ps.dict.getKey("/Resources");
+        ps.gs.font = d->font;
+        ps.gs.fontSize = d->fontSize;
         pdf.addPage(ps.dict, false);
         d->doc->page.emplace(std::move(ps));
         d->doc->pageIndex = int(pdf.getAllPages().size());
@@ -300,6 +350,8 @@ bool PdfEngine::EditPage(int n)
         }
         const PdfRect media = mediaBoxOf(ph);
         ps.gs.ctm = Mat::translate(media.Left, media.Bottom);
+        ps.gs.font = d->font;
+        ps.gs.fontSize = d->fontSize;
         d->doc->page.emplace(std::move(ps));
         d->doc->pageIndex = n;
         ++d->revision;
@@ -324,7 +376,7 @@ static bool setMediaSide(PdfEngine::Impl& d, double v, bool width)
         box.Right = box.Left + v;
     else
         box.Top = box.Bottom + v;
-    p->dict.replaceKey("/MediaBox", rectArray(box.Left, box.Bottom, box.Right, box.Top));
+    p->dict.replaceKey("/MediaBox", d.sharedBox(box.Left, box.Bottom, box.Right, box.Top));
     ++d.revision;
     return true;
 }
@@ -340,8 +392,8 @@ bool PdfEngine::SetBBox(int box, double l, double b, double r, double t)
         d->fail(PdfError::NoObject, "SetBBox: no open page or bad box");
         return false;
     }
-    p->dict.replaceKey(keys[box], rectArray(std::min(l, r), std::min(b, t), std::max(l, r),
-                                            std::max(b, t)));
+    p->dict.replaceKey(keys[box], d->sharedBox(std::min(l, r), std::min(b, t), std::max(l, r),
+                                               std::max(b, t)));
     ++d->revision;
     return true;
 }
@@ -456,7 +508,8 @@ int PdfEngine::OpenImportFile(const QString& file, int, const QString& pw)
         return PdfError::Damaged;
     }
     const int h = d->nextImportHandle++;
-    d->imports[h] = ImportFile{pdf, file, identity};
+    auto [it, added] = d->sourceIds.emplace(identity, int(d->sourceIds.size()));
+    d->imports[h] = ImportFile{pdf, file, identity, it->second};
     d->currentImport = h;
     return h;
 }
@@ -581,7 +634,7 @@ int PdfEngine::ImportPage(int p)
             return d->lastError.code;
         auto* imp = d->current();
         OutDoc& doc = *d->doc;
-        const auto key = std::make_pair(imp->identity, p);
+        const auto key = std::make_pair(imp->sourceId, p);
         if (auto it = doc.templateByPage.find(key); it != doc.templateByPage.end())
             return it->second;
 
@@ -646,8 +699,12 @@ int PdfEngine::ImportPage(int p)
         auto dict = form.getDict();
         dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
         dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
-        dict.replaceKey("/BBox", rectArray(box.Left, box.Bottom, box.Right, box.Top));
-        dict.replaceKey("/Matrix", matrixArray(uprightMatrix(box, rot)));
+        dict.replaceKey("/BBox", d->sharedBox(box.Left, box.Bottom, box.Right, box.Top));
+        const Mat upright = uprightMatrix(box, rot);
+        if (upright == Mat{})
+            dict.removeKey("/Matrix");
+        else
+            dict.replaceKey("/Matrix", matrixArray(upright));
         dict.replaceKey("/Resources", outRes);
         auto group = src.getKey("/Group");
         if (group.isDictionary())
@@ -713,7 +770,7 @@ int PdfEngine::RotateTemplate(int t, int angle, bool)
         auto dict = form.getDict();
         dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
         dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
-        dict.replaceKey("/BBox", rectArray(0, 0, r.natW, r.natH));
+        dict.replaceKey("/BBox", d->sharedBox(0, 0, r.natW, r.natH));
         auto xo = QPDFObjectHandle::newDictionary();
         xo.replaceKey("/T", b.xobj);
         auto res = QPDFObjectHandle::newDictionary();
@@ -863,6 +920,7 @@ int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
             ++pos;
             ++copied;
         }
+        copyOutlines(*imp->pdf, out);
         // Document information when the output has none yet.
         auto info = imp->pdf->getTrailer().getKey("/Info");
         if (info.isDictionary() && !out.getTrailer().getKey("/Info").isDictionary())

@@ -194,6 +194,8 @@ public:
 
     // Private state; PdfEngine_p.h declares it for the engine's own files.
     struct Impl;
+    // The private state, for the engine's own code and its tests.
+    Impl& internals() { return *d; }
 
 private:
     std::unique_ptr<Impl> d;

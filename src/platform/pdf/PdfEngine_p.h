@@ -6,6 +6,16 @@
 // calls change a logical graphics state (GState); operators reach the page's
 // content lazily: flushState() writes the cm, colours, line width and dash
 // that differ from what was last written, just before something is painted.
+// PageState::em holds what is in force in the content (em.ctm: the user space
+// operators are written in); text inside a clipping text object may keep em.ctm
+// and put gs.ctm x em.ctm^-1 into its Tm instead of flushing a cm.
+//
+// Shared objects: rectangles (page boxes, form /BBox) are shared indirect
+// arrays and pages drawn alike share one content stream. Never modify a box
+// array or a page's content stream in place; replace the key instead.
+//
+// Per-document hooks (OutDoc::beforeWrite, OutDoc::optimizer) die with the
+// document; compare Impl::docSerial to know when to register them again.
 #pragma once
 
 #include "PdfEngine.h"
@@ -159,7 +169,7 @@ struct OutDoc
     std::optional<PageState> page;
     int pageIndex = 0;       // 1-based index of the open page
     std::vector<Template> templates;
-    std::map<std::pair<QString, int>, int> templateByPage; // (source identity, page)
+    std::map<std::pair<int, int>, int> templateByPage;     // (source id, page)
     std::map<std::pair<int, int>, int> turned;             // (template, turn)
     std::set<QPDFObjGen> formStreams;                      // streams serving as forms
     std::vector<ColourSpaceDef> colourSpaces;
@@ -170,6 +180,9 @@ struct OutDoc
     std::map<std::string, QPDFObjectHandle> shadingByKey;
     std::map<std::string, int> shadingHandleByKey;
     std::vector<std::shared_ptr<QPDF>> sources; // import files objects were copied from
+    std::map<std::string, QPDFObjectHandle> boxes; // shared indirect rectangles by value
+    // Content streams of the last pages, reused by pages drawn alike.
+    std::vector<std::pair<QByteArray, QPDFObjectHandle>> recentContents;
     // Run before the document is serialised (CloseFile and serialize()); the
     // text code subsets and writes its fonts here. Must be repeatable.
     std::vector<std::function<void()>> beforeWrite;
@@ -183,6 +196,7 @@ struct ImportFile
     std::shared_ptr<QPDF> pdf;
     QString path;
     QString identity; // path, inode, size and modification time
+    int sourceId = 0; // same for every opening of the same file
 };
 
 } // namespace pdfcore
@@ -208,7 +222,14 @@ struct PdfEngine::Impl
     std::map<int, pdfcore::ImportFile> imports;
     int currentImport = -1;
     int nextImportHandle = 0;
+    std::map<QString, int> sourceIds; // file identity -> source id
     pdfcore::ImportFile* current();
+
+    // Font selected outside a page, and carried from one page to the next
+    // (Append keeps the selected font). The text code sets these when no page
+    // is open; endPage() stores the page's font here.
+    int font = -1;
+    double fontSize = 0;
 
     // Settings that survive documents.
     uint32_t importFlags = 0, importFlags2 = 0, gstateFlags = 0;
@@ -244,4 +265,6 @@ struct PdfEngine::Impl
     QByteArray serialize();
     bool writeTo(const QString& file);
     void dropPath();
+    // An indirect rectangle array shared by everything with the same values.
+    QPDFObjectHandle sharedBox(double l, double b, double r, double t);
 };

@@ -39,12 +39,13 @@ QString caption(const QWidget* w)
 namespace {
 void applyStyle(QWidget* w)
 {
+    // The colour applies while enabled only, so a disabled control still looks greyed.
     QString css;
     const QColor c = w->property("tvCaptionColor").value<QColor>();
     if (c.isValid())
-        css += QString("color: %1;").arg(c.name());
+        css += QString("*:enabled { color: %1; }").arg(c.name());
     if (w->property("tvCaptionBold").toBool())
-        css += "font-weight: bold;";
+        css += "* { font-weight: bold; }";
     w->setStyleSheet(css);
 }
 } // namespace

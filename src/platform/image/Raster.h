@@ -1,0 +1,33 @@
+// Decoded pixels for the PDF engine: 8 bits per component, rows top to bottom.
+#pragma once
+
+#include <QByteArray>
+
+namespace img {
+
+struct Raster
+{
+    int width = 0;
+    int height = 0;
+    int components = 0; // 1 grey, 3 RGB, 4 CMYK
+    QByteArray pixels;  // width * height * components bytes
+    QByteArray alpha;   // width * height bytes, empty when the image is opaque
+    double xdpi = 0;    // 0 when the file does not say
+    double ydpi = 0;
+    bool isNull() const { return width <= 0 || height <= 0; }
+};
+
+// Decodes image `frame` (0 = first) of encoded bytes. A grey source gives one
+// component, CMYK four, anything else RGB; transparency is kept in `alpha` only
+// when some pixel is not fully opaque. Throws ImageError; a frame past the last
+// throws too.
+Raster decodeRaster(const QByteArray& bytes, int frame);
+
+// Resamples to w x h pixels (alpha too).
+Raster resizeRaster(const Raster& r, int w, int h);
+
+// JPEG at quality 1-100 (CMYK written the Adobe way); the alpha is not stored.
+// Throws ImageError.
+QByteArray encodeJpeg(const Raster& r, int quality, double dpi = 0);
+
+} // namespace img

@@ -1,0 +1,178 @@
+// Rendering pages of the output document, the open page as drawn so far.
+#include "PdfEngine.h"
+
+#include "PdfMedia_p.h"
+#include "platform/image/Image.h"
+#include "platform/image/Raster.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The renderer holding the output document as it stands now; null without one.
+PdfRenderer* currentRenderer(PdfEngine::Impl& d)
+{
+    if (!d.doc || !d.out())
+        return nullptr;
+    PdfMediaState& m = pdfmedia::state(d);
+    if (!m.renderer.isLoaded() || m.renderSerial != d.doc->serial || m.renderRevision != d.revision) {
+        const QByteArray bytes = d.serialize();
+        if (!m.renderer.load(bytes)) {
+            m.renderer.clear();
+            return nullptr;
+        }
+        m.renderSerial = d.doc->serial;
+        m.renderRevision = d.revision;
+    }
+    return &m.renderer;
+}
+
+PdfRenderer* rendererFor(PdfEngine::Impl& d, int p)
+{
+    PdfRenderer* r = currentRenderer(d);
+    if (!r) {
+        d.fail(PdfError::NoObject, QStringLiteral("No document to render"));
+        return nullptr;
+    }
+    if (p < 1 || p > r->pageCount()) {
+        d.fail(PdfError::OutOfRange, QStringLiteral("No page %1 to render").arg(p));
+        return nullptr;
+    }
+    return r;
+}
+
+// Pixels of an RGB888 picture in the pixel format's space.
+img::Raster toRaster(const QImage& picture, int pixFmt)
+{
+    img::Raster r;
+    r.width = picture.width();
+    r.height = picture.height();
+    r.components = pixFmt == 1 ? 1 : pixFmt == 9 ? 4 : 3;
+    r.pixels.resize(qsizetype(r.width) * r.height * r.components);
+    auto* out = reinterpret_cast<unsigned char*>(r.pixels.data());
+    for (int y = 0; y < r.height; ++y) {
+        const uchar* line = picture.constScanLine(y);
+        for (int x = 0; x < r.width; ++x) {
+            const int red = line[3 * x], green = line[3 * x + 1], blue = line[3 * x + 2];
+            switch (r.components) {
+            case 1:
+                *out++ = static_cast<unsigned char>((red * 299 + green * 587 + blue * 114 + 500) / 1000);
+                break;
+            case 4: {
+                // Plain conversion: black from the darkest channel, the rest as colour.
+                const int k = 255 - std::max({red, green, blue});
+                const int rest = 255 - k;
+                *out++ = static_cast<unsigned char>(rest ? (rest - red) * 255 / rest : 0);
+                *out++ = static_cast<unsigned char>(rest ? (rest - green) * 255 / rest : 0);
+                *out++ = static_cast<unsigned char>(rest ? (rest - blue) * 255 / rest : 0);
+                *out++ = static_cast<unsigned char>(k);
+                break;
+            }
+            default:
+                *out++ = static_cast<unsigned char>(red);
+                *out++ = static_cast<unsigned char>(green);
+                *out++ = static_cast<unsigned char>(blue);
+            }
+        }
+    }
+    return r;
+}
+
+// JPEG of a page rendered in RGB888 (grey: Grayscale8): RGB and grey straight
+// from the picture, CMYK through the image library. Empty on failure.
+QByteArray pageJpeg(const QImage& picture, int pixFmt, int quality, int dpi)
+{
+    if (pixFmt == 9)
+        return img::encodeJpeg(toRaster(picture, pixFmt), quality, std::max(dpi, 0));
+    QImage page = picture;
+    if (dpi > 0) {
+        page.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+        page.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    }
+    QByteArray jpeg;
+    QBuffer buf(&jpeg);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buf, "jpeg");
+    writer.setQuality(quality);
+    return writer.write(page) ? jpeg : QByteArray();
+}
+
+} // namespace
+
+QImage PdfEngine::RenderPagePicture(int p, int w, int h, int, const PdfMatrix*)
+{
+    PdfRenderer* r = rendererFor(*d, p);
+    if (!r)
+        return {};
+    if (w < 1 || h < 1 || w > PdfRenderer::maxSide || h > PdfRenderer::maxSide) {
+        d->fail(PdfError::NoObject, QStringLiteral("Picture size %1 x %2 refused").arg(w).arg(h));
+        return {};
+    }
+    QImage img = r->render(p - 1, w, h);
+    if (img.isNull())
+        d->fail(PdfError::Damaged, QStringLiteral("Page %1 could not be rendered").arg(p));
+    return img;
+}
+
+QImage PdfEngine::RenderPagePicture(int p)
+{
+    PdfRenderer* r = rendererFor(*d, p);
+    if (!r)
+        return {};
+    const QSizeF size = r->displayedSize(p - 1);
+    return RenderPagePicture(p, std::max(1, int(std::lround(size.width()))),
+                             std::max(1, int(std::lround(size.height()))));
+}
+
+bool PdfEngine::RenderPageToImage(int p, const QString& file, int dpi, int w, int h, int, int pixFmt, int,
+                                  int format)
+{
+    if (format != 1 || (pixFmt != 1 && pixFmt != 2 && pixFmt != 9)) {
+        d->fail(PdfError::NoObject, QStringLiteral("Image format %1 / pixel format %2 not supported").arg(format).arg(pixFmt));
+        return false;
+    }
+    PdfRenderer* r = rendererFor(*d, p);
+    if (!r)
+        return false;
+    if (w <= 0 || h <= 0) {
+        const QSizeF size = r->displayedSize(p - 1);
+        if (dpi <= 0) {
+            d->fail(PdfError::NoObject, QStringLiteral("Resolution %1 refused").arg(dpi));
+            return false;
+        }
+        const double pw = size.width() * dpi / 72.0, ph = size.height() * dpi / 72.0;
+        if (pw > PdfRenderer::maxSide || ph > PdfRenderer::maxSide) {
+            d->fail(PdfError::NoObject, QStringLiteral("Page %1 at %2 dpi exceeds %3 pixels").arg(p).arg(dpi).arg(PdfRenderer::maxSide));
+            return false;
+        }
+        w = std::max(1, int(std::lround(pw)));
+        h = std::max(1, int(std::lround(ph)));
+    }
+    const QImage picture = r->render(p - 1, w, h, pixFmt == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (picture.isNull()) {
+        d->fail(PdfError::Damaged, QStringLiteral("Page %1 could not be rendered").arg(p));
+        return false;
+    }
+    QByteArray jpeg;
+    try {
+        jpeg = pageJpeg(picture, pixFmt, pdfmedia::state(*d).jpegQuality, dpi);
+    } catch (const img::ImageError& e) {
+        d->fail(PdfError::NoObject, e.message());
+        return false;
+    }
+    if (jpeg.isEmpty()) {
+        d->fail(PdfError::NoObject, QStringLiteral("Page %1 could not be encoded as JPEG").arg(p));
+        return false;
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size() || !out.commit()) {
+        d->fail(PdfError::Unreadable, QStringLiteral("Cannot write image file %1").arg(file));
+        return false;
+    }
+    return true;
+}
