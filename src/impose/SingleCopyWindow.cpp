@@ -9,6 +9,7 @@
 #include "controls/measure.h"
 #include "controls/measure_n.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
@@ -190,8 +191,12 @@ void SingleCopyWindow::connectHandlers()
     onText(job_desc, &W::job_desc_TextChange);
 
     for (QWidget* w : {static_cast<QWidget*>(Label47), static_cast<QWidget*>(Label40),
-                       static_cast<QWidget*>(Label39), static_cast<QWidget*>(action_button)})
+                       static_cast<QWidget*>(Label39)})
         w->installEventFilter(this);
+    ui::installFileDrop(action_button,
+                        {[this](const QStringList& p) { action_button_DragEnter(p); },
+                         [this] { action_button_DragExit(); },
+                         [this](const QStringList& p) { action_button_DropObject(p); }});
 }
 
 bool SingleCopyWindow::eventFilter(QObject* watched, QEvent* event)
@@ -204,38 +209,6 @@ bool SingleCopyWindow::eventFilter(QObject* watched, QEvent* event)
             return Label40_MouseDown(p.x(), p.y()), true;
         if (watched == Label39)
             return Label39_MouseDown(p.x(), p.y()), true;
-    }
-    if (watched == action_button) {
-        auto paths = [](const QMimeData* m) {
-            QStringList out;
-            if (m && m->hasUrls())
-                for (const QUrl& u : m->urls())
-                    if (u.isLocalFile())
-                        out << u.toLocalFile();
-            return out;
-        };
-        switch (event->type()) {
-        case QEvent::DragEnter: {
-            auto* e = static_cast<QDragEnterEvent*>(event);
-            action_button_DragEnter(paths(e->mimeData()));
-            e->acceptProposedAction();
-            return true;
-        }
-        case QEvent::DragMove:
-            static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
-            return true;
-        case QEvent::DragLeave:
-            action_button_DragExit();
-            return true;
-        case QEvent::Drop: {
-            auto* e = static_cast<QDropEvent*>(event);
-            e->acceptProposedAction();
-            action_button_DropObject(paths(e->mimeData()));
-            return true;
-        }
-        default:
-            break;
-        }
     }
     return ui::Window::eventFilter(watched, event);
 }
@@ -353,16 +326,10 @@ void SingleCopyWindow::action_button_DragEnter(const QStringList& paths)
 {
     if (paths.isEmpty())
         return;
-    const bool pdf = QFileInfo(paths.first()).suffix().compare(QLatin1String("pdf"),
-                                                               Qt::CaseInsensitive)
-                     == 0;
-    ui::setCaptionColor(action_button, pdf ? QColor(0x00, 0xFF, 0x00) : QColor(0xFF, 0x00, 0x00));
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
 }
 
-void SingleCopyWindow::action_button_DragExit()
-{
-    ui::setCaptionColor(action_button, QColor(0, 0, 0));
-}
+void SingleCopyWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
 
 void SingleCopyWindow::action_button_DropObject(const QStringList& paths)
 {
