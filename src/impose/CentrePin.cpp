@@ -8,18 +8,17 @@
 #include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
+#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,7 +68,21 @@ void CentrePin::connectHandlers()
     colour(scut_color_picker, scut_color);
 
     desc->installEventFilter(this);
-    action_button->installEventFilter(this);
+    ui::installFileDrop(
+        action_button,
+        {[this](const QStringList& files) {
+             ui::showDragFeedback(action_button, files, {QStringLiteral("pdf")});
+         },
+         [this] { ui::clearDragFeedback(action_button); },
+         [this](const QStringList& files) {
+             ui::clearDragFeedback(action_button);
+             QStringList dropped;
+             for (const QString& f : files)
+                 if (FileTypes1::Pdf().accepts(f))
+                     dropped << f;
+             if (!dropped.isEmpty())
+                 action_button_DropObject(dropped);
+         }});
     connect(action_button, &QPushButton::clicked, this, [this] { action_button_Action(); });
     connect(help_button, &QPushButton::clicked, this, [this] { help_button_Action(); });
     connect(script_button, &QPushButton::clicked, this, [this] { script_button_Action(); });
@@ -262,39 +275,5 @@ bool CentrePin::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, desc, &QLineEdit::selectAll);
         return false;
     }
-    if (watched != action_button)
-        return ui::Window::eventFilter(watched, event);
-
-    switch (event->type()) {
-    case QEvent::DragEnter: {
-        auto* e = static_cast<QDragEnterEvent*>(event);
-        if (e->mimeData()->hasUrls() && !e->mimeData()->urls().isEmpty()) {
-            const QString first = e->mimeData()->urls().first().toLocalFile();
-            const bool pdf = QFileInfo(first).suffix().compare("pdf", Qt::CaseInsensitive) == 0;
-            ui::setCaptionColor(action_button, pdf ? QColor(0, 255, 0) : QColor(255, 0, 0));
-        }
-        e->acceptProposedAction();
-        return true;
-    }
-    case QEvent::DragMove:
-        static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
-        return true;
-    case QEvent::DragLeave:
-        ui::setCaptionColor(action_button, Qt::black);
-        return true;
-    case QEvent::Drop: {
-        auto* e = static_cast<QDropEvent*>(event);
-        ui::setCaptionColor(action_button, Qt::black);
-        QStringList dropped;
-        for (const QUrl& u : e->mimeData()->urls())
-            if (u.isLocalFile() && FileTypes1::Pdf().accepts(u.toLocalFile()))
-                dropped << u.toLocalFile();
-        e->acceptProposedAction();
-        if (!dropped.isEmpty())
-            action_button_DropObject(dropped);
-        return true;
-    }
-    default:
-        return ui::Window::eventFilter(watched, event);
-    }
+    return ui::Window::eventFilter(watched, event);
 }

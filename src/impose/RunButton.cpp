@@ -8,11 +8,7 @@
 #include "platform/ui/Layout.h"
 
 #include <QCheckBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QStandardPaths>
 
 namespace run_button {
@@ -46,55 +42,6 @@ bool takeDocuments(const QStringList& paths)
     Module1::files = paths;
     return true;
 }
-
-namespace {
-QStringList localFiles(const QMimeData* m)
-{
-    QStringList out;
-    if (m && m->hasUrls())
-        for (const QUrl& u : m->urls())
-            if (u.isLocalFile())
-                out << u.toLocalFile();
-    return out;
-}
-} // namespace
-
-bool handleDrag(QEvent* event, const DragHandlers& h)
-{
-    switch (event->type()) {
-    case QEvent::DragEnter: {
-        auto* e = static_cast<QDragEnterEvent*>(event);
-        h.enter(localFiles(e->mimeData()));
-        e->acceptProposedAction();
-        return true;
-    }
-    case QEvent::DragMove:
-        static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
-        return true;
-    case QEvent::DragLeave:
-        h.exit();
-        return true;
-    case QEvent::Drop: {
-        auto* e = static_cast<QDropEvent*>(event);
-        e->acceptProposedAction();
-        h.drop(localFiles(e->mimeData()));
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-void showDragKind(QWidget* button, const QStringList& paths)
-{
-    if (paths.isEmpty())
-        return;
-    const bool pdf =
-        QFileInfo(paths.first()).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
-    ui::setCaptionColor(button, pdf ? QColor(0x00, 0xFF, 0x00) : QColor(0xFF, 0x00, 0x00));
-}
-
-void restCaption(QWidget* button) { ui::setCaptionColor(button, QColor(0, 0, 0)); }
 
 bool replayStep(QWidget* runButton, const std::function<void()>& run)
 {

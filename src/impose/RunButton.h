@@ -1,6 +1,6 @@
 // The run button of the imposition windows: the sheet-size check before a run,
-// the open dialog, the documents it hands over, and the drag feedback of files
-// dragged onto it (caption green for a PDF, red for anything else).
+// the open dialog, the documents it hands over, and the replayed step's button.
+// (Drag feedback and drops: platform/ui/FileDrop.h.)
 #pragma once
 
 #include <QList>
@@ -10,7 +10,6 @@
 #include <functional>
 
 class QCheckBox;
-class QEvent;
 class QLineEdit;
 class QWidget;
 
@@ -28,24 +27,6 @@ QStringList chooseDocuments(const QString& title);
 // unless one cannot be imposed: then its message is shown, nothing changes
 // and the result is false.
 bool takeDocuments(const QStringList& paths);
-
-// The local files a drag or drop carries, in drag order.
-struct DragHandlers
-{
-    std::function<void(const QStringList&)> enter;
-    std::function<void()> exit;
-    std::function<void(const QStringList&)> drop;
-};
-// For an event filter on the button: runs the handler of a drag event and
-// returns true; false for any other event. Drags are never refused.
-bool handleDrag(QEvent* event, const DragHandlers& handlers);
-
-// Caption colour while files are dragged over: green (00FF00) when the first
-// file's extension is "pdf" in any letter case, red (FF0000) otherwise; a drag
-// without files leaves it as it is.
-void showDragKind(QWidget* button, const QStringList& paths);
-// Caption back to black.
-void restCaption(QWidget* button);
 
 // The hidden script button of a replayed step: nothing without documents;
 // while the script waits, the run button reads "RESUME"; otherwise `run`

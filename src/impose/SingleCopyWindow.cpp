@@ -9,6 +9,7 @@
 #include "controls/measure.h"
 #include "controls/measure_n.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
@@ -192,8 +193,12 @@ void SingleCopyWindow::connectHandlers()
     onText(job_desc, &W::job_desc_TextChange);
 
     for (QWidget* w : {static_cast<QWidget*>(Label47), static_cast<QWidget*>(Label40),
-                       static_cast<QWidget*>(Label39), static_cast<QWidget*>(action_button)})
+                       static_cast<QWidget*>(Label39)})
         w->installEventFilter(this);
+    ui::installFileDrop(action_button,
+                        {[this](const QStringList& p) { action_button_DragEnter(p); },
+                         [this] { action_button_DragExit(); },
+                         [this](const QStringList& p) { action_button_DropObject(p); }});
 }
 
 bool SingleCopyWindow::eventFilter(QObject* watched, QEvent* event)
@@ -207,12 +212,6 @@ bool SingleCopyWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == Label39)
             return Label39_MouseDown(p.x(), p.y()), true;
     }
-    if (watched == action_button
-        && run_button::handleDrag(
-            event, {[this](const QStringList& p) { action_button_DragEnter(p); },
-                    [this] { action_button_DragExit(); },
-                    [this](const QStringList& p) { action_button_DropObject(p); }}))
-        return true;
     return ui::Window::eventFilter(watched, event);
 }
 
@@ -299,14 +298,16 @@ void SingleCopyWindow::action_button_Action()
 
 void SingleCopyWindow::action_button_DragEnter(const QStringList& paths)
 {
-    run_button::showDragKind(action_button, paths);
+    if (paths.isEmpty())
+        return;
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
 }
 
-void SingleCopyWindow::action_button_DragExit() { run_button::restCaption(action_button); }
+void SingleCopyWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
 
 void SingleCopyWindow::action_button_DropObject(const QStringList& paths)
 {
-    run_button::restCaption(action_button);
+    ui::clearDragFeedback(action_button);
     if (!sizesGiven())
         return;
     if (paths.isEmpty())

@@ -7,6 +7,7 @@
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
+#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
@@ -186,8 +187,12 @@ void UpsWindow::connectHandlers()
     onText(columns, &W::columns_TextChange);
 
     for (QWidget* w : {static_cast<QWidget*>(Label37), static_cast<QWidget*>(Label38),
-                       static_cast<QWidget*>(Label41), static_cast<QWidget*>(action_button)})
+                       static_cast<QWidget*>(Label41)})
         w->installEventFilter(this);
+    ui::installFileDrop(action_button,
+                        {[this](const QStringList& p) { action_button_DragEnter(p); },
+                         [this] { action_button_DragExit(); },
+                         [this](const QStringList& p) { action_button_DropObject(p); }});
 }
 
 bool UpsWindow::eventFilter(QObject* watched, QEvent* event)
@@ -201,12 +206,6 @@ bool UpsWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == Label41)
             return Label41_MouseDown(p.x(), p.y()), true;
     }
-    if (watched == action_button
-        && run_button::handleDrag(
-            event, {[this](const QStringList& p) { action_button_DragEnter(p); },
-                    [this] { action_button_DragExit(); },
-                    [this](const QStringList& p) { action_button_DropObject(p); }}))
-        return true;
     return ui::Window::eventFilter(watched, event);
 }
 
@@ -306,14 +305,14 @@ void UpsWindow::action_button_Action()
 
 void UpsWindow::action_button_DragEnter(const QStringList& paths)
 {
-    run_button::showDragKind(action_button, paths);
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
 }
 
-void UpsWindow::action_button_DragExit() { run_button::restCaption(action_button); }
+void UpsWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
 
 void UpsWindow::action_button_DropObject(const QStringList& paths)
 {
-    run_button::restCaption(action_button);
+    ui::clearDragFeedback(action_button);
     if (!sizesGiven() || paths.isEmpty())
         return;
     takeAndRun(paths);
