@@ -1,5 +1,6 @@
 #include "impose/Marks.h"
 
+#include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "platform/pdf/PdfEngine.h"
@@ -53,15 +54,38 @@ std::vector<double> colorArray(const QString& text)
 
 void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int column, int row)
 {
+    // The texts are read once for a run of cells that share them.
+    struct Parsed
+    {
+        QString color, spine, fold_h, fold_v, unit;
+        std::vector<double> stroke;
+        double spineValue = 0, halfSpine = 0, hinge = 0;
+        int foldH = 0, foldV = 0;
+    };
+    thread_local Parsed c;
+    thread_local bool parsed = false;
+    if (!parsed || c.color != s.cut_mark_color || c.spine != s.spine || c.fold_h != s.fold_h ||
+        c.fold_v != s.fold_v || c.unit != Module1::pref_unit) {
+        c.color = s.cut_mark_color;
+        c.spine = s.spine;
+        c.fold_h = s.fold_h;
+        c.fold_v = s.fold_v;
+        c.unit = Module1::pref_unit;
+        c.stroke = colorArray(s.cut_mark_color);
+        c.spineValue = num::val(s.spine);
+        c.halfSpine = lengthPt(s.spine) / 2;
+        c.hinge = c.halfSpine + mmPt(8);
+        c.foldH = count(s.fold_h);
+        c.foldV = count(s.fold_v);
+        parsed = true;
+    }
     const int previous = enterCmyk(e);
-    e.SetStrokeColor(colorArray(s.cut_mark_color));
+    e.SetStrokeColor(c.stroke);
 
     const double t = s.ext_bleed ? 0 : s.bl;
-    const double spineValue = num::val(s.spine);
-    const double halfSpine = lengthPt(s.spine) / 2;
-    const double hinge = halfSpine + mmPt(8);
-    const int nV = s.turned ? count(s.fold_h) : count(s.fold_v);
-    const int nH = s.turned ? count(s.fold_v) : count(s.fold_h);
+    const double spineValue = c.spineValue, halfSpine = c.halfSpine, hinge = c.hinge;
+    const int nV = s.turned ? c.foldH : c.foldV;
+    const int nH = s.turned ? c.foldV : c.foldH;
 
     // Positions along an edge of length `len`: trims, folds, then spine marks.
     auto positions = [&](double len, int folds, bool withSpine) {

@@ -109,7 +109,8 @@ QString fill_sheet_description(const QString& text, const QString& fileName, int
 {
     QString t = text;
     t.replace(QLatin1String("[filename]"), fileName, Qt::CaseInsensitive);
-    t.replace(QLatin1String("[date]"), Module1::current_date_string(), Qt::CaseInsensitive);
+    if (t.contains(QLatin1String("[date]"), Qt::CaseInsensitive))
+        t.replace(QLatin1String("[date]"), Module1::current_date_string(), Qt::CaseInsensitive);
     t.replace(QLatin1String("[page]"), QString::number(page), Qt::CaseInsensitive);
     t.replace(QLatin1String("[pageof]"),
               QString::number(page) + QStringLiteral(" of ") + QString::number(pageCount),
