@@ -3,6 +3,7 @@
 #include "app/MainMenu.h"
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
+#include "impose/ImposeWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
 
@@ -17,6 +18,7 @@ static void registerModuleWindows()
     help::registerHelpWindows();
     registerSettingsWindows();
     registerScriptWindows();
+    registerImposeWindows();
 }
 
 int main(int argc, char** argv)

@@ -191,8 +191,8 @@ void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font, co
         }
         e.TranslateCoords(osx, 0);
     }
-    e.SetColorSpace(previous);
     e.RestoreGraphicState();
+    e.SetColorSpace(previous);
 }
 
 void draw_opa(PdfEngine& e, const RegistrationMarkSpec& s)

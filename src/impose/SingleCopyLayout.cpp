@@ -1,327 +1,283 @@
-#include "impose/SingleCopyLayout.h"
+#include "SingleCopyLayout.h"
 
-#include "app/Module1.h"
-#include "app/Module1_units.h"
-#include "app/Numbers.h"
+#include "app/MainMenu.h"
 
-#include <QStringList>
+#include "controls/color_picker.h"
+#include "controls/measure.h"
+#include "controls/measure_n.h"
+#include "platform/ui/Layout.h"
 
-#include <algorithm>
-#include <cmath>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 
-namespace impose {
+namespace single_copy_layout {
 
 namespace {
 
-// A length text in the preferred unit as points, sign dropped / kept.
-double pts(const QString& text)
+// The 50 x 50 logo canvas: the program's small logo as its backdrop.
+class LogoCanvas : public QWidget
 {
-    return num::val(Module1::points(num::val(text)));
-}
-double spts(const QString& text)
-{
-    return num::val(Module1::spoints(num::val(text)));
-}
-double pts(double value)
-{
-    return num::val(Module1::points(value));
-}
+public:
+    using QWidget::QWidget;
 
-// A count: the number truncated toward zero, kept within a range that an int
-// holds so that huge typed values cannot overflow.
-int toCount(double v)
-{
-    if (!std::isfinite(v))
-        return 0;
-    v = std::clamp(v, -1e7, 1e7);
-    return static_cast<int>(std::trunc(v));
-}
-
-int floorCount(double v)
-{
-    return toCount(std::floor(v));
-}
-
-const QString SheetTooSmall = QStringLiteral("Sheet size is small.");
-const QString NeedRowsColumns = QStringLiteral("Please enter the number of rows and/or columns");
-
-// Bleed, gutters, sheet and print area.
-void sheetAndPrintArea(const SingleCopyOptions& opt, std::vector<PageSlot>& pages,
-                       double lastW, double lastH, SheetLayout& L)
-{
-    L.bl = opt.cut_marks ? pts(opt.bleed) : 0;
-    L.bll = opt.cut_marks ? pts(opt.bleed_length) : 0;
-    L.blo = opt.cut_marks ? spts(opt.bleed_offset) : 0;
-    L.ebl = opt.ext_bleed;
-    if (L.ebl) {
-        for (PageSlot& p : pages) {
-            p.w -= 2 * L.bl;
-            p.h -= 2 * L.bl;
-        }
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(rect(), TorvanePDFPROSmall());
     }
-    L.gax.clear();
-    L.gay.clear();
-    L.ogx = pts(opt.xg);
-    L.ogy = pts(opt.yg);
-    if (!opt.auto_) {
-        L.osx = pts(opt.sh_wd);
-        L.osy = pts(opt.sh_ht);
-        L.opx = pts(opt.prt_wd) + Module1::size_tol;
-        L.opy = pts(opt.prt_ht) + Module1::size_tol;
-    } else {
-        const double C = num::val(opt.columns), R = num::val(opt.rows);
-        const double m = opt.cut_marks && L.bll + L.blo > 0 ? 2 * (L.bll + L.blo) : 0;
-        L.osx = C * lastW + (C - 1) * L.ogx + m;
-        L.osy = R * lastH + (R - 1) * L.ogy + m;
-        L.opx = L.osx;
-        L.opy = L.osy;
-    }
-}
+};
 
-// Fit into `no_pg` sheets: the largest scale at which every page finds a cell.
-// Returns a stop message or an empty text.
-QString fitIntoSheets(SingleCopyOptions& opt, int pageCount, int sides, SheetLayout& L)
+using K = Kind;
+constexpr unsigned L = AlignLeft, R = AlignRight, C = AlignCenter;
+
+} // namespace
+
+const QList<Row>& rows()
 {
-    const double sheets = num::val(opt.no_pg);
-    if (!(sheets >= 1))
-        return QStringLiteral("Please enter the number of sheets (1 or more) to fit the pages on.");
-    const double need = double(pageCount) / sides;
-    auto holds = [&](int cols, int rows) { return sheets * double(cols) * rows >= need; };
-
-    // One page per sheet is already enough: the scale that fills the print area.
-    if (holds(1, 1)) {
-        const double s = std::min(L.opx / L.pgw, L.opy / L.pgh);
-        if (!(s > 0))
-            return SheetTooSmall;
-        opt.scale_x = QString::number(toCount(std::floor(100 * s)));
-        opt.percent = true;
-        return {};
-    }
-
-    // Every pass adds a column (or a row); a grid holding `need` cells in one
-    // direction always ends a search, so the passes are bounded by it.
-    const long long maxPasses = static_cast<long long>(std::ceil(need)) + 1;
-    auto search = [&](bool columnsFirst, double& s) -> bool {
-        int cols = 1, rows = 1;
-        for (long long pass = 0; pass <= maxPasses; ++pass) {
-            if (holds(cols, rows))
-                return true;
-            if (columnsFirst) {
-                ++cols;
-                s = (L.opx - (cols - 1) * L.ogx) / cols / L.pgw;
-                const double d = s * L.pgh + L.ogy;
-                rows = s > 0 && d > 0 ? floorCount((L.opy + L.ogy) / d) : 0;
-            } else {
-                ++rows;
-                s = (L.opy - (rows - 1) * L.ogy) / rows / L.pgh;
-                const double d = s * L.pgw + L.ogx;
-                cols = s > 0 && d > 0 ? floorCount((L.opx + L.ogx) / d) : 0;
-            }
-            if (!(s > 0))
-                return false; // the gutters alone fill the print area
-        }
-        return false;
+    // clang-format off
+    static const QList<Row> table = {
+        {K::TabPanel,    "TabPanel1",     -1, "IMPOSE SINGLE COPY", 46, 23, 800, 525, OnWindow},
+        {K::BevelButton, "action_button", -1, "Impose Single Copy", 199, 400, 396, 78},
+        {K::ProgressBar, "progress",      -1, "", 11, 54, 374, 20, InButton},
+        {K::TextField,   "pdf_file",      -1, "", 199, 378, 396, 20, Disabled},
+        {K::Label,       "Label1",        -1, "PDF Filename", 100, 378, 95, 20, R},
+        {K::Label,       "Label11",       -1, "Drop pdf files into the above button or Click the button to select pdf files", 10, 479, 770, 16, C, nullptr, 11},
+        {K::CheckBox,    "auto_rotate",   -1, "Auto Rotate", 410, 320, 120, 20, Checked},
+        {K::Label,       "Label12",       -1, "Leave blank to centre", 495, 162, 207, 16, C, nullptr, 10},
+        {K::Label,       "Label13",       -1, "Bottom", 590, 142, 50, 20, L},
+        {K::Measure,     "bottom_margin", -1, "", 642, 142, 60, 20, R},
+        {K::Label,       "unit_label",     5, "mm", 557, 142, 30, 20, C},
+        {K::Measure,     "left_margin",   -1, "", 495, 142, 60, 20, R},
+        {K::Label,       "Label15",       -1, "Margin Left", 410, 142, 80, 20, R},
+        {K::Label,       "Label16",       -1, "Y", 590, 118, 15, 20, L},
+        {K::TextField,   "yg",            -1, "0", 607, 118, 60, 20, R},
+        {K::Label,       "unit_label",     4, "mm", 557, 118, 30, 20, C},
+        {K::TextField,   "xg",            -1, "0", 495, 118, 60, 20, R},
+        {K::Label,       "Label18",       -1, "Gutter X", 410, 118, 80, 20, R},
+        {K::TextField,   "columns",       -1, "", 590, 56, 50, 20, R},
+        {K::Label,       "Label19",       -1, "Cols", 552, 56, 35, 20, L},
+        {K::TextField,   "rows",          -1, "", 495, 56, 50, 20, R},
+        {K::Label,       "Label20",       -1, "Rows", 410, 56, 80, 20, R},
+        {K::Label,       "Label21",       -1, "Leave blank to maximize", 455, 76, 230, 16, C, nullptr, 10},
+        {K::TextField,   "cut_mark_color", -1, "0 0 0 1", 340, 206, 50, 20, Hidden | L},
+        {K::Label,       "Label23",       -1, "Cut Mark Color", 5, 206, 95, 20, R},
+        {K::Label,       "Label24",       -1, "offset", 283, 158, 50, 20, L},
+        {K::MeasureN,    "bleed_offset",  -1, "1.00", 209, 158, 70, 20, R},
+        {K::Label,       "unit_label",     3, "mm", 177, 158, 30, 20, C},
+        {K::Measure,     "bleed_length",  -1, "1.00", 105, 158, 70, 20, R},
+        {K::Label,       "Label28",       -1, "Cut Mark", 10, 158, 90, 20, R},
+        {K::Label,       "unit_label",     2, "mm", 177, 134, 30, 20, C},
+        {K::Measure,     "bleed",         -1, "0.00", 105, 134, 70, 20, R},
+        {K::Label,       "Label30",       -1, "Bleed", 10, 134, 90, 20, R},
+        {K::Label,       "unit_label",     1, "mm", 177, 80, 30, 20, C},
+        {K::Measure,     "prt_ht",        -1, "450.00", 209, 80, 70, 20, R},
+        {K::Measure,     "prt_wd",        -1, "315.00", 105, 80, 70, 20, R},
+        {K::Label,       "Label32",       -1, "Print Size", 10, 80, 90, 20, R},
+        {K::Label,       "unit_label",     0, "mm", 177, 56, 30, 20, C},
+        {K::Measure,     "sh_ht",         -1, "475.00", 209, 56, 70, 20, R},
+        {K::Measure,     "sh_wd",         -1, "320.00", 105, 56, 70, 20, R},
+        {K::Label,       "Label34",       -1, "Sheet Size", 10, 56, 90, 20, R},
+        {K::CheckBox,    "duplex",        -1, "Duplex", 540, 296, 80, 20, Checked},
+        {K::CheckBox,    "inner",         -1, "Inner", 510, 344, 60, 20},
+        {K::Label,       "Label35",       -1, "Sheet Size", 10, 32, 90, 20, R},
+        {K::PopupMenu,   "set_names",     -1, "", 105, 32, 160, 20},
+        {K::Label,       "Label2",        -1, "Units", 215, 104, 40, 20, Hidden | R},
+        {K::Canvas,      "Canvas1",       -1, "", 740, 5, 50, 50},
+        {K::ColorPicker, "cut_color_picker", -1, "", 105, 206, 110, 20},
+        {K::BevelButton, "BevelButton1",  -1, "Switch", 285, 56, 60, 44},
+        {K::CheckBox,    "cut_marks",     -1, "Cut Marks", 410, 344, 95, 20, Checked},
+        {K::PopupMenu,   "unit",          -1, "", 258, 104, 130, 20, Hidden, "Change Units to|mm|in|cm"},
+        {K::CheckBox,    "cut_stack",     -1, "Cut && Stack", 535, 320, 105, 20, Checked},
+        {K::CheckBox,    "auto",          -1, "Auto Sheet Size", 270, 32, 120, 20, Hidden},
+        {K::TextField,   "layout",        -1, "", 605, 420, 180, 20},
+        {K::Label,       "Label36",       -1, "Manual Layout", 605, 402, 180, 16, R},
+        {K::TextField,   "fold_h",        -1, "0", 105, 104, 40, 20, R},
+        {K::TextField,   "fold_v",        -1, "0", 168, 104, 40, 20, R},
+        {K::Label,       "Label37",       -1, "Folds H", 45, 104, 55, 20, L},
+        {K::Label,       "Label38",       -1, "V", 150, 104, 15, 20, L},
+        {K::TextField,   "plate_desc",    -1, "", 455, 254, 295, 20},
+        {K::TextField,   "job_desc",      -1, "", 455, 230, 180, 20},
+        {K::Label,       "Label39",       -1, "Plate", 410, 254, 40, 20, R},
+        {K::Label,       "Label40",       -1, "Job", 410, 230, 40, 20, R},
+        {K::CheckBox,    "equal_margins", -1, "Equal Margins", 610, 32, 120, 20},
+        {K::TextField,   "plate_desc_size", -1, "36", 755, 254, 30, 20, R},
+        {K::TextField,   "job_desc_size", -1, "10", 755, 230, 30, 20, R},
+        {K::Label,       "Label41",       -1, "Plate Size", 10, 8, 90, 20, R},
+        {K::PopupMenu,   "plate_names",   -1, "", 105, 8, 160, 20},
+        {K::Label,       "plate_label",   -1, "", 270, 8, 120, 20, L},
+        {K::CheckBox,    "top_strip",     -1, "Top Color Strip", 410, 204, 150, 20},
+        {K::Label,       "Label42",       -1, "[filename], [page], [pagefb], [pageof], [date] for substitution", 396, 274, 394, 16, L, nullptr, 10},
+        {K::PushButton,  "PushButton7",   -1, "Load Desc.", 550, 292, 90, 20, Hidden},
+        {K::PushButton,  "PushButton6",   -1, "Save Desc.", 455, 292, 90, 20, Hidden},
+        {K::CheckBox,    "side_lay",      -1, "Side Lay Marks", 105, 254, 120, 20},
+        {K::CheckBox,    "sheet_centre",  -1, "Sheet Centre Mark", 225, 206, 150, 20},
+        {K::CheckBox,    "sheet_outline", -1, "Sheet Outline", 225, 230, 150, 20},
+        {K::TextField,   "job_color",     -1, "0 0 0 1", 340, 230, 50, 20, Hidden | L},
+        {K::ColorPicker, "job_color_picker", -1, "", 105, 230, 110, 20},
+        {K::Label,       "Label43",       -1, "Job ID Color", 5, 230, 95, 20, R},
+        {K::TextField,   "scale_x",       -1, "", 495, 94, 60, 20, R},
+        {K::TextField,   "scale_y",       -1, "", 590, 94, 60, 20, R},
+        {K::Label,       "Label44",       -1, "Scale X", 410, 94, 80, 20, R},
+        {K::Label,       "unit_label",    10, "mm", 557, 94, 30, 20, C},
+        {K::CheckBox,    "percent",       -1, "%", 655, 94, 45, 20},
+        {K::TextField,   "no_pg",         -1, "", 472, 8, 40, 20, R},
+        {K::CheckBox,    "fit_page",      -1, "Fit to", 410, 8, 60, 20},
+        {K::Label,       "Label45",       -1, "sheet", 514, 8, 45, 20, L},
+        {K::CheckBox,    "flip_back",     -1, "Flip Back", 625, 296, 90, 20},
+        {K::Measure,     "s_margin",      -1, "3", 285, 308, 55, 20, R},
+        {K::Measure,     "t_margin",      -1, "13.5", 105, 332, 55, 20, R},
+        {K::Label,       "opalabel1",     -1, "Side Margin", 190, 308, 90, 20, R},
+        {K::Label,       "opalabel2",     -1, "Top Margin", 5, 332, 95, 20, R},
+        {K::Label,       "unit_label",     6, "mm", 342, 308, 28, 20, L},
+        {K::Label,       "unit_label",     7, "mm", 162, 332, 28, 20, L},
+        {K::Measure,     "w_margin",      -1, "2", 285, 332, 55, 20, R},
+        {K::Label,       "opalabel3",     -1, "White Margin", 190, 332, 90, 20, R},
+        {K::Label,       "unit_label",     8, "mm", 342, 332, 28, 20, L},
+        {K::Measure,     "opa_dia",       -1, "4", 105, 308, 55, 20, R},
+        {K::Label,       "opalabel4",     -1, "OPA Dia", 5, 308, 95, 20, R},
+        {K::Label,       "unit_label",     9, "mm", 162, 308, 28, 20, L},
+        {K::CheckBox,    "fit_to_page",   -1, "Fit to Page", 600, 8, 110, 20},
+        {K::Label,       "unit_label",    11, "mm", 645, 180, 30, 20, L},
+        {K::CheckBox,    "r_mark",        -1, "Side Reg. Mark Offset", 410, 180, 170, 20},
+        {K::Measure,     "r_offset",      -1, "", 582, 180, 60, 20, R},
+        {K::TextField,   "pages_per_stack", -1, "", 720, 296, 50, 20, Hidden | R},
+        {K::PopupMenu,   "repeat",        -1, "", 410, 296, 120, 20, 0, "Repeat Off|Repeat On|Page Wise|Column Wise|Row Wise"},
+        {K::CheckBox,    "circle",        -1, "Circle", 10, 284, 70, 20},
+        {K::CheckBox,    "lmark",         -1, "L Marks", 85, 284, 80, 20},
+        {K::CheckBox,    "toyo",          -1, "Toyo", 170, 284, 60, 20},
+        {K::MeasureN,    "spine",         -1, "0", 105, 182, 70, 20, R},
+        {K::Label,       "Label46",       -1, "Spine", 55, 182, 45, 20, L},
+        {K::CheckBox,    "place_template", -1, "Place Template", 105, 356, 140, 20, Checked},
+        {K::CheckBox,    "top_down",      -1, "Top Down", 575, 344, 90, 20},
+        {K::CheckBox,    "rotate_alternate", -1, "Rotate Alt.", 645, 320, 110, 20},
+        {K::CheckBox,    "c_hor",         -1, "Hor.", 495, 32, 55, 20},
+        {K::Label,       "Label47",       -1, "Centre Page", 410, 32, 80, 20, R},
+        {K::CheckBox,    "c_ver",         -1, "Ver.", 552, 32, 55, 20},
+        {K::CheckBox,    "head_to_head",  -1, "Head to Head", 670, 344, 115, 20},
+        {K::CheckBox,    "align_gripper", -1, "Align to Gripper", 230, 254, 150, 20},
+        {K::CheckBox,    "ext_bleed",     -1, "Ext. Bleed only", 215, 134, 140, 20},
+        {K::CheckBox,    "rect",          -1, "Rectangle", 235, 284, 100, 20},
+        {K::PopupMenu,   "job_location",  -1, "", 640, 230, 110, 20, 0, "Right Bottom|Bottom Right"},
+        {K::PushButton,  "help_button",   -1, "HELP", 796, 13, 50, 20, OnWindow},
+        {K::Label,       "copyright_label", -1, "", 446, 552, 400, 20, OnWindow | R},
+        {K::Timer,       "Timer1",        -1, "", 0, 0, 0, 0, OnWindow},
+        {K::PushButton,  "script_button", -1, "SCRIPT", 4, 4, 60, 20, OnWindow | Hidden},
     };
-
-    double s = 0;
-    const bool first = search(true, s);
-    if (first) {
-        opt.scale_x = QString::number(toCount(std::floor(100 * s)));
-        opt.percent = true;
-    }
-    double s2 = s;
-    const bool second = search(false, s2);
-    if (second && (!first || s2 > num::val(opt.scale_x) / 100)) {
-        opt.scale_x = QString::number(toCount(std::floor(100 * s2)));
-        opt.percent = true;
-    }
-    if (!first && !second)
-        return QStringLiteral("The pages cannot be fitted on ") + opt.no_pg.trimmed() +
-               QStringLiteral(" sheets.");
-    if (!(num::val(opt.scale_x) > 0))
-        return SheetTooSmall;
-    return {};
+    // clang-format on
+    return table;
 }
 
-// Fit to page, fit into sheets, explicit scale, then the counts.
-QString gridAndScale(SingleCopyOptions& opt, const std::vector<PageSlot>& pages, SheetLayout& L)
+namespace {
+
+QWidget* make(const Row& r, QWidget* parent)
 {
-    if (opt.cut_marks && L.bll + L.blo > 0) {
-        L.opx -= L.bll + L.blo;
-        L.opy -= L.bll + L.blo;
+    const QString name = QString::fromLatin1(r.name);
+    const QString caption = QString::fromUtf8(r.caption);
+    switch (r.kind) {
+    case K::TabPanel:
+        return ui::place<QTabWidget>(parent, name, {}, r.left, r.top, r.width, r.height);
+    case K::BevelButton:
+    case K::PushButton:
+        return ui::place<QPushButton>(parent, name, caption, r.left, r.top, r.width, r.height);
+    case K::CheckBox:
+        return ui::place<QCheckBox>(parent, name, caption, r.left, r.top, r.width, r.height);
+    case K::TextField:
+        return ui::place<QLineEdit>(parent, name, caption, r.left, r.top, r.width, r.height);
+    case K::Measure:
+        return ui::place<measure>(parent, name, caption, r.left, r.top, r.width, r.height);
+    case K::MeasureN:
+        return ui::place<measure_n>(parent, name, caption, r.left, r.top, r.width, r.height);
+    case K::PopupMenu:
+        return ui::place<QComboBox>(parent, name, {}, r.left, r.top, r.width, r.height);
+    case K::ColorPicker:
+        return ui::place<color_picker>(parent, name, {}, r.left, r.top, r.width, r.height);
+    case K::Label:
+        return ui::place<QLabel>(parent, name, caption, r.left, r.top, r.width, r.height);
+    case K::Canvas:
+        return ui::place<LogoCanvas>(parent, name, {}, r.left, r.top, r.width, r.height);
+    case K::ProgressBar:
+        return ui::place<QProgressBar>(parent, name, {}, r.left, r.top, r.width, r.height);
+    case K::Timer:
+        return nullptr; // made by the window with the replay protocol
     }
-    L.pgw = pages.front().w;
-    L.pgh = pages.front().h;
-    L.pgr = pages.front().rot;
-    if (!(L.pgw > 0 && L.pgh > 0))
-        return QStringLiteral("The pages are too small for the bleed. Please check Bleed and Ext. Bleed only.");
-
-    if (opt.fit_to_page) {
-        if (opt.rows.isEmpty() && opt.columns.isEmpty())
-            return NeedRowsColumns;
-        double fx = 100, fy = 100;
-        if (!opt.columns.isEmpty()) {
-            const double c = num::val(opt.columns);
-            fx = L.opx / (c * L.pgw + (c - 1) * L.ogx);
-            if (!(c > 0) || !std::isfinite(fx) || !(fx > 0))
-                return NeedRowsColumns;
-        }
-        if (!opt.rows.isEmpty()) {
-            const double r = num::val(opt.rows);
-            fy = L.opy / (r * L.pgh + (r - 1) * L.ogy);
-            if (!(r > 0) || !std::isfinite(fy) || !(fy > 0))
-                return NeedRowsColumns;
-        }
-        const double f = fx <= fy ? fx : fy;
-        L.pgw *= f;
-        L.pgh *= f;
-    }
-
-    const int sides = opt.duplex ? 2 : 1;
-    if (opt.fit_page) {
-        const QString stop = fitIntoSheets(opt, int(pages.size()), sides, L);
-        if (!stop.isEmpty())
-            return stop;
-    }
-
-    if (opt.percent) {
-        const double fx = num::val(opt.scale_x) / 100, fy = num::val(opt.scale_y) / 100;
-        if (!opt.scale_x.isEmpty()) {
-            L.pgw *= fx;
-            if (opt.scale_y.isEmpty())
-                L.pgh *= fx;
-        }
-        if (!opt.scale_y.isEmpty()) {
-            L.pgh *= fy;
-            if (opt.scale_x.isEmpty())
-                L.pgw *= fy;
-        }
-    } else {
-        const double W = pts(opt.scale_x), H = pts(opt.scale_y);
-        if (!opt.scale_x.isEmpty()) {
-            if (opt.scale_y.isEmpty())
-                L.pgh = W / L.pgw * L.pgh;
-            L.pgw = W;
-        }
-        if (!opt.scale_y.isEmpty()) {
-            if (opt.scale_x.isEmpty())
-                L.pgw = H / L.pgh * L.pgw;
-            L.pgh = H;
-        }
-    }
-    if (!(L.pgw > 0 && L.pgh > 0) || !std::isfinite(L.pgw) || !std::isfinite(L.pgh))
-        return QStringLiteral("The scaled page size is zero. Please check Scale X and Scale Y.");
-
-    L.ocol = opt.columns.isEmpty() ? floorCount((L.opx + L.ogx) / (L.pgw + L.ogx))
-                                   : toCount(num::val(opt.columns));
-    L.orow = opt.rows.isEmpty() ? floorCount((L.opy + L.ogy) / (L.pgh + L.ogy))
-                                : toCount(num::val(opt.rows));
-    return {};
+    return nullptr;
 }
 
-// Gaps of a typed list ("5,10"): one per neighbouring pair, the last repeating.
-std::vector<double> gapList(const QString& text, int count, double& sum)
+void applyState(QWidget* w, const Row& r)
 {
-    std::vector<double> gaps;
-    sum = 0;
-    if (!text.contains(QLatin1Char(',')))
-        return gaps;
-    const QStringList items = text.split(QLatin1Char(','));
-    for (int i = 1; i < count; ++i) {
-        const double g = pts(items[std::min<qsizetype>(i - 1, items.size() - 1)]);
-        gaps.push_back(g);
-        sum += g;
+    const QSignalBlocker block(w);
+    if (r.index >= 0)
+        w->setProperty("tvIndex", r.index);
+    if (auto* c = qobject_cast<QCheckBox*>(w))
+        c->setChecked(r.flags & Checked);
+    if (auto* p = qobject_cast<QComboBox*>(w); p && r.items) {
+        p->addItems(QString::fromUtf8(r.items).split(QLatin1Char('|')));
+        p->setCurrentIndex(0);
     }
-    return gaps;
-}
-
-// Orientation, cell size, margins, centring and gap lists.
-QString orientAndPlace(const SingleCopyOptions& opt, SheetLayout& L)
-{
-    const bool autoCaption =
-        opt.auto_rotate_caption.compare(QLatin1String("Auto Rotate"), Qt::CaseInsensitive) == 0;
-    const bool rotateCaption =
-        opt.auto_rotate_caption.compare(QLatin1String("Rotate"), Qt::CaseInsensitive) == 0;
-    int rocol = 0, rorow = 0;
-    if (opt.auto_rotate && autoCaption) {
-        rocol = floorCount((L.opx + L.ogy) / (L.pgh + L.ogy));
-        rorow = floorCount((L.opy + L.ogx) / (L.pgw + L.ogx));
+    if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false);
     }
-    if (double(rocol) * rorow > double(L.ocol) * L.orow) {
-        L.turned = true;
-        L.ocol = rocol;
-        L.orow = rorow;
-        std::swap(L.ogx, L.ogy);
-        L.cw = L.pgh;
-        L.ch = L.pgw;
-    } else {
-        L.turned = false;
-        L.cw = L.pgw;
-        L.ch = L.pgh;
+    Qt::Alignment align;
+    if (r.flags & AlignLeft)
+        align = Qt::AlignLeft;
+    if (r.flags & AlignRight)
+        align = Qt::AlignRight;
+    if (r.flags & AlignCenter)
+        align = Qt::AlignHCenter;
+    if (align) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setAlignment(align | Qt::AlignVCenter);
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setAlignment(align | Qt::AlignVCenter);
     }
-    L.forcedTurn = opt.auto_rotate && rotateCaption;
-    if (L.forcedTurn) {
-        L.cw = L.pgh;
-        L.ch = L.pgw;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+    if (r.pointSize > 0) {
+        QFont f = w->font();
+        f.setPointSize(r.pointSize);
+        w->setFont(f);
     }
-
-    if (L.ocol < 1 || L.orow < 1)
-        return SheetTooSmall;
-    if (double(L.ocol) * L.orow > MaxCellsPerSide)
-        return QStringLiteral("Too many pages on one sheet side (") +
-               QString::number(double(L.ocol) * L.orow, 'f', 0) +
-               QStringLiteral("). Please check the columns, rows and page size.");
-
-    L.plm = (L.osx - L.ocol * L.cw - (L.ocol - 1) * L.ogx) / 2;
-    L.pbm = (L.osy - L.orow * L.ch - (L.orow - 1) * L.ogy) / 2;
-    if (!opt.left_margin.isEmpty())
-        L.plm = pts(opt.left_margin);
-    L.plmb = opt.duplex ? L.osx - L.ocol * L.cw - (L.ocol - 1) * L.ogx - L.plm : L.plm;
-    if (!opt.bottom_margin.isEmpty())
-        L.pbm = pts(opt.bottom_margin);
-    if (opt.plate_names > 0 && opt.align_gripper)
-        L.pbm = pts(opt.pl_g) + L.bll + L.blo;
-    if (opt.c_hor) {
-        L.ogx = (L.osx - L.ocol * L.cw) / L.ocol;
-        L.plm = L.plmb = L.ogx / 2;
-    }
-    if (opt.c_ver) {
-        L.ogy = (L.osy - L.orow * L.ch) / L.orow;
-        L.pbm = L.ogy / 2;
-    }
-    if (opt.equal_margins) {
-        L.ogx = (L.osx - L.ocol * L.cw) / (L.ocol + 1);
-        L.plm = L.plmb = L.ogx;
-        L.ogy = (L.osy - L.orow * L.ch) / (L.orow + 1);
-        L.pbm = L.ogy;
-    }
-
-    double gutterX = 0, gutterY = 0;
-    L.gax = gapList(opt.xg, L.ocol, gutterX);
-    if (!L.gax.empty() || opt.xg.contains(QLatin1Char(','))) {
-        if (opt.left_margin.isEmpty())
-            L.plm = (L.osx - L.ocol * L.cw - gutterX) / 2;
-        L.plmb = opt.duplex ? L.osx - L.ocol * L.cw - gutterX - L.plm : L.plm;
-    }
-    L.gay = gapList(opt.yg, L.orow, gutterY);
-    if (opt.yg.contains(QLatin1Char(',')) && opt.bottom_margin.isEmpty())
-        L.pbm = (L.osy - L.orow * L.ch - gutterY) / 2;
-    return {};
+    if (r.flags & Disabled)
+        w->setEnabled(false);
+    if (r.flags & Hidden)
+        w->setVisible(false);
 }
 
 } // namespace
 
-QString layoutSheet(SingleCopyOptions& opt, std::vector<PageSlot>& pages, SheetLayout& out)
+void build(QWidget* window)
 {
-    out = SheetLayout();
-    if (pages.empty())
-        return SheetTooSmall;
-    const double lastW = pages.back().w, lastH = pages.back().h;
-    sheetAndPrintArea(opt, pages, lastW, lastH, out);
-    QString stop = gridAndScale(opt, pages, out);
-    if (stop.isEmpty())
-        stop = orientAndPlace(opt, out);
-    return stop;
+    QWidget* page = nullptr;
+    QWidget* button = nullptr;
+    for (const Row& r : rows()) {
+        QWidget* parent = (r.flags & OnWindow) ? window : (r.flags & InButton) ? button : page;
+        QWidget* w = make(r, parent);
+        if (!w)
+            continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            const QSignalBlocker block(tabs);
+            page = new QWidget;
+            page->setObjectName(QStringLiteral("TabPanel1_page0"));
+            tabs->addTab(page, QString::fromUtf8(r.caption));
+            tabs->setCurrentIndex(0);
+        }
+        if (QLatin1String(r.name) == QLatin1String("action_button"))
+            button = w;
+        applyState(w, r);
+    }
+    // "Job" and "Plate" take clicks and are drawn in green.
+    ui::setCaptionColor(ui::control<QLabel>(window, QStringLiteral("Label40")), QColor(0, 138, 57));
+    ui::setCaptionColor(ui::control<QLabel>(window, QStringLiteral("Label39")), QColor(0, 121, 54));
 }
 
-} // namespace impose
+} // namespace single_copy_layout

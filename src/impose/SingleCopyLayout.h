@@ -1,62 +1,59 @@
-// Sheet geometry of the single-copy writer: bleed and cut-mark sizes, the sheet
-// and print area, the working page size after fitting and scaling, the grid of
-// cells, their orientation and the place of the cell block on the sheet.
-// Pure arithmetic on the options and the page sizes; no engine, no dialogs.
-//
-// All lengths are points. Option texts are read in the preferred unit
-// (Module1::pref_unit) and converted to two-decimal points.
+// The single-copy window's layout table: every control in creation order with
+// its name, kind, caption or start text, position, size and start state.
+// Positions are relative to the tab page, except the controls marked
+// OnWindow (window coordinates) and InButton (inside the run button).
 #pragma once
 
-#include "impose/SingleCopyOptions.h"
+#include <QList>
 
-#include <QString>
+class QWidget;
 
-#include <vector>
+namespace single_copy_layout {
 
-namespace impose {
-
-// One input page as the writer measures it: the visible box (crop box, or
-// media box when the crop box is missing or under 1 pt wide), width and height
-// exchanged for quarter turns, and the page's declared rotation.
-struct PageSlot
-{
-    double w = 0, h = 0;
-    double rot = 0;
+enum class Kind {
+    TabPanel,
+    BevelButton,
+    PushButton,
+    CheckBox,
+    TextField,
+    Measure,
+    MeasureN,
+    PopupMenu,
+    ColorPicker,
+    Label,
+    Canvas,
+    ProgressBar,
+    Timer
 };
 
-struct SheetLayout
-{
-    // Bleed and cut marks (0 when cut marks are off)
-    double bl = 0, bll = 0, blo = 0;
-    bool ebl = false; // the input pages carry their bleed
-
-    double osx = 0, osy = 0; // sheet
-    double opx = 0, opy = 0; // print area, tolerance added, cut-mark allowance taken off
-
-    double pgw = 0, pgh = 0; // working page size as placed (before any turn)
-    double pgr = 0;          // declared rotation of page 1
-
-    int ocol = 0, orow = 0;
-    bool turned = false;     // auto-rotate turned the grid ("l")
-    bool forcedTurn = false; // auto_rotate ticked with the caption "Rotate"
-    double cw = 0, ch = 0;   // cell size
-    double ogx = 0, ogy = 0; // uniform gaps
-    std::vector<double> gax, gay; // per-column / per-row gaps; empty: uniform
-    double plm = 0, plmb = 0, pbm = 0; // block margins: front, duplex back, bottom
-
-    // Right and top edges of the cell block on a front.
-    double blockRight() const { return plm + ocol * cw + (ocol - 1) * ogx; }
-    double blockTop() const { return pbm + orow * ch + (orow - 1) * ogy; }
+enum Flag : unsigned {
+    Hidden = 1u << 0,
+    Checked = 1u << 1,
+    Disabled = 1u << 2,
+    AlignLeft = 1u << 3,
+    AlignRight = 1u << 4,
+    AlignCenter = 1u << 5,
+    OnWindow = 1u << 6,
+    InButton = 1u << 7,
 };
 
-// Largest number of cells the writer accepts on one sheet side.
-constexpr long long MaxCellsPerSide = 100000;
+struct Row
+{
+    Kind kind;
+    const char* name;
+    int index; // member of the unit_label set, else -1
+    const char* caption; // caption, label text or a field's start text
+    int left, top, width, height;
+    unsigned flags = 0;
+    const char* items = nullptr; // pop-up rows joined by "|"
+    int pointSize = 0;           // 0: the system size
+};
 
-// Works out the layout for one input file. `pages` holds one slot per input
-// page (page 1 first, at least one page of positive size); the extended bleed
-// reduces them in place. A fit into `no_pg` sheets writes its scale into
-// opt.scale_x and ticks opt.percent. Returns the message that stops the run,
-// or an empty text when the layout is usable.
-QString layoutSheet(SingleCopyOptions& opt, std::vector<PageSlot>& pages, SheetLayout& out);
+// Every control of the window, in the order they are created.
+const QList<Row>& rows();
 
-} // namespace impose
+// Creates the controls of the table on `window` with signals blocked; runs no
+// handler. Unit labels carry their index in the property "tvIndex".
+void build(QWidget* window);
+
+} // namespace single_copy_layout

@@ -47,7 +47,7 @@ void sheetSetUp(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L
     }
 
     const double bar = mmPt(5);
-    if (!isTicked(opt.job_color_picker, "None")) {
+    if (!isTicked(opt.job_color_picker_text, "None")) {
         e.SetFillColor(colorArray(opt.job_color));
         e.Rectangle(L.osx - bar, 0, bar, L.osy, 3);
     }

@@ -5,7 +5,7 @@
 
 #include "impose/Marks.h"
 #include "impose/SheetDescription.h"
-#include "impose/SingleCopyLayout.h"
+#include "impose/SheetGeometry.h"
 #include "impose/SingleCopyOptions.h"
 
 #include <functional>

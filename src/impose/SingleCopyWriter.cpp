@@ -5,7 +5,7 @@
 #include "app/Module1_questions.h"
 #include "app/Module1_text.h"
 #include "impose/EngineScope.h"
-#include "impose/SingleCopyLayout.h"
+#include "impose/SheetGeometry.h"
 #include "impose/SingleCopyOrder.h"
 #include "impose/SingleCopySheet.h"
 #include "platform/pdf/PdfEngine.h"
@@ -32,7 +32,7 @@ QString openFailure(const QString& path, int code)
     QString why;
     switch (code) {
     case PdfError::Password: why = QStringLiteral("it is protected by a password."); break;
-    case PdfError::Damaged: why = QStringLiteral("it is damaged or not a PDF file."); break;
+    case PdfError::Damaged: why = QStringLiteral("it is damaged, empty or not a PDF file."); break;
     default: why = QStringLiteral("it cannot be read."); break;
     }
     return QStringLiteral("Unable to open ") + fileName(path) + QStringLiteral(": ") + why;
@@ -86,24 +86,24 @@ private:
     {
         if (!opt.pages_per_stack.isEmpty()) {
             res.nf = single_copy_stack_folder(in);
+            res.pdf_out = QDir(res.nf).filePath(single_copy_base_name(in) + QStringLiteral("_1.pdf"));
+            const QString shown = QDir::toNativeSeparators(res.nf);
             if (QFileInfo::exists(res.nf) || QFileInfo(res.nf).isSymLink()) {
-                if (!ask(QStringLiteral("Over write ") + QDir::toNativeSeparators(res.nf) +
-                         QStringLiteral(" ?"))) {
+                if (!ask(QStringLiteral("Over write ") + shown + QStringLiteral(" ?"))) {
                     e.FreePDF();
                     return false;
                 }
                 if (!Module1::del_folder(res.nf)) {
                     e.FreePDF();
-                    res.message = QStringLiteral("Unable to delete ") + QDir::toNativeSeparators(res.nf);
+                    res.message = QStringLiteral("Unable to delete ") + shown;
                     return false;
                 }
             }
             if (!QDir().mkpath(res.nf)) {
                 e.FreePDF();
-                res.message = QStringLiteral("Unable to create folder ") + QDir::toNativeSeparators(res.nf);
+                res.message = QStringLiteral("Unable to create folder ") + shown;
                 return false;
             }
-            res.pdf_out = QDir(res.nf).filePath(single_copy_base_name(in) + QStringLiteral("_1.pdf"));
         } else {
             res.pdf_out = single_copy_output(in);
         }
@@ -175,7 +175,7 @@ private:
         spec.ocol = L.ocol;
         spec.orow = L.orow;
         spec.duplex = opt.duplex;
-        spec.mode = repeatMode(opt.repeat);
+        spec.mode = repeatMode(opt.repeat_text);
         spec.cut_stack = opt.cut_stack;
         spec.pages_per_stack = opt.pages_per_stack;
         const int blanks = missingSlots(spec);

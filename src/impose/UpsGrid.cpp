@@ -3,7 +3,7 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "impose/SingleCopyLayout.h"
+#include "impose/SheetGeometry.h"
 
 #include <algorithm>
 #include <cmath>

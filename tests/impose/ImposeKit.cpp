@@ -34,17 +34,23 @@ std::vector<double> numbers(QPDFObjectHandle a)
     return v;
 }
 
+// The XObject dictionary of a page (null when there is no such page).
+QPDFObjectHandle xobjectsOf(QPDF& pdf, const QString& file, int page)
+{
+    pdf.processFile(QFile::encodeName(file).constData());
+    auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    if (page < 1 || page > int(pages.size()))
+        return QPDFObjectHandle::newNull();
+    return pages[size_t(page - 1)].getAttribute("/Resources", false).getKey("/XObject");
+}
+
 } // namespace
 
 std::vector<Placed> placedPages(const QString& file, int page)
 {
     std::vector<Placed> out;
     QPDF pdf;
-    pdf.processFile(QFile::encodeName(file).constData());
-    auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
-    if (page < 1 || page > int(pages.size()))
-        return out;
-    auto xobjects = pages[size_t(page - 1)].getAttribute("/Resources", false).getKey("/XObject");
+    auto xobjects = xobjectsOf(pdf, file, page);
     for (const pdffix::Placement& p : pdffix::placements(file, page)) {
         auto form = xobjects.getKey("/" + p.name);
         const std::vector<double> box = numbers(form.getDict().getKey("/BBox"));
@@ -69,6 +75,95 @@ std::vector<Placed> placedPages(const QString& file, int page)
         out.push_back(pl);
     }
     return out;
+}
+
+namespace {
+
+// The number written by numberPages into a form's content, following nested forms.
+int formNumber(QPDFObjectHandle form, int depth = 0)
+{
+    if (!form.isStream() || depth > 4)
+        return 0;
+    const auto data = form.getStreamData(qpdf_dl_generalized);
+    const std::string text(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    const size_t at = text.find("%page ");
+    if (at != std::string::npos)
+        return std::atoi(text.c_str() + at + 6);
+    auto xobjects = form.getDict().getKey("/Resources").getKey("/XObject");
+    if (xobjects.isDictionary())
+        for (auto& key : xobjects.getKeys())
+            if (int n = formNumber(xobjects.getKey(key), depth + 1))
+                return n;
+    return 0;
+}
+
+} // namespace
+
+std::vector<int> sourcePages(const QString& file, int page)
+{
+    std::vector<int> out;
+    QPDF pdf;
+    auto xobjects = xobjectsOf(pdf, file, page);
+    for (const pdffix::Placement& p : pdffix::placements(file, page))
+        out.push_back(formNumber(xobjects.getKey("/" + p.name)));
+    return out;
+}
+
+namespace {
+
+class SegmentCollector : public QPDFObjectHandle::ParserCallbacks
+{
+public:
+    std::vector<Segment> found;
+    void handleObject(QPDFObjectHandle obj) override
+    {
+        if (!obj.isOperator()) {
+            operands.push_back(obj.isNumber() ? obj.getNumericValue() : 0);
+            return;
+        }
+        const std::string op = obj.getOperatorValue();
+        if (op == "q") {
+            stack.push_back(ctm);
+        } else if (op == "Q" && !stack.empty()) {
+            ctm = stack.back();
+            stack.pop_back();
+        } else if (op == "cm" && operands.size() == 6) {
+            ctm = concat({operands[0], operands[1], operands[2], operands[3], operands[4], operands[5]}, ctm);
+        } else if (op == "m" && operands.size() == 2) {
+            at = map(operands[0], operands[1]);
+        } else if (op == "l" && operands.size() == 2) {
+            const auto to = map(operands[0], operands[1]);
+            found.push_back({at.first, at.second, to.first, to.second});
+            at = to;
+        }
+        operands.clear();
+    }
+    void handleEOF() override {}
+
+private:
+    std::pair<double, double> map(double x, double y) const
+    {
+        auto r = [](double v) { return std::round(v * 100) / 100; };
+        return {r(x * ctm[0] + y * ctm[2] + ctm[4]), r(x * ctm[1] + y * ctm[3] + ctm[5])};
+    }
+    M ctm{1, 0, 0, 1, 0, 0};
+    std::vector<M> stack;
+    std::vector<double> operands;
+    std::pair<double, double> at;
+};
+
+} // namespace
+
+std::vector<Segment> segments(const QString& file, int page)
+{
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(file).constData());
+    auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    if (page < 1 || page > int(pages.size()))
+        return {};
+    SegmentCollector c;
+    pages[size_t(page - 1)].parseContents(&c);
+    return c.found;
 }
 
 QSizeF pageSize(const QString& file, int page)
@@ -98,7 +193,18 @@ std::vector<pdffix::PageSpec> samePages(int n, double w, double h, int rotate)
         p.h = h;
         p.rotate = rotate;
     }
+    numberPages(pages);
     return pages;
+}
+
+void numberPages(std::vector<pdffix::PageSpec>& pages)
+{
+    for (size_t i = 0; i < pages.size(); ++i) {
+        auto& p = pages[i];
+        const pdffix::Box media = p.media.value_or(pdffix::Box{0, 0, p.w, p.h});
+        const QByteArray drawing = p.content.isEmpty() ? pdffix::markerContent(media) : p.content;
+        p.content = "%page " + QByteArray::number(qulonglong(i + 1)) + "\n" + drawing;
+    }
 }
 
 void WriterTest::SetUp()
@@ -112,8 +218,16 @@ void WriterTest::SetUp()
     opt = SingleCopyOptions();
     opt.sh_wd = opt.prt_wd = "600";
     opt.sh_ht = opt.prt_ht = "400";
-    opt.repeat = "Repeat On";
+    opt.repeat_text = "Repeat On";
     opt.auto_rotate = false;
+    opt.auto_rotate_caption = "Auto Rotate";
+    opt.cut_marks = false;
+    opt.duplex = false;
+    opt.cut_stack = false;
+    opt.job_color_picker_text = "None";
+    opt.cut_mark_color = "0 0 0 1";
+    opt.job_desc_size = "10";
+    opt.plate_desc_size = "36";
 }
 
 void WriterTest::TearDown()

@@ -31,14 +31,26 @@ struct Placed
 };
 std::vector<Placed> placedPages(const QString& file, int page);
 
+// The input page number drawn by each `Do` of a page, in drawing order, for
+// inputs made by numberedPages (0 when a form carries no number).
+std::vector<int> sourcePages(const QString& file, int page);
+
+// Straight segments (x1 y1 m x2 y2 l) of a page's content in page space,
+// the matrices in force applied, rounded to 0.01.
+using Segment = std::array<double, 4>;
+std::vector<Segment> segments(const QString& file, int page);
+
 // Page size (media box) of an output page; empty when it has none.
 QSizeF pageSize(const QString& file, int page);
 
 // Near-equality of rectangles to 0.05 pt.
 ::testing::AssertionResult sameRect(const QRectF& got, const QRectF& want);
 
-// n pages of w x h with the marker drawing, each with the same /Rotate.
+// n pages of w x h with the marker drawing, each with the same /Rotate, each
+// carrying its page number in its content for sourcePages.
 std::vector<pdffix::PageSpec> samePages(int n, double w, double h, int rotate = 0);
+// Gives each page its number in its content (after its drawing is settled).
+void numberPages(std::vector<pdffix::PageSpec>& pages);
 
 // A fresh engine and options in points: a sheet of 600 x 400 with the print
 // area equal to the sheet, "Repeat On", nothing ticked that draws marks.

@@ -1,21 +1,37 @@
+// The single-copy writer on small generated PDFs: sheets, sizes, where every
+// page lands (read back with QPDF), output files and refusals.
 #include "ImposeKit.h"
 
+#include "app/Module1.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using kit::sameRect;
 
+namespace {
+
 class SingleCopyWriter : public kit::WriterTest
 {
+protected:
+    // A 400 x 200 sheet holding 2 x 2 cells of 200 x 100.
+    void fourUp()
+    {
+        opt.sh_wd = opt.prt_wd = "400";
+        opt.sh_ht = opt.prt_ht = "200";
+    }
 };
 
 TEST_F(SingleCopyWriter, PlainGridPlacesEveryPageInItsCell)
 {
-    opt.sh_wd = opt.prt_wd = "400";
-    opt.sh_ht = opt.prt_ht = "200";
+    fourUp();
     const QString in = input("brochure.pdf", kit::samePages(8, 200, 100));
     const auto r = run(in);
     ASSERT_TRUE(r.imposed) << r.message.toStdString();
     EXPECT_EQ(QFileInfo(r.pdf_out).fileName(), "brochure_single.pdf");
+    EXPECT_EQ(QFileInfo(r.pdf_out).absolutePath(), QFileInfo(in).absolutePath());
+    EXPECT_EQ(r.written, QStringList{r.pdf_out});
     EXPECT_EQ(pdffix::pageCount(r.pdf_out), 2);
     EXPECT_TRUE(pdffix::qpdfCheck(r.pdf_out));
     for (int sheet = 1; sheet <= 2; ++sheet) {
@@ -26,5 +42,382 @@ TEST_F(SingleCopyWriter, PlainGridPlacesEveryPageInItsCell)
             EXPECT_TRUE(sameRect(placed[k].rect, QRectF((k % 2) * 200, (k / 2) * 100, 200, 100)));
             EXPECT_TRUE(placed[k].unstretched);
         }
+        const std::vector<int> first{4 * sheet - 3, 4 * sheet - 2, 4 * sheet - 1, 4 * sheet};
+        EXPECT_EQ(kit::sourcePages(r.pdf_out, sheet), first);
+    }
+    EXPECT_EQ(captions, (QStringList{"Reading page sizes.", "Laying out pages.", "Wrting Imposed PDF"}));
+}
+
+TEST_F(SingleCopyWriter, TopDownStartsAtTheTopRow)
+{
+    fourUp();
+    opt.top_down = true;
+    const auto r = run(input("t.pdf", kit::samePages(4, 200, 100)));
+    ASSERT_TRUE(r.imposed);
+    const auto placed = kit::placedPages(r.pdf_out, 1);
+    ASSERT_EQ(placed.size(), 4u);
+    EXPECT_TRUE(sameRect(placed[0].rect, QRectF(0, 100, 200, 100)));
+    EXPECT_TRUE(sameRect(placed[3].rect, QRectF(200, 0, 200, 100)));
+}
+
+// Pages turned by /Rotate are measured and placed as displayed: upright and
+// unstretched, whatever mix of turns the file holds.
+TEST_F(SingleCopyWriter, RotatedPagesArePlacedUpright)
+{
+    fourUp();
+    std::vector<pdffix::PageSpec> pages(4);
+    const int turns[4] = {90, 0, 270, 180};
+    for (int i = 0; i < 4; ++i) {
+        pages[i].rotate = turns[i];
+        pages[i].w = turns[i] % 180 ? 100 : 200;
+        pages[i].h = turns[i] % 180 ? 200 : 100;
+    }
+    kit::numberPages(pages);
+    const QString in = input("turned.pdf", pages);
+    for (const char* repeat : {"Repeat On", "Page Wise"}) {
+        opt.repeat_text = repeat;
+        const auto r = run(in);
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        const auto placed = kit::placedPages(r.pdf_out, 1);
+        ASSERT_EQ(placed.size(), 4u);
+        const QImage sheet = pdffix::render(r.pdf_out, 1, 72);
+        for (int k = 0; k < 4; ++k) {
+            const QRectF cell((k % 2) * 200, (k / 2) * 100, 200, 100);
+            EXPECT_TRUE(sameRect(placed[k].rect, cell)) << repeat << " cell " << k;
+            EXPECT_TRUE(placed[k].unstretched);
+            // The cell shows the page as a viewer shows it.
+            const QImage shown = pdffix::render(in, k + 1, 72);
+            const QImage got = sheet.copy(int(cell.left()), int(200 - cell.bottom()), 200, 100);
+            EXPECT_LT(pdffix::meanDifference(got, shown), 8) << repeat << " cell " << k;
+        }
     }
 }
+
+TEST_F(SingleCopyWriter, CropBoxesDecideTheSizeAndWhatShows)
+{
+    fourUp();
+    std::vector<pdffix::PageSpec> pages(3);
+    pages[0].media = pdffix::Box{0, 0, 300, 300};
+    pages[0].crop = pdffix::Box{50, 60, 250, 160};
+    pages[1].w = 200, pages[1].h = 100;
+    pages[2].w = 200, pages[2].h = 100;
+    pages[2].crop = pdffix::Box{10, 10, 10.5, 50}; // narrower than a point: the media box counts
+    kit::numberPages(pages);
+    const auto r = run(input("cropped.pdf", pages));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    const auto placed = kit::placedPages(r.pdf_out, 1);
+    ASSERT_EQ(placed.size(), 4u);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(sameRect(placed[k].rect, QRectF((k % 2) * 200, (k / 2) * 100, 200, 100)));
+}
+
+TEST_F(SingleCopyWriter, PagesOfDifferentSizesAreRefusedAndNothingStays)
+{
+    fourUp();
+    auto pages = kit::samePages(3, 200, 100);
+    pages[1].w = 201;
+    const QString in = input("mixed.pdf", pages);
+    const auto r = run(in);
+    EXPECT_FALSE(r.imposed);
+    EXPECT_EQ(r.message, "Cannot impose pages with different page sizes. Please use Scale of Resize "
+                         "module to set it right.");
+    EXPECT_FALSE(QFileInfo::exists(r.pdf_out));
+    // Within the size tolerance they pass.
+    Module1::size_tol = 1;
+    EXPECT_TRUE(run(in).imposed);
+}
+
+TEST_F(SingleCopyWriter, PortraitTurnedAndLandscapeCountAsOneSize)
+{
+    fourUp();
+    auto pages = kit::samePages(2, 200, 100);
+    pages[0].w = 100, pages[0].h = 200, pages[0].rotate = 90;
+    EXPECT_TRUE(run(input("same.pdf", pages)).imposed);
+}
+
+TEST_F(SingleCopyWriter, DuplexBacksMirrorTheFrontAndUseTheBackMargin)
+{
+    opt.sh_wd = opt.prt_wd = "500";
+    opt.sh_ht = opt.prt_ht = "200";
+    opt.columns = "2";
+    opt.left_margin = "20";
+    opt.duplex = true;
+    opt.flip_back = true;
+    const auto r = run(input("duplex.pdf", kit::samePages(8, 200, 100)));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    ASSERT_EQ(pdffix::pageCount(r.pdf_out), 2);
+    EXPECT_EQ(kit::sourcePages(r.pdf_out, 1), (std::vector<int>{1, 3, 5, 7}));
+    EXPECT_EQ(kit::sourcePages(r.pdf_out, 2), (std::vector<int>{4, 2, 8, 6}));
+    const auto front = kit::placedPages(r.pdf_out, 1);
+    const auto back = kit::placedPages(r.pdf_out, 2);
+    ASSERT_EQ(back.size(), 4u);
+    // Front block starts at 20; the back starts where the front's right margin was.
+    EXPECT_TRUE(sameRect(front[0].rect, QRectF(20, 0, 200, 100)));
+    EXPECT_TRUE(sameRect(back[0].rect, QRectF(80, 0, 200, 100)));
+    // Flip back: the backs are turned half a turn, the fronts are not.
+    EXPECT_GT(front[0].m[0], 0);
+    EXPECT_LT(back[0].m[0], 0);
+    EXPECT_LT(back[0].m[3], 0);
+}
+
+TEST_F(SingleCopyWriter, CutAndStackWritesOneFilePerStack)
+{
+    fourUp();
+    opt.cut_stack = true;
+    opt.pages_per_stack = "2";
+    const QString in = input("book.pdf", kit::samePages(16, 200, 100));
+    const auto r = run(in);
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    const QString folder = QFileInfo(in).absolutePath() + "/Variable Pages from book";
+    EXPECT_EQ(r.nf, folder);
+    EXPECT_EQ(r.file_count, 2);
+    EXPECT_EQ(r.written, (QStringList{folder + "/book_1.pdf", folder + "/book_2.pdf"}));
+    EXPECT_EQ(r.pdf_out, folder + "/book_2.pdf");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"book_1.pdf", "book_2.pdf"}));
+    const std::vector<std::vector<int>> want{{1, 3, 5, 7}, {2, 4, 6, 8}, {9, 11, 13, 15}, {10, 12, 14, 16}};
+    for (int f = 0; f < 2; ++f) {
+        const QString file = r.written[f];
+        EXPECT_TRUE(pdffix::qpdfCheck(file));
+        ASSERT_EQ(pdffix::pageCount(file), 2);
+        for (int p = 1; p <= 2; ++p)
+            EXPECT_EQ(kit::sourcePages(file, p), want[size_t(2 * f + p - 1)]);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(in).absolutePath() + "/book_single.pdf"));
+}
+
+TEST_F(SingleCopyWriter, StackFolderIsReplacedOnlyAfterYes)
+{
+    fourUp();
+    opt.cut_stack = true;
+    opt.pages_per_stack = "1";
+    const QString in = input("a.pdf.pdf", kit::samePages(16, 200, 100));
+    const QString folder = QFileInfo(in).absolutePath() + "/Variable Pages from a.pdf";
+    QDir().mkpath(folder + "/old");
+    QFile keep(folder + "/old/keep.txt");
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.close();
+
+    answer = false;
+    auto r = run(in);
+    EXPECT_FALSE(r.imposed);
+    EXPECT_TRUE(r.message.isEmpty());
+    EXPECT_EQ(questions, QStringList{"Over write " + QDir::toNativeSeparators(folder) + " ?"});
+    EXPECT_TRUE(QFileInfo::exists(folder + "/old/keep.txt"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/a_1.pdf"));
+
+    answer = true;
+    r = run(in);
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder + "/old"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"a_1.pdf", "a_2.pdf", "a_3.pdf", "a_4.pdf"}));
+}
+
+TEST_F(SingleCopyWriter, BlankPagesAreAddedOnlyAfterYes)
+{
+    fourUp();
+    opt.repeat_text = "Repeat Off";
+    const QString in = input("ten.pdf", kit::samePages(10, 200, 100));
+    const QString out = QFileInfo(in).absolutePath() + "/ten_single.pdf";
+    QFile old(out);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old output");
+    old.close();
+
+    answer = false;
+    auto r = run(in);
+    EXPECT_FALSE(r.imposed);
+    EXPECT_TRUE(r.message.isEmpty());
+    EXPECT_EQ(questions, QStringList{"Add 2 pages at end and proceed ?"});
+    EXPECT_FALSE(QFileInfo::exists(out)); // the old output went, no new one came
+
+    answer = true;
+    r = run(in);
+    ASSERT_TRUE(r.imposed);
+    ASSERT_EQ(pdffix::pageCount(out), 3);
+    EXPECT_EQ(kit::sourcePages(out, 3), (std::vector<int>{9, 10}));
+
+    // A replayed script asks nothing.
+    questions.clear();
+    Module1::run_mode = "r";
+    EXPECT_TRUE(run(in).imposed);
+    EXPECT_TRUE(questions.isEmpty());
+}
+
+TEST_F(SingleCopyWriter, UnusableInputsAreNamedAndLeaveNoOutput)
+{
+    fourUp();
+    struct Bad
+    {
+        const char* name;
+        std::function<void(const QString&)> make;
+        const char* message;
+    };
+    const Bad cases[] = {
+        {"damaged.pdf",
+         [](const QString& p) {
+             QFile f(p);
+             f.open(QIODevice::WriteOnly);
+             f.write("%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 9 0 R >> garbage");
+         },
+         "Unable to open damaged.pdf: it is damaged, empty or not a PDF file."},
+        {"notes.pdf",
+         [](const QString& p) {
+             QFile f(p);
+             f.open(QIODevice::WriteOnly);
+             f.write("just some text\n");
+         },
+         "Unable to open notes.pdf: it is damaged, empty or not a PDF file."},
+        {"locked.pdf",
+         [](const QString& p) { pdffix::writeEncryptedPdf(p, kit::samePages(2, 200, 100), "secret"); },
+         "Unable to open locked.pdf: it is protected by a password."},
+        {"empty.pdf", [](const QString& p) { pdffix::writePdf(p, {}); }, "Unable to open empty.pdf: it is damaged, empty or not a PDF file."},
+        {"missing.pdf", [](const QString&) {}, "Unable to open missing.pdf: it cannot be read."},
+        {"flat.pdf",
+         [](const QString& p) {
+             std::vector<pdffix::PageSpec> pages(1);
+             pages[0].media = pdffix::Box{0, 0, 0, 0};
+             pdffix::writePdf(p, pages);
+         },
+         "Page 1 of flat.pdf has no size."},
+    };
+    for (const Bad& b : cases) {
+        const QString path = dir + "/" + b.name;
+        b.make(path);
+        const auto r = run(path);
+        EXPECT_FALSE(r.imposed) << b.name;
+        EXPECT_EQ(r.message.toStdString(), b.message);
+        EXPECT_FALSE(QFileInfo::exists(r.pdf_out)) << b.name;
+        EXPECT_TRUE(r.written.isEmpty());
+    }
+}
+
+TEST_F(SingleCopyWriter, OnePageOnAThousandSheetsSharesOneTemplate)
+{
+    opt.sh_wd = opt.prt_wd = "200";
+    opt.sh_ht = opt.prt_ht = "100";
+    opt.repeat_text = "Page Wise";
+    opt.columns = "1";
+    opt.rows = "1";
+    const auto r = run(input("many.pdf", kit::samePages(1000, 200, 100)));
+    ASSERT_TRUE(r.imposed);
+    EXPECT_EQ(pdffix::pageCount(r.pdf_out), 1000);
+    EXPECT_EQ(pdffix::formXObjectCount(r.pdf_out), 1000);
+    EXPECT_EQ(kit::sourcePages(r.pdf_out, 777), std::vector<int>{777});
+}
+
+TEST_F(SingleCopyWriter, PageWiseRepeatsShareTheirTemplates)
+{
+    fourUp();
+    opt.repeat_text = "Page Wise";
+    const auto r = run(input("two.pdf", kit::samePages(2, 200, 100)));
+    ASSERT_TRUE(r.imposed);
+    EXPECT_EQ(kit::sourcePages(r.pdf_out, 1), (std::vector<int>{1, 1, 2, 2}));
+    EXPECT_EQ(pdffix::formXObjectCount(r.pdf_out), 2);
+}
+
+TEST_F(SingleCopyWriter, PlateEnlargesThePageAndCarriesTheSheet)
+{
+    fourUp();
+    opt.plate_names = 1;
+    opt.pl_x = 600, opt.pl_y = 500, opt.pl_o = 30;
+    const auto r = run(input("plate.pdf", kit::samePages(4, 200, 100)));
+    ASSERT_TRUE(r.imposed);
+    EXPECT_EQ(kit::pageSize(r.pdf_out, 1), QSizeF(600, 500));
+    const auto placed = kit::placedPages(r.pdf_out, 1);
+    ASSERT_EQ(placed.size(), 4u);
+    EXPECT_TRUE(sameRect(placed[0].rect, QRectF(100, 30, 200, 100)));
+}
+
+TEST_F(SingleCopyWriter, FitIntoSheetsWritesItsScaleBack)
+{
+    opt.fit_page = true;
+    opt.no_pg = "1";
+    const auto r = run(input("fit.pdf", kit::samePages(6, 200, 100)));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    EXPECT_EQ(pdffix::pageCount(r.pdf_out), 1);
+    EXPECT_TRUE(opt.percent);
+    const double scale = opt.scale_x.toDouble() / 100;
+    for (const auto& p : kit::placedPages(r.pdf_out, 1))
+        EXPECT_NEAR(p.rect.width(), 200 * scale, 0.01);
+}
+
+} // namespace
+
+namespace {
+
+// Pages that carry their bleed show it beyond the grid's outer edges only,
+// also when a cell's page is turned.
+TEST_F(SingleCopyWriter, ExtendedBleedShowsOnTheOuterEdgesOnly)
+{
+    opt.sh_wd = opt.prt_wd = "600";
+    opt.sh_ht = opt.prt_ht = "300";
+    opt.columns = "2", opt.rows = "1", opt.xg = "40";
+    opt.cut_marks = true, opt.bleed = "10", opt.bleed_length = "0";
+    opt.ext_bleed = true;
+    std::vector<pdffix::PageSpec> pages(2);
+    for (auto& p : pages) {
+        p.w = 220, p.h = 120;
+        p.content = "1 0 0 rg 0 0 220 120 re f\n"; // red to the edge of the bleed
+    }
+    const QString in = input("bleed.pdf", pages);
+    for (bool turned : {false, true}) {
+        opt.rotate_alternate = turned; // column 1 gets a half turn
+        const auto r = run(in);
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        const QImage img = pdffix::render(r.pdf_out, 1, 72);
+        // Cells of 200 x 100: (80,100)-(280,200) and (320,100)-(520,200).
+        auto red = [&](double x, double y) {
+            const QRgb p = img.pixel(int(x), int(300 - y));
+            return qRed(p) > 200 && qGreen(p) < 80;
+        };
+        EXPECT_TRUE(red(75, 150)) << turned;  // bleed left of the grid
+        EXPECT_TRUE(red(525, 150)) << turned; // and right of it
+        EXPECT_TRUE(red(150, 95)) << turned;  // below and above: one row, both outer
+        EXPECT_TRUE(red(450, 205)) << turned;
+        EXPECT_FALSE(red(285, 150)) << turned; // nothing spills into the gutter
+        EXPECT_FALSE(red(315, 150)) << turned;
+        EXPECT_FALSE(red(60, 150)) << turned;  // no more than the bleed
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Turned cells hold their pages turned a quarter, whole and unstretched.
+TEST_F(SingleCopyWriter, TurnedCellsHoldWholePages)
+{
+    struct Case
+    {
+        const char* name;
+        const char* caption;
+        const char* columns;
+        int cells;
+    };
+    const Case cases[] = {
+        {"automatic turn fits more cells", "Auto Rotate", "", 6},
+        {"forced turn with typed columns", "Rotate", "3", 6},
+    };
+    const QString in = input("turn.pdf", kit::samePages(6, 200, 100));
+    for (const Case& c : cases) {
+        opt.sh_wd = opt.prt_wd = "300";
+        opt.sh_ht = opt.prt_ht = "400";
+        opt.auto_rotate = true;
+        opt.auto_rotate_caption = c.caption;
+        opt.columns = c.columns;
+        opt.rows = c.columns[0] ? "2" : "";
+        const auto r = run(in);
+        ASSERT_TRUE(r.imposed) << c.name << ": " << r.message.toStdString();
+        const auto placed = kit::placedPages(r.pdf_out, 1);
+        ASSERT_EQ(int(placed.size()), c.cells) << c.name;
+        for (const auto& p : placed) {
+            EXPECT_NEAR(p.rect.width(), 100, 0.05) << c.name;
+            EXPECT_NEAR(p.rect.height(), 200, 0.05) << c.name;
+            EXPECT_TRUE(p.unstretched) << c.name;
+            EXPECT_NEAR(p.scale, 1, 1e-6) << c.name;
+        }
+        EXPECT_TRUE(kit::sameRect(placed[0].rect, QRectF(0, 0, 100, 200))) << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#include "ImposeWindows.h"
+
+#include "CentrePin.h"
+#include "SingleCopyWindow.h"
+#include "platform/ui/WindowRegistry.h"
+
+void registerImposeWindows()
+{
+    ui::registerWindow(QStringLiteral("single_copy"), [] {
+        auto* w = new SingleCopyWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("centre_pin"), []() -> QWidget* {
+        auto* w = new CentrePin;
+        w->Event_Open();
+        return w;
+    });
+}
+
+SingleCopyWindow* single_copy()
+{
+    return ui::window<SingleCopyWindow>(QStringLiteral("single_copy"));
+}

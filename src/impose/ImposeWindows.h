@@ -1,0 +1,11 @@
+// The imposition module windows, registered by name with the window registry.
+#pragma once
+
+class SingleCopyWindow;
+
+// Registers "single_copy" and "centre_pin"; call once at start-up.
+void registerImposeWindows();
+
+// The single-copy window's one instance: the open one, or a new one built and
+// opened (nullptr before registerImposeWindows).
+SingleCopyWindow* single_copy();
