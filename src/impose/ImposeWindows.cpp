@@ -2,6 +2,7 @@
 
 #include "CentrePin.h"
 #include "SingleCopyWindow.h"
+#include "UpsWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerImposeWindows()
@@ -13,6 +14,11 @@ void registerImposeWindows()
     });
     ui::registerWindow(QStringLiteral("centre_pin"), []() -> QWidget* {
         auto* w = new CentrePin;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("ups"), [] {
+        auto* w = new UpsWindow;
         w->Event_Open();
         return w;
     });

@@ -1,53 +1,11 @@
-// The single-copy window's layout table: every control in creation order with
-// its name, kind, caption or start text, position, size and start state.
-// Positions are relative to the tab page, except the controls marked
-// OnWindow (window coordinates) and InButton (inside the run button).
+// The single-copy window's layout table (see FormLayout.h for its form).
 #pragma once
 
-#include <QList>
-
-class QWidget;
+#include "FormLayout.h"
 
 namespace single_copy_layout {
 
-enum class Kind {
-    TabPanel,
-    BevelButton,
-    PushButton,
-    CheckBox,
-    TextField,
-    Measure,
-    MeasureN,
-    PopupMenu,
-    ColorPicker,
-    Label,
-    Canvas,
-    ProgressBar,
-    Timer
-};
-
-enum Flag : unsigned {
-    Hidden = 1u << 0,
-    Checked = 1u << 1,
-    Disabled = 1u << 2,
-    AlignLeft = 1u << 3,
-    AlignRight = 1u << 4,
-    AlignCenter = 1u << 5,
-    OnWindow = 1u << 6,
-    InButton = 1u << 7,
-};
-
-struct Row
-{
-    Kind kind;
-    const char* name;
-    int index; // member of the unit_label set, else -1
-    const char* caption; // caption, label text or a field's start text
-    int left, top, width, height;
-    unsigned flags = 0;
-    const char* items = nullptr; // pop-up rows joined by "|"
-    int pointSize = 0;           // 0: the system size
-};
+using namespace form_layout;
 
 // Every control of the window, in the order they are created.
 const QList<Row>& rows();

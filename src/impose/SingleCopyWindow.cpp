@@ -1,6 +1,6 @@
 #include "SingleCopyWindow.h"
 
-#include "PdfIntake.h"
+#include "RunButton.h"
 #include "SingleCopyLayout.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
@@ -136,6 +136,8 @@ void SingleCopyWindow::bindControls()
 #undef TV_BIND
     for (QLabel* l : findChildren<QLabel*>(QStringLiteral("unit_label")))
         unit_label.add(l->property("tvIndex").toInt(), l);
+    m_centring = margin_locks::Centring(xg, yg, left_margin, bottom_margin, inner, sheet_centre,
+                                        equal_margins, c_hor, c_ver);
     Timer1 = script::makeTimer1(this, script_button);
 }
 
@@ -256,53 +258,27 @@ void SingleCopyWindow::Event_Open()
     Timer1->start();
 }
 
-void SingleCopyWindow::Event_Close()
-{
-    for (qsizetype i = 0; i < Module1::openwindows.size(); ++i)
-        if (Module1::openwindows[i].compare(name(), Qt::CaseInsensitive) == 0) {
-            Module1::openwindows.removeAt(i);
-            break;
-        }
-    help::closeHelp(name());
-}
+void SingleCopyWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
 
 void SingleCopyWindow::help_button_Action() { help::showHelp(name()); }
 
 void SingleCopyWindow::script_button_Action()
 {
-    if (Module1::files.isEmpty())
-        return;
-    if (Module1::wait) {
-        action_button->setText(QStringLiteral("RESUME"));
-        return;
-    }
-    do_action();
-    close();
+    if (run_button::replayStep(action_button, [this] { do_action(); }))
+        close();
 }
 
 // ---- Run button and file intake
 
 bool SingleCopyWindow::sizesGiven()
 {
-    if (auto_->isChecked())
-        return true;
-    for (const QLineEdit* f : {sh_wd, sh_ht, prt_wd, prt_ht})
-        if (num::val(f->text()) == 0) {
-            ui::dialogs().message(QStringLiteral("Please specify Sheet size and Print area"));
-            return false;
-        }
-    return true;
+    return run_button::sheetSizesGiven(auto_, {sh_wd, sh_ht, prt_wd, prt_ht});
 }
 
 void SingleCopyWindow::takeAndRun(const QStringList& paths)
 {
-    for (const QString& p : paths)
-        if (const QString problem = impose::pdfProblem(p); !problem.isEmpty()) {
-            ui::dialogs().message(problem);
-            return;
-        }
-    Module1::files = paths;
-    do_action();
+    if (run_button::takeDocuments(paths))
+        do_action();
 }
 
 void SingleCopyWindow::action_button_Action()
@@ -313,10 +289,8 @@ void SingleCopyWindow::action_button_Action()
         do_action();
         return;
     }
-    const QStringList chosen = ui::dialogs().openFiles(
-        QStringLiteral("Select PDF files to be imposed for Single Copy"),
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-        QStringLiteral("PDF (*.pdf)"), true);
+    const QStringList chosen = run_button::chooseDocuments(
+        QStringLiteral("Select PDF files to be imposed for Single Copy"));
     if (chosen.isEmpty())
         return;
     takeAndRun(chosen);
@@ -333,7 +307,7 @@ void SingleCopyWindow::action_button_DragExit() { ui::clearDragFeedback(action_b
 
 void SingleCopyWindow::action_button_DropObject(const QStringList& paths)
 {
-    ui::setCaptionColor(action_button, QColor(0, 0, 0));
+    ui::clearDragFeedback(action_button);
     if (!sizesGiven())
         return;
     if (paths.isEmpty())

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "SingleCopyOptions.h"
+#include "MarginLocks.h"
 #include "platform/ui/ControlSet.h"
 #include "platform/ui/Window.h"
 
@@ -202,12 +203,11 @@ private:
     void connectHandlers();
     // The four special-mark boxes share one procedure driven by a table.
     void specialMark(QCheckBox* box);
-    void centring();
     // The run button's check before taking documents; false after its message.
     bool sizesGiven();
     // Puts `paths` into Module1::files and runs, unless one of them cannot be
     // imposed (a message says which; nothing changes).
     void takeAndRun(const QStringList& paths);
 
-    bool m_equalSetting = false; // Equal Margins is unticking the centring boxes
+    margin_locks::Centring m_centring;
 };

@@ -2,6 +2,8 @@
 // single-copy window.
 #include "SingleCopyWindow.h"
 
+#include "FormStep.h"
+#include "SheetForm.h"
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
 #include "app/Module1_text.h"
@@ -20,95 +22,23 @@
 
 #include <cmath>
 
-namespace {
-
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-// The preset lines of `name` in a name/value list pair (empty when absent).
-QStringList presetLines(const QStringList& names, const QStringList& values, const QString& name)
-{
-    for (qsizetype i = 0; i < names.size(); ++i)
-        if (same(names[i], name))
-            return Module1::split_line(values.value(i));
-    return {};
-}
-
-struct PresetLine
-{
-    QString name, key, value;
-};
-PresetLine splitPresetLine(const QString& line)
-{
-    const QChar c(':');
-    return {line.section(c, 0, 0), line.section(c, 1, 1), line.section(c, 2, 2)};
-}
-
-// Script values never carry the step's separators or a line break.
-QString scriptValue(QString v)
-{
-    for (QChar c : {QChar('|'), QChar('~'), QChar('\r'), QChar('\n')})
-        v.replace(c, QLatin1Char(' '));
-    return v;
-}
-
-} // namespace
+using sheet_form::same;
 
 // ---- Presets
 
 void SingleCopyWindow::init_defaults()
 {
-    auto refill = [](QComboBox* p, const QString& first, const QStringList& names) {
-        const QSignalBlocker block(p);
-        p->clear();
-        p->addItem(first);
-        p->addItems(names);
-        p->setCurrentIndex(-1);
-    };
-    refill(set_names, QStringLiteral("Custom"), Module1::default_group_name);
-    refill(plate_names, QStringLiteral("None"), Module1::default_plate_name);
+    sheet_form::refillPresetPopups(set_names, plate_names);
     ui::setIndex(plate_names, 0);
     ui::setIndex(set_names, set_names->count() > 1 ? 1 : 0);
 }
 
 void SingleCopyWindow::load_defaults(const QString& name)
 {
-    if (same(name, QStringLiteral("Custom"))) {
-        ui::setText(sh_wd, QStringLiteral("320.00mm"));
-        ui::setText(sh_ht, QStringLiteral("475.00mm"));
-        ui::setText(prt_wd, QStringLiteral("315.00mm"));
-        ui::setText(prt_ht, QStringLiteral("450.00mm"));
-        ui::setText(left_margin, QString());
-        ui::setText(bottom_margin, QString());
-        ui::setText(bleed, QStringLiteral("0.00"));
-        ui::setText(bleed_length, QStringLiteral("1.00mm"));
-        ui::setText(bleed_offset, QStringLiteral("1.00mm"));
-        cut_color_picker->set_color(QStringLiteral("Black"));
-    } else {
-        const QList<std::pair<const char*, QLineEdit*>> lengths = {
-            {"sh_wd", sh_wd},     {"sh_ht", sh_ht},   {"prt_wd", prt_wd},
-            {"prt_ht", prt_ht},   {"bleed", bleed},   {"bleed_length", bleed_length},
-            {"bleed_offset", bleed_offset}};
-        QString presetUnit;
-        for (const QString& line :
-             presetLines(Module1::default_group_name, Module1::default_group_val, name)) {
-            const PresetLine l = splitPresetLine(line);
-            if (!same(l.name, set_names->currentText()))
-                continue;
-            if (same(l.key, QStringLiteral("pref_unit")))
-                presetUnit = l.value;
-            for (const auto& [key, field] : lengths)
-                if (same(l.key, QLatin1String(key)))
-                    ui::setText(field, Module1::convert_units(l.value + presetUnit));
-            for (QLineEdit* margin : {static_cast<QLineEdit*>(left_margin),
-                                      static_cast<QLineEdit*>(bottom_margin)})
-                if (same(l.key, margin->objectName()))
-                    ui::setText(margin, l.value.isEmpty()
-                                            ? QString()
-                                            : Module1::convert_units(l.value + presetUnit));
-            if (same(l.key, QStringLiteral("cut_mark_color")))
-                cut_color_picker->set_color(l.value);
-        }
-    }
+    sheet_form::loadSheetPreset({sh_wd, sh_ht, prt_wd, prt_ht, left_margin, bottom_margin, bleed,
+                                 bleed_length, bleed_offset, cut_color_picker},
+                                {"320.00mm", "475.00mm", "315.00mm", "450.00mm"}, name,
+                                set_names->currentText());
     ui::setText(columns, QString());
     ui::setText(rows, QString());
     sh_wd->selectAll();
@@ -121,28 +51,13 @@ void SingleCopyWindow::load_plate(const QString& name)
         plate_label->setText(QString());
         return;
     }
-    QString presetUnit;
-    QString width;
-    for (const QString& line :
-         presetLines(Module1::default_plate_name, Module1::default_plate_val, name)) {
-        const PresetLine l = splitPresetLine(line);
-        if (!same(l.name, plate_names->currentText()))
-            continue;
-        const QString length = Module1::convert_units(l.value + presetUnit);
-        if (same(l.key, QStringLiteral("pref_unit"))) {
-            presetUnit = l.value;
-        } else if (same(l.key, QStringLiteral("pl_wd"))) {
-            pl_x = num::val(length);
-            width = length;
-        } else if (same(l.key, QStringLiteral("pl_ht"))) {
-            plate_label->setText(width + QLatin1Char('x') + length);
-            pl_y = num::val(length);
-        } else if (same(l.key, QStringLiteral("pl_o"))) {
-            pl_o = num::val(length);
-        } else if (same(l.key, QStringLiteral("pl_g"))) {
-            pl_g = num::val(length);
-        }
-    }
+    sheet_form::Plate p{pl_x, pl_y, pl_o, pl_g, plate_label->text()};
+    sheet_form::readPlate(name, plate_names->currentText(), p);
+    pl_x = p.x;
+    pl_y = p.y;
+    pl_o = p.o;
+    pl_g = p.g;
+    plate_label->setText(p.label);
 }
 
 void SingleCopyWindow::load_units()
@@ -150,13 +65,9 @@ void SingleCopyWindow::load_units()
     for (int i = 0; unit_label.at(i); ++i)
         unit_label.at(i)->setText(unit->currentText());
     const QString pref = Module1::pref_unit;
-    for (QLineEdit* f : {static_cast<QLineEdit*>(sh_wd), static_cast<QLineEdit*>(sh_ht),
-                         static_cast<QLineEdit*>(prt_wd), static_cast<QLineEdit*>(prt_ht),
-                         static_cast<QLineEdit*>(left_margin),
-                         static_cast<QLineEdit*>(bottom_margin), static_cast<QLineEdit*>(bleed),
-                         static_cast<QLineEdit*>(bleed_length),
-                         static_cast<QLineEdit*>(bleed_offset), xg, yg})
-        ui::setText(f, f->text().isEmpty() ? QString() : Module1::convert_units(f->text() + pref));
+    sheet_form::rewriteLengths({sh_wd, sh_ht, prt_wd, prt_ht, left_margin, bottom_margin, bleed,
+                                bleed_length, bleed_offset, xg, yg},
+                               pref);
     // The preferred unit stays, and so the plate values keep their meaning;
     // they are only held to two decimals like the fields.
     for (double* v : {&pl_x, &pl_y, &pl_o, &pl_g})
@@ -182,53 +93,20 @@ const char* const kStepKeys[] = {
 
 void SingleCopyWindow::write_script()
 {
-    QString line;
-    for (const char* key : kStepKeys) {
-        QWidget* c = findChild<QWidget*>(QLatin1String(key));
-        QString value;
-        if (auto* b = qobject_cast<QCheckBox*>(c))
-            value = Module1::one_zero(b->isChecked());
-        else if (auto* p = qobject_cast<QComboBox*>(c))
-            value = QString::number(p->currentIndex());
-        else if (auto* f = qobject_cast<QLineEdit*>(c))
-            value = scriptValue(f->text());
-        line += QLatin1String(key) + QLatin1Char('~') + value + QLatin1Char('|');
-    }
     Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(line);
+    Module1::script_file_out.writeLine(form_step::itemLine(this, kStepKeys));
 }
 
 void SingleCopyWindow::load_script()
 {
     // Every recorded key but the manual layout, and Cut & Stack besides.
-    auto replayed = [this](const QString& key) -> QWidget* {
+    form_step::applyItemLine(this, script::readStepLine(), [this](const QString& key) -> QWidget* {
         if (same(key, QStringLiteral("cut_stack")))
             return cut_stack;
         if (same(key, QStringLiteral("layout")))
             return nullptr;
-        for (const char* k : kStepKeys)
-            if (same(key, QLatin1String(k)))
-                return findChild<QWidget*>(QLatin1String(k));
-        return nullptr;
-    };
-    for (const QString& item : script::readStepLine().split(QLatin1Char('|'))) {
-        const QString key = item.section(QLatin1Char('~'), 0, 0);
-        const QString value = Module1::decode_desc(item.section(QLatin1Char('~'), 1, 1));
-        QWidget* c = replayed(key);
-        if (auto* b = qobject_cast<QCheckBox*>(c)) {
-            ui::setChecked(b, Module1::true_false(value));
-        } else if (auto* p = qobject_cast<QComboBox*>(c)) {
-            const double row = std::trunc(num::val(value));
-            if (row < -1 || row >= p->count()) {
-                script::noteReplayProblem(name() + QStringLiteral(": no row ") + value
-                                          + QStringLiteral(" in ") + key);
-                continue;
-            }
-            ui::setIndex(p, int(row));
-        } else if (auto* f = qobject_cast<QLineEdit*>(c)) {
-            ui::setText(f, value);
-        }
-    }
+        return form_step::controlOf(this, kStepKeys, key);
+    });
 }
 
 // ---- Options snapshot

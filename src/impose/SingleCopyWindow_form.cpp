@@ -1,6 +1,7 @@
 // The handlers that keep the single-copy form consistent while it is edited.
 #include "SingleCopyWindow.h"
 
+#include "MarginLocks.h"
 #include "PlateDescriptions.h"
 #include "app/Module1.h"
 #include "app/Module1_units.h"
@@ -94,22 +95,7 @@ void SingleCopyWindow::BevelButton1_Action()
 
 void SingleCopyWindow::auto_Action()
 {
-    const QList<QLineEdit*> sizes = {sh_wd, sh_ht, prt_wd, prt_ht};
-    if (!auto_->isChecked()) {
-        for (QLineEdit* f : sizes)
-            f->setEnabled(true);
-        return;
-    }
-    if (num::val(rows->text()) > 0 && num::val(columns->text()) > 0) {
-        for (QLineEdit* f : sizes)
-            ui::setText(f, QStringLiteral("Auto"));
-        for (QLineEdit* f : sizes)
-            f->setEnabled(false);
-        ui::setChecked(fit_page, false);
-        return;
-    }
-    ui::dialogs().message(QStringLiteral("Rows and Columns should be more than 0"));
-    ui::setChecked(auto_, false);
+    margin_locks::autoSheetChanged(auto_, rows, columns, {sh_wd, sh_ht, prt_wd, prt_ht}, fit_page);
 }
 
 // ---- Grid, margins and centring
@@ -133,70 +119,16 @@ void SingleCopyWindow::rows_TextChange()
     }
 }
 
-namespace {
-// Margins and gutters handed to the writer: emptied, and locked or freed.
-void clearMargins(const QList<QLineEdit*>& fields) // xg, yg, left, bottom
-{
-    for (QLineEdit* f : fields)
-        ui::setText(f, QString());
-}
-void enableMargins(const QList<QLineEdit*>& fields, bool on)
-{
-    for (QLineEdit* f : fields)
-        f->setEnabled(on);
-}
-} // namespace
 
-void SingleCopyWindow::equal_margins_Action()
-{
-    const QList<QLineEdit*> four = {xg, yg, left_margin, bottom_margin};
-    if (equal_margins->isChecked()) {
-        // The centring boxes go first, so that their clearing leaves the
-        // equal state standing rather than undoing it.
-        m_equalSetting = true;
-        ui::setChecked(c_hor, false);
-        ui::setChecked(c_ver, false);
-        m_equalSetting = false;
-        clearMargins(four);
-        enableMargins(four, false);
-        ui::setChecked(inner, true);
-        return;
-    }
-    clearMargins({xg, yg});
-    enableMargins(four, true);
-    ui::setChecked(inner, false);
-}
+void SingleCopyWindow::equal_margins_Action() { m_centring.equalMarginsChanged(); }
 
-void SingleCopyWindow::c_hor_Action() { centring(); }
-void SingleCopyWindow::c_ver_Action() { centring(); }
+void SingleCopyWindow::c_hor_Action() { m_centring.centringChanged(); }
+void SingleCopyWindow::c_ver_Action() { m_centring.centringChanged(); }
 
-void SingleCopyWindow::centring()
-{
-    const QList<QLineEdit*> four = {xg, yg, left_margin, bottom_margin};
-    if (c_hor->isChecked() || c_ver->isChecked()) {
-        // Equal Margins is cleared first (unless it is what unticks us), so
-        // its clearing cannot undo the centred state.
-        if (!m_equalSetting)
-            ui::setChecked(equal_margins, false);
-        clearMargins(four);
-        enableMargins(four, false);
-        ui::setChecked(inner, true);
-        ui::setChecked(sheet_centre, true);
-        sheet_centre->setVisible(true);
-        return;
-    }
-    clearMargins({xg, yg});
-    enableMargins(four, true);
-    ui::setChecked(inner, false);
-    ui::setChecked(sheet_centre, false);
-    sheet_centre->setVisible(false);
-}
 
 bool SingleCopyWindow::Label47_MouseDown(int, int)
 {
-    const bool both = c_hor->isChecked() && c_ver->isChecked();
-    ui::setChecked(c_hor, !both);
-    ui::setChecked(c_ver, !both);
+    m_centring.centrePageClicked();
     return false;
 }
 

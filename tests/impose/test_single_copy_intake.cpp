@@ -4,10 +4,6 @@
 #include "impose/PdfIntake.h"
 
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 
 namespace {
 
@@ -19,43 +15,9 @@ protected:
         SingleCopyTest::SetUp();
         m_dir = testenv::freshFolder("intake");
     }
-    // A small file of that name; PDFs get a header.
     QString file(const QString& name, const QByteArray& content = "%PDF-1.4\n%%EOF\n")
     {
-        const QString p = QDir(m_dir).filePath(name);
-        QFile f(p);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return p;
-    }
-    static QMimeData* mime(const QStringList& paths)
-    {
-        auto* m = new QMimeData;
-        QList<QUrl> urls;
-        for (const QString& p : paths)
-            urls << QUrl::fromLocalFile(p);
-        m->setUrls(urls);
-        return m;
-    }
-    static void dragEnter(QWidget* target, const QStringList& paths)
-    {
-        std::unique_ptr<QMimeData> m(mime(paths));
-        QDragEnterEvent e(QPoint(5, 5), Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
-        EXPECT_TRUE(e.isAccepted());
-    }
-    static void dragLeave(QWidget* target)
-    {
-        QDragLeaveEvent e;
-        QApplication::sendEvent(target, &e);
-    }
-    // A drag that enters the button and is dropped there.
-    static void drop(QWidget* target, const QStringList& paths)
-    {
-        dragEnter(target, paths);
-        std::unique_ptr<QMimeData> m(mime(paths));
-        QDropEvent e(QPointF(5, 5), Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
+        return makeFile(m_dir, name, content);
     }
     QString m_dir;
 };

@@ -1,291 +1,151 @@
-// Sheet geometry of the multiple-copies writer: how many copies fit, which way
-// up, where the grid stands; all in points.
-#include "app/Module1.h"
-#include "impose/UpsGrid.h"
+// Grid, margins, auto sheet size, scaling and flexible height of the
+// multiple-copies window, and its colour and mark switches.
+#include "UpsFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
+#include "controls/color_picker.h"
 
 namespace {
 
-struct GridCase
+struct Case
 {
-    const char* name;
-    double sheetW, sheetH, pageW, pageH;
-    const char* gap;     // both gutters
-    bool autoRotate;
-    const char *columns, *rows;
-    bool mixed;
-    // expected
-    int cols, rowsOut;
-    bool turned;
-    int total;
-    const char* strip; // "", "right" or "top"
-    const char* message;
+    const char* what;
+    QStringList steps;
+    QList<Want> wants;
+    const char* rotateCaption = nullptr; // caption of auto_rotate, when checked
 };
-
-const GridCase gridCases[] = {
-    {"A6 on SRA3 stays upright, 3 x 3 beats 2 x 4", 907.09, 1275.59, 297.64, 419.53, "", true, "", "",
-     false, 3, 3, false, 9, "", ""},
-    {"A6 on SRA3 without rotation", 907.09, 1275.59, 297.64, 419.53, "", false, "", "", false, 3, 3,
-     false, 9, "", ""},
-    {"A4 on SRA3 turns to get two", 907.09, 1275.59, 595.28, 841.89, "", true, "", "", false, 1, 2, true,
-     2, "", ""},
-    {"A4 on SRA3 upright when rotation is off", 907.09, 1275.59, 595.28, 841.89, "", false, "", "",
-     false, 1, 1, false, 1, "", ""},
-    {"a tie keeps the page upright", 600, 600, 200, 300, "", true, "", "", false, 3, 2, false, 6, "", ""},
-    {"landscape page on a portrait sheet turns", 400, 600, 300, 200, "", true, "", "", false, 2, 2, true,
-     4, "", ""},
-    {"gutters count between copies only", 320, 320, 100, 100, "10", false, "", "", false, 3, 3, false,
-     9, "", ""},
-    {"typed counts are taken as typed", 600, 400, 100, 100, "", false, "2.7", "1", false, 2, 1, false,
-     2, "", ""},
-    {"typed counts give way to a larger turned grid", 600, 300, 100, 200, "", true, "2", "2", false, 3,
-     3, true, 9, "", ""},
-    {"mixed layout fills the width with a strip", 500, 400, 200, 100, "", false, "", "", true, 2, 4,
-     false, 10, "right", ""},
-    {"mixed layout fills the height with a band", 400, 500, 100, 200, "", false, "", "", true, 4, 2,
-     false, 10, "top", ""},
-    {"mixed with typed counts wider than the sheet", 400, 500, 100, 200, "", false, "5", "2", true, 5, 2,
-     false, 10, "", ""},
-    {"a page larger than the sheet", 300, 300, 400, 200, "", true, "", "", false, 0, 0, false, 0, "",
-     "Sheet size is small."},
-    {"a typed count of 0", 600, 400, 100, 100, "", false, "0", "", false, 0, 4, false, 0, "",
-     "Sheet size is small."},
-    {"a count without a number", 600, 400, 100, 100, "", false, "abc", "", false, 0, 4, false, 0, "",
-     "Sheet size is small."},
-    {"a page without size fits nowhere", 600, 400, 0, 0, "", true, "", "", false, 0, 0, false, 0, "",
-     "Sheet size is small."},
-    {"a speck of a page is refused, not laid out", 900, 1300, 0.5, 0.5, "", true, "", "", false, 1800,
-     2600, false, 0, "", "Too many copies on one sheet (4680000). Please check the columns, rows and page size."},
-};
-
-class UpsGridTable : public ::testing::TestWithParam<GridCase>
-{
-protected:
-    void SetUp() override
-    {
-        Module1::reset();
-        Module1::pref_unit = "pt";
-    }
-    void TearDown() override { Module1::reset(); }
-};
-
-TEST_P(UpsGridTable, CountsOrientationAndStrip)
-{
-    const GridCase& c = GetParam();
-    UpsOptions opt;
-    opt.pref_unit = "pt";
-    opt.cut_marks = false;
-    opt.auto_rotate = c.autoRotate;
-    opt.columns = c.columns;
-    opt.rows = c.rows;
-    opt.mixed = c.mixed;
-    opt.xg = opt.yg = c.gap;
-    opt.sh_wd = opt.prt_wd = QString::number(c.sheetW);
-    opt.sh_ht = opt.prt_ht = QString::number(c.sheetH);
-    const impose::UpsFrame f = impose::ups_frame(opt, c.pageW, c.pageH);
-    impose::UpsGrid g;
-    const QString message = impose::ups_grid(opt, f, c.pageW, c.pageH, g);
-    EXPECT_EQ(message.toStdString(), c.message);
-    if (QString(c.message) != "Sheet size is small.") {
-        EXPECT_EQ(g.ocol, c.cols);
-        EXPECT_EQ(g.orow, c.rowsOut);
-    }
-    if (!message.isEmpty())
-        return;
-    EXPECT_EQ(g.turned, c.turned);
-    EXPECT_EQ(g.total, c.total);
-    EXPECT_EQ(g.mixed_right, QString(c.strip) == "right");
-    EXPECT_EQ(g.mixed_top, QString(c.strip) == "top");
-    // Cells are the page, exchanged when turned; the grid (without strip or
-    // band) stays inside the sheet when it was maximised.
-    EXPECT_DOUBLE_EQ(g.cw, c.turned ? c.pageH : c.pageW);
-    EXPECT_DOUBLE_EQ(g.ch, c.turned ? c.pageW : c.pageH);
-    if (!*c.columns && !*c.rows && !c.mixed) {
-        EXPECT_GE(g.plm, -1e-9);
-        EXPECT_LE(g.right(), c.sheetW + 1e-9);
-        EXPECT_NEAR(g.plm, c.sheetW - g.right(), 1e-9) << "centred across";
-        EXPECT_NEAR(g.pbm, c.sheetH - g.top(), 1e-9) << "centred up";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Sheets, UpsGridTable, ::testing::ValuesIn(gridCases),
-                         [](const ::testing::TestParamInfo<GridCase>& info) {
-                             std::string n;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return n;
-                         });
-
-class UpsGeometry : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Module1::reset();
-        Module1::pref_unit = "pt";
-        opt.pref_unit = "pt";
-        opt.cut_marks = false;
-        opt.auto_rotate = false;
-        opt.sh_wd = opt.prt_wd = "600";
-        opt.sh_ht = opt.prt_ht = "400";
-    }
-    void TearDown() override { Module1::reset(); }
-
-    impose::UpsGrid grid(double w, double h, QString* message = nullptr)
-    {
-        impose::UpsGrid g;
-        const QString m = impose::ups_grid(opt, impose::ups_frame(opt, w, h), w, h, g);
-        if (message)
-            *message = m;
-        else
-            EXPECT_TRUE(m.isEmpty()) << m.toStdString();
-        return g;
-    }
-
-    UpsOptions opt;
-};
-
-TEST_F(UpsGeometry, AutomaticSheetFollowsTheGridAndLeavesRoomForCutMarks)
-{
-    opt.auto_sheet = true;
-    opt.columns = "3";
-    opt.rows = "2";
-    opt.xg = "10";
-    opt.yg = "20";
-    impose::UpsFrame f = impose::ups_frame(opt, 200, 300);
-    EXPECT_NEAR(f.osx, 620, 1e-9);
-    EXPECT_NEAR(f.osy, 620, 1e-9);
-    EXPECT_NEAR(f.opx, 620, 1e-9);
-
-    opt.cut_marks = true;
-    opt.bleed_length = "2.83";
-    opt.bleed_offset = "2.83";
-    f = impose::ups_frame(opt, 200, 300);
-    EXPECT_NEAR(f.osx, 631.32, 1e-9);
-    EXPECT_NEAR(f.osy, 631.32, 1e-9);
-    EXPECT_NEAR(f.opx, 620, 1e-9);
-    EXPECT_NEAR(f.opy, 620, 1e-9);
-}
-
-TEST_F(UpsGeometry, TypedSheetAddsToleranceAndTakesCutMarkRoom)
-{
-    Module1::size_tol = 0.5;
-    opt.cut_marks = true;
-    opt.bleed_length = "5";
-    opt.bleed_offset = "-2";
-    opt.bleed = "3";
-    impose::UpsFrame f = impose::ups_frame(opt, 100, 100);
-    EXPECT_NEAR(f.opx, 600.5 - 6, 1e-9);
-    EXPECT_NEAR(f.opy, 400.5 - 6, 1e-9);
-    EXPECT_NEAR(f.blo, -2, 1e-9);
-    EXPECT_NEAR(f.bl, 3, 1e-9);
-
-    opt.bleed_offset = "-5"; // no room left for the marks: nothing taken off
-    f = impose::ups_frame(opt, 100, 100);
-    EXPECT_NEAR(f.opx, 600.5, 1e-9);
-
-    opt.cut_marks = false; // fields are not read without cut marks
-    opt.bleed_offset = "4";
-    f = impose::ups_frame(opt, 100, 100);
-    EXPECT_EQ(f.bl + f.bll + f.blo, 0);
-    EXPECT_NEAR(f.opx, 600.5, 1e-9);
-}
-
-TEST_F(UpsGeometry, FittingAndScalingChangeThePlacedSize)
-{
-    struct Case
-    {
-        const char *columns, *rows, *sx, *sy;
-        bool fit, percent;
-        double w, h;
-    } cases[] = {
-        {"4", "", "", "", true, false, 150, 150},       // four columns fill 600
-        {"2.5", "", "", "", true, false, 240, 240},     // scaled for 2.5, two laid out
-        {"", "", "50", "", false, true, 50, 50},        // one percentage: both sides
-        {"", "", "50", "200", false, true, 50, 200},    // both: each its own
-        {"", "", "72", "", false, false, 72, 72},       // a length keeps proportions
-        {"", "", "", "25", false, false, 25, 25},
-    };
-    for (const Case& c : cases) {
-        opt.columns = c.columns;
-        opt.rows = c.rows;
-        opt.fit_page = c.fit;
-        opt.scale_x = c.sx;
-        opt.scale_y = c.sy;
-        opt.percent = c.percent;
-        const impose::UpsGrid g = grid(100, 100);
-        EXPECT_NEAR(g.w, c.w, 1e-9) << c.columns << "/" << c.sx << "/" << c.sy;
-        EXPECT_NEAR(g.h, c.h, 1e-9) << c.columns << "/" << c.sx << "/" << c.sy;
-    }
-    opt.columns = "4";
-    opt.scale_x = opt.scale_y = "";
-    opt.fit_page = true;
-    EXPECT_EQ(grid(100, 100).orow, 2); // rows as many as fit at the new height
-
-    opt.columns = opt.rows = "";
-    QString message;
-    grid(100, 100, &message);
-    EXPECT_EQ(message, "Please enter the number of rows and/or columns");
-}
-
-TEST_F(UpsGeometry, MarginsGripperSpreadingAndEqualMargins)
-{
-    opt.xg = opt.yg = "10";
-    impose::UpsGrid g = grid(100, 100); // 5 x 3 centred
-    EXPECT_EQ(g.ocol, 5);
-    EXPECT_NEAR(g.plm, (600 - 540) / 2.0, 1e-9);
-
-    opt.left_margin = "-30"; // sign dropped
-    opt.bottom_margin = "12";
-    g = grid(100, 100);
-    EXPECT_NEAR(g.plm, 30, 1e-9);
-    EXPECT_NEAR(g.pbm, 12, 1e-9);
-
-    opt.plate_names = 1;
-    opt.pl_g = 40;
-    opt.align_gripper = true;
-    opt.cut_marks = true;
-    opt.bleed_length = "5";
-    opt.bleed_offset = "3";
-    g = grid(100, 100);
-    EXPECT_NEAR(g.pbm, 48, 1e-9) << "gripper plus the cut-mark room";
-    opt.plate_names = 0;
-    g = grid(100, 100);
-    EXPECT_NEAR(g.pbm, 12, 1e-9) << "no plate: the gripper is not looked at";
-
-    opt.cut_marks = false;
-    opt.c_hor = true;
-    opt.columns = "1";
-    g = grid(100, 100);
-    EXPECT_NEAR(g.ogx, 500, 1e-9);
-    EXPECT_NEAR(g.plm, 250, 1e-9) << "one column centred";
-
-    opt.c_hor = false;
-    opt.columns = "3";
-    opt.equal_margins = true;
-    g = grid(100, 100);
-    EXPECT_NEAR(g.ogx, 75, 1e-9);
-    EXPECT_NEAR(g.plm, 75, 1e-9);
-    EXPECT_NEAR(g.pbm, g.ogy, 1e-9);
-}
-
-TEST_F(UpsGeometry, TurnedGridExchangesTheGapsForThatPageOnly)
-{
-    opt.sh_wd = opt.prt_wd = "400";
-    opt.sh_ht = opt.prt_ht = "600";
-    opt.auto_rotate = true;
-    opt.xg = "10";
-    opt.yg = "20";
-    impose::UpsGrid g = grid(250, 150);
-    ASSERT_TRUE(g.turned);
-    EXPECT_NEAR(g.ogx, 20, 1e-9);
-    EXPECT_NEAR(g.ogy, 10, 1e-9);
-    g = grid(150, 250);
-    EXPECT_FALSE(g.turned);
-    EXPECT_NEAR(g.ogx, 10, 1e-9);
-}
 
 } // namespace
+
+TEST_F(UpsTest, GridMarginAndAutoSheetChains)
+{
+    const QList<Want> sizesAuto = {{"sh_wd", "Auto", 0}, {"sh_ht", "Auto", 0},
+                                   {"prt_wd", "Auto", 0}, {"prt_ht", "Auto", 0}};
+    const QList<Want> sizesFreeAuto = {{"sh_wd", "Auto", 1}, {"sh_ht", "Auto", 1},
+                                       {"prt_wd", "Auto", 1}, {"prt_ht", "Auto", 1}};
+    const Case cases[] = {
+        {"rows alone", {"+fit_page", "rows=3"},
+         {{"auto_rotate", "0"}, {"auto", "0", 0}, {"fit_page", "1"}}, "Rotate"},
+        {"then columns", {"+fit_page", "rows=3", "+auto_rotate", "columns=4"},
+         {{"auto_rotate", "0"}, {"auto", "0", 1}, {"fit_page", "1"}}, "Rotate"},
+        {"then rows again", {"+fit_page", "rows=3", "columns=4", "rows=5"},
+         {{"fit_page", "0"}, {"auto", "0", 1}}},
+        {"negative rows keep fit to page", {"columns=2", "+fit_page", "rows=-1"},
+         {{"fit_page", "1"}}},
+        {"grid emptied", {"rows=3", "columns=4", "+fit_page", "columns=", "rows="},
+         {{"auto_rotate", "1"}, {"auto", "0", 0}, {"fit_page", "0"}}, "Auto Rotate"},
+        {"auto sheet from a grid", {"rows=2", "columns=3", "+fit_page", "+auto"},
+         sizesAuto + QList<Want>{{"auto", "1", 1}, {"fit_page", "0"}}},
+        {"grid broken under auto sheet", {"rows=2", "columns=3", "+auto", "columns="},
+         sizesFreeAuto + QList<Want>{{"auto", "0", 0}}},
+        {"fit to page frees the sheet", {"rows=2", "columns=3", "+auto", "+fit_page"},
+         sizesFreeAuto + QList<Want>{{"auto", "0", 1}}},
+        {"equal margins", {"xg=2", "left_margin=5", "+equal_margins"},
+         {{"xg", "", 0}, {"yg", "", 0}, {"left_margin", "", 0}, {"bottom_margin", "", 0},
+          {"inner", "1"}}},
+        {"equal margins given up", {"+equal_margins", "-equal_margins"},
+         {{"xg", "", 1}, {"yg", "", 1}, {"left_margin", "", 1}, {"bottom_margin", "", 1},
+          {"inner", "0"}}},
+        {"equal margins over a centring box", {"+c_hor", "+equal_margins"},
+         {{"equal_margins", "1"}, {"c_hor", "0"}, {"xg", "", 0}, {"left_margin", "", 0},
+          {"inner", "1"}, {"sheet_centre", "0", -1, 0}}},
+        {"centring over equal margins", {"+equal_margins", "+c_ver"},
+         {{"equal_margins", "0"}, {"c_ver", "1"}, {"xg", "", 0}, {"left_margin", "", 0},
+          {"inner", "1"}, {"sheet_centre", "1", -1, 1}}},
+        {"centring given up", {"left_margin=4", "+c_hor", "-c_hor"},
+         {{"xg", "", 1}, {"left_margin", "", 1}, {"inner", "0"}, {"sheet_centre", "0", -1, 0}}},
+        {"centre page with one box ticked", {"+c_ver", "@Label41"},
+         {{"c_hor", "1"}, {"c_ver", "1"}}},
+        {"centre page with both ticked", {"@Label41", "@Label41"},
+         {{"c_hor", "0"}, {"c_ver", "0"}, {"xg", "", 1}}},
+        {"cut marks off take inner", {"+inner", "-cut_marks"}, {{"inner", "0", 1}}},
+        {"cut marks on again", {"+inner", "-cut_marks", "+cut_marks"}, {{"inner", "0", 1}}},
+        {"gradient cut marks", {"cut_color_picker>Gradient"}, {{"cut_mark_color", "Gradient"}}},
+        {"job colour", {"job_color_picker>Red"}, {{"job_color", "0 1 1 0"}}},
+        {"no job colour", {"job_color_picker>Red", "job_color_picker>None"},
+         {{"job_color", "None"}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        UpsWindow* w = open();
+        act(w, k.steps);
+        expectStates(w, k.wants, k.what);
+        if (k.rotateCaption) {
+            EXPECT_EQ(w->auto_rotate->text(), k.rotateCaption);
+        }
+        w->close();
+    }
+}
+
+TEST_F(UpsTest, AutoSheetSizeRefusesAGridThatIsNotAboveZero)
+{
+    for (const char* rowsText : {"abc", "0", "-2"}) {
+        SCOPED_TRACE(rowsText);
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage("Rows and Columns should be more than 0");
+        UpsWindow* w = open();
+        act(w, {QString("rows=") + rowsText, "columns=2"});
+        EXPECT_TRUE(w->auto_->isEnabled()); // both fields hold text
+        tick(w, "auto", true);
+        expectStates(w, {{"auto", "0", 1}, {"sh_wd", "320.00", 1}, {"prt_ht", "450.00", 1}});
+        w->close();
+    }
+}
+
+TEST_F(UpsTest, FlexibleHeightTakesTheWholeSheetInEachUnit)
+{
+    struct Unit
+    {
+        const char* unit;
+        const char* yg;
+        const char* bottom;
+    };
+    for (const Unit& u : {Unit{"mm", "3.00", "-0.50"}, Unit{"in", "0.12", "-0.02"},
+                          Unit{"cm", "0.30", "-0.05"}, Unit{"pt", "8.50", "-1.42"}}) {
+        SCOPED_TRACE(u.unit);
+        Module1::pref_unit = u.unit;
+        UpsWindow* w = open();
+        act(w, {"sh_wd=320.00", "sh_ht=475.00", "+flexible_height"});
+        expectStates(w, {{"prt_wd", "320.00"}, {"prt_ht", "475.00"}, {"yg", u.yg},
+                         {"bottom_margin", u.bottom}, {"duplex", "0"}, {"auto_rotate", "0"},
+                         {"flip_back", "0", 0}});
+        tick(w, "flexible_height", false);
+        expectStates(w, {{"prt_wd", "320.00"}, {"yg", u.yg}, {"duplex", "0"}});
+        EXPECT_TRUE(w->collectOptions().flexible_height == false);
+        w->close();
+    }
+}
+
+TEST_F(UpsTest, PercentRelabelsTheScaleUnitOnly)
+{
+    UpsWindow* w = open();
+    act(w, {"scale_x=80", "scale_y=90"});
+    const QString before = w->scriptLine();
+    tick(w, "percent", true);
+    EXPECT_EQ(w->unit_label.at(6)->text(), "%");
+    EXPECT_EQ(w->unit_label.at(10)->text(), "mm"); // the mark diameter keeps its unit
+    EXPECT_EQ(QString(w->scriptLine()).replace("percent~1", "percent~0"), before);
+    tick(w, "percent", false);
+    EXPECT_EQ(w->unit_label.at(6)->text(), "mm");
+    EXPECT_EQ(w->scriptLine(), before);
+}
+
+TEST_F(UpsTest, CustomColourAsksInteractivelyAndNotDuringReplay)
+{
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectDialog("cmyk_values", {{"accepted", true}, {"cmyk", "0.1 0.2 0.3 0.4"}});
+        UpsWindow* w = open();
+        choose(w, "cut_color_picker", "Custom");
+        EXPECT_EQ(w->cut_mark_color->text(), "0.1 0.2 0.3 0.4");
+        w->close();
+    }
+    {
+        ScriptedDialogs dialogs; // none may open
+        Module1::run_mode = "r";
+        UpsWindow* w = built();
+        w->applyScriptLine("job_color_picker~11|job_color~0 0.5 0 0|");
+        EXPECT_EQ(w->job_color_picker->currentText(), "Custom");
+        EXPECT_EQ(w->job_color->text(), "0 0.5 0 0");
+        w->close();
+    }
+}

@@ -1,0 +1,55 @@
+// Handlers of the sheet set-up form that both imposition windows run the same
+// way on their own controls: "Auto Sheet Size", "Equal Margins" and the
+// centring boxes "Hor." and "Ver." with the "Centre Page" label.
+#pragma once
+
+#include <QList>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace margin_locks {
+
+// "Auto Sheet Size" changed. Ticked with rows and columns both above 0: the
+// sizes read "Auto" and are locked, "Fit to Page" is unticked. Ticked
+// otherwise: "Rows and Columns should be more than 0" and the box is unticked.
+// Unticked: the sizes are free again, their texts as they are.
+void autoSheetChanged(QCheckBox* autoSheet, const QLineEdit* rows, const QLineEdit* columns,
+                      const QList<QLineEdit*>& sizes, QCheckBox* fitPage);
+
+// Equal margins and centring lock the gutters and margins. Whichever box is
+// ticked last keeps all of its settings: the other side is cleared first.
+class Centring
+{
+public:
+    Centring() = default;
+    Centring(QLineEdit* xg, QLineEdit* yg, QLineEdit* left_margin, QLineEdit* bottom_margin,
+             QCheckBox* inner, QCheckBox* sheet_centre, QCheckBox* equal_margins,
+             QCheckBox* c_hor, QCheckBox* c_ver)
+        : xg(xg), yg(yg), left_margin(left_margin), bottom_margin(bottom_margin), inner(inner),
+          sheet_centre(sheet_centre), equal_margins(equal_margins), c_hor(c_hor), c_ver(c_ver)
+    {
+    }
+
+    QLineEdit *xg = nullptr, *yg = nullptr, *left_margin = nullptr, *bottom_margin = nullptr;
+    QCheckBox *inner = nullptr, *sheet_centre = nullptr, *equal_margins = nullptr,
+              *c_hor = nullptr, *c_ver = nullptr;
+
+    // Ticked: the centring boxes unticked, the four fields emptied and
+    // locked, "Inner" ticked. Unticked: gutters emptied, fields free, "Inner"
+    // unticked.
+    void equalMarginsChanged();
+    // Either box ticked: "Equal Margins" unticked, the four fields emptied
+    // and locked, "Inner" and "Sheet Centre Mark" ticked and shown. Neither:
+    // gutters emptied, fields free, "Inner" unticked, the centre mark
+    // unticked and hidden.
+    void centringChanged();
+    // "Centre Page": both ticked unticks both, otherwise ticks both.
+    void centrePageClicked();
+
+private:
+    QList<QLineEdit*> four() const { return {xg, yg, left_margin, bottom_margin}; }
+    bool m_equalSetting = false; // Equal Margins is unticking the centring boxes
+};
+
+} // namespace margin_locks

@@ -1,0 +1,40 @@
+// The run button of the imposition windows: the sheet-size check before a run,
+// the open dialog, the documents it hands over, and the replayed step's button.
+// (Drag feedback and drops: platform/ui/FileDrop.h.)
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class QWidget;
+
+namespace run_button {
+
+// Unless `autoSheet` is ticked, "Please specify Sheet size and Print area"
+// and false when any of the fields reads 0 (an empty or non-numeric text too).
+bool sheetSizesGiven(const QCheckBox* autoSheet, const QList<const QLineEdit*>& sizes);
+
+// The open dialog for several PDF files, starting at the desktop; empty when
+// cancelled.
+QStringList chooseDocuments(const QString& title);
+
+// Makes `paths` the run's documents (Module1::files, replacing the list),
+// unless one cannot be imposed: then its message is shown, nothing changes
+// and the result is false.
+bool takeDocuments(const QStringList& paths);
+
+// The hidden script button of a replayed step: nothing without documents;
+// while the script waits, the run button reads "RESUME"; otherwise `run`
+// runs and the result is true (the step is done: the window closes).
+bool replayStep(QWidget* runButton, const std::function<void()>& run);
+
+// A module window's closing: the first entry of its name leaves
+// Module1::openwindows and its help window is closed.
+void moduleWindowClosed(const QString& name);
+
+} // namespace run_button

@@ -1,0 +1,76 @@
+// The sheet set-up form that the imposition windows share: the sheet and
+// plate preset pop-ups, the preset and plate loaders and the unit rewrite.
+// Each window hands in its own controls; the routines read and set only those.
+//
+// Presets come from Module1 (default_group_name/_val for sheets,
+// default_plate_name/_val for plates); a preset's value is its lines joined by
+// CR, each line "preset name:key:value". Lengths in a preset are numbers in the
+// preset's own unit, given by its "pref_unit" line; lines before that line are
+// taken in the preferred unit. Names and keys are compared ignoring case.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ColorPopup;
+class QComboBox;
+class QLineEdit;
+
+namespace sheet_form {
+
+bool same(const QString& a, const QString& b);
+
+struct PresetLine
+{
+    QString name, key, value;
+};
+PresetLine splitPresetLine(const QString& line);
+// The lines of the preset `name` of a name/value list pair (empty when absent).
+QStringList presetLines(const QStringList& names, const QStringList& values, const QString& name);
+
+// Refills the sheet pop-up ("Custom" and the sheet presets) and the plate
+// pop-up ("None" and the plates) without running their handlers; no row is
+// selected afterwards, so the window's own selection always runs them.
+void refillPresetPopups(QComboBox* setNames, QComboBox* plateNames);
+
+// The fields a sheet preset fills.
+struct SheetFields
+{
+    QLineEdit *sh_wd, *sh_ht, *prt_wd, *prt_ht, *left_margin, *bottom_margin, *bleed,
+        *bleed_length, *bleed_offset;
+    ColorPopup* cut_color_picker;
+};
+// The built-in sheet of the row "Custom"; lengths as millimetre texts.
+struct CustomSheet
+{
+    const char *sh_wd, *sh_ht, *prt_wd, *prt_ht;
+};
+// Puts the sheet preset `name` into the fields: for "Custom" the built-in
+// sheet with empty margins, bleed "0.00", cut mark and offset 1 mm and black
+// cut marks; otherwise the preset's lines whose name is `shownName` (the row
+// the sheet pop-up shows). Keys the preset lacks leave their fields alone; an
+// empty margin value empties the margin. The colour key selects that row of
+// the cut-mark colour pop-up, running its handler.
+void loadSheetPreset(const SheetFields& f, const CustomSheet& custom, const QString& name,
+                     const QString& shownName);
+
+// A plate preset's size, offset and gripper in the preferred unit, and the
+// label text "width x height".
+struct Plate
+{
+    double x = 0, y = 0, o = 0, g = 0;
+    QString label;
+};
+// Reads the plate preset `name` (its lines whose name is `shownName`) into
+// `p`: each of "pl_wd", "pl_ht", "pl_o" and "pl_g" that the preset holds sets
+// its value, the others stay; the label is set as the height line is read, to
+// the width read so far, "x" and the height.
+void readPlate(const QString& name, const QString& shownName, Plate& p);
+
+// Rewrites each field as its length written in `fromUnit`, converted to the
+// preferred unit ("-0.00"); empty fields stay empty, and a word such as
+// "Auto" reads 0.
+void rewriteLengths(const QList<QLineEdit*>& fields, const QString& fromUnit);
+
+} // namespace sheet_form
