@@ -4,6 +4,7 @@
 //
 // Usage: bench_engine_nup [pages] [text lines per page, default 12]
 //        bench_engine_nup --generate|--engine|--raw <pages|input> <output>
+#include "BenchKit.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <qpdf/QPDF.hh>
@@ -27,52 +28,7 @@
 
 namespace {
 
-const double A6W = 297.64, A6H = 419.53;     // 105 x 148 mm
-const double SRA3W = 907.09, SRA3H = 1275.59; // 320 x 450 mm
-
-// Pages carry `lines` lines of text that differ from page to page, a box and a stroke.
-void generate(const std::string& path, int pages, int lines)
-{
-    static const char* words[] = {"offset", "proof", "bleed", "sheet", "ink", "plate", "fold",
-                                  "trim", "grain", "coated", "matt", "gloss", "spot", "press",
-                                  "quire", "signature", "gutter", "margin", "register", "varnish"};
-    QPDF pdf;
-    pdf.emptyPDF();
-    auto font = pdf.makeIndirectObject(QPDFObjectHandle::parse(
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"));
-    auto res = QPDFObjectHandle::parse("<< /Font << >> >>");
-    res.getKey("/Font").replaceKey("/F1", font);
-    res = pdf.makeIndirectObject(res);
-    for (int i = 1; i <= pages; ++i) {
-        std::string c = "q 0 0 0 1 k BT /F1 36 Tf 40 300 Td (Page " + std::to_string(i) + ") Tj ET\n";
-        if (lines > 0) {
-            c += "BT /F1 9 Tf 11 TL 20 280 Td\n";
-            for (int l = 0; l < lines; ++l) {
-                c += "(";
-                for (int w = 0; w < 7; ++w)
-                    c += std::string(words[(i * 7 + l * 13 + w * 3 + i / (w + 1)) % 20]) + " ";
-                c += std::to_string(i * 100 + l) + ") '\n";
-            }
-            c += "ET\n";
-        }
-        // A shape that differs per page.
-        const double a = (i * 37) % 200, b = (i * 53) % 250;
-        c += "0.2 0.6 0 0 k " + std::to_string(30 + a / 2) + " " + std::to_string(40 + b / 2)
-             + " 80 60 re f\n";
-        c += "0 0 0 1 K 2 w 20 20 m " + std::to_string(100 + a) + " " + std::to_string(200 + b)
-             + " l S Q\n";
-        auto page = QPDFObjectHandle::newDictionary();
-        page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
-        page.replaceKey("/MediaBox", QPDFObjectHandle::parse("[0 0 297.64 419.53]"));
-        page.replaceKey("/Resources", res);
-        page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, c));
-        pdf.addPage(pdf.makeIndirectObject(page), false);
-    }
-    QPDFWriter w(pdf, path.c_str());
-    w.setCompressStreams(true);
-    w.setObjectStreamMode(qpdf_o_generate);
-    w.write();
-}
+using namespace benchkit;
 
 int runEngine(const std::string& in, const std::string& out)
 {
@@ -92,52 +48,9 @@ int runEngine(const std::string& in, const std::string& out)
     return e.CloseFile() ? 0 : 1;
 }
 
-int runRawCopy(const std::string& in, const std::string& out)
-{
-    QPDF src;
-    src.processFile(in.c_str());
-    QPDF dst;
-    dst.emptyPDF();
-    QPDFPageDocumentHelper to(dst);
-    for (auto& page : QPDFPageDocumentHelper(src).getAllPages())
-        to.addPage(page, false);
-    QPDFWriter w(dst, out.c_str());
-    w.setCompressStreams(true);
-    w.setObjectStreamMode(qpdf_o_generate);
-    w.setMinimumPDFVersion("1.6");
-    w.write();
-    return 0;
-}
-
-struct Result
-{
-    double seconds = 0;
-    long peakKb = 0;
-    qint64 bytes = 0;
-};
-
-Result spawn(const char* self, const char* mode, const std::string& in, const std::string& out)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl(self, self, mode, in.c_str(), out.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage ru{};
-    wait4(pid, &status, 0, &ru);
-    Result r;
-    r.seconds = timer.nsecsElapsed() / 1e9;
-    r.peakKb = ru.ru_maxrss;
-    r.bytes = QFileInfo(QString::fromStdString(out)).size();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "%s run failed\n", mode);
-    return r;
-}
-
 } // namespace
+
+using namespace benchkit;
 
 int main(int argc, char** argv)
 {
@@ -173,10 +86,6 @@ int main(int argc, char** argv)
         raws.push_back(spawn(self.c_str(), "--raw", in, (dir.path() + "/raw.pdf").toStdString()));
         engs.push_back(spawn(self.c_str(), "--engine", in, (dir.path() + "/nup.pdf").toStdString()));
     }
-    auto median = [](std::vector<Result> v) {
-        std::sort(v.begin(), v.end(), [](const Result& a, const Result& b) { return a.seconds < b.seconds; });
-        return v[v.size() / 2];
-    };
     const Result raw = median(raws), eng = median(engs);
     std::printf("median of %d runs each\n%-22s %10s %12s %14s\n", runs, "", "time s", "peak MB",
                 "output bytes");

@@ -1,5 +1,6 @@
 #include "impose/Marks.h"
 
+#include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "platform/pdf/PdfEngine.h"
@@ -53,15 +54,38 @@ std::vector<double> colorArray(const QString& text)
 
 void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int column, int row)
 {
+    // The texts are read once for a run of cells that share them.
+    struct Parsed
+    {
+        QString color, spine, fold_h, fold_v, unit;
+        std::vector<double> stroke;
+        double spineValue = 0, halfSpine = 0, hinge = 0;
+        int foldH = 0, foldV = 0;
+    };
+    thread_local Parsed c;
+    thread_local bool parsed = false;
+    if (!parsed || c.color != s.cut_mark_color || c.spine != s.spine || c.fold_h != s.fold_h ||
+        c.fold_v != s.fold_v || c.unit != Module1::pref_unit) {
+        c.color = s.cut_mark_color;
+        c.spine = s.spine;
+        c.fold_h = s.fold_h;
+        c.fold_v = s.fold_v;
+        c.unit = Module1::pref_unit;
+        c.stroke = colorArray(s.cut_mark_color);
+        c.spineValue = num::val(s.spine);
+        c.halfSpine = lengthPt(s.spine) / 2;
+        c.hinge = c.halfSpine + mmPt(8);
+        c.foldH = count(s.fold_h);
+        c.foldV = count(s.fold_v);
+        parsed = true;
+    }
     const int previous = enterCmyk(e);
-    e.SetStrokeColor(colorArray(s.cut_mark_color));
+    e.SetStrokeColor(c.stroke);
 
     const double t = s.ext_bleed ? 0 : s.bl;
-    const double spineValue = num::val(s.spine);
-    const double halfSpine = lengthPt(s.spine) / 2;
-    const double hinge = halfSpine + mmPt(8);
-    const int nV = s.turned ? count(s.fold_h) : count(s.fold_v);
-    const int nH = s.turned ? count(s.fold_v) : count(s.fold_h);
+    const double spineValue = c.spineValue, halfSpine = c.halfSpine, hinge = c.hinge;
+    const int nV = s.turned ? c.foldH : c.foldV;
+    const int nH = s.turned ? c.foldV : c.foldH;
 
     // Positions along an edge of length `len`: trims, folds, then spine marks.
     auto positions = [&](double len, int folds, bool withSpine) {
@@ -94,18 +118,23 @@ void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int 
     };
     const double below0 = -s.blo, below1 = -s.blo - s.bll;
     const double above0 = s.ch + s.blo, above1 = s.ch + s.blo + s.bll;
-    if (s.inner || column == 1)
+    auto side = [&](CutMarkSpec::Side which, bool byPlace) {
+        return s.sides >= 0 ? (s.sides & which) != 0 : s.inner || byPlace;
+    };
+    if (side(CutMarkSpec::Left, column == 1))
         vertical(-s.blo, -s.blo - s.bll);
-    if (s.inner || column == s.ocol)
+    if (side(CutMarkSpec::Right, column == s.ocol))
         vertical(s.cw + s.blo, s.cw + s.blo + s.bll);
-    if (s.inner || row == 1) {
-        if (s.top_down)
+    // Bottom and top name the cell's own edges with an explicit choice of sides.
+    const bool flip = s.top_down && s.sides < 0;
+    if (side(CutMarkSpec::Bottom, row == 1)) {
+        if (flip)
             horizontal(above0, above1);
         else
             horizontal(below0, below1);
     }
-    if (s.inner || row == s.orow) {
-        if (s.top_down)
+    if (side(CutMarkSpec::Top, row == s.orow)) {
+        if (flip)
             horizontal(below0, below1);
         else
             horizontal(above0, above1);
@@ -116,10 +145,11 @@ void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int 
     e.SetColorSpace(previous);
 }
 
-void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font)
+void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font, const QString& color,
+                   bool blackLabels)
 {
     const int previous = enterCmyk(e);
-    e.SetStrokeColor(colorArray(QStringLiteral("1 1 1 1")));
+    e.SetStrokeColor(colorArray(color));
     e.SaveGraphicState();
     e.SetLineWidth(0.25);
     e.TranslateCoords(mmPt(4), mmPt(30) + pbm);
@@ -149,6 +179,8 @@ void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font)
         e.MoveTo(-mmPt(8), longTick);
         e.LineTo(-half, -longTick);
         e.StrokePath();
+        if (blackLabels)
+            e.SetFillColor(colorArray(QStringLiteral("0 0 0 1")));
         for (int k = 0; k < 3; ++k) {
             const QString text = QString::fromLatin1(upperLeft[ruler == 0 ? k : 2 - k]);
             e.WriteText(upperX[k] - e.GetTextWidth(text) / 2, upperY, text);

@@ -317,9 +317,3 @@ void UpsWindow::action_button_DropObject(const QStringList& paths)
         return;
     takeAndRun(paths);
 }
-
-void UpsWindow::do_action()
-{
-    // The writers take collectOptions() and the engine; until they are linked
-    // in, a run does nothing.
-}

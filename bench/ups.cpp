@@ -1,0 +1,121 @@
+// Benchmark: the multiple-copies writer imposing a generated A6 PDF 8-up on
+// SRA3 (2 x 4 landscape copies a sheet, cut marks round the grid; then also a
+// job line naming the sheet, which makes every sheet's content its own), beside a plain QPDF copy of the same pages written with the
+// same settings, at 200 and at 2,000 pages. Each run is a child process so its
+// peak memory is its own.
+//
+// Usage: bench_ups [pages, default 2000]
+//        bench_ups --generate|--ups|--ups-job|--raw <pages|input> <output>
+#include "BenchKit.h"
+#include "app/Module1.h"
+#include "impose/UpsWriter.h"
+#include "platform/pdf/PdfEngine.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace benchkit;
+
+int runUps(const std::string& in, const std::string& out, bool jobLine)
+{
+    Module1::pref_unit = "mm";
+    Module1::default_font = "Helvetica";
+    UpsOptions opt;
+    opt.pref_unit = "mm";
+    opt.sh_wd = opt.prt_wd = "320";
+    opt.sh_ht = opt.prt_ht = "450";
+    opt.auto_rotate = false;
+    opt.duplex = false;
+    opt.cut_marks = true;
+    opt.bleed = "0";
+    opt.bleed_length = "3";
+    opt.bleed_offset = "2";
+    opt.cut_mark_color = "0 0 0 1";
+    opt.job_color_picker_text = "None";
+    opt.job_desc = jobLine ? "[filename] [pageof]" : "";
+    opt.job_desc_size = "8";
+    PdfEngine e;
+    const impose::UpsResult r = impose::write_ups(opt, e, QString::fromStdString(in));
+    e.CloseImportFile();
+    if (!r.imposed || r.total != 8) {
+        std::fprintf(stderr, "%s (%d copies)\n", qPrintable(r.message), r.total);
+        return 1;
+    }
+    QFile::remove(QString::fromStdString(out));
+    return QFile::rename(r.pdf_out, QString::fromStdString(out)) ? 0 : 1;
+}
+
+} // namespace
+
+using namespace benchkit;
+
+int main(int argc, char** argv)
+{
+    if (argc == 4) {
+        const std::string mode = argv[1];
+        if (mode == "--ups" || mode == "--ups-job")
+            return runUps(argv[2], argv[3], mode == "--ups-job");
+        if (mode == "--raw")
+            return runRawCopy(argv[2], argv[3]);
+        if (mode == "--generate") {
+            generate(argv[3], std::max(1, std::atoi(argv[2])), 12, true);
+            return 0;
+        }
+    }
+    QCoreApplication app(argc, argv);
+    const int pages = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
+    QTemporaryDir dir;
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const int runs = 5;
+    std::printf("%-34s %8s %10s %14s   against the raw copy\n", "median of 5 runs", "time s", "peak MB",
+                "output bytes");
+    long upsPeak[2] = {0, 0}, rawPeak[2] = {0, 0};
+    int k = 0;
+    for (int n : {pages / 10, pages}) {
+        const std::string in = (dir.path() + "/a6_" + QString::number(n) + ".pdf").toStdString();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            generate(in, n, 12, true);
+            _exit(0);
+        }
+        waitpid(pid, nullptr, 0);
+        std::vector<Result> raws, upss, jobs;
+        for (int i = 0; i < runs; ++i) {
+            raws.push_back(spawn(self.c_str(), "--raw", in, (dir.path() + "/raw.pdf").toStdString()));
+            upss.push_back(spawn(self.c_str(), "--ups", in, (dir.path() + "/ups.pdf").toStdString()));
+            jobs.push_back(spawn(self.c_str(), "--ups-job", in, (dir.path() + "/job.pdf").toStdString()));
+        }
+        const Result raw = median(raws), ups = median(upss), job = median(jobs);
+        auto line = [&](const char* what, const Result& r) {
+            std::printf("%5d pages: %-22s %8.2f %10.1f %14lld   x%.2f time, x%.2f memory\n", n, what,
+                        r.seconds, r.peakKb / 1024.0, (long long)r.bytes, r.seconds / raw.seconds,
+                        double(r.peakKb) / double(raw.peakKb));
+        };
+        line("raw QPDF copy", raw);
+        line("8-up, cut marks", ups);
+        line("8-up, marks, job line", job);
+        rawPeak[k] = raw.peakKb;
+        upsPeak[k++] = ups.peakKb;
+    }
+    std::printf("peak memory, %d pages against %d: 8-up x%.2f, raw copy x%.2f\n", pages, pages / 10,
+                double(upsPeak[1]) / double(upsPeak[0]), double(rawPeak[1]) / double(rawPeak[0]));
+    return 0;
+}
