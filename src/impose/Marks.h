@@ -1,0 +1,66 @@
+// Printer's marks drawn on an imposed sheet: cut, fold and spine marks round a
+// cell, the two side-lay rulers, and the registration marks for finishing
+// machines (circle, L, Toyo, rectangle). Shared by the imposition writers.
+//
+// Everything is drawn on the open page of the engine, in sheet coordinates
+// (points, origin at the sheet's lower-left corner, x right, y up). Texts are
+// the window's field texts as typed: lengths in the preferred unit
+// (Module1::pref_unit), counts and colour texts read by their leading numbers,
+// a text without a number counting 0. Nothing is checked or reported.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class PdfEngine;
+
+namespace impose {
+
+// A colour text ("0 0 0 1") as the four CMYK values: the text is cut at single
+// blanks and items 1 to 4 are read by their leading numbers; a missing item
+// gives 0, further items are ignored ("None" gives 0 0 0 0).
+std::vector<double> colorArray(const QString& text);
+
+// CUT, FOLD AND SPINE MARKS
+struct CutMarkSpec
+{
+    double bl = 0;       // bleed inside every cell edge, points
+    double bll = 0;      // mark length, points
+    double blo = 0;      // gap from the cell edge to the mark, points, signed
+    double cw = 0, ch = 0; // cell size, points
+    bool turned = false; // the cells hold pages turned a quarter ("l")
+    int ocol = 1, orow = 1;
+    QString cut_mark_color = "0 0 0 1";
+    QString spine = "0";  // preferred unit
+    QString fold_h = "0", fold_v = "0";
+    bool inner = false;   // marks on every edge, not only the grid's outer edges
+    bool top_down = false; // row 1 is the top row
+    bool ext_bleed = false; // cells are trim-sized: marks at the cell edges
+};
+
+// Marks of the cell whose lower-left corner is (x, y), in column `column`
+// (1 = left) and row `row` (1 = bottom, or top with top_down). The marks form
+// one path stroked once in the cut-mark colour with the line width in force.
+// The colour space is set back afterwards; the stroke colour stays.
+void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int column, int row);
+
+// SIDE-LAY RULERS
+// Two rulers in the registration colour, 4 mm inside the left sheet edge and
+// 4 mm beyond the right one, 30 mm above `pbm`, labels in `font` at 5 pt.
+// The graphic state and colour space are restored; the stroke colour stays.
+void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font);
+
+// REGISTRATION MARKS FOR FINISHING MACHINES
+struct RegistrationMarkSpec
+{
+    bool rect = false, circle = false, lmark = false, toyo = false;
+    QString sh_wd, sh_ht, prt_wd, prt_ht;      // sheet and print area
+    QString opa_dia, s_margin, t_margin, w_margin;
+};
+
+// Draws every ticked kind in the order rectangle, circle, L, Toyo. The page is
+// expected in device CMYK; fill, stroke colour and line width stay as set.
+void draw_opa(PdfEngine& e, const RegistrationMarkSpec& s);
+
+} // namespace impose

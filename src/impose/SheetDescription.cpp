@@ -1,0 +1,32 @@
+#include "impose/SheetDescription.h"
+
+#include "app/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace impose {
+
+QString fill_description(const QString& text, const DescriptionValues& v, bool withPageFb)
+{
+    QString t = text;
+    auto put = [&t](const char* key, const QString& value) {
+        t.replace(QLatin1String(key), value, Qt::CaseInsensitive);
+    };
+    if (withPageFb) {
+        const QString side = QString::number((v.side + 1) / 2) +
+                             (v.side % 2 ? QStringLiteral(" Front") : QStringLiteral(" Back"));
+        put("[pagefb]", side);
+    }
+    put("[filename]", v.fileName);
+    put("[date]", v.date);
+    put("[page]", QString::number(v.side));
+    put("[pageof]", QString::number(v.side) + QStringLiteral(" of ") + QString::number(v.sideCount));
+    put("[stack]", QString::number(v.fileCount));
+    const double p = std::trunc(std::clamp(num::val(v.pagesPerStack), -1e9, 1e9));
+    const long long r = p == 0 ? 0 : v.side % static_cast<long long>(p);
+    put("[stackpage]", r > 0 ? QString::number(r) : v.pagesPerStack);
+    return t;
+}
+
+} // namespace impose

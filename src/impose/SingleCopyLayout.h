@@ -1,0 +1,62 @@
+// Sheet geometry of the single-copy writer: bleed and cut-mark sizes, the sheet
+// and print area, the working page size after fitting and scaling, the grid of
+// cells, their orientation and the place of the cell block on the sheet.
+// Pure arithmetic on the options and the page sizes; no engine, no dialogs.
+//
+// All lengths are points. Option texts are read in the preferred unit
+// (Module1::pref_unit) and converted to two-decimal points.
+#pragma once
+
+#include "impose/SingleCopyOptions.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace impose {
+
+// One input page as the writer measures it: the visible box (crop box, or
+// media box when the crop box is missing or under 1 pt wide), width and height
+// exchanged for quarter turns, and the page's declared rotation.
+struct PageSlot
+{
+    double w = 0, h = 0;
+    double rot = 0;
+};
+
+struct SheetLayout
+{
+    // Bleed and cut marks (0 when cut marks are off)
+    double bl = 0, bll = 0, blo = 0;
+    bool ebl = false; // the input pages carry their bleed
+
+    double osx = 0, osy = 0; // sheet
+    double opx = 0, opy = 0; // print area, tolerance added, cut-mark allowance taken off
+
+    double pgw = 0, pgh = 0; // working page size as placed (before any turn)
+    double pgr = 0;          // declared rotation of page 1
+
+    int ocol = 0, orow = 0;
+    bool turned = false;     // auto-rotate turned the grid ("l")
+    bool forcedTurn = false; // auto_rotate ticked with the caption "Rotate"
+    double cw = 0, ch = 0;   // cell size
+    double ogx = 0, ogy = 0; // uniform gaps
+    std::vector<double> gax, gay; // per-column / per-row gaps; empty: uniform
+    double plm = 0, plmb = 0, pbm = 0; // block margins: front, duplex back, bottom
+
+    // Right and top edges of the cell block on a front.
+    double blockRight() const { return plm + ocol * cw + (ocol - 1) * ogx; }
+    double blockTop() const { return pbm + orow * ch + (orow - 1) * ogy; }
+};
+
+// Largest number of cells the writer accepts on one sheet side.
+constexpr long long MaxCellsPerSide = 100000;
+
+// Works out the layout for one input file. `pages` holds one slot per input
+// page (page 1 first, at least one page of positive size); the extended bleed
+// reduces them in place. A fit into `no_pg` sheets writes its scale into
+// opt.scale_x and ticks opt.percent. Returns the message that stops the run,
+// or an empty text when the layout is usable.
+QString layoutSheet(SingleCopyOptions& opt, std::vector<PageSlot>& pages, SheetLayout& out);
+
+} // namespace impose
