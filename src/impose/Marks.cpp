@@ -94,18 +94,23 @@ void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int 
     };
     const double below0 = -s.blo, below1 = -s.blo - s.bll;
     const double above0 = s.ch + s.blo, above1 = s.ch + s.blo + s.bll;
-    if (s.inner || column == 1)
+    auto side = [&](CutMarkSpec::Side which, bool byPlace) {
+        return s.sides >= 0 ? (s.sides & which) != 0 : s.inner || byPlace;
+    };
+    if (side(CutMarkSpec::Left, column == 1))
         vertical(-s.blo, -s.blo - s.bll);
-    if (s.inner || column == s.ocol)
+    if (side(CutMarkSpec::Right, column == s.ocol))
         vertical(s.cw + s.blo, s.cw + s.blo + s.bll);
-    if (s.inner || row == 1) {
-        if (s.top_down)
+    // Bottom and top name the cell's own edges with an explicit choice of sides.
+    const bool flip = s.top_down && s.sides < 0;
+    if (side(CutMarkSpec::Bottom, row == 1)) {
+        if (flip)
             horizontal(above0, above1);
         else
             horizontal(below0, below1);
     }
-    if (s.inner || row == s.orow) {
-        if (s.top_down)
+    if (side(CutMarkSpec::Top, row == s.orow)) {
+        if (flip)
             horizontal(below0, below1);
         else
             horizontal(above0, above1);
@@ -116,10 +121,11 @@ void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int 
     e.SetColorSpace(previous);
 }
 
-void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font)
+void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font, const QString& color,
+                   bool blackLabels)
 {
     const int previous = enterCmyk(e);
-    e.SetStrokeColor(colorArray(QStringLiteral("1 1 1 1")));
+    e.SetStrokeColor(colorArray(color));
     e.SaveGraphicState();
     e.SetLineWidth(0.25);
     e.TranslateCoords(mmPt(4), mmPt(30) + pbm);
@@ -149,6 +155,8 @@ void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font)
         e.MoveTo(-mmPt(8), longTick);
         e.LineTo(-half, -longTick);
         e.StrokePath();
+        if (blackLabels)
+            e.SetFillColor(colorArray(QStringLiteral("0 0 0 1")));
         for (int k = 0; k < 3; ++k) {
             const QString text = QString::fromLatin1(upperLeft[ruler == 0 ? k : 2 - k]);
             e.WriteText(upperX[k] - e.GetTextWidth(text) / 2, upperY, text);

@@ -37,6 +37,10 @@ struct CutMarkSpec
     bool inner = false;   // marks on every edge, not only the grid's outer edges
     bool top_down = false; // row 1 is the top row
     bool ext_bleed = false; // cells are trim-sized: marks at the cell edges
+    // When set (a combination of the Side bits), exactly these sides get marks,
+    // whatever inner, column and row say.
+    int sides = -1;
+    enum Side { Left = 1, Right = 2, Bottom = 4, Top = 8 };
 };
 
 // Marks of the cell whose lower-left corner is (x, y), in column `column`
@@ -46,10 +50,12 @@ struct CutMarkSpec
 void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int column, int row);
 
 // SIDE-LAY RULERS
-// Two rulers in the registration colour, 4 mm inside the left sheet edge and
-// 4 mm beyond the right one, 30 mm above `pbm`, labels in `font` at 5 pt.
+// Two rulers stroked in `color` (a colour text), 4 mm inside the left sheet
+// edge and 4 mm beyond the right one, 30 mm above `pbm`, labels in `font` at
+// 5 pt, in black with blackLabels, else in the fill colour in force.
 // The graphic state and colour space are restored; the stroke colour stays.
-void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font);
+void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font,
+                   const QString& color = QStringLiteral("1 1 1 1"), bool blackLabels = false);
 
 // REGISTRATION MARKS FOR FINISHING MACHINES
 struct RegistrationMarkSpec
@@ -58,6 +64,27 @@ struct RegistrationMarkSpec
     QString sh_wd, sh_ht, prt_wd, prt_ht;      // sheet and print area
     QString opa_dia, s_margin, t_margin, w_margin;
 };
+
+// The registration-mark fields of a window's options (any options value
+// with the fields of the same names).
+template <class Options>
+RegistrationMarkSpec registration_marks_of(const Options& opt)
+{
+    RegistrationMarkSpec s;
+    s.rect = opt.rect;
+    s.circle = opt.circle;
+    s.lmark = opt.lmark;
+    s.toyo = opt.toyo;
+    s.sh_wd = opt.sh_wd;
+    s.sh_ht = opt.sh_ht;
+    s.prt_wd = opt.prt_wd;
+    s.prt_ht = opt.prt_ht;
+    s.opa_dia = opt.opa_dia;
+    s.s_margin = opt.s_margin;
+    s.t_margin = opt.t_margin;
+    s.w_margin = opt.w_margin;
+    return s;
+}
 
 // Draws every ticked kind in the order rectangle, circle, L, Toyo. The page is
 // expected in device CMYK; fill, stroke colour and line width stay as set.

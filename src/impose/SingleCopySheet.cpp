@@ -265,20 +265,7 @@ CutMarkSpec cut_mark_spec(const SingleCopyOptions& opt, const SheetLayout& L)
 
 RegistrationMarkSpec registration_mark_spec(const SingleCopyOptions& opt)
 {
-    RegistrationMarkSpec s;
-    s.rect = opt.rect;
-    s.circle = opt.circle;
-    s.lmark = opt.lmark;
-    s.toyo = opt.toyo;
-    s.sh_wd = opt.sh_wd;
-    s.sh_ht = opt.sh_ht;
-    s.prt_wd = opt.prt_wd;
-    s.prt_ht = opt.prt_ht;
-    s.opa_dia = opt.opa_dia;
-    s.s_margin = opt.s_margin;
-    s.t_margin = opt.t_margin;
-    s.w_margin = opt.w_margin;
-    return s;
+    return registration_marks_of(opt);
 }
 
 void draw_sheet_side(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L,

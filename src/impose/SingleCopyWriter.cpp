@@ -4,6 +4,7 @@
 #include "app/Module1_folders.h"
 #include "app/Module1_questions.h"
 #include "app/Module1_text.h"
+#include "impose/EngineScope.h"
 #include "impose/SingleCopyLayout.h"
 #include "impose/SingleCopyOrder.h"
 #include "impose/SingleCopySheet.h"
@@ -19,25 +20,6 @@
 namespace impose {
 
 namespace {
-
-// Points Module1::pdfo at the writer's engine for the call, for the shared
-// drawing helpers that work on pdfo.
-class EngineScope
-{
-public:
-    explicit EngineScope(PdfEngine& e)
-        : m_saved(Module1::pdfo)
-    {
-        if (Module1::pdfo.get() != &e)
-            Module1::pdfo = std::shared_ptr<PdfEngine>(std::shared_ptr<PdfEngine>(), &e);
-    }
-    ~EngineScope() { Module1::pdfo = m_saved; }
-    EngineScope(const EngineScope&) = delete;
-    EngineScope& operator=(const EngineScope&) = delete;
-
-private:
-    std::shared_ptr<PdfEngine> m_saved;
-};
 
 QString fileName(const QString& path)
 {
