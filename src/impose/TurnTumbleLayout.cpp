@@ -18,11 +18,6 @@ double pts(const QString& text)
     return num::val(Module1::points(num::val(text)));
 }
 
-double spts(const QString& text)
-{
-    return num::val(Module1::spoints(num::val(text)));
-}
-
 // A count as typed, fraction dropped, kept within int range.
 int count(const QString& text)
 {
@@ -60,73 +55,15 @@ QString pair_layout(const UpsOptions& opt, PairMode mode, double pageW, double p
     g = PairGrid{};
     g.mode = mode;
 
-    // Gaps, cut marks, sheet and print area.
+    // Sheet, print area, cut marks and gaps; the placed page size.
+    UpsFrame& f = out;
+    f = ups_frame(opt, pageW, pageH, false);
     g.ogx = pts(opt.xg);
     g.ogy = pts(opt.yg);
-    if (opt.cut_marks) {
-        out.bll = pts(opt.bleed_length);
-        out.blo = spts(opt.bleed_offset);
-        out.bl = pts(opt.bleed);
-    } else {
-        out.bll = out.blo = out.bl = 0;
-    }
-    const double a = out.bll + out.blo;
-    if (opt.auto_sheet) {
-        const double C = num::val(opt.columns), R = num::val(opt.rows);
-        const double M = opt.cut_marks && a > 0 ? 2 * a : 0;
-        out.osx = out.opx = (C - 1) * g.ogx + C * pageW + M;
-        out.osy = out.opy = (R - 1) * g.ogy + R * pageH + M;
-    } else {
-        out.osx = pts(opt.sh_wd);
-        out.osy = pts(opt.sh_ht);
-        out.opx = pts(opt.prt_wd);
-        out.opy = pts(opt.prt_ht);
-    }
-    if (opt.cut_marks && a > 0) {
-        out.opx -= 2 * a;
-        out.opy -= 2 * a;
-    }
-
-    // Placed page size: fitted, then scaled.
-    double w = pageW, h = pageH;
-    const bool hasCols = !opt.columns.isEmpty(), hasRows = !opt.rows.isEmpty();
-    const double C = num::val(opt.columns), R = num::val(opt.rows);
-    if (opt.fit_page) {
-        if (!hasCols && !hasRows)
-            return QStringLiteral("Please enter the number of rows and/or columns");
-        const double sx = hasCols ? out.opx / (C * w + (C - 1) * g.ogx) : 100;
-        const double sy = hasRows ? out.opy / (R * h + (R - 1) * g.ogy) : 100;
-        const double f = sx <= sy ? sx : sy;
-        w *= f;
-        h *= f;
-    }
-    const bool hasSx = !opt.scale_x.isEmpty(), hasSy = !opt.scale_y.isEmpty();
-    if (hasSx) {
-        if (opt.percent) {
-            const double X = num::val(opt.scale_x);
-            w = w * X / 100;
-            if (!hasSy)
-                h = h * X / 100;
-        } else {
-            const double L = pts(opt.scale_x);
-            if (!hasSy)
-                h = h * L / w;
-            w = L;
-        }
-    }
-    if (hasSy) {
-        if (opt.percent) {
-            const double Y = num::val(opt.scale_y);
-            h = h * Y / 100;
-            if (!hasSx)
-                w = w * Y / 100;
-        } else {
-            const double L = pts(opt.scale_y);
-            if (!hasSx)
-                w = w * L / h;
-            h = L;
-        }
-    }
+    double w = 0, h = 0;
+    const QString stop = ups_placed_size(opt, f, pageW, pageH, w, h);
+    if (!stop.isEmpty())
+        return stop;
     out.pw = w;
     out.ph = h;
     if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h)))
@@ -134,6 +71,7 @@ QString pair_layout(const UpsOptions& opt, PairMode mode, double pageW, double p
                               "Please check the scale and the number of rows and columns.");
 
     // Upright grid, split count made even.
+    const bool hasCols = !opt.columns.isEmpty(), hasRows = !opt.rows.isEmpty();
     g.ocol = hasCols ? count(opt.columns) : fitting(out.opx, w, g.ogx);
     g.orow = hasRows ? count(opt.rows) : fitting(out.opy, h, g.ogy);
     if (turn)

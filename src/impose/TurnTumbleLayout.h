@@ -11,17 +11,17 @@
 #pragma once
 
 #include "impose/TurnTumblePairs.h"
+#include "impose/UpsGrid.h"
 #include "impose/UpsOptions.h"
 
 #include <QString>
 
 namespace impose {
 
-struct PairLayout
+// Sheet, print area (less the cut-mark allowance, no size tolerance) and
+// cut-mark values as the plain writer has them, and the page-pair grid.
+struct PairLayout : UpsFrame
 {
-    double osx = 0, osy = 0; // sheet
-    double opx = 0, opy = 0; // print area, less the cut-mark allowance
-    double bl = 0, bll = 0, blo = 0; // bleed, mark length and offset (0 without cut marks)
     double pw = 0, ph = 0;   // placed page size, before any turn
     int rocol = 0, rorow = 0; // the turned grid tried by auto-rotate
     PairGrid grid;           // cells, gaps, margins and centre gap
