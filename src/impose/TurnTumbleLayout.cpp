@@ -109,32 +109,25 @@ QString pair_layout(const UpsOptions& opt, PairMode mode, double pageW, double p
                QString::number(double(g.ocol) * g.orow, 'f', 0) +
                QStringLiteral("). Please check the columns, rows and page size.");
 
-    // Given margins and the centre gap; the grid stays symmetric across the split.
-    if (turn) {
-        if (!opt.left_margin.isEmpty())
-            g.plm = pts(opt.left_margin);
-        if (!opt.cg.isEmpty()) {
-            g.gap = pts(opt.cg);
-            g.plm = (out.osx - g.ocol * g.cw - (g.ocol - 2) * g.ogx - g.gap) / 2;
-        } else {
-            g.gap = out.osx - g.ocol * g.cw - (g.ocol - 2) * g.ogx - 2 * g.plm;
-        }
-        if (!opt.bottom_margin.isEmpty())
-            g.pbm = pts(opt.bottom_margin);
-        if (opt.plateChosen() && opt.align_gripper)
-            g.pbm = num::val(Module1::points(opt.pl_g)) + out.bll + out.blo;
+    // Given margins, then the centre gap on the split axis, which keeps the
+    // grid symmetric across the split: the far margin equals the near one.
+    if (!opt.left_margin.isEmpty())
+        g.plm = pts(opt.left_margin);
+    if (!opt.bottom_margin.isEmpty())
+        g.pbm = pts(opt.bottom_margin);
+    const double sheet = turn ? out.osx : out.osy;
+    const double cells = turn ? g.ocol * g.cw + (g.ocol - 2) * g.ogx
+                              : g.orow * g.ch + (g.orow - 2) * g.ogy;
+    double& margin = turn ? g.plm : g.pbm;
+    if (!opt.cg.isEmpty()) {
+        g.gap = pts(opt.cg);
+        margin = (sheet - cells - g.gap) / 2;
     } else {
-        if (!opt.left_margin.isEmpty())
-            g.plm = pts(opt.left_margin);
-        if (!opt.bottom_margin.isEmpty())
-            g.pbm = pts(opt.bottom_margin);
-        if (!opt.cg.isEmpty()) {
-            g.gap = pts(opt.cg);
-            g.pbm = (out.osy - g.orow * g.ch - (g.orow - 2) * g.ogy - g.gap) / 2;
-        } else {
-            g.gap = out.osy - g.orow * g.ch - (g.orow - 2) * g.ogy - 2 * g.pbm;
-        }
+        g.gap = sheet - cells - 2 * margin;
     }
+    // The gripper sets the bottom margin of work and turn only.
+    if (turn && opt.plateChosen() && opt.align_gripper)
+        g.pbm = num::val(Module1::points(opt.pl_g)) + out.bll + out.blo;
     return QString();
 }
 
