@@ -11,8 +11,6 @@
 #include "impose/UpsFurniture.h"
 #include "platform/pdf/PdfEngine.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -27,24 +25,6 @@ QString fileName(const QString& path)
 {
     return QFileInfo(path).fileName();
 }
-
-// The options' unit stands as the preferred unit for the call.
-class PrefUnit
-{
-public:
-    explicit PrefUnit(const QString& unit)
-        : m_saved(Module1::pref_unit)
-    {
-        if (!unit.isEmpty())
-            Module1::pref_unit = unit;
-    }
-    ~PrefUnit() { Module1::pref_unit = m_saved; }
-    PrefUnit(const PrefUnit&) = delete;
-    PrefUnit& operator=(const PrefUnit&) = delete;
-
-private:
-    QString m_saved;
-};
 
 class PairRun
 {
@@ -80,14 +60,8 @@ public:
         progress(mode == PairMode::Turn ? QStringLiteral("Writing PDF.") : QStringLiteral("Writing PDF"));
         if (hooks.page)
             hooks.page(0, 0);
-        if (!e.CloseFile()) {
-            const QString why = e.LastError().text;
-            fail(QStringLiteral("Unable to write ") + QDir::toNativeSeparators(res.pdf_out) +
-                 (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
-            return res;
-        }
-        e.FreePDF();
-        res.imposed = true;
+        res.message = ups_close_output(e, res.pdf_out);
+        res.imposed = res.message.isEmpty();
         return res;
     }
 
@@ -106,23 +80,15 @@ private:
     // A stop once the output document exists: nothing of it stays on disk.
     void fail(const QString& message)
     {
-        e.FreePDF();
-        if (QFileInfo::exists(res.pdf_out))
-            QFile::remove(res.pdf_out);
+        ups_discard_output(e, res.pdf_out);
         res.message = message;
         res.imposed = false;
     }
 
     bool removeOldOutput()
     {
-        QFile old(res.pdf_out);
-        if (!old.exists() && !QFileInfo(res.pdf_out).isSymLink())
-            return true;
-        if (old.remove())
-            return true;
-        res.message = QStringLiteral("Unable to delete existing ") + fileName(res.pdf_out) +
-                      QChar(13) + QStringLiteral("I/O Error Code : ") + QString::number(int(old.error()));
-        return false;
+        res.message = ups_remove_old_output(res.pdf_out);
+        return res.message.isEmpty();
     }
 
     bool openInput()
@@ -136,13 +102,7 @@ private:
             fail(QStringLiteral("Page count is not even."));
             return false;
         }
-        QString why;
-        switch (handle) {
-        case PdfError::Password: why = QStringLiteral("it is protected by a password."); break;
-        case PdfError::Damaged: why = QStringLiteral("it is damaged or not a PDF file."); break;
-        default: why = handle < 0 ? QStringLiteral("it cannot be read.") : QStringLiteral("it has no pages.");
-        }
-        fail(QStringLiteral("Unable to impose ") + fileName(in) + QStringLiteral(": ") + why);
+        fail(ups_unreadable_text(in, handle < 0 ? handle : 0));
         res.unreadable = true;
         return false;
     }
@@ -277,7 +237,7 @@ private:
 UpsResult write_pairs(PairMode mode, const UpsOptions& opt, PdfEngine& engine, const QString& pdfIn,
                       const UpsHooks& hooks)
 {
-    PrefUnit unit(opt.pref_unit);
+    UnitScope unit(opt.pref_unit);
     EngineScope scope(engine);
     return PairRun(mode, opt, engine, pdfIn, hooks).go();
 }
