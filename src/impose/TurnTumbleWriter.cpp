@@ -9,6 +9,7 @@
 #include "impose/Marks.h"
 #include "impose/TurnTumbleLayout.h"
 #include "impose/UpsFurniture.h"
+#include "impose/UpsRun.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QFileInfo>
@@ -252,6 +253,12 @@ UpsResult write_tumble(const UpsOptions& opt, PdfEngine& engine, const QString& 
                        const UpsHooks& hooks)
 {
     return write_pairs(PairMode::Tumble, opt, engine, pdfIn, hooks);
+}
+
+void register_pair_writers()
+{
+    set_turn_writer(write_turn);
+    set_tumble_writer(write_tumble);
 }
 
 } // namespace impose

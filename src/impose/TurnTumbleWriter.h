@@ -48,4 +48,8 @@ UpsResult write_tumble(const UpsOptions& opt, PdfEngine& engine, const QString& 
 UpsResult write_pairs(PairMode mode, const UpsOptions& opt, PdfEngine& engine,
                       const QString& pdfIn, const UpsHooks& hooks = {});
 
+// Plugs write_turn and write_tumble into the multiple-copies run (UpsRun);
+// call once at start-up, beside the registration of the imposition windows.
+void register_pair_writers();
+
 } // namespace impose

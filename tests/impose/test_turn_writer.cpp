@@ -5,6 +5,7 @@
 #include "TestEnv.h"
 #include "app/Module1.h"
 #include "impose/TurnTumbleWriter.h"
+#include "impose/UpsRun.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -385,4 +386,45 @@ TEST_F(TurnTumbleWriter, ProgressCaptions)
     opt.sh_ht = opt.prt_ht = "500";
     ASSERT_TRUE(run(PairMode::Tumble, input("captions2.pdf", taggedPages(8, 150, 100))).imposed);
     EXPECT_EQ(captions.last(), "Writing PDF");
+}
+
+// The multiple-copies run hands "Work && Turn" and "Work && Tumble" to these
+// writers once they are plugged in; a refused file stops the batch.
+TEST_F(TurnTumbleWriter, RunDispatchesToThePairWriters)
+{
+    impose::register_pair_writers();
+    opt.columns = "4";
+    opt.rows = "2";
+    QStringList messages;
+    impose::UpsRunHooks hooks;
+    hooks.message = [&](const QString& m) { messages << m; };
+
+    opt.turn = true;
+    QStringList files{input("a.pdf", taggedPages(8, 100, 150)), input("b.pdf", taggedPages(16, 100, 150))};
+    auto outcome = impose::run_ups(opt, *engine, files, QString(), hooks);
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_EQ(messages, QStringList{"2 files imposed."});
+    EXPECT_EQ(pdffix::pageCount(dir + "/b_ups.pdf"), 2);
+    EXPECT_EQ(kit::placedPages(dir + "/a_ups.pdf", 1).size(), 8u);
+
+    messages.clear();
+    opt.turn = false;
+    opt.tumble = true;
+    opt.columns = "2";
+    opt.rows = "4";
+    opt.sh_wd = opt.prt_wd = "400";
+    opt.sh_ht = opt.prt_ht = "500";
+    files = QStringList{input("odd.pdf", taggedPages(3, 150, 100)), input("c.pdf", taggedPages(8, 150, 100))};
+    outcome = impose::run_ups(opt, *engine, files, QString(), hooks);
+    EXPECT_FALSE(outcome.completed);
+    EXPECT_EQ(messages, QStringList{"Page count is not even."});
+    EXPECT_FALSE(QFileInfo::exists(dir + "/odd_ups.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(dir + "/c_ups.pdf"));
+
+    messages.clear();
+    files = QStringList{dir + "/c.pdf"};
+    outcome = impose::run_ups(opt, *engine, files, QString(), hooks);
+    EXPECT_EQ(messages, QStringList{"c_ups.pdf file created with 2 columns and 4 rows."});
+    impose::set_turn_writer({});
+    impose::set_tumble_writer({});
 }
