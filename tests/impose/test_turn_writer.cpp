@@ -314,6 +314,7 @@ TEST_F(TurnTumbleWriter, RotatedInputPagesArePlacedUpright)
     ASSERT_EQ(placed.size(), 8u);
     EXPECT_TRUE(sameRect(placed[0].rect, QRectF(25, 45, 100, 150)));
     EXPECT_TRUE(sameRect(placed[3].rect, QRectF(375, 45, 100, 150)));
+    EXPECT_EQ(pdffix::formXObjectCount(r.pdf_out), 8) << "one XObject per source page";
     // As displayed: the red block of the stored top-left corner turned clockwise
     // lands top right of the cell.
     const QImage img = pdffix::render(r.pdf_out, 1, 72);
@@ -336,14 +337,17 @@ TEST_F(TurnTumbleWriter, MarksAndFurnitureOnTheRenderedSheet)
     opt.job_color = "1 0 0 0";
     opt.plate_desc = "[filename] [pageof]";
     opt.plate_desc_size = "12";
+    opt.r_mark = true;
+    opt.r_offset = "10";
+    opt.top_strip = true;
     // Blank pages: only the marks show.
     std::vector<pdffix::PageSpec> pages = kit::samePages(8, 100, 150);
     for (auto& p : pages)
         p.content = "% blank\n";
     const auto r = run(PairMode::Turn, input("marks.pdf", pages));
     ASSERT_TRUE(r.imposed) << r.message.toStdString();
-    const QImage img = pdffix::render(r.pdf_out, 1, 144);
-    ASSERT_EQ(img.size(), QSize(1000, 800));
+    const QImage img = pdffix::render(r.pdf_out, 1, 288);
+    ASSERT_EQ(img.size(), QSize(2000, 1600));
     auto at = [&](double x, double y) { return pdffix::pixelAt(img, x / 500.0, (400 - y) / 400.0); };
     auto dark = [](QRgb c) { return qGray(c) < 128; };
     // Job bar: 5 mm of cyan along the right edge.
@@ -368,6 +372,16 @@ TEST_F(TurnTumbleWriter, MarksAndFurnitureOnTheRenderedSheet)
     EXPECT_GT(qBlue(cyan), 150);
     const QRgb black = at(500 / 2.0 - 56.69 + 3 * 28.35 + 2, 13.5);
     EXPECT_TRUE(dark(black));
+    // Side registration marks 10 pt beyond the grid's left and right edges at
+    // half the sheet height: the horizontal arms of their crosses.
+    auto inked = [](QRgb c) { return qGray(c) < 240; };
+    EXPECT_TRUE(inked(at(25 - 10 - 6, 200)));
+    EXPECT_TRUE(inked(at(475 + 10 - 6, 200)));
+    EXPECT_FALSE(inked(at(25 - 10 - 6, 190)));
+    // Colour strip 5 mm above the grid's top edge (355), centred on the sheet.
+    EXPECT_TRUE(inked(at(250 + 20, 355 + 14.17)));
+    EXPECT_TRUE(inked(at(250 - 20, 355 + 14.17)));
+    EXPECT_FALSE(inked(at(250 + 20, 355 + 14.17 + 6)));
     // Nothing else: a point inside a blank cell stays white.
     EXPECT_EQ(qGray(at(75, 120)), 255);
 }
@@ -427,4 +441,24 @@ TEST_F(TurnTumbleWriter, RunDispatchesToThePairWriters)
     EXPECT_EQ(messages, QStringList{"c_ups.pdf file created with 2 columns and 4 rows."});
     impose::set_turn_writer({});
     impose::set_tumble_writer({});
+}
+
+// The job description runs up beside the grid's right edge at the size typed,
+// in both writers.
+TEST_F(TurnTumbleWriter, JobDescriptionAtTheTypedSize)
+{
+    opt.job_desc = "Job [page]";
+    opt.job_desc_size = "24";
+    for (PairMode mode : {PairMode::Turn, PairMode::Tumble}) {
+        const bool turn = mode == PairMode::Turn;
+        SCOPED_TRACE(turn ? "turn" : "tumble");
+        opt.columns = turn ? "4" : "2";
+        opt.rows = turn ? "2" : "4";
+        opt.sh_wd = opt.prt_wd = turn ? "500" : "400";
+        opt.sh_ht = opt.prt_ht = turn ? "400" : "500";
+        const auto r = run(mode, input("job.pdf", taggedPages(8, turn ? 100 : 150, turn ? 150 : 100)));
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        const QByteArray content = pdffix::pageContent(r.pdf_out, 1);
+        EXPECT_TRUE(content.contains(" 24 Tf")) << content.toStdString();
+    }
 }
