@@ -1,6 +1,8 @@
 #include "impose/UpsRun.h"
 
+#include "app/Module1.h"
 #include "app/Numbers.h"
+#include "platform/ui/DialogService.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QFileInfo>
@@ -104,6 +106,7 @@ UpsRunOutcome run_ups(const UpsOptions& opt, PdfEngine& engine, QStringList& fil
         engine.CloseImportFile();
         if (!r.imposed && !r.unreadable) {
             say(r.message);
+            out.failed = true;
             return out;
         }
         if (r.unreadable) {
@@ -124,6 +127,51 @@ UpsRunOutcome run_ups(const UpsOptions& opt, PdfEngine& engine, QStringList& fil
         out.report = ups_report(opt, int(files.size()), out.written, last);
         say(out.report);
     }
+    return out;
+}
+
+UpsRunOutcome do_ups_run(const UpsOptions& opt, PdfEngine& engine, const UpsRunWindow& w)
+{
+    auto call = [](const auto& f, auto&&... args) {
+        if (f)
+            f(args...);
+    };
+    const QString problem = check_ups_form(opt);
+    if (!problem.isEmpty()) {
+        ui::dialogs().message(problem);
+        return {};
+    }
+    const QString mode = Module1::run_mode;
+    UpsRunHooks hooks;
+    hooks.writer.progress = w.caption;
+    hooks.writer.page = w.progress;
+    hooks.writer.yield = w.yield;
+    hooks.message = [](const QString& text) { ui::dialogs().message(text); };
+    hooks.fileStarted = [&](int, const QString& file) {
+        call(w.showFile, QString());
+        call(w.showFile, QFileInfo(file).fileName());
+    };
+    hooks.fileDone = [&](int, const UpsResult&) {
+        if (mode.isEmpty())
+            call(w.resetButton);
+    };
+    const UpsRunOutcome out = run_ups(opt, engine, Module1::files, mode, hooks);
+    if (out.failed)
+        call(w.resetButton);
+    if (!out.completed)
+        return out;
+    if (mode.isEmpty())
+        call(w.showFile, QString());
+    if (isReplay(mode) && Module1::wait) {
+        call(w.closeWindow);
+        Module1::wait = false;
+    }
+    if (mode.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0) {
+        call(w.writeScript);
+        call(w.resetButton);
+    }
+    if (Module1::view_imposed && !out.lastOut.isEmpty() && QFileInfo::exists(out.lastOut))
+        call(w.openOutput, out.lastOut);
     return out;
 }
 

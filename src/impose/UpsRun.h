@@ -49,6 +49,7 @@ struct UpsRunHooks
 struct UpsRunOutcome
 {
     bool completed = false; // every entry was taken (unreadable ones skipped)
+    bool failed = false;    // a writer stopped the run (after its message)
     int written = 0;        // outputs written
     QString lastOut;        // output of the last file written
     QString report;         // the closing report ("" when none is due)
@@ -61,6 +62,26 @@ struct UpsRunOutcome
 // unless runMode is "r"; the import file is closed after every file.
 UpsRunOutcome run_ups(const UpsOptions& opt, PdfEngine& engine, QStringList& files,
                       const QString& runMode, const UpsRunHooks& hooks);
+
+// What the run needs of the window it runs in; unset members do nothing.
+struct UpsRunWindow
+{
+    std::function<void(const QString&)> showFile;    // the input's name in pdf_file, "" to clear
+    std::function<void(const QString&)> caption;     // a stage caption on the run button
+    std::function<void(int page, int count)> progress; // the progress bar; (0, 0) hides it
+    std::function<void()> resetButton; // "Impose Pages" in black, progress bar at 0 and hidden
+    std::function<void()> yield;       // the event loop, once
+    std::function<void()> writeScript; // the window's step appended to the recorded script
+    std::function<void()> closeWindow;
+    std::function<void(const QString&)> openOutput; // the output shown in the desktop's viewer
+};
+
+// The window's run (do_action) on Module1::files with the options: the form
+// check, the files imposed one by one with messages through ui::dialogs(),
+// then, by Module1::run_mode, the file field cleared (interactive), the window
+// closed after a resumed replay, or the step recorded; the last output opened
+// when Module1::view_imposed is set.
+UpsRunOutcome do_ups_run(const UpsOptions& opt, PdfEngine& engine, const UpsRunWindow& w);
 
 // The closing report of a run that wrote `written` files of `entries`.
 QString ups_report(const UpsOptions& opt, int entries, int written, const UpsResult& last);
