@@ -44,7 +44,7 @@ const QString SheetTooSmall = QStringLiteral("Sheet size is small.");
 
 } // namespace
 
-UpsFrame ups_frame(const UpsOptions& opt, double lastW, double lastH)
+UpsFrame ups_frame(const UpsOptions& opt, double lastW, double lastH, bool printTolerance)
 {
     UpsFrame f;
     if (opt.cut_marks) {
@@ -68,8 +68,9 @@ UpsFrame ups_frame(const UpsOptions& opt, double lastW, double lastH)
     } else {
         f.osx = pts(opt.sh_wd);
         f.osy = pts(opt.sh_ht);
-        f.opx = pts(opt.prt_wd) + Module1::size_tol;
-        f.opy = pts(opt.prt_ht) + Module1::size_tol;
+        const double tol = printTolerance ? Module1::size_tol : 0;
+        f.opx = pts(opt.prt_wd) + tol;
+        f.opy = pts(opt.prt_ht) + tol;
     }
     if (room) {
         f.opx -= 2 * m;
@@ -78,20 +79,20 @@ UpsFrame ups_frame(const UpsOptions& opt, double lastW, double lastH)
     return f;
 }
 
-QString ups_grid(const UpsOptions& opt, const UpsFrame& f, double pageW, double pageH, UpsGrid& g)
+QString ups_placed_size(const UpsOptions& opt, const UpsFrame& f, double pageW, double pageH,
+                        double& w, double& h)
 {
-    g = UpsGrid();
-    double w = pageW, h = pageH;
-    g.ogx = pts(opt.xg);
-    g.ogy = pts(opt.yg);
+    w = pageW;
+    h = pageH;
+    const double ogx = pts(opt.xg), ogy = pts(opt.yg);
     const bool colsBlank = opt.columns.isEmpty(), rowsBlank = opt.rows.isEmpty();
     const double C = num::val(opt.columns), R = num::val(opt.rows);
 
     if (opt.fit_page) {
         if (colsBlank && rowsBlank)
             return QStringLiteral("Please enter the number of rows and/or columns");
-        const double sx = colsBlank ? 100.0 : f.opx / (C * w + (C - 1) * g.ogx);
-        const double sy = rowsBlank ? 100.0 : f.opy / (R * h + (R - 1) * g.ogy);
+        const double sx = colsBlank ? 100.0 : f.opx / (C * w + (C - 1) * ogx);
+        const double sy = rowsBlank ? 100.0 : f.opy / (R * h + (R - 1) * ogy);
         const double k = sy >= sx ? sx : sy;
         w *= k;
         h *= k;
@@ -124,6 +125,21 @@ QString ups_grid(const UpsOptions& opt, const UpsFrame& f, double pageW, double 
             h = L;
         }
     }
+    return QString();
+}
+
+QString ups_grid(const UpsOptions& opt, const UpsFrame& f, double pageW, double pageH, UpsGrid& g)
+{
+    g = UpsGrid();
+    double w = pageW, h = pageH;
+    g.ogx = pts(opt.xg);
+    g.ogy = pts(opt.yg);
+    const bool colsBlank = opt.columns.isEmpty(), rowsBlank = opt.rows.isEmpty();
+    const double C = num::val(opt.columns), R = num::val(opt.rows);
+
+    const QString stop = ups_placed_size(opt, f, pageW, pageH, w, h);
+    if (!stop.isEmpty())
+        return stop;
     g.w = w;
     g.h = h;
     // A page scaled to nothing (or beyond any number) fits no sheet.

@@ -43,8 +43,18 @@ struct UpsGrid
 };
 
 // The run's sheet, print area and cut-mark values. `lastW` x `lastH` is the
-// size of the input's last page, which sizes an automatic sheet.
-UpsFrame ups_frame(const UpsOptions& opt, double lastW, double lastH);
+// size of the input's last page, which sizes an automatic sheet. The size
+// tolerance widens a given print area unless printTolerance is false.
+UpsFrame ups_frame(const UpsOptions& opt, double lastW, double lastH, bool printTolerance = true);
+
+// The size at which a page of pageW x pageH (as displayed) is placed: fitted
+// so that the given columns and/or rows fill the print area when fit_page is
+// ticked (an empty count counting the factor 100), then scaled by scale_x and
+// scale_y (lengths, or percentages with `percent`; one field scales in
+// proportion). Returns the message that stops the run, or an empty text; the
+// size may come out 0 or not finite, which the caller refuses.
+QString ups_placed_size(const UpsOptions& opt, const UpsFrame& f, double pageW, double pageH,
+                        double& w, double& h);
 
 // Lays out the sheet of one page of pageW x pageH (as displayed). Returns the
 // message that stops the run, or an empty text when the layout is usable; a

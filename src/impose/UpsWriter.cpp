@@ -28,37 +28,6 @@ QString fileName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-// Why the engine could not read an input, in the user's words.
-QString unreadableText(const QString& path, int code)
-{
-    QString why;
-    switch (code) {
-    case PdfError::Password: why = QStringLiteral("it is protected by a password."); break;
-    case PdfError::Damaged: why = QStringLiteral("it is damaged or not a PDF file."); break;
-    case 0: why = QStringLiteral("it has no pages."); break;
-    default: why = QStringLiteral("it cannot be read."); break;
-    }
-    return QStringLiteral("Unable to impose ") + fileName(path) + QStringLiteral(": ") + why;
-}
-
-// Keeps Module1::pref_unit at the options' unit for the call.
-class UnitScope
-{
-public:
-    explicit UnitScope(const QString& unit)
-        : m_saved(Module1::pref_unit)
-    {
-        if (!unit.isEmpty())
-            Module1::pref_unit = unit;
-    }
-    ~UnitScope() { Module1::pref_unit = m_saved; }
-    UnitScope(const UnitScope&) = delete;
-    UnitScope& operator=(const UnitScope&) = delete;
-
-private:
-    QString m_saved;
-};
-
 struct PageSize
 {
     double w = 0, h = 0;
@@ -108,13 +77,11 @@ public:
         progress(QStringLiteral("Writing PDF"));
         if (hooks.page)
             hooks.page(0, 0);
-        if (!e.CloseFile()) {
-            const QString why = e.LastError().text;
-            fail(QStringLiteral("Unable to write ") + QDir::toNativeSeparators(res.pdf_out) +
-                 (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
+        const QString unwritten = ups_close_output(e, res.pdf_out);
+        if (!unwritten.isEmpty()) {
+            res.message = unwritten;
             return res;
         }
-        e.FreePDF();
         res.imposed = true;
         return res;
     }
@@ -134,23 +101,15 @@ private:
     // A stop once the output document exists: nothing of it stays on disk.
     void fail(const QString& message)
     {
-        e.FreePDF();
-        if (QFileInfo::exists(res.pdf_out))
-            QFile::remove(res.pdf_out);
+        ups_discard_output(e, res.pdf_out);
         res.message = message;
         res.imposed = false;
     }
 
     bool removeOldOutput()
     {
-        if (!QFileInfo::exists(res.pdf_out) && !QFileInfo(res.pdf_out).isSymLink())
-            return true;
-        QFile old(res.pdf_out);
-        if (old.remove())
-            return true;
-        res.message = QStringLiteral("Unable to delete existing ") + fileName(res.pdf_out) + QChar(13) +
-                      QStringLiteral("I/O Error Code : ") + QString::number(int(old.error()));
-        return false;
+        res.message = ups_remove_old_output(res.pdf_out);
+        return res.message.isEmpty();
     }
 
     bool openAndSurvey()
@@ -162,7 +121,7 @@ private:
         const int handle = e.OpenImportFile(in, 0, QString());
         const int count = handle < 0 ? 0 : e.GetInPageCount();
         if (count <= 0) {
-            fail(unreadableText(in, handle < 0 ? handle : 0));
+            fail(ups_unreadable_text(in, handle < 0 ? handle : 0));
             res.unreadable = true;
             return false;
         }
@@ -345,6 +304,60 @@ QString ups_output(const QString& pdfIn)
 {
     return QFileInfo(pdfIn).absoluteDir().filePath(single_copy_base_name(pdfIn) +
                                                    QStringLiteral("_ups.pdf"));
+}
+
+QString ups_remove_old_output(const QString& pdfOut)
+{
+    if (!QFileInfo::exists(pdfOut) && !QFileInfo(pdfOut).isSymLink())
+        return QString();
+    QFile old(pdfOut);
+    if (old.remove())
+        return QString();
+    return QStringLiteral("Unable to delete existing ") + fileName(pdfOut) + QChar(13) +
+           QStringLiteral("I/O Error Code : ") + QString::number(int(old.error()));
+}
+
+QString ups_unreadable_text(const QString& pdfIn, int code)
+{
+    QString why;
+    switch (code) {
+    case PdfError::Password: why = QStringLiteral("it is protected by a password."); break;
+    case PdfError::Damaged: why = QStringLiteral("it is damaged or not a PDF file."); break;
+    case 0: why = QStringLiteral("it has no pages."); break;
+    default: why = QStringLiteral("it cannot be read."); break;
+    }
+    return QStringLiteral("Unable to impose ") + fileName(pdfIn) + QStringLiteral(": ") + why;
+}
+
+void ups_discard_output(PdfEngine& engine, const QString& pdfOut)
+{
+    engine.FreePDF();
+    if (QFileInfo::exists(pdfOut))
+        QFile::remove(pdfOut);
+}
+
+QString ups_close_output(PdfEngine& engine, const QString& pdfOut)
+{
+    if (engine.CloseFile()) {
+        engine.FreePDF();
+        return QString();
+    }
+    const QString why = engine.LastError().text;
+    ups_discard_output(engine, pdfOut);
+    return QStringLiteral("Unable to write ") + QDir::toNativeSeparators(pdfOut) +
+           (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+}
+
+UnitScope::UnitScope(const QString& unit)
+    : m_saved(Module1::pref_unit)
+{
+    if (!unit.isEmpty())
+        Module1::pref_unit = unit;
+}
+
+UnitScope::~UnitScope()
+{
+    Module1::pref_unit = m_saved;
 }
 
 UpsResult write_ups(const UpsOptions& opt, PdfEngine& engine, const QString& pdfIn,

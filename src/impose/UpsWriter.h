@@ -58,4 +58,31 @@ UpsResult write_ups(const UpsOptions& opt, PdfEngine& engine, const QString& pdf
 // The output file for an input (no file-system access).
 QString ups_output(const QString& pdfIn);
 
+// RUN STEPS SHARED BY THE MULTIPLE-COPIES WRITERS
+// Deletes an earlier output; the message that stops the run when it stays
+// ("Unable to delete existing <name>", CR, "I/O Error Code : <code>").
+QString ups_remove_old_output(const QString& pdfOut);
+// Why an input cannot be imposed: `code` is the engine's negative result of
+// opening it, or 0 when it opened without pages.
+QString ups_unreadable_text(const QString& pdfIn, int code);
+// A stop once the output document exists: the document is freed unwritten
+// and nothing of it stays on disk.
+void ups_discard_output(PdfEngine& engine, const QString& pdfOut);
+// Writes and frees the output document; the message when it cannot be
+// written (the output is then discarded), or an empty text.
+QString ups_close_output(PdfEngine& engine, const QString& pdfOut);
+
+// Keeps Module1::pref_unit at a unit (when not empty) for the length of a call.
+class UnitScope
+{
+public:
+    explicit UnitScope(const QString& unit);
+    ~UnitScope();
+    UnitScope(const UnitScope&) = delete;
+    UnitScope& operator=(const UnitScope&) = delete;
+
+private:
+    QString m_saved;
+};
+
 } // namespace impose
