@@ -2,11 +2,13 @@
 
 #include "CentrePin.h"
 #include "SingleCopyWindow.h"
+#include "TurnTumbleWriter.h"
 #include "UpsWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerImposeWindows()
 {
+    impose::register_pair_writers();
     ui::registerWindow(QStringLiteral("single_copy"), [] {
         auto* w = new SingleCopyWindow;
         w->Event_Open();
