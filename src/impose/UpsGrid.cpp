@@ -91,8 +91,9 @@ QString ups_placed_size(const UpsOptions& opt, const UpsFrame& f, double pageW, 
     if (opt.fit_page) {
         if (colsBlank && rowsBlank)
             return QStringLiteral("Please enter the number of rows and/or columns");
-        const double sx = colsBlank ? 100.0 : f.opx / (C * w + (C - 1) * ogx);
-        const double sy = rowsBlank ? 100.0 : f.opy / (R * h + (R - 1) * ogy);
+        // The gaps keep their width: the pages take what the gaps leave.
+        const double sx = colsBlank ? 100.0 : (f.opx - (C - 1) * ogx) / (C * w);
+        const double sy = rowsBlank ? 100.0 : (f.opy - (R - 1) * ogy) / (R * h);
         const double k = sy >= sx ? sx : sy;
         w *= k;
         h *= k;

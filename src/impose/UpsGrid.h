@@ -48,7 +48,7 @@ struct UpsGrid
 UpsFrame ups_frame(const UpsOptions& opt, double lastW, double lastH, bool printTolerance = true);
 
 // The size at which a page of pageW x pageH (as displayed) is placed: fitted
-// so that the given columns and/or rows fill the print area when fit_page is
+// so that the given columns and/or rows with their gaps fill the print area when fit_page is
 // ticked (an empty count counting the factor 100), then scaled by scale_x and
 // scale_y (lengths, or percentages with `percent`; one field scales in
 // proportion). Returns the message that stops the run, or an empty text; the

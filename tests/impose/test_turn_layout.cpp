@@ -130,21 +130,21 @@ TEST_F(TurnTumbleLayout, FittingAndScalingSetThePlacedSize)
          100, 600},
         {"length on width keeps the proportion", [](UpsOptions& o) { o.scale_x = "-100"; }, 100, 150},
         {"lengths on both", [](UpsOptions& o) { o.scale_x = "120"; o.scale_y = "90"; }, 120, 90},
-        {"fit to the given columns", [](UpsOptions& o) { o.fit_page = true; o.columns = "2"; },
-         200 * 980 / 410.0, 300 * 980 / 410.0},
+        {"fit to the given columns and their gaps", [](UpsOptions& o) { o.fit_page = true; o.columns = "2"; },
+         200 * 970 / 400.0, 300 * 970 / 400.0},
         {"fit takes the smaller factor", [](UpsOptions& o) {
              o.fit_page = true;
              o.columns = "4";
              o.rows = "4";
          },
-         200 * 680 / 1230.0, 300 * 680 / 1230.0},
+         200 * 650 / 1200.0, 300 * 650 / 1200.0},
         {"scaling applies on top of fitting", [](UpsOptions& o) {
              o.fit_page = true;
              o.columns = "2";
              o.percent = true;
              o.scale_x = "10";
          },
-         20 * 980 / 410.0, 30 * 980 / 410.0},
+         20 * 970 / 400.0, 30 * 970 / 400.0},
     };
     for (const Case& c : cases) {
         UpsOptions o = base();

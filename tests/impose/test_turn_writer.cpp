@@ -462,3 +462,25 @@ TEST_F(TurnTumbleWriter, JobDescriptionAtTheTypedSize)
         EXPECT_TRUE(content.contains(" 24 Tf")) << content.toStdString();
     }
 }
+
+// Fit to the grid with the centre gap left to the margins: the four columns,
+// their gaps and the centre gap fill the print width exactly.
+TEST_F(TurnTumbleWriter, FitPageKeepsTheGridInsideThePrintArea)
+{
+    opt.cg = "";
+    opt.fit_page = true;
+    opt.columns = "4";
+    opt.rows = "1";
+    const QString in = input("fit.pdf", taggedPages(4, 200, 200));
+    const auto r = run(PairMode::Turn, in);
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    const auto placed = kit::placedPages(r.pdf_out, 1);
+    ASSERT_EQ(placed.size(), 4u);
+    QRectF block;
+    for (const auto& p : placed) {
+        EXPECT_NEAR(p.rect.width(), 117.5, 0.05); // (500 - 3 x 10) / 4
+        block = block.isNull() ? p.rect : block.united(p.rect);
+    }
+    EXPECT_NEAR(block.left(), 0, 0.05);
+    EXPECT_NEAR(block.right(), 500, 0.05);
+}

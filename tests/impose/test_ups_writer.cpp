@@ -462,3 +462,50 @@ TEST_F(UpsWriterTest, FurnitureLandsWhereThePressExpectsIt)
 }
 
 } // namespace
+
+// Fit to the grid: the typed columns (or rows) and their gaps fill the print
+// area exactly; the gaps keep their width, so a page scaled down must not
+// push the grid past the print area and a page scaled up must not leave a
+// strip of it empty.
+TEST_F(UpsWriterTest, FitPageFillsThePrintAreaWithTheTypedGrid)
+{
+    const struct
+    {
+        const char* name;
+        const char *columns, *rows, *xg, *yg;
+        double page;         // square input page
+        double cell;         // placed copy
+        int ocol, orow;
+    } cases[] = {
+        {"three columns, page scaled down", "3", "", "20", "0", 200, 120, 3, 1},
+        {"three columns, page scaled up", "3", "", "20", "0", 50, 120, 3, 1},
+        {"two rows", "", "2", "0", "20", 100, 90, 4, 2},
+    };
+    opt.fit_page = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opt.columns = c.columns;
+        opt.rows = c.rows;
+        opt.xg = c.xg;
+        opt.yg = c.yg;
+        const auto r = run(input("fit.pdf", kit::samePages(1, c.page, c.page)));
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        EXPECT_EQ(r.ocol, c.ocol);
+        EXPECT_EQ(r.orow, c.orow);
+        const auto placed = kit::placedPages(r.pdf_out, 1);
+        ASSERT_EQ(placed.size(), size_t(c.ocol * c.orow));
+        QRectF block;
+        for (const auto& p : placed) {
+            EXPECT_NEAR(p.rect.width(), c.cell, 0.05);
+            EXPECT_NEAR(p.rect.height(), c.cell, 0.05);
+            block = block.isNull() ? p.rect : block.united(p.rect);
+        }
+        if (*c.columns) {
+            EXPECT_NEAR(block.left(), 0, 0.05);
+            EXPECT_NEAR(block.right(), 400, 0.05);
+        } else {
+            EXPECT_NEAR(block.top(), 0, 0.05);
+            EXPECT_NEAR(block.bottom(), 200, 0.05);
+        }
+    }
+}
