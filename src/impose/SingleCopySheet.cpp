@@ -122,9 +122,10 @@ void jobDescription(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayou
     e.RestoreGraphicState();
 }
 
-// The half and quarter turns of a cell, in the order the options apply them.
-std::vector<int> cellTurns(const SingleCopyOptions& opt, const SheetLayout& L, int side, int c,
-                           int r)
+// The half and quarter turns of a cell on a front, or on any side without
+// duplex, in the order the options apply them.
+std::vector<int> frontTurns(const SingleCopyOptions& opt, const SheetLayout& L, int side, int c,
+                            int r)
 {
     std::vector<int> turns;
     if (L.forcedTurn)
@@ -153,6 +154,21 @@ std::vector<int> cellTurns(const SingleCopyOptions& opt, const SheetLayout& L, i
     return turns;
 }
 
+// The turns of a cell. A duplex back backs up the page in front of it (the
+// mirrored column): turning the sheet over about its vertical centre line
+// mirrors that page's turn, and a flipped back adds half a turn.
+std::vector<int> cellTurns(const SingleCopyOptions& opt, const SheetLayout& L, int side,
+                           bool back, int c, int r)
+{
+    if (!back)
+        return frontTurns(opt, L, side, c, r);
+    int sum = 0;
+    for (int t : frontTurns(opt, L, 1, L.ocol + 1 - c, r))
+        sum += t;
+    const int turn = (720 - sum + (opt.flip_back ? 180 : 0)) % 360;
+    return turn ? std::vector<int>{turn} : std::vector<int>{};
+}
+
 void cells(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L, const SideInput& in)
 {
     const std::vector<int>& entry = *in.cells;
@@ -162,7 +178,7 @@ void cells(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L, con
         y = L.pbm + (L.orow - 1) * (L.ch + L.ogy);
     size_t index = 0;
     for (int r = 1; r <= L.orow; ++r) {
-        const bool front = in.side % 2 == 1 || !opt.duplex;
+        const bool front = !in.back;
         double x = front ? L.plm : L.plmb;
         for (int c = 1; c <= L.ocol; ++c, ++index) {
             const int page = index < entry.size() ? entry[index] : 0;
@@ -186,7 +202,7 @@ void cells(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L, con
                     e.Rectangle(cx, cy, cwid, chgt, 10);
                     e.ClipPath(1, 10);
                 }
-                for (int turn : cellTurns(opt, L, in.side, c, r))
+                for (int turn : cellTurns(opt, L, in.side, in.back, c, r))
                     Module1::page_rotate(turn, L.pgw, L.pgh);
                 if (opt.place_template && t >= 0) {
                     if (L.ebl)

@@ -20,6 +20,7 @@ struct SideInput
     const std::vector<int>* cells = nullptr;      // page numbers in cell order, 0 blank
     const std::vector<PageSlot>* pages = nullptr; // rotation of each input page
     int side = 1;                                 // side number in the run, from 1
+    bool back = false;                            // a duplex back (mirrored, backs up a front)
     DescriptionValues description;
     std::function<void(int page)> unreadable;     // a page whose import failed
 };

@@ -231,6 +231,7 @@ private:
         for (int k = 1; k <= T; ++k) {
             side.cells = &sides[k - 1];
             side.side = k;
+            side.back = opt.duplex && k % 2 == 0;
             values.side = k;
             values.fileCount = res.file_count;
             side.description = values;

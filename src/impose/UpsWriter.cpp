@@ -189,8 +189,18 @@ private:
     }
 
     // The half and quarter turns of a main-grid cell, in the order they apply.
+    // A duplex back backs up the copy in front of it (the same column in
+    // walking order): turning the sheet over about its vertical centre line
+    // mirrors that copy's turn, and a flipped back adds half a turn.
     std::vector<int> mainTurns(int i, int c, int r) const
     {
+        if (opt.duplex && i % 2 == 0) {
+            int sum = 0;
+            for (int t : mainTurns(1, c, r))
+                sum += t;
+            const int turn = (720 - sum + (opt.flip_back ? 180 : 0)) % 360;
+            return turn ? std::vector<int>{turn} : std::vector<int>{};
+        }
         std::vector<int> t;
         const bool evenSheet = i % 2 == 0;
         if (!g.turned) {
@@ -255,7 +265,10 @@ private:
         // unless the back is flipped.
         const std::vector<int> quarter{back && !opt.flip_back ? 270 : 90};
         if (g.mixed_right) {
-            double x = back ? g.plm : g.plm + g.ocol * g.cw + (g.ocol - 1) * g.ogx + g.ogy;
+            // On a back the strip lies behind the front's strip, left of the grid.
+            const double frontX = g.plm + g.ocol * g.cw + (g.ocol - 1) * g.ogx + g.ogy;
+            const double stripW = g.aocol * g.ch + (g.aocol - 1) * g.ogy;
+            double x = back ? osx - frontX - stripW : frontX;
             for (int k = 1; k <= g.aocol; ++k) {
                 double sy = (osy - g.aorow * g.cw - (g.aorow - 1) * g.ogx) / 2;
                 for (int j = 1; j <= g.aorow; ++j) {
