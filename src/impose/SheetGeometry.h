@@ -44,9 +44,12 @@ struct SheetLayout
     std::vector<double> gax, gay; // per-column / per-row gaps; empty: uniform
     double plm = 0, plmb = 0, pbm = 0; // block margins: front, duplex back, bottom
 
-    // Right and top edges of the cell block on a front.
-    double blockRight() const { return plm + ocol * cw + (ocol - 1) * ogx; }
-    double blockTop() const { return pbm + orow * ch + (orow - 1) * ogy; }
+    // Width and height of the cell block; its left edge on a front (plm) or
+    // on a duplex back (plmb), and its top edge.
+    double blockWidth() const { return ocol * cw + (ocol - 1) * ogx; }
+    double blockHeight() const { return orow * ch + (orow - 1) * ogy; }
+    double blockLeft(bool back) const { return back ? plmb : plm; }
+    double blockTop() const { return pbm + blockHeight(); }
 };
 
 // Largest number of cells the writer accepts on one sheet side.

@@ -31,8 +31,10 @@ bool isTicked(const QString& a, const char* b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-// Page size (sheet or plate) and the marks that belong to the sheet.
-void sheetSetUp(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L)
+// Page size (sheet or plate) and the marks that belong to the sheet. The
+// registration marks stand beside the block of this side, so that a back's
+// marks lie behind the front's.
+void sheetSetUp(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L, bool back)
 {
     e.Append();
     e.SetColorSpace(1);
@@ -76,7 +78,8 @@ void sheetSetUp(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L
         const double yc = L.osy / 2;
         e.SetStrokeColor(colorArray(QStringLiteral("1 1 1 1")));
         e.SetLineWidth(0.25);
-        const double xL = L.plm - off, xR = L.blockRight() + off;
+        const double left = L.blockLeft(back);
+        const double xL = left - off, xR = left + L.blockWidth() + off;
         e.DrawCircle(xL, yc, r, 4);
         e.DrawCircle(xR, yc, r, 4);
         const double a = r + mmPt(1);
@@ -99,7 +102,7 @@ void sheetSetUp(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L
         draw_side_lay(e, L.osx, L.pbm, Module1::default_font);
 }
 
-void jobDescription(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L,
+void jobDescription(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L, bool back,
                     const DescriptionValues& values)
 {
     if (opt.job_desc.isEmpty())
@@ -109,7 +112,7 @@ void jobDescription(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayou
     e.SetFont(Module1::default_font, FontStyle, s, true, CodePage);
     e.SaveGraphicState();
     const double d = e.GetDescent();
-    const double R = L.blockRight(), B = L.pbm;
+    const double R = L.blockLeft(back) + L.blockWidth(), B = L.pbm;
     if (opt.job_location == 0) {
         e.TranslateCoords(R + L.blo + L.bll + s - d, B + L.blo + L.bll + s - d);
         e.RotateCoords(90, 0, 0);
@@ -287,8 +290,8 @@ RegistrationMarkSpec registration_mark_spec(const SingleCopyOptions& opt)
 void draw_sheet_side(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L,
                      const SideInput& in)
 {
-    sheetSetUp(e, opt, L);
-    jobDescription(e, opt, L, in.description);
+    sheetSetUp(e, opt, L, in.back);
+    jobDescription(e, opt, L, in.back, in.description);
     cells(e, opt, L, in);
     plateDescription(e, opt, L, in.description);
 }

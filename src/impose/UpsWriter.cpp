@@ -173,15 +173,20 @@ private:
         draw_sheet_outline(e, opt, frame.osx, frame.osy);
         if (opt.sheet_centre)
             draw_sheet_divisions(e, opt, frame.osx, frame.osy, g.ocol, g.orow);
-        draw_side_registration(e, opt, g.plm, g.right(), frame.osy / 2);
+        // A back's grid is the front's mirrored about the sheet's centre line;
+        // the marks beside it lie behind the front's.
+        const bool backSide = opt.duplex && i % 2 == 0;
+        const double left = backSide ? frame.osx - g.right() : g.plm;
+        const double right = backSide ? frame.osx - g.plm : g.right();
+        draw_side_registration(e, opt, left, right, frame.osy / 2);
         const double top = g.top();
         if (opt.top_strip && frame.osy >= top + num::val(Module1::mm(5)))
             Module1::cmyk_strip(frame.osx / 2, top + num::val(Module1::mm(3)), 0, g.plm);
         draw_ups_side_lay(e, opt, frame.osx, g.pbm);
         GridEdges edges;
-        edges.left = g.plm;
+        edges.left = left;
         edges.bottom = g.pbm;
-        edges.right = g.right();
+        edges.right = right;
         edges.top = top;
         draw_job_description(e, fill_sheet_description(opt.job_desc, fileName(in), i, n),
                              num::val(opt.job_desc_size), opt.job_location, edges, frame.blo,

@@ -9,6 +9,7 @@
 #include "app/Numbers.h"
 #include "impose/UpsWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -43,6 +44,28 @@ void expectBacksUp(const QString& file, int frontPage, int backPage, double shee
         EXPECT_EQ(turnOf(b), (360 - turnOf(*f) + (flip ? 180 : 0)) % 360)
             << "front copy at " << f->rect.x() << ", " << f->rect.y() << " turned " << turnOf(*f);
     }
+}
+
+// Centres of the registration crosses of a page: the x of every vertical arm
+// 14.16 long (a 3 mm circle's cross reaching 1 mm beyond it), sorted.
+std::vector<double> crossCentres(const QString& file, int page)
+{
+    std::vector<double> xs;
+    for (const auto& s : kit::segments(file, page))
+        if (std::abs(s[0] - s[2]) < 0.01 && std::abs(std::abs(s[3] - s[1]) - 14.16) < 0.02)
+            xs.push_back(s[0]);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+// Whether a rendered column band [x0, x1) of a page (1 px = 1 pt) holds dark pixels.
+bool darkBetween(const QImage& img, int x0, int x1)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = x0; x < x1 && x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 100)
+                return true;
+    return false;
 }
 
 class SingleCopyBackup : public kit::WriterTest
@@ -215,3 +238,56 @@ TEST_F(UpsBackup, EveryBackCopyBacksUpItsFront)
 }
 
 } // namespace
+
+// A typed left margin makes the back's block start elsewhere than the front's;
+// the registration marks and the job description go with each side's block,
+// so the back's marks lie behind the front's and its description beside its
+// own block instead of under its pages.
+TEST_F(SingleCopyBackup, MarksFollowTheBlockOfEachSide)
+{
+    opt.sh_wd = opt.prt_wd = "500";
+    opt.sh_ht = opt.prt_ht = "200";
+    opt.columns = "2";
+    opt.left_margin = "20"; // front block 20..420, back block 80..480
+    opt.duplex = true;
+    opt.r_mark = true;
+    opt.r_offset = "10";
+    opt.job_desc = "JOB JOB JOB";
+    opt.job_desc_size = "12";
+    opt.job_location = 0; // upward beside the block's right edge
+    const auto r = run(input("marks.pdf", kit::samePages(8, 200, 100)));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    const auto front = crossCentres(r.pdf_out, 1);
+    const auto back = crossCentres(r.pdf_out, 2);
+    ASSERT_EQ(front, (std::vector<double>{10, 430}));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_NEAR(back[0], 500 - front[1], 0.01);
+    EXPECT_NEAR(back[1], 500 - front[0], 0.01);
+    // The description reads up the right of each side's block.
+    EXPECT_TRUE(darkBetween(pdffix::render(r.pdf_out, 1, 72), 421, 440));
+    EXPECT_TRUE(darkBetween(pdffix::render(r.pdf_out, 2, 72), 481, 500));
+}
+
+TEST_F(UpsBackup, MarksFollowTheGridOfEachSide)
+{
+    UpsOptions o = base();
+    o.sh_wd = o.prt_wd = "500";
+    o.sh_ht = o.prt_ht = "200";
+    o.columns = "2";
+    o.left_margin = "20"; // front grid 20..420, back grid 80..480
+    o.r_mark = true;
+    o.r_offset = "10";
+    o.job_desc = "JOB JOB JOB";
+    o.job_desc_size = "12";
+    o.job_location = 0;
+    const auto r = run(o, "marks.pdf", kit::samePages(2, 200, 100));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    const auto front = crossCentres(r.pdf_out, 1);
+    const auto back = crossCentres(r.pdf_out, 2);
+    ASSERT_EQ(front, (std::vector<double>{10, 430}));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_NEAR(back[0], 500 - front[1], 0.01);
+    EXPECT_NEAR(back[1], 500 - front[0], 0.01);
+    EXPECT_TRUE(darkBetween(pdffix::render(r.pdf_out, 1, 72), 421, 445));
+    EXPECT_TRUE(darkBetween(pdffix::render(r.pdf_out, 2, 72), 481, 500));
+}
