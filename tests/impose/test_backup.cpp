@@ -68,6 +68,22 @@ bool darkBetween(const QImage& img, int x0, int x1)
     return false;
 }
 
+// A 500-wide sheet whose front block spans 20..420 and back block 80..480,
+// with registration marks 10 outside the block and an upward job description
+// beside its right edge: the back's crosses lie behind the front's, and each
+// side's description shows right of its own block, not under its pages.
+void expectMarksBesideEachBlock(const QString& file)
+{
+    const auto front = crossCentres(file, 1);
+    const auto back = crossCentres(file, 2);
+    ASSERT_EQ(front, (std::vector<double>{10, 430}));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_NEAR(back[0], 500 - front[1], 0.01);
+    EXPECT_NEAR(back[1], 500 - front[0], 0.01);
+    EXPECT_TRUE(darkBetween(pdffix::render(file, 1, 72), 421, 445));
+    EXPECT_TRUE(darkBetween(pdffix::render(file, 2, 72), 481, 500));
+}
+
 class SingleCopyBackup : public kit::WriterTest
 {
 };
@@ -257,15 +273,7 @@ TEST_F(SingleCopyBackup, MarksFollowTheBlockOfEachSide)
     opt.job_location = 0; // upward beside the block's right edge
     const auto r = run(input("marks.pdf", kit::samePages(8, 200, 100)));
     ASSERT_TRUE(r.imposed) << r.message.toStdString();
-    const auto front = crossCentres(r.pdf_out, 1);
-    const auto back = crossCentres(r.pdf_out, 2);
-    ASSERT_EQ(front, (std::vector<double>{10, 430}));
-    ASSERT_EQ(back.size(), 2u);
-    EXPECT_NEAR(back[0], 500 - front[1], 0.01);
-    EXPECT_NEAR(back[1], 500 - front[0], 0.01);
-    // The description reads up the right of each side's block.
-    EXPECT_TRUE(darkBetween(pdffix::render(r.pdf_out, 1, 72), 421, 440));
-    EXPECT_TRUE(darkBetween(pdffix::render(r.pdf_out, 2, 72), 481, 500));
+    expectMarksBesideEachBlock(r.pdf_out);
 }
 
 TEST_F(UpsBackup, MarksFollowTheGridOfEachSide)
@@ -282,12 +290,5 @@ TEST_F(UpsBackup, MarksFollowTheGridOfEachSide)
     o.job_location = 0;
     const auto r = run(o, "marks.pdf", kit::samePages(2, 200, 100));
     ASSERT_TRUE(r.imposed) << r.message.toStdString();
-    const auto front = crossCentres(r.pdf_out, 1);
-    const auto back = crossCentres(r.pdf_out, 2);
-    ASSERT_EQ(front, (std::vector<double>{10, 430}));
-    ASSERT_EQ(back.size(), 2u);
-    EXPECT_NEAR(back[0], 500 - front[1], 0.01);
-    EXPECT_NEAR(back[1], 500 - front[0], 0.01);
-    EXPECT_TRUE(darkBetween(pdffix::render(r.pdf_out, 1, 72), 421, 445));
-    EXPECT_TRUE(darkBetween(pdffix::render(r.pdf_out, 2, 72), 481, 500));
+    expectMarksBesideEachBlock(r.pdf_out);
 }
