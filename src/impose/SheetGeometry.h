@@ -46,10 +46,22 @@ struct SheetLayout
 
     // Width and height of the cell block; its left edge on a front (plm) or
     // on a duplex back (plmb), and its top edge.
-    double blockWidth() const { return ocol * cw + (ocol - 1) * ogx; }
-    double blockHeight() const { return orow * ch + (orow - 1) * ogy; }
+    // Typed gap lists (gax, gay) take the place of the uniform gaps.
+    double blockWidth() const { return ocol * cw + gapSum(gax, ogx, ocol); }
+    double blockHeight() const { return orow * ch + gapSum(gay, ogy, orow); }
     double blockLeft(bool back) const { return back ? plmb : plm; }
     double blockTop() const { return pbm + blockHeight(); }
+
+private:
+    static double gapSum(const std::vector<double>& list, double uniform, int count)
+    {
+        if (list.empty())
+            return (count - 1) * uniform;
+        double sum = 0;
+        for (double g : list)
+            sum += g;
+        return sum;
+    }
 };
 
 // Largest number of cells the writer accepts on one sheet side.

@@ -178,7 +178,7 @@ void cells(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L, con
     const CutMarkSpec marks = cut_mark_spec(opt, L);
     double y = L.pbm;
     if (opt.top_down)
-        y = L.pbm + (L.orow - 1) * (L.ch + L.ogy);
+        y = L.blockTop() - L.ch; // the lowest row ends on pbm, gap list or not
     size_t index = 0;
     for (int r = 1; r <= L.orow; ++r) {
         const bool front = !in.back;

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
+
 using kit::sameRect;
 
 namespace {
@@ -418,6 +421,65 @@ TEST_F(SingleCopyWriter, TurnedCellsHoldWholePages)
         }
         EXPECT_TRUE(kit::sameRect(placed[0].rect, QRectF(0, 0, 100, 200))) << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Typed gap lists: 3 x 3 cells of 100 with column gaps 10, 30 and row gaps 5,
+// 25 on a 600 x 400 sheet. The block is 340 x 330, centred at (130, 35).
+class GapLists : public kit::WriterTest
+{
+protected:
+    void SetUp() override
+    {
+        kit::WriterTest::SetUp();
+        opt.columns = opt.rows = "3";
+        opt.xg = "10,30";
+        opt.yg = "5,25";
+    }
+};
+
+TEST_F(GapLists, RowsStayOnTheBlockWhicheverWayTheyAreFilled)
+{
+    const QString in = input("gaps.pdf", kit::samePages(9, 100, 100));
+    for (bool topDown : {false, true}) {
+        SCOPED_TRACE(topDown ? "top down" : "bottom up");
+        opt.top_down = topDown;
+        const auto r = run(in);
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        const auto placed = kit::placedPages(r.pdf_out, 1);
+        ASSERT_EQ(placed.size(), 9u);
+        // Row 1 is filled first: the bottom row, or the top row with top down;
+        // the gap after it is the first of the list.
+        const double rowY[3] = {topDown ? 265.0 : 35.0, topDown ? 160.0 : 140.0,
+                                topDown ? 35.0 : 265.0};
+        const double colX[3] = {130, 240, 370};
+        for (int k = 0; k < 9; ++k)
+            EXPECT_TRUE(sameRect(placed[size_t(k)].rect, QRectF(colX[k % 3], rowY[k / 3], 100, 100)))
+                << "cell " << k;
+    }
+}
+
+TEST_F(GapLists, SheetMarksStandBesideTheWholeBlock)
+{
+    opt.r_mark = true;
+    opt.r_offset = "10";
+    opt.top_strip = true;
+    const auto r = run(input("gaps.pdf", kit::samePages(9, 100, 100)));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    // Registration crosses 10 outside the block's left (130) and right (470) edges.
+    std::vector<double> crosses;
+    for (const auto& s : kit::segments(r.pdf_out, 1))
+        if (std::abs(s[0] - s[2]) < 0.01 && std::abs(std::abs(s[3] - s[1]) - 14.16) < 0.02)
+            crosses.push_back(s[0]);
+    std::sort(crosses.begin(), crosses.end());
+    EXPECT_EQ(crosses, (std::vector<double>{120, 480}));
+    // The colour strip runs 3 mm above the block's top edge (365), not under its pages.
+    const QImage img = pdffix::render(r.pdf_out, 1, 72);
+    const QRgb strip = img.pixel(int(300 + 14.17 + 5), int(400 - (365 + 8.5)));
+    EXPECT_FALSE(qRed(strip) > 240 && qGreen(strip) > 240 && qBlue(strip) > 240);
 }
 
 } // namespace
