@@ -269,7 +269,7 @@ CutMarkSpec cut_mark_spec(const SingleCopyOptions& opt, const SheetLayout& L)
     s.blo = L.blo;
     s.cw = L.cw;
     s.ch = L.ch;
-    s.turned = L.turned;
+    s.turned = L.turned || L.forcedTurn; // folds and spine follow the turned page
     s.ocol = L.ocol;
     s.orow = L.orow;
     s.cut_mark_color = opt.cut_mark_color;

@@ -483,3 +483,61 @@ TEST_F(GapLists, SheetMarksStandBesideTheWholeBlock)
 }
 
 } // namespace
+
+namespace {
+
+class FoldMarks : public kit::WriterTest
+{
+};
+
+// One 200 x 100 page, cut marks 10 long on the cell edges. A fold across the
+// page's height follows the page when it is turned into its cell: upright,
+// its marks stand at half the cell's height beside the left and right edges;
+// turned a quarter (by auto-rotate or by the "Rotate" caption), at half the
+// cell's width above and below it.
+TEST_F(FoldMarks, FoldMarksFollowTheTurnedPage)
+{
+    struct Case
+    {
+        const char* name;
+        bool autoRotate;
+        const char* caption;
+        const char *sheetW, *sheetH;
+        bool turned;
+        QRectF cell;
+    } cases[] = {
+        {"upright", false, "Auto Rotate", "600", "400", false, {200, 150, 200, 100}},
+        {"turned by Rotate", true, "Rotate", "600", "400", true, {250, 100, 100, 200}},
+        {"turned by auto-rotate", true, "Auto Rotate", "150", "400", true, {25, 100, 100, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opt.sh_wd = opt.prt_wd = c.sheetW;
+        opt.sh_ht = opt.prt_ht = c.sheetH;
+        opt.columns = c.autoRotate && QString(c.caption) == "Auto Rotate" ? "" : "1";
+        opt.rows = opt.columns;
+        opt.auto_rotate = c.autoRotate;
+        opt.auto_rotate_caption = c.caption;
+        opt.cut_marks = true;
+        opt.bleed = "0";
+        opt.bleed_length = "10";
+        opt.bleed_offset = "0";
+        opt.fold_v = "1";
+        opt.spine = "0";
+        const auto r = run(input("fold.pdf", kit::samePages(1, 200, 100)));
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        ASSERT_TRUE(sameRect(kit::placedPages(r.pdf_out, 1).at(0).rect, c.cell));
+        int besideAtMidHeight = 0, acrossAtMidWidth = 0;
+        for (const auto& s : kit::segments(r.pdf_out, 1)) {
+            if (s[1] == s[3] && std::abs(s[1] - c.cell.center().y()) < 0.01)
+                ++besideAtMidHeight;
+            if (s[0] == s[2] && std::abs(s[0] - c.cell.center().x()) < 0.01)
+                ++acrossAtMidWidth;
+        }
+        // The page's height runs up the cell when upright, across it when turned.
+        EXPECT_EQ(besideAtMidHeight, c.turned ? 0 : 2);
+        EXPECT_EQ(acrossAtMidWidth, c.turned ? 2 : 0);
+    }
+}
+
+} // namespace
