@@ -96,11 +96,22 @@ int missingSlots(const OrderSpec& s)
     return r == 0 ? 0 : static_cast<int>(full - r);
 }
 
-OrderResult orderSides(const OrderSpec& s, SideList& sides)
+OrderResult orderSides(const OrderSpec& s, SideList& sides, std::vector<bool>* backs)
 {
     sides.clear();
-    if (s.mode == RepeatMode::ColumnWise || s.mode == RepeatMode::RowWise)
-        return columnOrRowWise(s, sides);
+    if (backs)
+        backs->clear();
+    // Plain orders alternate front and back with duplex.
+    auto alternating = [&]() {
+        if (backs)
+            for (size_t k = 0; k < sides.size(); ++k)
+                backs->push_back(s.duplex && k % 2 == 1);
+    };
+    if (s.mode == RepeatMode::ColumnWise || s.mode == RepeatMode::RowWise) {
+        const OrderResult r = columnOrRowWise(s, sides);
+        alternating();
+        return r;
+    }
 
     const int sideCount = s.duplex ? 2 : 1;
     const long long c = static_cast<long long>(s.ocol) * s.orow;
@@ -154,6 +165,7 @@ OrderResult orderSides(const OrderSpec& s, SideList& sides)
             if (s.duplex)
                 sides.push_back(makeSide(s, slotList, true, [&](int j) { return b + 2 + j * 2LL; }));
         }
+        alternating();
         return OrderResult::Ok;
     }
 
@@ -172,6 +184,8 @@ OrderResult orderSides(const OrderSpec& s, SideList& sides)
         for (long long k = 1; k <= pp; ++k) {
             const bool back = s.duplex && k % 2 == 0;
             sides.push_back(makeSide(s, slotList, back, [&](int j) { return B + k + j * pp; }));
+            if (backs)
+                backs->push_back(back);
         }
     }
     return OrderResult::Ok;

@@ -43,7 +43,10 @@ enum class OrderResult { Ok, InvalidRepeat, TooLarge };
 // holds (both sides with duplex) gives InvalidRepeat; a layout of more than
 // MaxCellsPerRun cells gives TooLarge. A page number beyond the input (the
 // back of an odd last page in duplex) is written as a blank cell.
-OrderResult orderSides(const OrderSpec& spec, SideList& sides);
+// `backs`, when given, receives for every side whether it is a duplex back
+// (mirrored rows): fronts and backs alternate, except that in cut-and-stack
+// order every stack starts with a front.
+OrderResult orderSides(const OrderSpec& spec, SideList& sides, std::vector<bool>* backs = nullptr);
 
 // Stack files a cut-and-stack run may write: the side count divided by the
 // number in `pages_per_stack` (read as a real), rounded up; 0 when that number

@@ -163,8 +163,8 @@ std::vector<int> frontTurns(const SingleCopyOptions& opt, const SheetLayout& L, 
 std::vector<int> cellTurns(const SingleCopyOptions& opt, const SheetLayout& L, int side,
                            bool back, int c, int r)
 {
-    if (!back)
-        return frontTurns(opt, L, side, c, r);
+    if (!back) // a duplex front is turned as side 1 is, whatever its number
+        return frontTurns(opt, L, opt.duplex ? 1 : side, c, r);
     int sum = 0;
     for (int t : frontTurns(opt, L, 1, L.ocol + 1 - c, r))
         sum += t;

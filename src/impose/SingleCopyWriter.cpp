@@ -57,9 +57,10 @@ public:
         if (!stop.isEmpty())
             return fail(stop);
         SideList sides;
-        if (!order(L, sides))
+        std::vector<bool> backs;
+        if (!order(L, sides, backs))
             return res;
-        writeSides(L, sides);
+        writeSides(L, sides, backs);
         return res;
     }
 
@@ -168,7 +169,7 @@ private:
         return true;
     }
 
-    bool order(const SheetLayout& L, SideList& sides)
+    bool order(const SheetLayout& L, SideList& sides, std::vector<bool>& backs)
     {
         OrderSpec spec;
         spec.pages = int(pages.size());
@@ -185,7 +186,7 @@ private:
             fail(QString());
             return false;
         }
-        switch (orderSides(spec, sides)) {
+        switch (orderSides(spec, sides, &backs)) {
         case OrderResult::InvalidRepeat: fail(QStringLiteral("Invalid Repeat option")); return false;
         case OrderResult::TooLarge:
             fail(QStringLiteral("Too many sheets for this repeat option. Please check the columns and rows."));
@@ -208,7 +209,7 @@ private:
         return true;
     }
 
-    void writeSides(const SheetLayout& L, const SideList& sides)
+    void writeSides(const SheetLayout& L, const SideList& sides, const std::vector<bool>& backs)
     {
         progress(QStringLiteral("Laying out pages."));
         res.file_count = 1;
@@ -231,7 +232,7 @@ private:
         for (int k = 1; k <= T; ++k) {
             side.cells = &sides[k - 1];
             side.side = k;
-            side.back = opt.duplex && k % 2 == 0;
+            side.back = backs[size_t(k - 1)]; // a stack file starts with a front
             values.side = k;
             values.fileCount = res.file_count;
             side.description = values;

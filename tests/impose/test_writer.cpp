@@ -541,3 +541,43 @@ TEST_F(FoldMarks, FoldMarksFollowTheTurnedPage)
 }
 
 } // namespace
+
+namespace {
+
+class StackSides : public kit::WriterTest
+{
+};
+
+// Duplex cut and stack with 3 sides per stack: every stack file starts with
+// a front (front, back, front), whatever the side's number in the run. A
+// front's block starts at the left margin (20), a back's at the back margin
+// (80) with its rows mirrored and, with a flipped back, its pages turned.
+TEST_F(StackSides, EachStackFileStartsWithAFront)
+{
+    opt.sh_wd = opt.prt_wd = "500";
+    opt.sh_ht = opt.prt_ht = "200";
+    opt.columns = "2";
+    opt.left_margin = "20";
+    opt.duplex = true;
+    opt.flip_back = true;
+    opt.cut_stack = true;
+    opt.pages_per_stack = "3";
+    const auto r = run(input("stack.pdf", kit::samePages(24, 200, 100)));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    ASSERT_EQ(r.written.size(), 2);
+    // Slots of the second stack (sides 4 to 6): base 12, piles of 3.
+    const std::vector<std::vector<int>> secondStack{{13, 16, 19, 22}, {17, 14, 23, 20}, {15, 18, 21, 24}};
+    const QString file = r.written[1];
+    ASSERT_EQ(pdffix::pageCount(file), 3);
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE("page " + std::to_string(p));
+        const bool back = p == 2;
+        EXPECT_EQ(kit::sourcePages(file, p), secondStack[size_t(p - 1)]);
+        const auto placed = kit::placedPages(file, p);
+        ASSERT_EQ(placed.size(), 4u);
+        EXPECT_NEAR(placed[0].rect.left(), back ? 80 : 20, 0.05);
+        EXPECT_EQ(placed[0].m[0] < 0, back) << "only the back is turned half a turn";
+    }
+}
+
+} // namespace
