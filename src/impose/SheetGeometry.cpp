@@ -212,6 +212,10 @@ QString gridAndScale(SingleCopyOptions& opt, const std::vector<PageSlot>& pages,
     }
     if (!(L.pgw > 0 && L.pgh > 0) || !std::isfinite(L.pgw) || !std::isfinite(L.pgh))
         return QStringLiteral("The scaled page size is zero. Please check Scale X and Scale Y.");
+    if (L.ebl) { // the bleed the pages carry is scaled with them
+        L.ebx = L.bl * L.pgw / pages.front().w;
+        L.eby = L.bl * L.pgh / pages.front().h;
+    }
 
     L.ocol = opt.columns.isEmpty() ? floorCount((L.opx + L.ogx) / (L.pgw + L.ogx))
                                    : toCount(num::val(opt.columns));

@@ -34,6 +34,7 @@ struct SheetLayout
     double opx = 0, opy = 0; // print area, tolerance added, cut-mark allowance taken off
 
     double pgw = 0, pgh = 0; // working page size as placed (before any turn)
+    double ebx = 0, eby = 0; // with extended bleed: the pages' own bleed as placed (scaled)
     double pgr = 0;          // declared rotation of page 1
 
     int ocol = 0, orow = 0;

@@ -209,7 +209,7 @@ void cells(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L, con
                     Module1::page_rotate(turn, L.pgw, L.pgh);
                 if (opt.place_template && t >= 0) {
                     if (L.ebl)
-                        e.PlaceTemplateEx(t, -L.bl, -L.bl, L.pgw + 2 * L.bl, L.pgh + 2 * L.bl);
+                        e.PlaceTemplateEx(t, -L.ebx, -L.eby, L.pgw + 2 * L.ebx, L.pgh + 2 * L.eby);
                     else
                         e.PlaceTemplateEx(t, 0, 0, L.pgw, L.pgh);
                 }

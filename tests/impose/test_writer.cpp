@@ -581,3 +581,50 @@ TEST_F(StackSides, EachStackFileStartsWithAFront)
 }
 
 } // namespace
+
+namespace {
+
+class ScaledBleed : public kit::WriterTest
+{
+};
+
+// Pages of 200 x 100 with 10 of bleed on every side (220 x 120 in all),
+// scaled: the trimmed page fills its cell and the bleed shrinks with it, so
+// the page is neither stretched nor moved off its trim.
+TEST_F(ScaledBleed, BleedIsScaledWithThePage)
+{
+    struct Case
+    {
+        const char* name;
+        const char *scaleX, *scaleY;
+        double cellW, cellH;
+    } cases[] = {
+        {"half size", "50", "", 100, 50},
+        {"double size", "200", "", 400, 200},
+    };
+    std::vector<pdffix::PageSpec> pages(1);
+    pages[0].w = 220, pages[0].h = 120;
+    const QString in = input("bleed.pdf", pages);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opt.sh_wd = opt.prt_wd = "600";
+        opt.sh_ht = opt.prt_ht = "400";
+        opt.columns = opt.rows = "1";
+        opt.cut_marks = true, opt.bleed = "10", opt.bleed_length = "0";
+        opt.ext_bleed = true;
+        opt.percent = true;
+        opt.scale_x = c.scaleX;
+        opt.scale_y = c.scaleY;
+        const auto r = run(in);
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        const auto placed = kit::placedPages(r.pdf_out, 1);
+        ASSERT_EQ(placed.size(), 1u);
+        const double f = c.cellW / 200, x = (600 - c.cellW) / 2, y = (400 - c.cellH) / 2;
+        EXPECT_TRUE(placed[0].unstretched);
+        EXPECT_NEAR(placed[0].scale, f, 1e-6);
+        EXPECT_TRUE(sameRect(placed[0].rect,
+                             QRectF(x - 10 * f, y - 10 * f, c.cellW + 20 * f, c.cellH + 20 * f)));
+    }
+}
+
+} // namespace
