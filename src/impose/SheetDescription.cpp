@@ -14,8 +14,10 @@ QString fill_description(const QString& text, const DescriptionValues& v, bool w
         t.replace(QLatin1String(key), value, Qt::CaseInsensitive);
     };
     if (withPageFb) {
-        const QString side = QString::number((v.side + 1) / 2) +
-                             (v.side % 2 ? QStringLiteral(" Front") : QStringLiteral(" Back"));
+        const bool back = v.sheet > 0 ? v.back : v.side % 2 == 0;
+        const int sheet = v.sheet > 0 ? v.sheet : (v.side + 1) / 2;
+        const QString side =
+            QString::number(sheet) + (back ? QStringLiteral(" Back") : QStringLiteral(" Front"));
         put("[pagefb]", side);
     }
     put("[filename]", v.fileName);

@@ -229,11 +229,18 @@ private:
                                     QStringLiteral(" of ") + fileName(in) +
                                     QStringLiteral(" could not be read and was left blank.");
         };
+        int sheet = 0;
         for (int k = 1; k <= T; ++k) {
             side.cells = &sides[k - 1];
             side.side = k;
             side.back = backs[size_t(k - 1)]; // a stack file starts with a front
+            if (!side.back)
+                ++sheet;
             values.side = k;
+            if (opt.duplex) {
+                values.sheet = sheet;
+                values.back = side.back;
+            }
             values.fileCount = res.file_count;
             side.description = values;
             draw_sheet_side(e, opt, L, side);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <algorithm>
 #include <cmath>
@@ -562,6 +563,8 @@ TEST_F(StackSides, EachStackFileStartsWithAFront)
     opt.flip_back = true;
     opt.cut_stack = true;
     opt.pages_per_stack = "3";
+    opt.job_desc = "Sheet [pagefb]";
+    opt.job_location = 0; // upward, right of the block
     const auto r = run(input("stack.pdf", kit::samePages(24, 200, 100)));
     ASSERT_TRUE(r.imposed) << r.message.toStdString();
     ASSERT_EQ(r.written.size(), 2);
@@ -577,6 +580,13 @@ TEST_F(StackSides, EachStackFileStartsWithAFront)
         ASSERT_EQ(placed.size(), 4u);
         EXPECT_NEAR(placed[0].rect.left(), back ? 80 : 20, 0.05);
         EXPECT_EQ(placed[0].m[0] < 0, back) << "only the back is turned half a turn";
+        // Sheets 1 and 2 are in the first file; this file's sheets are 3 and 4.
+        QProcess text;
+        text.start("pdftotext", {"-f", QString::number(p), "-l", QString::number(p), file, "-"});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const char* label[3] = {"Sheet 3 Front", "Sheet 3 Back", "Sheet 4 Front"};
+        const QString got = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        EXPECT_TRUE(got.contains(label[p - 1])) << got.toStdString();
     }
 }
 
