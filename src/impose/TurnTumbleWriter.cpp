@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <vector>
@@ -108,7 +109,7 @@ private:
         return false;
     }
 
-    // Displayed sizes, all equal to page 1's; the rotations are kept.
+    // Displayed sizes, all equal to page 1's within the size tolerance; the rotations are kept.
     bool measurePages()
     {
         progress(QStringLiteral("Reading page sizes."));
@@ -133,7 +134,8 @@ private:
             if (n == 1) {
                 pageW = w;
                 pageH = h;
-            } else if (w != pageW || h != pageH) {
+            } else if (std::abs(w - pageW) > Module1::size_tol ||
+                       std::abs(h - pageH) > Module1::size_tol) {
                 fail(QStringLiteral("Pages ") + QString::number(n - 1) + QStringLiteral(" and ") +
                      QString::number(n) + QStringLiteral(" are of different sizes."));
                 return false;

@@ -484,3 +484,31 @@ TEST_F(TurnTumbleWriter, FitPageKeepsTheGridInsideThePrintArea)
     EXPECT_NEAR(block.left(), 0, 0.05);
     EXPECT_NEAR(block.right(), 500, 0.05);
 }
+
+// Page sizes are compared within the program's size tolerance, as every other
+// writer compares them: producers write the same size rounded differently.
+TEST_F(TurnTumbleWriter, PageSizesCompareWithinTheTolerance)
+{
+    const struct
+    {
+        double tolerance, width;
+        bool imposed;
+    } cases[] = {
+        {0, 100, true},
+        {0, 100.004, false},
+        {0.5, 100.004, true},
+        {0.5, 100.5, true},
+        {0.5, 100.6, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tolerance) + " / " + std::to_string(c.width));
+        Module1::size_tol = c.tolerance;
+        auto pages = taggedPages(4, 100, 150);
+        pages[2].w = c.width;
+        const auto r = run(PairMode::Turn, input("sizes.pdf", pages));
+        EXPECT_EQ(r.imposed, c.imposed) << r.message.toStdString();
+        if (!c.imposed) {
+            EXPECT_EQ(r.message, "Pages 2 and 3 are of different sizes.");
+        }
+    }
+}
