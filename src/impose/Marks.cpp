@@ -197,8 +197,10 @@ void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font, co
 
 void draw_opa(PdfEngine& e, const RegistrationMarkSpec& s)
 {
-    const double SW = lengthPt(s.sh_wd), SH = lengthPt(s.sh_ht);
-    const double PW = lengthPt(s.prt_wd), PH = lengthPt(s.prt_ht);
+    // An automatic sheet is its own print area.
+    const bool given = s.sheetW >= 0 && s.sheetH >= 0;
+    const double SW = given ? s.sheetW : lengthPt(s.sh_wd), SH = given ? s.sheetH : lengthPt(s.sh_ht);
+    const double PW = given ? s.sheetW : lengthPt(s.prt_wd), PH = given ? s.sheetH : lengthPt(s.prt_ht);
     const double SM = lengthPt(s.s_margin), TM = lengthPt(s.t_margin);
     const int NS = count(s.s_margin), NT = count(s.t_margin);
     const double R = num::val(Module1::points(num::val(s.opa_dia) / 2));

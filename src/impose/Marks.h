@@ -63,6 +63,10 @@ struct RegistrationMarkSpec
     bool rect = false, circle = false, lmark = false, toyo = false;
     QString sh_wd, sh_ht, prt_wd, prt_ht;      // sheet and print area
     QString opa_dia, s_margin, t_margin, w_margin;
+    // The sheet (and print area) in points when the writer worked it out
+    // itself (an automatic sheet, whose fields read "Auto"); below 0: the fields.
+    double sheetW = -1, sheetH = -1;
+    void useSheet(double w, double h) { sheetW = w, sheetH = h; }
 };
 
 // The registration-mark fields of a window's options (any options value
@@ -89,5 +93,18 @@ RegistrationMarkSpec registration_marks_of(const Options& opt)
 // Draws every ticked kind in the order rectangle, circle, L, Toyo. The page is
 // expected in device CMYK; fill, stroke colour and line width stay as set.
 void draw_opa(PdfEngine& e, const RegistrationMarkSpec& s);
+
+// The ticked registration marks of a window's options on a sheet of
+// osx x osy points, which an automatic sheet (fields "Auto") stands in for.
+template <class Options>
+void draw_registration_marks(PdfEngine& e, const Options& opt, double osx, double osy)
+{
+    if (!(opt.circle || opt.lmark || opt.toyo || opt.rect))
+        return;
+    RegistrationMarkSpec spec = registration_marks_of(opt);
+    if (opt.auto_sheet)
+        spec.useSheet(osx, osy);
+    draw_opa(e, spec);
+}
 
 } // namespace impose

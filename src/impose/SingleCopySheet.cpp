@@ -229,8 +229,7 @@ void cells(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L, con
             y = opt.top_down ? y - L.ch - g : y + L.ch + g;
         }
     }
-    if (opt.circle || opt.lmark || opt.toyo || opt.rect)
-        draw_opa(e, registration_mark_spec(opt));
+    draw_registration_marks(e, opt, L.osx, L.osy);
 }
 
 void plateDescription(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L,

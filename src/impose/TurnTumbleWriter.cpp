@@ -166,8 +166,7 @@ private:
                 draw_ups_cut_marks(e, opt, cells, CellBlock::Main, false, c.x, c.y, c.column, c.row);
             yield();
         }
-        if (opt.circle || opt.lmark || opt.toyo || opt.rect)
-            draw_opa(e, registration_marks_of(opt));
+        draw_registration_marks(e, opt, L.osx, L.osy);
         draw_plate_description(e, fill_sheet_description(opt.plate_desc, fileName(in), number, count),
                                num::val(opt.plate_desc_size), L.osx);
     }

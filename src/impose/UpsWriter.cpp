@@ -300,8 +300,7 @@ private:
             }
         }
 
-        if (opt.circle || opt.lmark || opt.toyo || opt.rect)
-            draw_opa(e, registration_marks_of(opt));
+        draw_registration_marks(e, opt, frame.osx, frame.osy);
     }
 
     const UpsOptions& opt;
