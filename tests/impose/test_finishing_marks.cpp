@@ -15,6 +15,23 @@ class FinishingMarks : public kit::WriterTest
 {
 protected:
     // The fields as the window leaves them with an automatic sheet.
+    // Runs a multiple-copies writer on an automatic sheet; its output.
+    QString runUpsWriter(impose::UpsResult (*writer)(const UpsOptions&, PdfEngine&, const QString&,
+                                                   const impose::UpsHooks&),
+                       const QString& in)
+    {
+        UpsOptions o;
+        o.pref_unit = "pt";
+        o.cut_marks = false;
+        o.auto_rotate = false;
+        o.job_color_picker_text = "None";
+        autoSheet(o);
+        const auto r = writer(o, *engine, in, {});
+        engine->CloseImportFile();
+        EXPECT_TRUE(r.imposed) << r.message.toStdString();
+        return r.pdf_out;
+    }
+
     template <class Options>
     static void autoSheet(Options& o)
     {
@@ -46,32 +63,8 @@ TEST_F(FinishingMarks, CircleMarksStandInTheCornersOfAnAutomaticSheet)
              EXPECT_TRUE(r.imposed) << r.message.toStdString();
              return r.pdf_out;
          }},
-        {"multiple copies",
-         [&] {
-             UpsOptions o;
-             o.pref_unit = "pt";
-             o.cut_marks = false;
-             o.auto_rotate = false;
-             o.job_color_picker_text = "None";
-             autoSheet(o);
-             const auto r = impose::write_ups(o, *engine, in);
-             engine->CloseImportFile();
-             EXPECT_TRUE(r.imposed) << r.message.toStdString();
-             return r.pdf_out;
-         }},
-        {"work and turn",
-         [&] {
-             UpsOptions o;
-             o.pref_unit = "pt";
-             o.cut_marks = false;
-             o.auto_rotate = false;
-             o.job_color_picker_text = "None";
-             autoSheet(o);
-             const auto r = impose::write_turn(o, *engine, in);
-             engine->CloseImportFile();
-             EXPECT_TRUE(r.imposed) << r.message.toStdString();
-             return r.pdf_out;
-         }},
+        {"multiple copies", [&] { return runUpsWriter(impose::write_ups, in); }},
+        {"work and turn", [&] { return runUpsWriter(impose::write_turn, in); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
