@@ -69,6 +69,10 @@ void sheetAndPrintArea(const SingleCopyOptions& opt, std::vector<PageSlot>& page
         L.opx = pts(opt.prt_wd) + Module1::size_tol;
         L.opy = pts(opt.prt_ht) + Module1::size_tol;
     } else {
+        // Pages turned by the "Rotate" caption stand in cells of the turned size.
+        if (opt.auto_rotate &&
+            opt.auto_rotate_caption.compare(QLatin1String("Rotate"), Qt::CaseInsensitive) == 0)
+            std::swap(lastW, lastH);
         const double C = num::val(opt.columns), R = num::val(opt.rows);
         const double m = opt.cut_marks && L.bll + L.blo > 0 ? 2 * (L.bll + L.blo) : 0;
         L.osx = C * lastW + (C - 1) * L.ogx + m;

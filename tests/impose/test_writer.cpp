@@ -638,3 +638,45 @@ TEST_F(ScaledBleed, BleedIsScaledWithThePage)
 }
 
 } // namespace
+
+namespace {
+
+class AutoSheet : public kit::WriterTest
+{
+};
+
+// An automatic sheet holds the typed grid exactly, upright or turned.
+TEST_F(AutoSheet, SheetIsSizedForTheCellsAsPlaced)
+{
+    struct Case
+    {
+        const char* name;
+        bool rotate;
+        QSizeF sheet;
+        QRectF first;
+    } cases[] = {
+        {"upright", false, {400, 100}, {0, 0, 200, 100}},
+        {"turned by Rotate", true, {200, 200}, {0, 0, 100, 200}},
+    };
+    const QString in = input("auto.pdf", kit::samePages(2, 200, 100));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opt.auto_sheet = true;
+        opt.sh_wd = opt.sh_ht = opt.prt_wd = opt.prt_ht = "Auto";
+        opt.columns = "2";
+        opt.rows = "1";
+        opt.auto_rotate = c.rotate;
+        opt.auto_rotate_caption = "Rotate";
+        const auto r = run(in);
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        EXPECT_EQ(kit::pageSize(r.pdf_out, 1), c.sheet);
+        const auto placed = kit::placedPages(r.pdf_out, 1);
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_TRUE(sameRect(placed[0].rect, c.first));
+        for (const auto& p : placed)
+            EXPECT_TRUE(QRectF(QPointF(0, 0), c.sheet).contains(p.rect.adjusted(0.05, 0.05, -0.05, -0.05)))
+                << "a page hangs off the sheet";
+    }
+}
+
+} // namespace
