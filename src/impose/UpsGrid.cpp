@@ -202,6 +202,12 @@ QString ups_grid(const UpsOptions& opt, const UpsFrame& f, double pageW, double 
         g.pbm = pts(opt.bottom_margin);
     if (opt.plateChosen() && opt.align_gripper)
         g.pbm = num::val(Module1::points(opt.pl_g)) + f.bll + f.blo;
+    // Spreading and equal margins share out the sheet among the main grid's
+    // cells and gaps; a strip or band beside the grid uses the same gaps and
+    // would be pushed off the sheet, so the grid and its strip or band then
+    // stay together where they were laid out.
+    if (g.mixed_right || g.mixed_top)
+        return QString();
     if (opt.c_hor) {
         g.ogx = (f.osx - g.ocol * g.cw) / g.ocol;
         g.plm = g.ogx / 2;

@@ -3,6 +3,7 @@
 #include "ImposeKit.h"
 #include "TestEnv.h"
 #include "app/Module1.h"
+#include "app/Numbers.h"
 #include "impose/UpsWriter.h"
 
 #include <QFile>
@@ -507,5 +508,46 @@ TEST_F(UpsWriterTest, FitPageFillsThePrintAreaWithTheTypedGrid)
             EXPECT_NEAR(block.top(), 0, 0.05);
             EXPECT_NEAR(block.bottom(), 200, 0.05);
         }
+    }
+}
+
+// Spreading the columns or rows (or equal margins) works on the main grid;
+// with a mixed strip or band beside it, the spreading must not push the strip
+// or band off the sheet: the grid and its strip or band stay on the sheet.
+TEST_F(UpsWriterTest, SpreadingKeepsTheMixedStripAndBandOnTheSheet)
+{
+    const struct
+    {
+        const char* name;
+        double pageW, pageH;
+        const char *sheetW, *sheetH;
+        bool cHor, cVer, equal;
+        int copies;
+    } cases[] = {
+        {"strip, columns spread", 200, 100, "500", "400", true, false, false, 10},
+        {"strip, equal margins", 200, 100, "500", "400", false, false, true, 10},
+        {"band, rows spread", 100, 200, "400", "500", false, true, false, 10},
+        {"band, equal margins", 100, 200, "400", "500", false, false, true, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opt.sh_wd = opt.prt_wd = c.sheetW;
+        opt.sh_ht = opt.prt_ht = c.sheetH;
+        opt.mixed = true;
+        opt.c_hor = c.cHor;
+        opt.c_ver = c.cVer;
+        opt.equal_margins = c.equal;
+        const auto r = run(input("mixed.pdf", kit::samePages(1, c.pageW, c.pageH)));
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        const auto placed = kit::placedPages(r.pdf_out, 1);
+        ASSERT_EQ(int(placed.size()), c.copies);
+        const QRectF sheet(0, 0, num::val(c.sheetW), num::val(c.sheetH));
+        for (const auto& p : placed)
+            EXPECT_TRUE(sheet.contains(p.rect.adjusted(0.05, 0.05, -0.05, -0.05)))
+                << "copy at " << p.rect.x() << ", " << p.rect.y() << " leaves the sheet";
+        for (size_t a = 0; a < placed.size(); ++a)
+            for (size_t b = a + 1; b < placed.size(); ++b)
+                EXPECT_FALSE(placed[a].rect.adjusted(0.05, 0.05, -0.05, -0.05).intersects(placed[b].rect))
+                    << "copies " << a << " and " << b << " overlap";
     }
 }
