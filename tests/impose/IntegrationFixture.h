@@ -4,6 +4,7 @@
 // replay, and an operator who acts in each modal window as it opens.
 #pragma once
 
+#include "FormTest.h" // QString in test messages
 #include "ImposeKit.h"
 #include "PdfFixtures.h"
 #include "ScriptedDialogs.h"
@@ -36,8 +37,6 @@
 #include <functional>
 
 namespace integ {
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Stands in for the person in front of the modal windows. Each window shown
 // modally gets the next action queued for its name (none: the user only

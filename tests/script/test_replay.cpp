@@ -2,6 +2,7 @@
 // script variables, the command steps, groups of files and chained scripts.
 #include "ScriptFixture.h"
 
+#include "app/MainMenu.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/TextStreams.h"
 
@@ -10,34 +11,19 @@
 
 namespace {
 
-// A stand-in for the main window with button 199 and the six recording buttons.
-struct MainStandIn
+// The program's main window, started for the test and gone after it.
+struct MainWindow
 {
-    MainStandIn()
-    {
-        ui::registerWindow("main_menu", [] {
-            auto* w = new ui::Window("main_menu");
-            auto* b = new QPushButton("SCRIPT", w);
-            b->setObjectName("menu_199");
-            for (const char* n : {"info_button", "wait_button", "save_button", "recall_button",
-                                  "base_button", "new_button"}) {
-                auto* r = new QPushButton(w);
-                r->setObjectName(n);
-                r->setVisible(false);
-            }
-            return w;
-        });
-        window = ui::window("main_menu");
-    }
-    ~MainStandIn() { delete window.data(); }
-    QPointer<QWidget> window;
+    MainWindow() : window(main_menu()) {}
+    ~MainWindow() { delete existing_main_menu(); }
+    MainMenu* window;
 };
 
 } // namespace
 
 TEST_F(ScriptWindowTest, RecordedStepReplaysWithVariablesSubstituted)
 {
-    MainStandIn main;
+    MainWindow main;
     ScriptedDialogs dialogs;
     open();
     win->new_script->setText("job");
@@ -48,10 +34,10 @@ TEST_F(ScriptWindowTest, RecordedStepReplaysWithVariablesSubstituted)
     win->record_button_Action(); // no steps yet: no question
     EXPECT_TRUE(QTest::qWaitFor([&] { return !win; }, 1000)) << "the script window closes";
     EXPECT_EQ(Module1::run_mode, "n");
-    auto* stop = main.window->findChild<QPushButton*>("menu_199");
+    QPushButton* stop = main.window->menu(199);
     EXPECT_EQ(stop->text(), "STOP SCRIPT");
     EXPECT_EQ(ui::captionColor(stop), QColor(255, 0, 0));
-    EXPECT_FALSE(main.window->findChild<QPushButton*>("new_button")->isHidden());
+    EXPECT_FALSE(main.window->new_button()->isHidden());
 
     // The user runs the module interactively; its run records the step.
     auto* m = dynamic_cast<fake::Module*>(ui::window("scale"));
