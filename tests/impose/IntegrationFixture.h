@@ -177,6 +177,9 @@ private:
     QString m_dataHome;
 };
 
+// A list as one readable text for comparisons.
+inline std::string joined(const QStringList& list) { return list.join(", ").toStdString(); }
+
 // Controls by name, for the operator's actions.
 template <class T = QWidget> T* control(QWidget* w, const char* name)
 {

@@ -46,13 +46,16 @@ protected:
     }
 
     // A module button, then in its window: the form filled and the run button
-    // pressed with `docs` chosen in the open dialog; the user closes the window.
+    // pressed with `docs` chosen in the open dialog, the run showing
+    // `messages`; the user closes the window.
     void runModule(int button, const QString& name, const QStringList& form,
-                   const QStringList& docs)
+                   const QStringList& docs, const QStringList& messages)
     {
         desk.onOpen(name, [=, this](QWidget* w) {
             fill(w, form);
             dialogs.expectOpenFiles(docs);
+            for (const QString& m : messages)
+                dialogs.expectMessage(m);
             control<QPushButton>(w, "action_button")->click();
             w->close();
         });
@@ -60,8 +63,10 @@ protected:
     }
 
     // SCRIPT, then in the script window: the script chosen, `docs` dropped on
-    // "Files to Process" and "Execute Script"; the user closes the window.
-    void replay(const QString& name, const QStringList& docs)
+    // "Files to Process", `atATime` documents at a time ("1" is what choosing
+    // the script puts there, empty is all at once) and "Execute Script"; the
+    // user closes the window.
+    void replay(const QString& name, const QStringList& docs, const QString& atATime = "1")
     {
         desk.onOpen("script", [=](QWidget* w) {
             script::ScriptWindow* s = scriptWindow(w);
@@ -69,6 +74,7 @@ protected:
             ASSERT_GT(row, 0);
             ui::setIndex(s->scripts, row);
             s->file_list_DropObject(docs);
+            ui::setText(s->no_files, atATime);
             ASSERT_TRUE(s->execute_button->isEnabled());
             s->execute_button->click();
             w->close();
@@ -97,11 +103,119 @@ TEST_F(Recording, RecordingStateShowsOnTheMainWindowAndStopScriptEndsIt)
     EXPECT_TRUE(Module1::openwindows.isEmpty());
 
     main->menu(199)->click(); // STOP SCRIPT
-    EXPECT_EQ(desk.shown, QStringList{"script"}) << "stopping opens nothing";
+    EXPECT_EQ(joined(desk.shown), "script") << "stopping opens nothing";
     EXPECT_EQ(Module1::run_mode, "");
     EXPECT_EQ(main->menu(199)->text(), "SCRIPT");
     EXPECT_TRUE(main->wait_button()->isHidden());
     EXPECT_EQ(scriptLines("proof"), QStringList{"Description~Proof sheets"});
+}
+
+TEST_F(Recording, SingleCopyRunReplaysToTheSameSheetsOnOtherDocuments)
+{
+    const QString brochure = pdf("brochure.pdf", 8, kA5w, kA5h);
+    startRecording("single", "Two by two");
+    runModule(104, "single_copy", {"set_names>Custom", "-duplex", "rows=2", "columns=2"},
+              {brochure}, {"Imposed PDF brochure_single.pdf created."});
+    main->menu(199)->click(); // STOP SCRIPT
+    const QStringList lines = scriptLines("single");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Description~Two by two");
+    EXPECT_EQ(lines[1], "single_copy");
+
+    const QString recorded = work + "/recorded.pdf";
+    ASSERT_TRUE(QFile::rename(beside(brochure, "_single.pdf"), recorded));
+    ASSERT_EQ(pdffix::pageCount(recorded), 2);
+    EXPECT_EQ(kit::placedPages(recorded, 1).size(), 4u);
+
+    const QStringList others = {pdf("a.pdf", 8, kA5w, kA5h), pdf("b.pdf", 8, kA5w, kA5h)};
+    replay("single", others); // one at a time; no closing message while replaying
+    EXPECT_EQ(joined(desk.shown), "script, single_copy, script, single_copy, single_copy");
+    EXPECT_TRUE(desk.leftOpen.isEmpty()) << "the replayed step closes its window";
+    for (const QString& doc : others)
+        expectSameSheets(recorded, beside(doc, "_single.pdf"));
+    EXPECT_EQ(joined(Module1::files), joined({beside(others[1], "_single.pdf")}))
+        << "the last group's output";
+    EXPECT_EQ(Module1::run_mode, "");
+    EXPECT_TRUE(Module1::openwindows.isEmpty());
+}
+
+TEST_F(Recording, EachImpositionStepReplaysToTheSameSheets)
+{
+    const struct
+    {
+        int button;
+        const char* window;
+        QStringList form;
+        const char* suffix;
+        const char* message;
+        int sheets;
+        const char* item; // one of the form's settings in the recorded step
+    } cases[] = {
+        {102, "ups", {"set_names>Custom", "sh_wd=320", "sh_ht=450", "prt_wd=310", "prt_ht=440", "-duplex"},
+         "_ups.pdf", "ups_job_ups.pdf file created with 2 columns and 2 rows.", 8, "|sh_ht~450|"},
+        {103, "centre_pin", {"bleed=3"}, "_imposed.pdf",
+         "Imposed file centre_pin_job_imposed.pdf created.", 4, "|bleed~3|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        const QString name = QString(c.window) + "_script";
+        const QString job = pdf(QString(c.window) + "_job.pdf", 8, kA5w, kA5h);
+        startRecording(name, c.window);
+        runModule(c.button, c.window, c.form, {job}, {c.message});
+        main->menu(199)->click(); // STOP SCRIPT
+        const QStringList lines = scriptLines(name);
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[1], c.window);
+        EXPECT_TRUE(lines[2].contains(c.item)) << lines[2].toStdString();
+        const QString recorded = work + "/" + name + ".pdf";
+        ASSERT_TRUE(QFile::rename(beside(job, c.suffix), recorded));
+        EXPECT_EQ(pdffix::pageCount(recorded), c.sheets);
+
+        desk.shown.clear();
+        const QString other = pdf(QString(c.window) + "_other.pdf", 8, kA5w, kA5h);
+        const qsizetype shownMessages = dialogs.messages().size();
+        replay(name, {other}, "");
+        EXPECT_EQ(dialogs.messages().size(), shownMessages) << "no message while replaying";
+        EXPECT_EQ(joined(desk.shown), joined({"script", c.window}));
+        EXPECT_TRUE(desk.leftOpen.isEmpty()) << "the replayed step closes its window";
+        expectSameSheets(recorded, beside(other, c.suffix));
+        EXPECT_EQ(joined(Module1::files), joined({beside(other, c.suffix)}));
+        EXPECT_TRUE(Module1::openwindows.isEmpty());
+    }
+}
+
+TEST_F(Recording, SecondStepWorksOnTheFirstStepsOutput)
+{
+    constexpr double kA6w = 297.64, kA6h = 419.53; // 105 x 148 mm
+    const QStringList singleForm = {"set_names>Custom", "sh_wd=230", "sh_ht=310", "prt_wd=220",
+                                    "prt_ht=300", "-duplex", "rows=2", "columns=2"};
+    const QStringList upsForm = {"set_names>Custom", "sh_wd=500", "sh_ht=700", "prt_wd=480",
+                                 "prt_ht=680", "-duplex"};
+    const QString job = pdf("job.pdf", 8, kA6w, kA6h);
+    startRecording("two_steps", "Four up, then step and repeat");
+    runModule(104, "single_copy", singleForm, {job}, {"Imposed PDF job_single.pdf created."});
+    const QString firstOut = beside(job, "_single.pdf");
+    runModule(102, "ups", upsForm, {firstOut},
+              {"job_single_ups.pdf file created with 2 columns and 2 rows."});
+    main->menu(199)->click(); // STOP SCRIPT
+    const QStringList lines = scriptLines("two_steps");
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[1], "single_copy");
+    EXPECT_EQ(lines[3], "ups");
+    const QString recorded = beside(firstOut, "_ups.pdf");
+    ASSERT_EQ(pdffix::pageCount(recorded), 2);
+    EXPECT_EQ(kit::placedPages(recorded, 1).size(), 4u);
+
+    desk.shown.clear();
+    const QString other = pdf("other.pdf", 8, kA6w, kA6h);
+    replay("two_steps", {other});
+    EXPECT_EQ(joined(desk.shown), "script, single_copy, ups");
+    EXPECT_TRUE(desk.leftOpen.isEmpty());
+    const QString handedOn = beside(other, "_single.pdf");
+    expectSameSheets(firstOut, handedOn);
+    expectSameSheets(recorded, beside(handedOn, "_ups.pdf"));
+    EXPECT_EQ(joined(Module1::files), joined({beside(handedOn, "_ups.pdf")}));
+    EXPECT_TRUE(Module1::openwindows.isEmpty());
 }
 
 } // namespace
