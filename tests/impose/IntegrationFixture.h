@@ -16,6 +16,8 @@
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
 #include "impose/ImposeWindows.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/TextStreams.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
 #include "script/CellList.h"
@@ -31,6 +33,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -224,5 +227,86 @@ inline void expectSameSheets(const QString& want, const QString& got)
             EXPECT_TRUE(kit::sameRect(b[k].rect, a[k].rect)) << "sheet " << p << " page " << k;
     }
 }
+
+constexpr double kA5w = 419.53, kA5h = 595.28; // 148 x 210 mm
+
+// The program started, with the steps an operator takes in the script
+// window and the module windows.
+class SessionTest : public IntegrationTest
+{
+protected:
+    void SetUp() override
+    {
+        IntegrationTest::SetUp();
+        main = startProgram();
+    }
+
+    static script::ScriptWindow* scriptWindow(QWidget* w)
+    {
+        auto* s = qobject_cast<script::ScriptWindow*>(w);
+        EXPECT_TRUE(s);
+        return s;
+    }
+
+    // SCRIPT, then in the script window: a new script, its description and
+    // "Record Script".
+    void startRecording(const QString& name, const QString& description)
+    {
+        desk.onOpen("script", [=](QWidget* w) {
+            script::ScriptWindow* s = scriptWindow(w);
+            ui::setText(s->new_script, name);
+            s->add_button->click();
+            ASSERT_EQ(s->scripts->currentText(), name);
+            s->description->setPlainText(description);
+            s->record_button->click();
+        });
+        main->menu(199)->click();
+    }
+
+    // A module button, then in its window: the form filled and the run button
+    // pressed with `docs` chosen in the open dialog, the run showing
+    // `messages`; the user closes the window.
+    void runModule(int button, const QString& name, const QStringList& form,
+                   const QStringList& docs, const QStringList& messages)
+    {
+        desk.onOpen(name, [=, this](QWidget* w) {
+            fill(w, form);
+            dialogs.expectOpenFiles(docs);
+            for (const QString& m : messages)
+                dialogs.expectMessage(m);
+            control<QPushButton>(w, "action_button")->click();
+            w->close();
+        });
+        main->menu(button)->click();
+    }
+
+    // SCRIPT, then in the script window: the script chosen, `docs` dropped on
+    // "Files to Process", `atATime` documents at a time ("1" is what choosing
+    // the script puts there, empty is all at once) and "Execute Script"; the
+    // user closes the window.
+    void replay(const QString& name, const QStringList& docs, const QString& atATime = "1")
+    {
+        desk.onOpen("script", [=](QWidget* w) {
+            script::ScriptWindow* s = scriptWindow(w);
+            const int row = s->scripts->findText(name);
+            ASSERT_GT(row, 0);
+            ui::setIndex(s->scripts, row);
+            s->file_list_DropObject(docs);
+            ui::setText(s->no_files, atATime);
+            ASSERT_TRUE(s->execute_button->isEnabled());
+            s->execute_button->click();
+            w->close();
+        });
+        main->menu(199)->click();
+    }
+
+    QStringList scriptLines(const QString& name) const
+    {
+        return ui::readLines(settingsFile("scripts/" + name + ".sts"));
+    }
+
+    MainMenu* main = nullptr;
+    ScriptedDialogs dialogs;
+};
 
 } // namespace integ
