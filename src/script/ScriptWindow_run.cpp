@@ -357,6 +357,9 @@ void ScriptWindow::do_action()
 
     Module1::script_file.close();
     Module1::run_mode.clear();
+    // A pause the operator left unanswered ends with the replay: the run
+    // buttons read `wait` as "a replayed step waits to be resumed".
+    Module1::wait = false;
     Module1::view_imposed = viewImposed;
     if (!problems.isEmpty())
         ui::dialogs().message(QStringLiteral("The script \"%1\" could not replay everything:\n")

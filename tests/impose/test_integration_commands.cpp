@@ -66,4 +66,102 @@ TEST_F(Commands, WaitSaveAndRecallAroundRealSteps)
     EXPECT_TRUE(Module1::openwindows.isEmpty());
 }
 
+TEST_F(Commands, AWaitLeftUnansweredEndsWithTheReplay)
+{
+    const QStringList form = {"set_names>Custom", "-duplex", "rows=2", "columns=2"};
+    startRecording("waits", "Waits");
+    dialogs.expectDialog("get_user_input", {{"user_input", ""}});
+    main->wait_button()->click();
+    runModule(104, "single_copy", form, {pdf("job.pdf", 8, kA5w, kA5h)},
+              {"Imposed PDF job_single.pdf created."});
+    main->menu(199)->click(); // STOP SCRIPT
+
+    // The step waits; the operator closes its window without running it.
+    const QString other = pdf("other.pdf", 8, kA5w, kA5h);
+    desk.onOpen("single_copy", [](QWidget* w) {
+        auto* run = control<QPushButton>(w, "action_button");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return run->text() == "RESUME"; }, 2000));
+        w->close();
+    });
+    replay("waits", {other});
+    EXPECT_FALSE(QFile::exists(beside(other, "_single.pdf")));
+
+    // Used by hand afterwards, the run button asks for documents as usual
+    // instead of running on what the replay left.
+    const QString fresh = pdf("fresh.pdf", 8, kA5w, kA5h);
+    runModule(104, "single_copy", form, {fresh}, {"Imposed PDF fresh_single.pdf created."});
+    EXPECT_TRUE(QFile::exists(beside(fresh, "_single.pdf")));
+    EXPECT_FALSE(QFile::exists(beside(other, "_single.pdf")));
+}
+
+// The named small dialogs as the program shows them; every other dialog as
+// the test scripts it.
+class WithRealNamedDialogs : public ScriptedDialogs
+{
+public:
+    QVariantMap runDialog(const QString& name, const QVariantMap& inputs) override
+    {
+        return ui::runRegisteredDialog(name, inputs);
+    }
+};
+
+TEST_F(Commands, EachImpositionStepWaitsForResume)
+{
+    const struct
+    {
+        int button;
+        const char* window;
+        QStringList form;
+        const char* suffix;
+        const char* message;
+    } cases[] = {
+        {104, "single_copy", {"set_names>Custom", "-duplex", "rows=2", "columns=2"}, "_single.pdf",
+         "Imposed PDF single_copy_job_single.pdf created."},
+        {102, "ups", {"set_names>Custom", "-duplex"}, "_ups.pdf",
+         "ups_job_ups.pdf file created with 2 columns and 2 rows."},
+        {103, "centre_pin", {}, "_imposed.pdf", "Imposed file centre_pin_job_imposed.pdf created."},
+    };
+    WithRealNamedDialogs shown;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        const QString name = QString(c.window) + "_waits";
+        startRecording(name, "Waits");
+        // WAIT's text is typed into the real "User Text" dialog.
+        desk.onOpen("get_user_input", [](QWidget* w) {
+            control<QTextEdit>(w, "input_string")->setPlainText("Load the " + w->objectName());
+            control<QPushButton>(w, "PushButton1")->click();
+        });
+        main->wait_button()->click();
+        const QString job = pdf(QString(c.window) + "_job.pdf", 8, kA5w, kA5h);
+        desk.onOpen(c.window, [&](QWidget* w) {
+            fill(w, c.form);
+            shown.expectOpenFiles({job}).expectMessage(c.message);
+            control<QPushButton>(w, "action_button")->click();
+            w->close();
+        });
+        main->menu(c.button)->click();
+        main->menu(199)->click(); // STOP SCRIPT
+        const QStringList lines = scriptLines(name);
+        ASSERT_EQ(lines.size(), 5);
+        EXPECT_EQ(joined(lines.mid(1, 3)), joined({"wait", "Load the get_user_input", c.window}));
+
+        desk.shown.clear();
+        const QString other = pdf(QString(c.window) + "_other.pdf", 8, kA5w, kA5h);
+        bool paused = false;
+        desk.onOpen(c.window, [&](QWidget* w) {
+            auto* run = control<QPushButton>(w, "action_button");
+            paused = QTest::qWaitFor([&] { return run->text() == "RESUME"; }, 2000);
+            run->click();
+        });
+        shown.expectMessage("Load the get_user_input");
+        replay(name, {other});
+        EXPECT_TRUE(paused);
+        EXPECT_EQ(joined(desk.shown), joined({"script", c.window}));
+        EXPECT_TRUE(desk.leftOpen.isEmpty()) << "RESUME runs the step and closes its window";
+        EXPECT_FALSE(Module1::wait);
+        EXPECT_EQ(joined(Module1::files), joined({beside(other, c.suffix)}));
+        EXPECT_GT(pdffix::pageCount(beside(other, c.suffix)), 0);
+    }
+}
+
 } // namespace

@@ -113,7 +113,6 @@ TEST_F(ScriptWindowTest, CommandStepsDuringReplay)
         QStringList messages;
         QStringList paused;
         QString base;              // expected base_file ("" = unchanged)
-        bool waitAfter = false;    // Module1::wait after the run
     };
     const QList<Case> cases = {
         {"new, module, base", "new\nscale\nsuffix~_s\nbase\n", {"x.pdf", "y.pdf"},
@@ -123,8 +122,9 @@ TEST_F(ScriptWindowTest, CommandStepsDuringReplay)
         {"two saves keep both", "save\nsave\n", {"a.pdf"}, {}, {"a.pdf"}, {}, {}, "a.pdf"},
         {"wait pauses the next module", "wait\nready?\nscale\nsuffix~_s\n", {"a.pdf", "b.pdf"},
          {"a_s.pdf", "b_s.pdf"}, {}, {"ready?"}, {"scale"}, ""},
-        {"wait then save keeps the pause", "wait\n\nsave\nscale\nsuffix~_s\n", {"a.pdf", "b.pdf"},
-         {}, {"a.pdf", "b.pdf"}, {}, {}, "", true},
+        {"wait then save: a step without documents, the pause ends with the replay",
+         "wait\n\nsave\nscale\nsuffix~_s\n", {"a.pdf", "b.pdf"}, {}, {"a.pdf", "b.pdf"}, {}, {},
+         ""},
         {"wait then recall clears it", "wait\n\nsave\nrecall\nscale\nsuffix~_s\n",
          {"a.pdf", "b.pdf"}, {"a_s.pdf", "b_s.pdf"}, {}, {}, {}, ""},
         {"wait then new clears the pause", "wait\n\nnew\nscale\nsuffix~_s\n", {"a.pdf", "b.pdf"},
@@ -162,7 +162,7 @@ TEST_F(ScriptWindowTest, CommandStepsDuringReplay)
         EXPECT_EQ(temp, c.expectTemp);
         EXPECT_EQ(fake::log().paused, c.paused);
         EXPECT_EQ(QFileInfo(Module1::base_file).fileName(), c.base);
-        EXPECT_EQ(Module1::wait, c.waitAfter);
+        EXPECT_FALSE(Module1::wait) << "no pause outlives its replay";
         win->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
