@@ -230,6 +230,27 @@ inline void expectSameSheets(const QString& want, const QString& got)
 
 constexpr double kA5w = 419.53, kA5h = 595.28; // 148 x 210 mm
 
+// The imposition windows as the tests run them on 8 A5 pages: the main
+// window's button, a form, the output's suffix, the closing message of an
+// output (%1: its name), the sheets written and one recorded form item.
+struct Imposer
+{
+    int button;
+    const char* window;
+    QStringList form;
+    const char* suffix;
+    const char* message;
+    int sheets;
+    const char* item;
+};
+inline const QList<Imposer> kImposers = {
+    {104, "single_copy", {"set_names>Custom", "-duplex", "rows=2", "columns=2"}, "_single.pdf",
+     "Imposed PDF %1 created.", 2, "|rows~2|"},
+    {102, "ups", {"set_names>Custom", "sh_wd=320", "sh_ht=450", "prt_wd=310", "prt_ht=440", "-duplex"},
+     "_ups.pdf", "%1 file created with 2 columns and 2 rows.", 8, "|sh_ht~450|"},
+    {103, "centre_pin", {"bleed=3"}, "_imposed.pdf", "Imposed file %1 created.", 4, "|bleed~3|"},
+};
+
 // The program started, with the steps an operator takes in the script
 // window and the module windows.
 class SessionTest : public IntegrationTest

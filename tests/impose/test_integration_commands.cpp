@@ -107,22 +107,8 @@ public:
 
 TEST_F(Commands, EachImpositionStepWaitsForResume)
 {
-    const struct
-    {
-        int button;
-        const char* window;
-        QStringList form;
-        const char* suffix;
-        const char* message;
-    } cases[] = {
-        {104, "single_copy", {"set_names>Custom", "-duplex", "rows=2", "columns=2"}, "_single.pdf",
-         "Imposed PDF single_copy_job_single.pdf created."},
-        {102, "ups", {"set_names>Custom", "-duplex"}, "_ups.pdf",
-         "ups_job_ups.pdf file created with 2 columns and 2 rows."},
-        {103, "centre_pin", {}, "_imposed.pdf", "Imposed file centre_pin_job_imposed.pdf created."},
-    };
     WithRealNamedDialogs shown;
-    for (const auto& c : cases) {
+    for (const Imposer& c : kImposers) {
         SCOPED_TRACE(c.window);
         const QString name = QString(c.window) + "_waits";
         startRecording(name, "Waits");
@@ -135,7 +121,8 @@ TEST_F(Commands, EachImpositionStepWaitsForResume)
         const QString job = pdf(QString(c.window) + "_job.pdf", 8, kA5w, kA5h);
         desk.onOpen(c.window, [&](QWidget* w) {
             fill(w, c.form);
-            shown.expectOpenFiles({job}).expectMessage(c.message);
+            shown.expectOpenFiles({job}).expectMessage(
+                QString(c.message).arg(QFileInfo(beside(job, c.suffix)).fileName()));
             control<QPushButton>(w, "action_button")->click();
             w->close();
         });

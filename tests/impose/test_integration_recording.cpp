@@ -59,27 +59,13 @@ TEST_F(Recording, SingleCopyRunReplaysToTheSameSheetsOnOtherDocuments)
 
 TEST_F(Recording, EachImpositionStepReplaysToTheSameSheets)
 {
-    const struct
-    {
-        int button;
-        const char* window;
-        QStringList form;
-        const char* suffix;
-        const char* message;
-        int sheets;
-        const char* item; // one of the form's settings in the recorded step
-    } cases[] = {
-        {102, "ups", {"set_names>Custom", "sh_wd=320", "sh_ht=450", "prt_wd=310", "prt_ht=440", "-duplex"},
-         "_ups.pdf", "ups_job_ups.pdf file created with 2 columns and 2 rows.", 8, "|sh_ht~450|"},
-        {103, "centre_pin", {"bleed=3"}, "_imposed.pdf",
-         "Imposed file centre_pin_job_imposed.pdf created.", 4, "|bleed~3|"},
-    };
-    for (const auto& c : cases) {
+    for (const Imposer& c : kImposers) {
         SCOPED_TRACE(c.window);
         const QString name = QString(c.window) + "_script";
         const QString job = pdf(QString(c.window) + "_job.pdf", 8, kA5w, kA5h);
         startRecording(name, c.window);
-        runModule(c.button, c.window, c.form, {job}, {c.message});
+        runModule(c.button, c.window, c.form, {job},
+                  {QString(c.message).arg(QFileInfo(beside(job, c.suffix)).fileName())});
         main->menu(199)->click(); // STOP SCRIPT
         const QStringList lines = scriptLines(name);
         ASSERT_EQ(lines.size(), 3);
