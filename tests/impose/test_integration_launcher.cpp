@@ -36,10 +36,13 @@ TEST_F(Launcher, EachButtonOpensItsWindowOnceAndAFreshOneAfterClosing)
         int index;
         const char* name;
         const char* title;
+        const char* help;
     } cases[] = {
-        {104, "single_copy", "Impose Single Copy"}, {102, "ups", "MULTIPLE COPIES"},
-        {103, "centre_pin", "Centre Pin Books & Sections"}, {101, "defaults", "DEFAULTS"},
-        {199, "script", "SCRIPTS"},
+        {104, "single_copy", "Impose Single Copy", "help_single"},
+        {102, "ups", "MULTIPLE COPIES", "help_ups"},
+        {103, "centre_pin", "Centre Pin Books & Sections", "help_centre_pin"},
+        {101, "defaults", "DEFAULTS", "help_defaults"},
+        {199, "script", "SCRIPTS", "help_script"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,10 +54,12 @@ TEST_F(Launcher, EachButtonOpensItsWindowOnceAndAFreshOneAfterClosing)
             listed = Module1::openwindows == QStringList{c.name};
             w->setProperty("seenBefore", true);
             m->menu(c.index)->click(); // a second press while it is open does nothing
+            control<QPushButton>(w, "help_button")->click();
             w->close();
         });
+        desk.onOpen(c.help, [](QWidget* h) { h->close(); });
         m->menu(c.index)->click();
-        ASSERT_EQ(desk.shown, QStringList{c.name});
+        ASSERT_EQ(joined(desk.shown), joined({c.name, c.help})) << "HELP shows the window's help";
         EXPECT_TRUE(listed) << "listed while open";
         EXPECT_TRUE(Module1::openwindows.isEmpty()) << "its close takes the name out";
         ASSERT_TRUE(first);
@@ -68,7 +73,7 @@ TEST_F(Launcher, EachButtonOpensItsWindowOnceAndAFreshOneAfterClosing)
             w->close();
         });
         m->menu(c.index)->click();
-        EXPECT_EQ(desk.shown, QStringList({c.name, c.name}));
+        EXPECT_EQ(joined(desk.shown), joined({c.name, c.help, c.name}));
         EXPECT_TRUE(fresh) << "reopening builds a new window";
         EXPECT_TRUE(Module1::openwindows.isEmpty());
         EXPECT_TRUE(desk.leftOpen.isEmpty());
