@@ -88,6 +88,32 @@ TEST_F(Recording, EachImpositionStepReplaysToTheSameSheets)
     }
 }
 
+TEST_F(Recording, ScriptVariablesReachTheReplayedForm)
+{
+    QStringList form = kImposers[0].form;
+    form << "job_desc=Proof for {client}";
+    startRecording("variables", "Per client");
+    runModule(104, "single_copy", form, {pdf("job.pdf", 8, kA5w, kA5h)},
+              {"Imposed PDF job_single.pdf created."});
+    main->menu(199)->click(); // STOP SCRIPT
+
+    QString shown;
+    desk.onOpen("script", [&](QWidget* w) {
+        script::ScriptWindow* s = scriptWindow(w);
+        ui::setIndex(s->scripts, s->scripts->findText("variables"));
+        ASSERT_EQ(s->var_list->rowCount(), 1);
+        EXPECT_EQ(s->var_list->cell(0, 0), "client");
+        s->var_list->setCell(0, 1, "Ann & Co");
+        s->file_list_DropObject({pdf("other.pdf", 8, kA5w, kA5h)});
+        s->execute_button->click();
+        w->close();
+    });
+    desk.onOpen("single_copy", [&](QWidget* w) { shown = control<QLineEdit>(w, "job_desc")->text(); });
+    main->menu(199)->click();
+    EXPECT_EQ(shown.toStdString(), "Proof for Ann & Co");
+    EXPECT_TRUE(QFile::exists(beside(work + "/other.pdf", "_single.pdf")));
+}
+
 TEST_F(Recording, SecondStepWorksOnTheFirstStepsOutput)
 {
     constexpr double kA6w = 297.64, kA6h = 419.53; // 105 x 148 mm
