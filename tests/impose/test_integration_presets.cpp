@@ -18,7 +18,10 @@ TEST_F(Presets, SavedPresetsFillTheImpositionFormsAfterARestart)
                  "prt_ht=350", "bleed=3", "bleed_length=4", "bleed_offset=2",
                  "cut_color_picker>Cyan"});
         control<QPushButton>(w, "add_button")->click();
-        fill(w, {"set_name=Plate 74", "pl_wd=745", "pl_ht=605", "pl_o=10", "pl_g=42"});
+        // One made in inches, the unit of the presets window changed first.
+        fill(w, {"unit>in", "set_name=Inch 20", "sh_wd=20", "sh_ht=14", "prt_wd=19", "prt_ht=13"});
+        control<QPushButton>(w, "add_button")->click();
+        fill(w, {"unit>mm", "set_name=Plate 74", "pl_wd=745", "pl_ht=605", "pl_o=10", "pl_g=42"});
         control<QPushButton>(w, "add_button")->click();
         control<QPushButton>(w, "save_button")->click();
         EXPECT_FALSE(control<QPushButton>(w, "save_button")->isEnabled()) << "saved";
@@ -27,6 +30,7 @@ TEST_F(Presets, SavedPresetsFillTheImpositionFormsAfterARestart)
     main->menu(101)->click();
     ASSERT_TRUE(QFile::exists(settingsFile("defaults.txt")));
     EXPECT_TRUE(desk.leftOpen.isEmpty());
+    EXPECT_EQ(Module1::pref_unit, "mm") << "the presets window gives the unit back on closing";
 
     // The preset keeps its millimetres; a window shows them in the unit
     // preferred when it opens.
@@ -35,9 +39,12 @@ TEST_F(Presets, SavedPresetsFillTheImpositionFormsAfterARestart)
         const char* unit;
         QStringList lengths; // sh_wd sh_ht prt_wd prt_ht bleed bleed_length bleed_offset
         const char* plate;
+        QStringList inchPreset; // sh_wd sh_ht prt_wd prt_ht of "Inch 20"
     } units[] = {
-        {"mm", {"520.00", "360.00", "510.00", "350.00", "3.00", "4.00", "2.00"}, "745.00x605.00"},
-        {"in", {"20.47", "14.17", "20.08", "13.78", "0.12", "0.16", "0.08"}, "29.33x23.82"},
+        {"mm", {"520.00", "360.00", "510.00", "350.00", "3.00", "4.00", "2.00"}, "745.00x605.00",
+         {"508.00", "355.60", "482.60", "330.20"}},
+        {"in", {"20.47", "14.17", "20.08", "13.78", "0.12", "0.16", "0.08"}, "29.33x23.82",
+         {"20.00", "14.00", "19.00", "13.00"}},
     };
     const struct
     {
@@ -46,7 +53,7 @@ TEST_F(Presets, SavedPresetsFillTheImpositionFormsAfterARestart)
     } windows[] = {{104, "single_copy"}, {102, "ups"}};
     for (const auto& u : units) {
         main = restartProgram();
-        EXPECT_EQ(joined(Module1::default_group_name), "Press 52");
+        EXPECT_EQ(joined(Module1::default_group_name), "Press 52, Inch 20");
         EXPECT_EQ(joined(Module1::default_plate_name), "Plate 74");
         fill(main, {QString("unit_menu>") + u.unit});
         for (const auto& c : windows) {
@@ -55,7 +62,7 @@ TEST_F(Presets, SavedPresetsFillTheImpositionFormsAfterARestart)
                 // The first preset is chosen as the window opens.
                 auto* sets = control<QComboBox>(w, "set_names");
                 EXPECT_EQ(sets->currentText(), "Press 52");
-                EXPECT_EQ(sets->count(), 2) << "Custom and the preset";
+                EXPECT_EQ(sets->count(), 3) << "Custom and the presets";
                 QStringList shown;
                 for (const char* name : {"sh_wd", "sh_ht", "prt_wd", "prt_ht", "bleed",
                                          "bleed_length", "bleed_offset"})
@@ -65,6 +72,11 @@ TEST_F(Presets, SavedPresetsFillTheImpositionFormsAfterARestart)
                 EXPECT_EQ(control<QLineEdit>(w, "cut_mark_color")->text(), "1 0 0 0");
                 fill(w, {"plate_names>Plate 74"});
                 EXPECT_EQ(control<QLabel>(w, "plate_label")->text(), u.plate);
+                fill(w, {"set_names>Inch 20"});
+                shown.clear();
+                for (const char* name : {"sh_wd", "sh_ht", "prt_wd", "prt_ht"})
+                    shown << control<QLineEdit>(w, name)->text();
+                EXPECT_EQ(joined(shown), joined(u.inchPreset));
                 w->close();
             });
             main->menu(c.button)->click();

@@ -124,6 +124,17 @@ TEST_F(Recording, SecondStepWorksOnTheFirstStepsOutput)
     const QString job = pdf("job.pdf", 8, kA6w, kA6h);
     startRecording("two_steps", "Four up, then step and repeat");
     runModule(104, "single_copy", singleForm, {job}, {"Imposed PDF job_single.pdf created."});
+    main->menu(199)->click(); // STOP SCRIPT
+    // The second step is appended by a later recording.
+    desk.onOpen("script", [this](QWidget* w) {
+        script::ScriptWindow* s = scriptWindow(w);
+        ui::setIndex(s->scripts, s->scripts->findText("two_steps"));
+        dialogs.expectConfirm(false, "Replace existing script ?")
+            .expectConfirm(true, "Append to existing script ?");
+        s->record_button->click();
+    });
+    main->menu(199)->click();
+    EXPECT_EQ(main->menu(199)->text(), "STOP SCRIPT");
     const QString firstOut = beside(job, "_single.pdf");
     runModule(102, "ups", upsForm, {firstOut},
               {"job_single_ups.pdf file created with 2 columns and 2 rows."});
