@@ -85,4 +85,28 @@ TEST_F(Presets, SavedPresetsFillTheImpositionFormsAfterARestart)
     EXPECT_TRUE(desk.leftOpen.isEmpty());
 }
 
+TEST_F(Presets, AReplayedStepWhosePresetIsGoneSaysSo)
+{
+    desk.onOpen("defaults", [](QWidget* w) {
+        fill(w, {"set_name=Press 52", "sh_wd=520", "sh_ht=360", "prt_wd=510", "prt_ht=350"});
+        control<QPushButton>(w, "add_button")->click();
+        control<QPushButton>(w, "save_button")->click();
+        w->close();
+    });
+    main->menu(101)->click();
+    startRecording("press", "On the 52");
+    runModule(104, "single_copy", {"set_names>Press 52", "-duplex", "rows=2", "columns=2"},
+              {pdf("job.pdf", 8, kA5w, kA5h)}, {"Imposed PDF job_single.pdf created."});
+    main->menu(199)->click(); // STOP SCRIPT
+
+    ASSERT_TRUE(QFile::remove(settingsFile("defaults.txt")));
+    main = restartProgram();
+    const QString other = pdf("other.pdf", 8, kA5w, kA5h);
+    dialogs.expectMessage("The script \"press\" could not replay everything:\n"
+                          "single_copy: no row 1 in set_names");
+    replay("press", {other});
+    // The recorded sizes still stand in the form: the sheets are made.
+    expectSameSheets(beside(work + "/job.pdf", "_single.pdf"), beside(other, "_single.pdf"));
+}
+
 } // namespace
