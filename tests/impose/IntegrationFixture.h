@@ -230,6 +230,17 @@ inline void expectSameSheets(const QString& want, const QString& got)
 
 constexpr double kA5w = 419.53, kA5h = 595.28; // 148 x 210 mm
 
+// The named small dialogs as the program shows them; every other dialog as
+// the test scripts it.
+class WithRealNamedDialogs : public ScriptedDialogs
+{
+public:
+    QVariantMap runDialog(const QString& name, const QVariantMap& inputs) override
+    {
+        return ui::runRegisteredDialog(name, inputs);
+    }
+};
+
 // The imposition windows as the tests run them on 8 A5 pages: the main
 // window's button, a form, the output's suffix, the closing message of an
 // output (%1: its name), the sheets written and one recorded form item.

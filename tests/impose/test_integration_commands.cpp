@@ -94,17 +94,6 @@ TEST_F(Commands, AWaitLeftUnansweredEndsWithTheReplay)
     EXPECT_FALSE(QFile::exists(beside(other, "_single.pdf")));
 }
 
-// The named small dialogs as the program shows them; every other dialog as
-// the test scripts it.
-class WithRealNamedDialogs : public ScriptedDialogs
-{
-public:
-    QVariantMap runDialog(const QString& name, const QVariantMap& inputs) override
-    {
-        return ui::runRegisteredDialog(name, inputs);
-    }
-};
-
 TEST_F(Commands, EachImpositionStepWaitsForResume)
 {
     WithRealNamedDialogs shown;
