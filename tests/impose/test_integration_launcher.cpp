@@ -80,4 +80,28 @@ TEST_F(Launcher, EachButtonOpensItsWindowOnceAndAFreshOneAfterClosing)
     }
 }
 
+TEST_F(Launcher, QuitClosesEveryOpenModuleWindow)
+{
+    MainMenu* m = startProgram();
+    // Windows left open behind the main window, as a modeless run would.
+    ui::setModalRunner([](QWidget* w) {
+        w->show();
+        return 0;
+    });
+    QList<QPointer<QWidget>> opened;
+    for (int index : {104, 102, 103, 101, 199}) {
+        m->menu(index)->click();
+        opened << ui::existingWindow(MainMenu::moduleWindowName(index));
+    }
+    EXPECT_EQ(joined(Module1::openwindows), "single_copy, ups, centre_pin, defaults, script");
+    ScriptedDialogs dialogs;
+    dialogs.expectConfirm(true, "There are Open Windows. Do you wish to close them and logout?")
+        .expectConfirm(false, "Save Preferences ?"); // asked until "pref.txt" exists
+    m->PushButton1()->click(); // QUIT
+    EXPECT_TRUE(Module1::openwindows.isEmpty());
+    for (const QPointer<QWidget>& w : opened)
+        EXPECT_TRUE(!w || !w->isVisible());
+    EXPECT_FALSE(m->isVisible());
+}
+
 } // namespace
