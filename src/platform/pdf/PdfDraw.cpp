@@ -104,11 +104,15 @@ bool validCalculator(const QString& text, int in, int out)
     flush();
     if (toks.size() < 2)
         return false;
+    // Procedures are checked recursively; real tint programs nest a few levels.
+    constexpr size_t maxNesting = 64;
     std::vector<int> match(toks.size(), -1);
     std::vector<int> open;
     for (int i = 0; i < int(toks.size()); ++i) {
         if (toks[size_t(i)] == "{") {
             open.push_back(i);
+            if (open.size() > maxNesting)
+                return false;
         } else if (toks[size_t(i)] == "}") {
             if (open.empty())
                 return false;

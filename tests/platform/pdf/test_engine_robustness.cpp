@@ -487,3 +487,19 @@ TEST(EngineRobustness, EveryOperationInEveryStateFailsCleanlyAndLeavesTheEngineS
         buildAfterwards(*engine, w, s.name);
     }
 }
+
+TEST(EngineRobustness, DeeplyNestedTintProgramIsRefusedNotOverflowingTheStack)
+{
+    PdfEngine e;
+    e.CreateNewPDF();
+    auto nested = [](int depth) {
+        QString p = "{";
+        for (int i = 0; i < depth; ++i)
+            p += " true {";
+        for (int i = 0; i < depth; ++i)
+            p += " } if";
+        return p + " pop 0 0 0 0 }";
+    };
+    EXPECT_GE(e.CreateDeviceNColorSpace({"A"}, nested(3), 1, -1), 0);
+    EXPECT_EQ(e.CreateDeviceNColorSpace({"A"}, nested(200000), 1, -1), PdfError::Refused);
+}
