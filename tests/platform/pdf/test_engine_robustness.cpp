@@ -503,3 +503,57 @@ TEST(EngineRobustness, DeeplyNestedTintProgramIsRefusedNotOverflowingTheStack)
     EXPECT_GE(e.CreateDeviceNColorSpace({"A"}, nested(3), 1, -1), 0);
     EXPECT_EQ(e.CreateDeviceNColorSpace({"A"}, nested(200000), 1, -1), PdfError::Refused);
 }
+
+TEST(EngineRobustness, SpotColourNamesAreWrittenAsValidNamesThatReadBackAsGiven)
+{
+    const QString dir = testenv::freshFolder("engine-spot-names");
+    const struct { QString given; std::string read; } cases[] = {
+        {"PANTONE 185 C", "/PANTONE 185 C"},
+        {"Colour #2", "/Colour #2"},
+        {"#23", "/#23"},
+        {"Cut/Crease (die)", "/Cut/Crease (die)"},
+        {QString::fromUtf8("Gold \xC3\x84"), "/Gold \xC3\x84"},
+        {QString("x") + QChar(0) + "y", "/xy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        const QString file = dir + "/out.pdf";
+        PdfEngine e;
+        e.CreateNewPDF(file);
+        e.Append();
+        const int sep = e.CreateSeparationCS(c.given, 1, -1, PdfEngine::CMYK(0, 0, 0, 255));
+        const int dn = e.CreateDeviceNColorSpace({c.given}, "{dup dup dup}", 1, -1);
+        ASSERT_GE(sep, 0);
+        ASSERT_GE(dn, 0);
+        EXPECT_TRUE(e.AddDeviceNSeparations(dn, {c.given}, {sep}));
+        for (int cs : {sep, dn}) {
+            e.SetExtColorSpace(cs);
+            e.SetFillColorEx(fullTint, 1);
+            e.Rectangle(0, 0, 10, 10, 3);
+        }
+        ASSERT_TRUE(e.CloseFile());
+        QString report;
+        EXPECT_TRUE(pdffix::qpdfCheck(file, &report)) << report.toStdString();
+
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(file).constData());
+        auto spaces = QPDFPageDocumentHelper(pdf).getAllPages().at(0).getAttribute("/Resources", false).getKey("/ColorSpace");
+        ASSERT_TRUE(spaces.isDictionary());
+        int seen = 0;
+        for (auto const& key : spaces.getKeys()) {
+            auto a = spaces.getKey(key);
+            ASSERT_TRUE(a.isArray());
+            auto name = a.getArrayItem(1);
+            if (a.getArrayItem(0).isNameAndEquals("/DeviceN"))
+                name = name.getArrayItem(0);
+            EXPECT_EQ(name.getName(), c.read);
+            ++seen;
+        }
+        EXPECT_EQ(seen, 2);
+    }
+    PdfEngine e;
+    e.CreateNewPDF();
+    EXPECT_EQ(e.CreateSeparationCS(QString(QChar(0)), 1, -1, 0), PdfError::Refused);
+    EXPECT_EQ(e.CreateDeviceNColorSpace({"ab", QString("a") + QChar(0) + "b"}, "{pop pop 0 0 0 0}", 1, -1),
+              PdfError::Refused);
+}
