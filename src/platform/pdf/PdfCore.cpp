@@ -419,8 +419,11 @@ void PdfEngine::Impl::endPage()
     if (!p)
         return;
     endTextObject();
-    font = p->gs.font;
-    fontSize = p->gs.fontSize;
+    // States still saved are closed: the font of the outermost one carries on.
+    const GState& outer = p->stack.empty() ? p->gs : p->stack.front().first;
+    font = outer.font;
+    fontSize = outer.fontSize;
+    fontStyle = outer.fontStyle;
     try {
         storePage(*doc, *p, closedContent(*p));
         p->dict.removeKey("/TvOldContents");

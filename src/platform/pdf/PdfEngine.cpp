@@ -301,6 +301,7 @@ bool PdfEngine::Append()
         ps.resources = ps.dict.getKey("/Resources");
         ps.gs.font = d->font;
         ps.gs.fontSize = d->fontSize;
+        ps.gs.fontStyle = d->fontStyle;
         pdf.addPage(ps.dict, false);
         d->doc->page.emplace(std::move(ps));
         d->doc->pageIndex = int(pdf.getAllPages().size());
@@ -352,6 +353,7 @@ bool PdfEngine::EditPage(int n)
         ps.gs.ctm = Mat::translate(media.Left, media.Bottom);
         ps.gs.font = d->font;
         ps.gs.fontSize = d->fontSize;
+        ps.gs.fontStyle = d->fontStyle;
         d->doc->page.emplace(std::move(ps));
         d->doc->pageIndex = n;
         ++d->revision;

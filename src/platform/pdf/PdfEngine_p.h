@@ -227,9 +227,10 @@ struct PdfEngine::Impl
 
     // Font selected outside a page, and carried from one page to the next
     // (Append keeps the selected font). The text code sets these when no page
-    // is open; endPage() stores the page's font here.
+    // is open; endPage() stores the font of the page's outermost state here.
     int font = -1;
     double fontSize = 0;
+    uint32_t fontStyle = 0; // underline and strike-out bits
 
     // Settings that survive documents.
     uint32_t importFlags = 0, importFlags2 = 0, gstateFlags = 0;

@@ -557,3 +557,49 @@ TEST(EngineRobustness, SpotColourNamesAreWrittenAsValidNamesThatReadBackAsGiven)
     EXPECT_EQ(e.CreateDeviceNColorSpace({"ab", QString("a") + QChar(0) + "b"}, "{pop pop 0 0 0 0}", 1, -1),
               PdfError::Refused);
 }
+
+// The next page starts with the font of the page's outermost state, with its
+// underline and strike-out: states left open at the page end are closed.
+TEST(EngineRobustness, NextPageKeepsTheOutermostFontWithItsLines)
+{
+    PdfEngine probe;
+    probe.SetFont("Helvetica", 0, 12);
+    const double helvetica12 = probe.GetTextWidth("Width");
+    ASSERT_GT(helvetica12, 0);
+
+    const struct { const char* what; std::function<void(PdfEngine&)> page1; bool lines; } cases[] = {
+        {"underlined", [](PdfEngine& e) { e.SetFont("Helvetica", kUnderline, 12); }, true},
+        {"set before the page", [](PdfEngine&) {}, true},
+        {"font of an unclosed state dropped",
+         [](PdfEngine& e) {
+             e.SetFont("Helvetica", kUnderline, 12);
+             e.SaveGraphicState();
+             e.SetFont("Courier", 0, 30);
+         },
+         true},
+        {"restored font kept",
+         [](PdfEngine& e) {
+             e.SaveGraphicState();
+             e.SetFont("Courier", 0, 30);
+             e.RestoreGraphicState();
+         },
+         true},
+        {"plain font replaces the underlined", [](PdfEngine& e) { e.SetFont("Helvetica", 0, 12); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = testenv::freshFolder("engine-font-pages") + "/out.pdf";
+        PdfEngine e;
+        e.SetFont("Helvetica", kUnderline, 12);
+        e.CreateNewPDF(file);
+        e.Append();
+        c.page1(e);
+        e.WriteText(10, 10, "Width");
+        e.Append();
+        EXPECT_DOUBLE_EQ(e.GetTextWidth("Width"), helvetica12);
+        e.WriteText(10, 10, "Width");
+        ASSERT_TRUE(e.CloseFile());
+        EXPECT_EQ(pdffix::pageContent(file, 2).contains(" re"), c.lines)
+            << pdffix::pageContent(file, 2).toStdString();
+    }
+}
