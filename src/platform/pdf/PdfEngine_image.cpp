@@ -316,11 +316,16 @@ int insertImage(PdfEngine::Impl& d, double x, double y, double w, double h, cons
 
 int PdfEngine::InsertImageEx(double x, double y, double w, double h, const QString& file, int index)
 {
+    // Only regular files: a device or pipe would never end (or never open).
+    if (!QFileInfo(file).isFile()) {
+        d->fail(PdfError::Unreadable, QStringLiteral("Cannot open image file %1").arg(file));
+        return PdfError::Unreadable;
+    }
     const QString identity = fileIdentity(file);
     PdfMediaState& m = pdfmedia::state(*d);
     QByteArray bytes;
     auto known = m.fileDigest.find(identity);
-    if (known == m.fileDigest.end() || !QFileInfo::exists(file)) {
+    if (known == m.fileDigest.end()) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {
             d->fail(PdfError::Unreadable, QStringLiteral("Cannot open image file %1").arg(file));

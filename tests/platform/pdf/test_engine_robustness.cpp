@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -601,5 +603,22 @@ TEST(EngineRobustness, NextPageKeepsTheOutermostFontWithItsLines)
         ASSERT_TRUE(e.CloseFile());
         EXPECT_EQ(pdffix::pageContent(file, 2).contains(" re"), c.lines)
             << pdffix::pageContent(file, 2).toStdString();
+    }
+}
+
+// Image paths come from data files: a device or a pipe must fail at once
+// instead of being read forever or blocking the open.
+TEST(EngineRobustness, ImagePathsThatAreNoRegularFilesFail)
+{
+    const QString dir = testenv::freshFolder("engine-image-paths");
+    const QString fifo = dir + "/pipe.png";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    PdfEngine e;
+    e.CreateNewPDF();
+    e.Append();
+    for (const QString& path : {QString("/dev/zero"), QString("/dev/null"), fifo, dir, QString()}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(e.InsertImageEx(0, 0, 10, 10, path), PdfError::Unreadable);
+        EXPECT_TRUE(e.LastError().text.contains(path));
     }
 }
