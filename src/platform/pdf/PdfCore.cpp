@@ -71,8 +71,10 @@ Mat Mat::rotate(double degrees)
 
 void putNum(QByteArray& out, double v, int decimals)
 {
-    if (!std::isfinite(v) || std::abs(v) > 1e15)
+    if (!std::isfinite(v))
         v = 0;
+    else if (std::abs(v) > 1e15)
+        v = std::copysign(1e15, v);
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
     if (res.ec != std::errc()) {

@@ -54,7 +54,8 @@ struct Mat
 };
 
 // Numbers as written into content streams: at most 4 decimals, no trailing
-// zeros, never exponent notation. Matrix entries a..d get 6 decimals.
+// zeros, never exponent notation; beyond 1e15 the largest such value with the
+// sign, non-finite values 0. Matrix entries a..d get 6 decimals.
 void putNum(QByteArray& out, double v, int decimals = 4);
 QByteArray num(double v, int decimals = 4);
 // "a b c d e f cm\n"

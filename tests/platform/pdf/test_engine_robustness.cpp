@@ -622,3 +622,35 @@ TEST(EngineRobustness, ImagePathsThatAreNoRegularFilesFail)
         EXPECT_TRUE(e.LastError().text.contains(path));
     }
 }
+
+// Values beyond what a PDF number can hold in plain notation are written as
+// the largest such value with their sign, never as 0: a huge page stays a
+// page and a huge rectangle still surrounds it.
+TEST(EngineRobustness, HugeValuesKeepTheirSign)
+{
+    const QString dir = testenv::freshFolder("engine-huge");
+    const QString file = dir + "/out.pdf";
+    PdfEngine e;
+    e.CreateNewPDF(file);
+    e.Append();
+    e.SetPageWidth(1e20);
+    e.SetPageHeight(huge);
+    e.SetBBox(2, 0, 0, 100, 100);
+    e.Append();
+    e.SetPageWidth(100);
+    e.SetPageHeight(100);
+    e.SetFillColor({1.0, 0.0, 0.0});
+    e.Rectangle(-huge, -huge, 2 * huge, 2 * huge, 3);
+    ASSERT_TRUE(e.CloseFile());
+    QString report;
+    EXPECT_TRUE(pdffix::qpdfCheck(file, &report)) << report.toStdString();
+    const auto media = pdffix::pageBox(file, 1, "/MediaBox");
+    ASSERT_TRUE(media);
+    EXPECT_GE((*media)[2], 1e15);
+    EXPECT_GE((*media)[3], 1e15);
+    // The rectangle's corners lie far out on every side of the page.
+    const QByteArray content = pdffix::pageContent(file, 2);
+    EXPECT_TRUE(content.contains("-1000000000000000 -1000000000000000 m\n1000000000000000 -1000000000000000 l\n"
+                                 "1000000000000000 1000000000000000 l"))
+        << content.toStdString();
+}
