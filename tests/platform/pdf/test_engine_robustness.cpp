@@ -654,3 +654,42 @@ TEST(EngineRobustness, HugeValuesKeepTheirSign)
                                  "1000000000000000 1000000000000000 l"))
         << content.toStdString();
 }
+
+// A page call that fails does nothing: the open page stays open and takes
+// the drawing that follows.
+TEST(EngineRobustness, FailedPageCallsLeaveTheOpenPageOpen)
+{
+    World w = makeWorld("engine-failed-page-calls");
+    const struct { const char* what; std::function<bool(PdfEngine&)> call; } cases[] = {
+        {"EditPage 99", [](PdfEngine& e) { return !e.EditPage(99); }},
+        {"EditPage 0", [](PdfEngine& e) { return !e.EditPage(0); }},
+        {"ImportPDFPage 99", [](PdfEngine& e) { return e.ImportPDFPage(99) == PdfError::OutOfRange; }},
+        {"ImportPDFPage without import",
+         [](PdfEngine& e) {
+             e.CloseImportFile();
+             return e.ImportPDFPage(1) == PdfError::NoObject;
+         }},
+        {"DeletePage 99", [](PdfEngine& e) { return !e.DeletePage(99); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdfEngine e;
+        e.CreateNewPDF(w.out);
+        e.OpenImportFile(w.pdf);
+        e.Append();
+        e.SetPageWidth(100);
+        e.SetPageHeight(100);
+        e.SetFillColor({1.0, 0.0, 0.0});
+        e.SaveGraphicState();
+        e.TranslateCoords(50, 0);
+        EXPECT_TRUE(c.call(e));
+        EXPECT_TRUE(e.Rectangle(0, 0, 50, 100, 3)); // right half, under the saved state
+        e.RestoreGraphicState();
+        EXPECT_TRUE(e.Rectangle(0, 0, 50, 100, 3)); // left half
+        ASSERT_TRUE(e.CloseFile());
+        EXPECT_EQ(pdffix::pageCount(w.out), 1);
+        const QImage img = pdffix::render(w.out, 1, 72);
+        EXPECT_TRUE(reddish(img.pixel(25, 50)));
+        EXPECT_TRUE(reddish(img.pixel(75, 50)));
+    }
+}
