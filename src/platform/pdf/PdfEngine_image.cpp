@@ -148,7 +148,9 @@ Decoded decode(const Source& src, bool mayPassJpeg)
     const img::Format f = img::sniffFormat(src.bytes);
     if (f == img::Format::Unknown)
         throw Failure{PdfError::Damaged, QStringLiteral("Not an image: %1").arg(src.name)};
-    if (f == img::Format::Jpeg && src.frame > 0)
+    // These formats hold one image; the image library would give it for any index.
+    const bool single = f == img::Format::Jpeg || f == img::Format::Png || f == img::Format::Bmp;
+    if (single && src.frame > 0)
         throw Failure{PdfError::OutOfRange, QStringLiteral("No image %1 in %2").arg(src.frame + 1).arg(src.name)};
     if (mayPassJpeg && f == img::Format::Jpeg) {
         const img::JpegInfo info = img::probeJpeg(src.bytes);

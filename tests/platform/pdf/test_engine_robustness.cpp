@@ -693,3 +693,23 @@ TEST(EngineRobustness, FailedPageCallsLeaveTheOpenPageOpen)
         EXPECT_TRUE(reddish(img.pixel(75, 50)));
     }
 }
+
+// A file of one image has no image 2: the call fails and draws nothing.
+TEST(EngineRobustness, ImageIndexBeyondASingleImageFileFails)
+{
+    const QString dir = testenv::freshFolder("engine-image-index");
+    for (const char* format : {"png", "bmp", "jpg"}) {
+        SCOPED_TRACE(format);
+        const QString path = dir + "/one." + format;
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(path));
+        PdfEngine e;
+        e.CreateNewPDF(dir + "/out.pdf");
+        e.Append();
+        EXPECT_EQ(e.InsertImageEx(0, 0, 10, 10, path, 2), PdfError::OutOfRange);
+        EXPECT_GE(e.InsertImageEx(0, 0, 10, 10, path, 1), 0);
+        EXPECT_TRUE(e.CloseFile());
+        EXPECT_EQ(pdffix::placements(dir + "/out.pdf", 1).size(), 1u);
+    }
+}
