@@ -14,6 +14,7 @@
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-page.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -712,4 +713,142 @@ TEST(EngineRobustness, ImageIndexBeyondASingleImageFileFails)
         EXPECT_TRUE(e.CloseFile());
         EXPECT_EQ(pdffix::placements(dir + "/out.pdf", 1).size(), 1u);
     }
+}
+
+namespace {
+
+int countPixels(const QImage& img, const QRect& r, bool (*pred)(QRgb))
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += pred(img.pixel(x, y));
+    return n;
+}
+
+bool whiteish(QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240; }
+
+QImage redPicture()
+{
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    return red;
+}
+
+} // namespace
+
+// Text set inside a saved state ends with it: the font, colour and origin of
+// before the save are in force again for the next line.
+TEST(EngineRobustness, TextInsideASavedStateLeavesTheOuterTextState)
+{
+    const QString file = testenv::freshFolder("engine-text-state") + "/out.pdf";
+    PdfEngine e;
+    e.CreateNewPDF(file);
+    e.Append();
+    e.SetPageWidth(200);
+    e.SetPageHeight(100);
+    e.SetFont("Helvetica", 0, 20);
+    const double outer = e.GetTextWidth("IIII");
+    e.SaveGraphicState();
+    e.SetFont("Courier", kUnderline, 40);
+    e.SetFillColor({1.0, 0.0, 0.0});
+    e.SetStrokeColor({1.0, 0.0, 0.0});
+    e.TranslateCoords(100, 50);
+    e.SetTextDrawMode(2);
+    EXPECT_TRUE(e.WriteText(0, 0, "IIII"));
+    EXPECT_TRUE(e.RestoreGraphicState());
+    EXPECT_DOUBLE_EQ(e.GetTextWidth("IIII"), outer);
+    EXPECT_TRUE(e.WriteText(10, 10, "IIII"));
+    ASSERT_TRUE(e.CloseFile());
+    QString report;
+    EXPECT_TRUE(pdffix::qpdfCheck(file, &report)) << report.toStdString();
+    const QImage img = pdffix::render(file, 1, 72);
+    // The outer line: black, filled, no underline, at (10, 10).
+    const QRect outerLine(10, 100 - 25, int(outer), 14);
+    EXPECT_GT(countPixels(img, outerLine, darkish), 20);
+    EXPECT_EQ(countPixels(img, outerLine, reddish), 0);
+    EXPECT_EQ(countPixels(img, QRect(10, 100 - 8, 60, 6), darkish), 0);
+    // The inner line: red from (100, 50).
+    EXPECT_GT(countPixels(img, QRect(100, 10, 99, 40), reddish), 20);
+}
+
+// An image drawn while a clipping text object is open ends the object first,
+// and the glyphs then clip the image.
+TEST(EngineRobustness, ImageAfterClippingTextIsCutToTheGlyphs)
+{
+    const QString file = testenv::freshFolder("engine-clip-image") + "/out.pdf";
+    PdfEngine e;
+    e.CreateNewPDF(file);
+    e.Append();
+    e.SetPageWidth(200);
+    e.SetPageHeight(100);
+    e.SetFont("Helvetica", 0, 80);
+    e.SetTextDrawMode(7);
+    EXPECT_TRUE(e.WriteText(10, 20, "H"));
+    e.SetTextDrawMode(7);
+    EXPECT_TRUE(e.WriteText(110, 20, "H"));
+    EXPECT_GE(e.InsertPicture(redPicture(), 0, 0, 200, 100), 0);
+    ASSERT_TRUE(e.CloseFile());
+    QString report;
+    EXPECT_TRUE(pdffix::qpdfCheck(file, &report)) << report.toStdString();
+    const QByteArray content = pdffix::pageContent(file, 1);
+    EXPECT_EQ(content.count("BT"), 1) << content.toStdString(); // both letters clip together
+    EXPECT_LT(content.indexOf("ET"), content.indexOf(" Do")) << content.toStdString();
+    const QImage img = pdffix::render(file, 1, 72);
+    EXPECT_GT(countPixels(img, QRect(10, 20, 60, 60), reddish), 200);  // first H
+    EXPECT_GT(countPixels(img, QRect(110, 20, 60, 60), reddish), 200); // second H
+    EXPECT_TRUE(whiteish(img.pixel(95, 50)));                         // between the letters
+    EXPECT_TRUE(whiteish(img.pixel(40, 95)));                         // below the baseline
+}
+
+// The open page renders as drawn so far, text and images included; drawing
+// goes on, the document renders again, and the file written at the end holds
+// every glyph of both stages: fonts written for rendering are written again.
+TEST(EngineRobustness, RenderingAnOpenPageThenWritingTheFile)
+{
+    const QString file = testenv::freshFolder("engine-render-open") + "/out.pdf";
+    PdfEngine e;
+    e.CreateNewPDF(file);
+    e.Append();
+    e.SetPageWidth(300);
+    e.SetPageHeight(100);
+    e.SetFont("Helvetica", 0, 30);
+    EXPECT_TRUE(e.WriteText(10, 60, "HHH"));
+    EXPECT_GE(e.InsertPicture(redPicture(), 250, 50, 50, 50), 0);
+    const QImage first = e.RenderPagePicture(1);
+    ASSERT_EQ(first.size(), QSize(300, 100));
+    EXPECT_GT(countPixels(first, QRect(10, 15, 60, 25), darkish), 50);
+    EXPECT_TRUE(reddish(first.pixel(275, 25)));
+    EXPECT_EQ(countPixels(first, QRect(10, 55, 200, 40), darkish), 0);
+
+    e.SetFont("Times", 0, 30);
+    EXPECT_TRUE(e.WriteText(10, 10, "MWX"));       // new font
+    e.SetFont("Helvetica", 0, 30);
+    EXPECT_TRUE(e.WriteText(120, 10, "Mw"));       // new glyphs of a written font
+    EXPECT_GE(e.InsertImageFromBuffer(250, 0, 50, 50, [] {
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        redPicture().save(&buf, "PNG");
+        return png;
+    }()), 0);
+    const QImage second = e.RenderPagePicture(1, 150, 50);
+    ASSERT_EQ(second.size(), QSize(150, 50));
+    EXPECT_GT(countPixels(second, QRect(5, 30, 100, 18), darkish), 20);
+    EXPECT_TRUE(reddish(second.pixel(137, 37)));
+
+    e.Append();
+    EXPECT_TRUE(e.WriteText(10, 10, "HMw"));
+    ASSERT_TRUE(e.CloseFile());
+    QString report;
+    EXPECT_TRUE(pdffix::qpdfCheck(file, &report)) << report.toStdString();
+    const std::string text = pageText(file, 1);
+    for (const char* part : {"HHH", "MWX", "Mw"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    EXPECT_NE(pageText(file, 2).find("HMw"), std::string::npos);
+    const QImage written = pdffix::render(file, 1, 72);
+    EXPECT_TRUE(e.RenderPagePicture(1).isNull()); // the document is gone
+    EXPECT_GT(countPixels(written, QRect(10, 70, 100, 20), darkish), 50);   // "MWX"
+    EXPECT_GT(countPixels(written, QRect(120, 70, 60, 20), darkish), 30);   // "Mw"
+    EXPECT_TRUE(reddish(written.pixel(275, 75)));
 }
