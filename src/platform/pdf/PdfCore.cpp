@@ -16,7 +16,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace pdfcore {
@@ -522,7 +521,7 @@ bool PdfEngine::Impl::writeTo(const QString& file)
             return true;
         }
         // Optimised: write a temporary file beside the target, let the
-        // optimiser make a second one, check it, then rename it into place.
+        // optimiser make a second one, check it, then put it into place.
         const QString dir = QFileInfo(file).absolutePath();
         QTemporaryFile in(dir + "/.tv_optimize_in_XXXXXX.pdf");
         QTemporaryFile outTmp(dir + "/.tv_optimize_out_XXXXXX.pdf");
@@ -547,13 +546,20 @@ bool PdfEngine::Impl::writeTo(const QString& file)
             fail(PdfError::Damaged, QString("Optimising \"%1\" failed").arg(file));
             return false;
         }
-        if (std::rename(QFile::encodeName(outTmp.fileName()).constData(),
-                        QFile::encodeName(file).constData())
-            != 0) {
+        // Into place like an unoptimised file, so it gets the same permissions
+        // (the temporary files are private to the user).
+        QFile optimised(outTmp.fileName());
+        QSaveFile out(file);
+        bool copied = optimised.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
+        while (copied && !optimised.atEnd()) {
+            const QByteArray chunk = optimised.read(1 << 20);
+            copied = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+        }
+        if (!copied || !out.commit()) {
+            out.cancelWriting();
             fail(PdfError::Unreadable, QString("Cannot write \"%1\"").arg(file));
             return false;
         }
-        outTmp.setAutoRemove(false);
         return true;
     } catch (std::exception& e) {
         fail(PdfError::Damaged, QString("Cannot write \"%1\": %2").arg(file, e.what()));

@@ -15,6 +15,7 @@
 #include <poppler/cpp/poppler-page.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -851,4 +852,36 @@ TEST(EngineRobustness, RenderingAnOpenPageThenWritingTheFile)
     EXPECT_GT(countPixels(written, QRect(10, 70, 100, 20), darkish), 50);   // "MWX"
     EXPECT_GT(countPixels(written, QRect(120, 70, 60, 20), darkish), 30);   // "Mw"
     EXPECT_TRUE(reddish(written.pixel(275, 75)));
+}
+
+// An optimised file is put in place like any other: a new file gets the
+// permissions every written file gets, a replaced file keeps its own.
+TEST(EngineRobustness, OptimisedFilesGetTheUsualPermissions)
+{
+    const QString dir = testenv::freshFolder("engine-permissions");
+    auto write = [](const QString& file, bool optimise) {
+        PdfEngine e;
+        e.CreateNewPDF(file);
+        e.Append();
+        if (optimise)
+            e.Optimize(0, OptimizeParams{});
+        return e.CloseFile();
+    };
+    ASSERT_TRUE(write(dir + "/plain.pdf", false));
+    const auto usual = QFile::permissions(dir + "/plain.pdf");
+    ASSERT_TRUE(usual & QFile::ReadOther);
+
+    ASSERT_TRUE(write(dir + "/new_Optimized.pdf", true));
+    EXPECT_EQ(QFile::permissions(dir + "/new_Optimized.pdf"), usual);
+
+    const QString kept = dir + "/kept_Optimized.pdf";
+    ASSERT_TRUE(write(kept, false));
+    const auto own = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                     | QFile::ReadGroup | QFile::WriteGroup;
+    ASSERT_TRUE(QFile::setPermissions(kept, own));
+    ASSERT_TRUE(write(kept, true));
+    EXPECT_EQ(QFile::permissions(kept), own);
+    QString report;
+    EXPECT_TRUE(pdffix::qpdfCheck(kept, &report)) << report.toStdString();
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 3); // no temporary left
 }
