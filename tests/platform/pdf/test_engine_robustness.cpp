@@ -7,6 +7,7 @@
 #include "PdfFixtures.h"
 #include "TestEnv.h"
 #include "platform/pdf/PdfEngine.h"
+#include "platform/pdf/PdfEngine_p.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -884,4 +885,41 @@ TEST(EngineRobustness, OptimisedFilesGetTheUsualPermissions)
     QString report;
     EXPECT_TRUE(pdffix::qpdfCheck(kept, &report)) << report.toStdString();
     EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 3); // no temporary left
+}
+
+// A font chosen while no page is open (measuring before Append, between
+// documents) is the font the next page writes with.
+TEST(EngineRobustness, FontChosenWithoutAnOpenPageIsTheNextPagesFont)
+{
+    PdfEngine probe;
+    probe.SetFont("Courier", 0, 30);
+    const double courier = probe.GetTextWidth("Wi");
+
+    const struct { const char* what; std::function<void(PdfEngine&)> before; } cases[] = {
+        {"after EndPage", [](PdfEngine& e) { e.EndPage(); }},
+        {"after CloseFile",
+         [](PdfEngine& e) {
+             e.CloseFile();
+             e.CreateNewPDF();
+         }},
+        {"after FreePDF",
+         [](PdfEngine& e) {
+             e.FreePDF();
+             e.CreateNewPDF();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdfEngine e;
+        e.CreateNewPDF();
+        e.Append();
+        e.SetFont("Helvetica", kUnderline, 12);
+        c.before(e);
+        e.SetFont("Courier", 0, 30);
+        EXPECT_DOUBLE_EQ(e.GetTextWidth("Wi"), courier);
+        e.Append();
+        EXPECT_DOUBLE_EQ(e.GetTextWidth("Wi"), courier);
+        e.WriteText(10, 10, "Wi");
+        EXPECT_FALSE(e.internals().page()->content.contains(" re")); // no underline
+    }
 }
