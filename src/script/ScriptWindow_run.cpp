@@ -7,6 +7,7 @@
 #include "ScriptDocument.h"
 #include "ScriptFormat.h"
 #include "StepProtocol.h"
+#include "app/MainMenu.h"
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
 #include "app/Numbers.h"
@@ -58,32 +59,12 @@ QString nameOfScriptFile(const QString& path)
     return scriptNameOfEntry(QFileInfo(path).fileName());
 }
 
-QWidget* mainWindow() { return ui::existingWindow(QStringLiteral("main_menu")); }
-
+// The main window's recording buttons, reached through its one instance.
 QAbstractButton* mainButton(const QString& name)
 {
-    QWidget* m = mainWindow();
+    MainMenu* m = existing_main_menu();
     return m ? m->findChild<QAbstractButton*>(name) : nullptr;
 }
-
-// Button 199 of the main window's module button set.
-QAbstractButton* scriptMenuButton()
-{
-    QWidget* m = mainWindow();
-    if (!m)
-        return nullptr;
-    for (QAbstractButton* b : m->findChildren<QAbstractButton*>()) {
-        const QString n = b->objectName();
-        if (n == QLatin1String("menu_199") || n == QLatin1String("menu199")
-            || n == QLatin1String("menu(199)")
-            || (n == QLatin1String("menu") && b->property("index").toInt() == 199))
-            return b;
-    }
-    return nullptr;
-}
-
-const QStringList kRecordingButtons{"info_button",   "wait_button", "save_button",
-                                    "recall_button", "base_button", "new_button"};
 
 QString fileRowName(const QString& path) { return QFileInfo(path).fileName(); }
 
@@ -376,6 +357,9 @@ void ScriptWindow::do_action()
 
     Module1::script_file.close();
     Module1::run_mode.clear();
+    // A pause the operator left unanswered ends with the replay: the run
+    // buttons read `wait` as "a replayed step waits to be resumed".
+    Module1::wait = false;
     Module1::view_imposed = viewImposed;
     if (!problems.isEmpty())
         ui::dialogs().message(QStringLiteral("The script \"%1\" could not replay everything:\n")
@@ -458,13 +442,8 @@ void ScriptWindow::record_button_Action()
         ui::dialogs().message(QStringLiteral("Unable to create script file."));
         return;
     }
-    if (QAbstractButton* b = scriptMenuButton()) {
-        ui::setCaption(b, QStringLiteral("STOP SCRIPT"));
-        ui::setCaptionColor(b, QColor(255, 0, 0));
-    }
-    for (const QString& n : kRecordingButtons)
-        if (QAbstractButton* b = mainButton(n))
-            b->setVisible(true);
+    if (MainMenu* m = existing_main_menu())
+        m->showRecordingState();
     close();
 }
 

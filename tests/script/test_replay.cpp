@@ -2,6 +2,7 @@
 // script variables, the command steps, groups of files and chained scripts.
 #include "ScriptFixture.h"
 
+#include "app/MainMenu.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/TextStreams.h"
 
@@ -10,34 +11,19 @@
 
 namespace {
 
-// A stand-in for the main window with button 199 and the six recording buttons.
-struct MainStandIn
+// The program's main window, started for the test and gone after it.
+struct MainWindow
 {
-    MainStandIn()
-    {
-        ui::registerWindow("main_menu", [] {
-            auto* w = new ui::Window("main_menu");
-            auto* b = new QPushButton("SCRIPT", w);
-            b->setObjectName("menu_199");
-            for (const char* n : {"info_button", "wait_button", "save_button", "recall_button",
-                                  "base_button", "new_button"}) {
-                auto* r = new QPushButton(w);
-                r->setObjectName(n);
-                r->setVisible(false);
-            }
-            return w;
-        });
-        window = ui::window("main_menu");
-    }
-    ~MainStandIn() { delete window.data(); }
-    QPointer<QWidget> window;
+    MainWindow() : window(main_menu()) {}
+    ~MainWindow() { delete existing_main_menu(); }
+    MainMenu* window;
 };
 
 } // namespace
 
 TEST_F(ScriptWindowTest, RecordedStepReplaysWithVariablesSubstituted)
 {
-    MainStandIn main;
+    MainWindow main;
     ScriptedDialogs dialogs;
     open();
     win->new_script->setText("job");
@@ -48,10 +34,10 @@ TEST_F(ScriptWindowTest, RecordedStepReplaysWithVariablesSubstituted)
     win->record_button_Action(); // no steps yet: no question
     EXPECT_TRUE(QTest::qWaitFor([&] { return !win; }, 1000)) << "the script window closes";
     EXPECT_EQ(Module1::run_mode, "n");
-    auto* stop = main.window->findChild<QPushButton*>("menu_199");
+    QPushButton* stop = main.window->menu(199);
     EXPECT_EQ(stop->text(), "STOP SCRIPT");
     EXPECT_EQ(ui::captionColor(stop), QColor(255, 0, 0));
-    EXPECT_FALSE(main.window->findChild<QPushButton*>("new_button")->isHidden());
+    EXPECT_FALSE(main.window->new_button()->isHidden());
 
     // The user runs the module interactively; its run records the step.
     auto* m = dynamic_cast<fake::Module*>(ui::window("scale"));
@@ -127,7 +113,6 @@ TEST_F(ScriptWindowTest, CommandStepsDuringReplay)
         QStringList messages;
         QStringList paused;
         QString base;              // expected base_file ("" = unchanged)
-        bool waitAfter = false;    // Module1::wait after the run
     };
     const QList<Case> cases = {
         {"new, module, base", "new\nscale\nsuffix~_s\nbase\n", {"x.pdf", "y.pdf"},
@@ -137,8 +122,9 @@ TEST_F(ScriptWindowTest, CommandStepsDuringReplay)
         {"two saves keep both", "save\nsave\n", {"a.pdf"}, {}, {"a.pdf"}, {}, {}, "a.pdf"},
         {"wait pauses the next module", "wait\nready?\nscale\nsuffix~_s\n", {"a.pdf", "b.pdf"},
          {"a_s.pdf", "b_s.pdf"}, {}, {"ready?"}, {"scale"}, ""},
-        {"wait then save keeps the pause", "wait\n\nsave\nscale\nsuffix~_s\n", {"a.pdf", "b.pdf"},
-         {}, {"a.pdf", "b.pdf"}, {}, {}, "", true},
+        {"wait then save: a step without documents, the pause ends with the replay",
+         "wait\n\nsave\nscale\nsuffix~_s\n", {"a.pdf", "b.pdf"}, {}, {"a.pdf", "b.pdf"}, {}, {},
+         ""},
         {"wait then recall clears it", "wait\n\nsave\nrecall\nscale\nsuffix~_s\n",
          {"a.pdf", "b.pdf"}, {"a_s.pdf", "b_s.pdf"}, {}, {}, {}, ""},
         {"wait then new clears the pause", "wait\n\nnew\nscale\nsuffix~_s\n", {"a.pdf", "b.pdf"},
@@ -176,7 +162,7 @@ TEST_F(ScriptWindowTest, CommandStepsDuringReplay)
         EXPECT_EQ(temp, c.expectTemp);
         EXPECT_EQ(fake::log().paused, c.paused);
         EXPECT_EQ(QFileInfo(Module1::base_file).fileName(), c.base);
-        EXPECT_EQ(Module1::wait, c.waitAfter);
+        EXPECT_FALSE(Module1::wait) << "no pause outlives its replay";
         win->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

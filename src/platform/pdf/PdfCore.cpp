@@ -16,7 +16,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace pdfcore {
@@ -71,8 +70,10 @@ Mat Mat::rotate(double degrees)
 
 void putNum(QByteArray& out, double v, int decimals)
 {
-    if (!std::isfinite(v) || std::abs(v) > 1e15)
+    if (!std::isfinite(v))
         v = 0;
+    else if (std::abs(v) > 1e15)
+        v = std::copysign(1e15, v);
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
     if (res.ec != std::errc()) {
@@ -419,8 +420,11 @@ void PdfEngine::Impl::endPage()
     if (!p)
         return;
     endTextObject();
-    font = p->gs.font;
-    fontSize = p->gs.fontSize;
+    // States still saved are closed: the font of the outermost one carries on.
+    const GState& outer = p->stack.empty() ? p->gs : p->stack.front().first;
+    font = outer.font;
+    fontSize = outer.fontSize;
+    fontStyle = outer.fontStyle;
     try {
         storePage(*doc, *p, closedContent(*p));
         p->dict.removeKey("/TvOldContents");
@@ -517,7 +521,7 @@ bool PdfEngine::Impl::writeTo(const QString& file)
             return true;
         }
         // Optimised: write a temporary file beside the target, let the
-        // optimiser make a second one, check it, then rename it into place.
+        // optimiser make a second one, check it, then put it into place.
         const QString dir = QFileInfo(file).absolutePath();
         QTemporaryFile in(dir + "/.tv_optimize_in_XXXXXX.pdf");
         QTemporaryFile outTmp(dir + "/.tv_optimize_out_XXXXXX.pdf");
@@ -542,13 +546,20 @@ bool PdfEngine::Impl::writeTo(const QString& file)
             fail(PdfError::Damaged, QString("Optimising \"%1\" failed").arg(file));
             return false;
         }
-        if (std::rename(QFile::encodeName(outTmp.fileName()).constData(),
-                        QFile::encodeName(file).constData())
-            != 0) {
+        // Into place like an unoptimised file, so it gets the same permissions
+        // (the temporary files are private to the user).
+        QFile optimised(outTmp.fileName());
+        QSaveFile out(file);
+        bool copied = optimised.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
+        while (copied && !optimised.atEnd()) {
+            const QByteArray chunk = optimised.read(1 << 20);
+            copied = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+        }
+        if (!copied || !out.commit()) {
+            out.cancelWriting();
             fail(PdfError::Unreadable, QString("Cannot write \"%1\"").arg(file));
             return false;
         }
-        outTmp.setAutoRemove(false);
         return true;
     } catch (std::exception& e) {
         fail(PdfError::Damaged, QString("Cannot write \"%1\": %2").arg(file, e.what()));

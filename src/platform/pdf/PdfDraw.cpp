@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <set>
 
 using namespace pdfcore;
 
@@ -23,10 +24,17 @@ const char* deviceName(int space)
     }
 }
 
+// A PDF name object's text for a colour name. QPDF takes "#xx" in it as an
+// escape, so a "#" of the name is written as "#23"; NUL cannot be in a name.
 std::string pdfName(const QString& n)
 {
     std::string s(1, '/');
-    s.append(n.toUtf8().constData());
+    for (char c : n.toUtf8()) {
+        if (c == '#')
+            s += "#23";
+        else if (c != '\0')
+            s += c;
+    }
     return s;
 }
 
@@ -104,11 +112,15 @@ bool validCalculator(const QString& text, int in, int out)
     flush();
     if (toks.size() < 2)
         return false;
+    // Procedures are checked recursively; real tint programs nest a few levels.
+    constexpr size_t maxNesting = 64;
     std::vector<int> match(toks.size(), -1);
     std::vector<int> open;
     for (int i = 0; i < int(toks.size()); ++i) {
         if (toks[size_t(i)] == "{") {
             open.push_back(i);
+            if (open.size() > maxNesting)
+                return false;
         } else if (toks[size_t(i)] == "}") {
             if (open.empty())
                 return false;
@@ -391,7 +403,7 @@ int PdfEngine::CreateSeparationCS(const QString& name, int alt, int, uint32_t va
         d->fail(PdfError::NoObject, "CreateSeparationCS: no document");
         return PdfError::NoObject;
     }
-    if (name.isEmpty()) {
+    if (pdfName(name) == "/") {
         d->fail(PdfError::Refused, "CreateSeparationCS: empty colour name");
         return PdfError::Refused;
     }
@@ -424,13 +436,13 @@ int PdfEngine::CreateDeviceNColorSpace(const QStringList& names, const QString& 
     }
     if (alt < 0 || alt > 2)
         alt = 1;
-    QStringList seen;
+    std::set<std::string> seen;
     for (const QString& n : names) {
-        if (n.isEmpty() || seen.contains(n)) {
+        const std::string written = pdfName(n);
+        if (written == "/" || !seen.insert(written).second) {
             d->fail(PdfError::Refused, QString("DeviceN colour names refused: %1").arg(names.join(", ")));
             return PdfError::Refused;
         }
-        seen << n;
     }
     if (names.isEmpty() || !validCalculator(psFunc, int(names.size()), componentsOf(alt))) {
         d->fail(PdfError::Refused, QString("DeviceN function refused: %1").arg(psFunc));

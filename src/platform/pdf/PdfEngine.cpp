@@ -301,6 +301,7 @@ bool PdfEngine::Append()
         ps.resources = ps.dict.getKey("/Resources");
         ps.gs.font = d->font;
         ps.gs.fontSize = d->fontSize;
+        ps.gs.fontStyle = d->fontStyle;
         pdf.addPage(ps.dict, false);
         d->doc->page.emplace(std::move(ps));
         d->doc->pageIndex = int(pdf.getAllPages().size());
@@ -328,14 +329,14 @@ bool PdfEngine::EditPage(int n)
         d->fail(PdfError::NoObject, "EditPage: no document");
         return false;
     }
-    d->endPage();
     try {
         QPDF& pdf = *d->doc->pdf;
-        auto const& pages = pdf.getAllPages();
-        if (n < 1 || n > int(pages.size())) {
+        if (n < 1 || n > int(pdf.getAllPages().size())) {
             d->fail(PdfError::OutOfRange, QString("EditPage: no page %1").arg(n));
             return false;
         }
+        d->endPage();
+        auto const& pages = pdf.getAllPages();
         PageState ps;
         ps.dict = pages[size_t(n - 1)];
         ps.edited = true;
@@ -352,6 +353,7 @@ bool PdfEngine::EditPage(int n)
         ps.gs.ctm = Mat::translate(media.Left, media.Bottom);
         ps.gs.font = d->font;
         ps.gs.fontSize = d->fontSize;
+        ps.gs.fontStyle = d->fontStyle;
         d->doc->page.emplace(std::move(ps));
         d->doc->pageIndex = n;
         ++d->revision;
@@ -886,8 +888,11 @@ int PdfEngine::ImportPDFPage(int p, double sx, double sy)
         d->fail(PdfError::NoObject, "ImportPDFPage: no document");
         return PdfError::NoObject;
     }
-    d->endPage();
     try {
+        // A page that cannot be copied leaves the open page open.
+        if (!importPageObject(*d, p, "ImportPDFPage").isInitialized())
+            return d->lastError.code;
+        d->endPage();
         return copyPageInto(*d, p, 0, sx, sy);
     } catch (std::exception& e) {
         d->fail(PdfError::Damaged, QString("ImportPDFPage %1: %2").arg(p).arg(e.what()));

@@ -148,7 +148,9 @@ Decoded decode(const Source& src, bool mayPassJpeg)
     const img::Format f = img::sniffFormat(src.bytes);
     if (f == img::Format::Unknown)
         throw Failure{PdfError::Damaged, QStringLiteral("Not an image: %1").arg(src.name)};
-    if (f == img::Format::Jpeg && src.frame > 0)
+    // These formats hold one image; the image library would give it for any index.
+    const bool single = f == img::Format::Jpeg || f == img::Format::Png || f == img::Format::Bmp;
+    if (single && src.frame > 0)
         throw Failure{PdfError::OutOfRange, QStringLiteral("No image %1 in %2").arg(src.frame + 1).arg(src.name)};
     if (mayPassJpeg && f == img::Format::Jpeg) {
         const img::JpegInfo info = img::probeJpeg(src.bytes);
@@ -316,11 +318,16 @@ int insertImage(PdfEngine::Impl& d, double x, double y, double w, double h, cons
 
 int PdfEngine::InsertImageEx(double x, double y, double w, double h, const QString& file, int index)
 {
+    // Only regular files: a device or pipe would never end (or never open).
+    if (!QFileInfo(file).isFile()) {
+        d->fail(PdfError::Unreadable, QStringLiteral("Cannot open image file %1").arg(file));
+        return PdfError::Unreadable;
+    }
     const QString identity = fileIdentity(file);
     PdfMediaState& m = pdfmedia::state(*d);
     QByteArray bytes;
     auto known = m.fileDigest.find(identity);
-    if (known == m.fileDigest.end() || !QFileInfo::exists(file)) {
+    if (known == m.fileDigest.end()) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {
             d->fail(PdfError::Unreadable, QStringLiteral("Cannot open image file %1").arg(file));

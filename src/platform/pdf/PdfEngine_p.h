@@ -54,7 +54,8 @@ struct Mat
 };
 
 // Numbers as written into content streams: at most 4 decimals, no trailing
-// zeros, never exponent notation. Matrix entries a..d get 6 decimals.
+// zeros, never exponent notation; beyond 1e15 the largest such value with the
+// sign, non-finite values 0. Matrix entries a..d get 6 decimals.
 void putNum(QByteArray& out, double v, int decimals = 4);
 QByteArray num(double v, int decimals = 4);
 // "a b c d e f cm\n"
@@ -227,9 +228,10 @@ struct PdfEngine::Impl
 
     // Font selected outside a page, and carried from one page to the next
     // (Append keeps the selected font). The text code sets these when no page
-    // is open; endPage() stores the page's font here.
+    // is open; endPage() stores the font of the page's outermost state here.
     int font = -1;
     double fontSize = 0;
+    uint32_t fontStyle = 0; // underline and strike-out bits
 
     // Settings that survive documents.
     uint32_t importFlags = 0, importFlags2 = 0, gstateFlags = 0;

@@ -324,6 +324,10 @@ int PdfEngine::SetFont(const QString& name, uint32_t style, double size, bool, i
             return handle;
     }
     st.current = use;
+    // The font the next page starts with (chosen between pages or documents too).
+    d->font = use.handle;
+    d->fontSize = use.size;
+    d->fontStyle = use.style;
     return handle;
 }
 
