@@ -28,12 +28,12 @@ QString fileName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-class PairRun
+class PairRun : UpsRunSteps
 {
 public:
     PairRun(PairMode mode, const UpsOptions& opt, PdfEngine& e, const QString& in,
             const UpsHooks& hooks)
-        : mode(mode), opt(opt), e(e), in(in), hooks(hooks)
+        : UpsRunSteps(e, in, hooks), mode(mode), opt(opt)
     {
     }
 
@@ -68,31 +68,6 @@ public:
     }
 
 private:
-    void progress(const QString& caption)
-    {
-        if (hooks.progress)
-            hooks.progress(caption);
-    }
-    void yield()
-    {
-        if (hooks.yield)
-            hooks.yield();
-    }
-
-    // A stop once the output document exists: nothing of it stays on disk.
-    void fail(const QString& message)
-    {
-        ups_discard_output(e, res.pdf_out);
-        res.message = message;
-        res.imposed = false;
-    }
-
-    bool removeOldOutput()
-    {
-        res.message = ups_remove_old_output(res.pdf_out);
-        return res.message.isEmpty();
-    }
-
     bool openInput()
     {
         e.CreateNewPDF(res.pdf_out);
@@ -223,10 +198,6 @@ private:
 
     const PairMode mode;
     const UpsOptions& opt;
-    PdfEngine& e;
-    const QString in;
-    const UpsHooks& hooks;
-    UpsResult res;
     int pageCount = 0;
     double pageW = 0, pageH = 0;
     std::vector<int> rotation; // declared rotation of every input page

@@ -34,11 +34,11 @@ struct PageSize
     int rot = 0;
 };
 
-class Run
+class Run : UpsRunSteps
 {
 public:
     Run(const UpsOptions& opt, PdfEngine& e, const QString& in, const UpsHooks& hooks)
-        : opt(opt), e(e), in(in), hooks(hooks)
+        : UpsRunSteps(e, in, hooks), opt(opt)
     {
     }
 
@@ -87,31 +87,6 @@ public:
     }
 
 private:
-    void progress(const QString& caption)
-    {
-        if (hooks.progress)
-            hooks.progress(caption);
-    }
-    void yield()
-    {
-        if (hooks.yield)
-            hooks.yield();
-    }
-
-    // A stop once the output document exists: nothing of it stays on disk.
-    void fail(const QString& message)
-    {
-        ups_discard_output(e, res.pdf_out);
-        res.message = message;
-        res.imposed = false;
-    }
-
-    bool removeOldOutput()
-    {
-        res.message = ups_remove_old_output(res.pdf_out);
-        return res.message.isEmpty();
-    }
-
     bool openAndSurvey()
     {
         e.CreateNewPDF(res.pdf_out);
@@ -304,10 +279,6 @@ private:
     }
 
     const UpsOptions& opt;
-    PdfEngine& e;
-    const QString in;
-    const UpsHooks& hooks;
-    UpsResult res;
     std::vector<PageSize> pages;
     UpsFrame frame;
     UpsGrid g;
@@ -363,6 +334,31 @@ QString ups_close_output(PdfEngine& engine, const QString& pdfOut)
     ups_discard_output(engine, pdfOut);
     return QStringLiteral("Unable to write ") + QDir::toNativeSeparators(pdfOut) +
            (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+}
+
+void UpsRunSteps::progress(const QString& caption) const
+{
+    if (hooks.progress)
+        hooks.progress(caption);
+}
+
+void UpsRunSteps::yield() const
+{
+    if (hooks.yield)
+        hooks.yield();
+}
+
+void UpsRunSteps::fail(const QString& message)
+{
+    ups_discard_output(e, res.pdf_out);
+    res.message = message;
+    res.imposed = false;
+}
+
+bool UpsRunSteps::removeOldOutput()
+{
+    res.message = ups_remove_old_output(res.pdf_out);
+    return res.message.isEmpty();
 }
 
 UnitScope::UnitScope(const QString& unit)

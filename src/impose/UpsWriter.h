@@ -72,6 +72,25 @@ void ups_discard_output(PdfEngine& engine, const QString& pdfOut);
 // written (the output is then discarded), or an empty text.
 QString ups_close_output(PdfEngine& engine, const QString& pdfOut);
 
+// The state and small steps every multiple-copies writer's run shares.
+class UpsRunSteps
+{
+protected:
+    UpsRunSteps(PdfEngine& e, const QString& in, const UpsHooks& hooks) : e(e), in(in), hooks(hooks) {}
+
+    void progress(const QString& caption) const;
+    void yield() const;
+    // A stop once the output document exists: nothing of it stays on disk.
+    void fail(const QString& message);
+    // Deletes an earlier res.pdf_out; false (message set) when it stays.
+    bool removeOldOutput();
+
+    PdfEngine& e;
+    const QString in;
+    const UpsHooks& hooks;
+    UpsResult res;
+};
+
 // Keeps Module1::pref_unit at a unit (when not empty) for the length of a call.
 class UnitScope
 {
