@@ -39,6 +39,20 @@ void lock(const QList<QLineEdit*>& fields)
 }
 } // namespace
 
+void gridChanged(const QLineEdit* rows, const QLineEdit* columns, QCheckBox* autoRotate,
+                 QCheckBox* autoSheet)
+{
+    const bool anyText = !rows->text().isEmpty() || !columns->text().isEmpty();
+    ui::setChecked(autoRotate, !anyText);
+    autoRotate->setText(anyText ? QStringLiteral("Rotate") : QStringLiteral("Auto Rotate"));
+    if (!rows->text().isEmpty() && !columns->text().isEmpty()) {
+        autoSheet->setEnabled(true);
+    } else {
+        ui::setChecked(autoSheet, false);
+        autoSheet->setEnabled(false);
+    }
+}
+
 void Centring::equalMarginsChanged()
 {
     if (equal_margins->isChecked()) {

@@ -17,6 +17,12 @@ namespace margin_locks {
 void autoSheetChanged(QCheckBox* autoSheet, const QLineEdit* rows, const QLineEdit* columns,
                       const QList<QLineEdit*>& sizes, QCheckBox* fitPage);
 
+// Rows or columns typed. Either given: "Rotate" (unticked) instead of "Auto
+// Rotate" (ticked). Both given: "Auto Sheet Size" may be ticked; otherwise it
+// is unticked and locked.
+void gridChanged(const QLineEdit* rows, const QLineEdit* columns, QCheckBox* autoRotate,
+                 QCheckBox* autoSheet);
+
 // Equal margins and centring lock the gutters and margins. Whichever box is
 // ticked last keeps all of its settings: the other side is cleared first.
 class Centring

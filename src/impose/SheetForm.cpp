@@ -7,7 +7,9 @@
 #include "controls/ColorPopup.h"
 #include "platform/ui/Values.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace sheet_form {
@@ -114,6 +116,51 @@ void rewriteLengths(const QList<QLineEdit*>& fields, const QString& fromUnit)
     for (QLineEdit* f : fields)
         ui::setText(f, f->text().isEmpty() ? QString()
                                            : Module1::convert_units(f->text() + fromUnit));
+}
+
+void loadPlate(const QString& name, const QComboBox* plateNames, QLabel* plateLabel, double& x,
+               double& y, double& o, double& g)
+{
+    if (same(name, QStringLiteral("None"))) {
+        plateLabel->setText(QString());
+        return;
+    }
+    Plate p{x, y, o, g, plateLabel->text()};
+    readPlate(name, plateNames->currentText(), p);
+    x = p.x;
+    y = p.y;
+    o = p.o;
+    g = p.g;
+    plateLabel->setText(p.label);
+}
+
+void lockAutoSheetUnlessCustom(const QComboBox* setNames, QCheckBox* autoSheet)
+{
+    if (same(setNames->currentText(), QStringLiteral("Custom"))) {
+        autoSheet->setEnabled(true);
+    } else {
+        ui::setChecked(autoSheet, false);
+        autoSheet->setEnabled(false);
+    }
+}
+
+void turnSheet(QLineEdit* sh_wd, QLineEdit* sh_ht, QLineEdit* prt_wd, QLineEdit* prt_ht)
+{
+    auto swap = [](QLineEdit* a, QLineEdit* b) {
+        const QString kept = a->text();
+        ui::setText(a, b->text());
+        ui::setText(b, kept);
+    };
+    swap(sh_wd, sh_ht);
+    swap(prt_wd, prt_ht);
+    sh_wd->setFocus();
+    sh_wd->selectAll();
+}
+
+void showPickedColour(ColorPopup* picker, QLineEdit* field)
+{
+    if (const int row = picker->currentIndex(); row >= 0)
+        ui::setText(field, picker->color_value(row));
 }
 
 } // namespace sheet_form

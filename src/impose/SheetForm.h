@@ -14,7 +14,9 @@
 #include <QStringList>
 
 class ColorPopup;
+class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace sheet_form {
@@ -67,6 +69,20 @@ struct Plate
 // its value, the others stay; the label is set as the height line is read, to
 // the width read so far, "x" and the height.
 void readPlate(const QString& name, const QString& shownName, Plate& p);
+// A window's plate: "None" empties the label; any other name reads the preset
+// (the row `plateNames` shows) into x, y, o, g and the label, as readPlate.
+void loadPlate(const QString& name, const QComboBox* plateNames, QLabel* plateLabel, double& x,
+               double& y, double& o, double& g);
+
+// After a sheet preset is loaded: "Auto Sheet Size" is free for "Custom",
+// unticked and locked for any other preset.
+void lockAutoSheetUnlessCustom(const QComboBox* setNames, QCheckBox* autoSheet);
+// The sheet turned: width and height of the sheet and of the print area
+// exchanged, the sheet width selected for typing.
+void turnSheet(QLineEdit* sh_wd, QLineEdit* sh_ht, QLineEdit* prt_wd, QLineEdit* prt_ht);
+// A colour pop-up's row written into its colour field; with no row (a colour
+// the pop-up does not list) the field keeps its text.
+void showPickedColour(ColorPopup* picker, QLineEdit* field);
 
 // Rewrites each field as its length written in `fromUnit`, converted to the
 // preferred unit ("-0.00"); empty fields stay empty, and a word such as

@@ -275,31 +275,14 @@ bool SingleCopyWindow::sizesGiven()
     return run_button::sheetSizesGiven(auto_, {sh_wd, sh_ht, prt_wd, prt_ht});
 }
 
-void SingleCopyWindow::takeAndRun(const QStringList& paths)
-{
-    if (run_button::takeDocuments(paths))
-        do_action();
-}
-
 void SingleCopyWindow::action_button_Action()
 {
-    if (!sizesGiven())
-        return;
-    if (Module1::wait) {
-        do_action();
-        return;
-    }
-    const QStringList chosen = run_button::chooseDocuments(
-        QStringLiteral("Select PDF files to be imposed for Single Copy"));
-    if (chosen.isEmpty())
-        return;
-    takeAndRun(chosen);
+    run_button::press(sizesGiven(), QStringLiteral("Select PDF files to be imposed for Single Copy"),
+                      [this] { do_action(); });
 }
 
 void SingleCopyWindow::action_button_DragEnter(const QStringList& paths)
 {
-    if (paths.isEmpty())
-        return;
     ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
 }
 
@@ -307,10 +290,5 @@ void SingleCopyWindow::action_button_DragExit() { ui::clearDragFeedback(action_b
 
 void SingleCopyWindow::action_button_DropObject(const QStringList& paths)
 {
-    ui::clearDragFeedback(action_button);
-    if (!sizesGiven())
-        return;
-    if (paths.isEmpty())
-        return;
-    takeAndRun(paths);
+    run_button::drop(action_button, paths, [this] { return sizesGiven(); }, [this] { do_action(); });
 }

@@ -205,9 +205,6 @@ private:
     void specialMark(QCheckBox* box);
     // The run button's check before taking documents; false after its message.
     bool sizesGiven();
-    // Puts `paths` into Module1::files and runs, unless one of them cannot be
-    // imposed (a message says which; nothing changes).
-    void takeAndRun(const QStringList& paths);
 
     margin_locks::Centring m_centring;
 };

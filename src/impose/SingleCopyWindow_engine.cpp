@@ -47,17 +47,7 @@ void SingleCopyWindow::load_defaults(const QString& name)
 
 void SingleCopyWindow::load_plate(const QString& name)
 {
-    if (same(name, QStringLiteral("None"))) {
-        plate_label->setText(QString());
-        return;
-    }
-    sheet_form::Plate p{pl_x, pl_y, pl_o, pl_g, plate_label->text()};
-    sheet_form::readPlate(name, plate_names->currentText(), p);
-    pl_x = p.x;
-    pl_y = p.y;
-    pl_o = p.o;
-    pl_g = p.g;
-    plate_label->setText(p.label);
+    sheet_form::loadPlate(name, plate_names, plate_label, pl_x, pl_y, pl_o, pl_g);
 }
 
 void SingleCopyWindow::load_units()

@@ -3,6 +3,7 @@
 
 #include "MarginLocks.h"
 #include "PlateDescriptions.h"
+#include "SheetForm.h"
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
@@ -41,12 +42,7 @@ void SingleCopyWindow::set_names_Change()
     if (set_names->currentIndex() < 0)
         return;
     load_defaults(set_names->currentText());
-    if (same(set_names->currentText(), "Custom")) {
-        auto_->setEnabled(true);
-    } else {
-        ui::setChecked(auto_, false);
-        auto_->setEnabled(false);
-    }
+    sheet_form::lockAutoSheetUnlessCustom(set_names, auto_);
 }
 
 void SingleCopyWindow::plate_names_Change()
@@ -80,18 +76,7 @@ void SingleCopyWindow::unit_Change()
     ui::setIndex(unit, 0);
 }
 
-void SingleCopyWindow::BevelButton1_Action()
-{
-    auto swap = [](QLineEdit* a, QLineEdit* b) {
-        const QString kept = a->text();
-        ui::setText(a, b->text());
-        ui::setText(b, kept);
-    };
-    swap(sh_wd, sh_ht);
-    swap(prt_wd, prt_ht);
-    sh_wd->setFocus();
-    sh_wd->selectAll();
-}
+void SingleCopyWindow::BevelButton1_Action() { sheet_form::turnSheet(sh_wd, sh_ht, prt_wd, prt_ht); }
 
 void SingleCopyWindow::auto_Action()
 {
@@ -104,19 +89,7 @@ void SingleCopyWindow::columns_TextChange() { rows_TextChange(); }
 
 void SingleCopyWindow::rows_TextChange()
 {
-    if (!rows->text().isEmpty() || !columns->text().isEmpty()) {
-        ui::setChecked(auto_rotate, false);
-        auto_rotate->setText(QStringLiteral("Rotate"));
-    } else {
-        ui::setChecked(auto_rotate, true);
-        auto_rotate->setText(QStringLiteral("Auto Rotate"));
-    }
-    if (!rows->text().isEmpty() && !columns->text().isEmpty()) {
-        auto_->setEnabled(true);
-    } else {
-        ui::setChecked(auto_, false);
-        auto_->setEnabled(false);
-    }
+    margin_locks::gridChanged(rows, columns, auto_rotate, auto_);
 }
 
 
@@ -260,16 +233,10 @@ void SingleCopyWindow::fit_to_page_Action()
 
 void SingleCopyWindow::cut_color_picker_Change()
 {
-    // With no row (a preset naming an unknown colour) the colour text stays.
-    if (const int row = cut_color_picker->currentIndex(); row >= 0)
-        ui::setText(cut_mark_color, cut_color_picker->color_value(row));
+    sheet_form::showPickedColour(cut_color_picker, cut_mark_color);
 }
 
-void SingleCopyWindow::job_color_picker_Change()
-{
-    if (const int row = job_color_picker->currentIndex(); row >= 0)
-        ui::setText(job_color, job_color_picker->color_value(row));
-}
+void SingleCopyWindow::job_color_picker_Change() { sheet_form::showPickedColour(job_color_picker, job_color); }
 
 void SingleCopyWindow::cut_marks_Action()
 {

@@ -283,24 +283,10 @@ bool UpsWindow::sizesGiven()
     return run_button::sheetSizesGiven(auto_, {sh_wd, sh_ht, prt_wd, prt_ht});
 }
 
-void UpsWindow::takeAndRun(const QStringList& paths)
-{
-    if (run_button::takeDocuments(paths))
-        do_action();
-}
-
 void UpsWindow::action_button_Action()
 {
-    if (!sizesGiven())
-        return;
-    if (Module1::wait) {
-        do_action();
-        return;
-    }
-    const QStringList chosen =
-        run_button::chooseDocuments(QStringLiteral("Select PDF files to be modified"));
-    if (!chosen.isEmpty())
-        takeAndRun(chosen);
+    run_button::press(sizesGiven(), QStringLiteral("Select PDF files to be modified"),
+                      [this] { do_action(); });
 }
 
 void UpsWindow::action_button_DragEnter(const QStringList& paths)
@@ -312,8 +298,5 @@ void UpsWindow::action_button_DragExit() { ui::clearDragFeedback(action_button);
 
 void UpsWindow::action_button_DropObject(const QStringList& paths)
 {
-    ui::clearDragFeedback(action_button);
-    if (!sizesGiven() || paths.isEmpty())
-        return;
-    takeAndRun(paths);
+    run_button::drop(action_button, paths, [this] { return sizesGiven(); }, [this] { do_action(); });
 }

@@ -220,7 +220,6 @@ private:
     bool plateChosen() const;
     // The run button's check before taking documents; false after its message.
     bool sizesGiven();
-    void takeAndRun(const QStringList& paths);
 
     margin_locks::Centring m_centring;
 };

@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using sheet_form::same;
-
 // ---- Presets and plates
 
 void UpsWindow::init_defaults()
@@ -43,17 +41,7 @@ void UpsWindow::load_defaults(const QString& name)
 
 void UpsWindow::load_plate(const QString& name)
 {
-    if (same(name, QStringLiteral("None"))) {
-        plate_label->setText(QString());
-        return;
-    }
-    sheet_form::Plate p{pl_x, pl_y, pl_o, pl_g, plate_label->text()};
-    sheet_form::readPlate(name, plate_names->currentText(), p);
-    pl_x = p.x;
-    pl_y = p.y;
-    pl_o = p.o;
-    pl_g = p.g;
-    plate_label->setText(p.label);
+    sheet_form::loadPlate(name, plate_names, plate_label, pl_x, pl_y, pl_o, pl_g);
 }
 
 void UpsWindow::load_units()

@@ -45,12 +45,7 @@ void UpsWindow::set_names_Change()
     if (set_names->currentIndex() < 0)
         return;
     load_defaults(set_names->currentText());
-    if (same(set_names->currentText(), QStringLiteral("Custom"))) {
-        auto_->setEnabled(true);
-    } else {
-        ui::setChecked(auto_, false);
-        auto_->setEnabled(false);
-    }
+    sheet_form::lockAutoSheetUnlessCustom(set_names, auto_);
 }
 
 void UpsWindow::unit_Change()
@@ -82,18 +77,7 @@ void UpsWindow::plate_names_Change()
         setTick(b, true, true);
 }
 
-void UpsWindow::BevelButton1_Action()
-{
-    auto swap = [](QLineEdit* a, QLineEdit* b) {
-        const QString kept = a->text();
-        ui::setText(a, b->text());
-        ui::setText(b, kept);
-    };
-    swap(sh_wd, sh_ht);
-    swap(prt_wd, prt_ht);
-    sh_wd->setFocus();
-    sh_wd->selectAll();
-}
+void UpsWindow::BevelButton1_Action() { sheet_form::turnSheet(sh_wd, sh_ht, prt_wd, prt_ht); }
 
 // ---- Layout modes
 
@@ -204,15 +188,7 @@ void UpsWindow::duplex_Action()
 
 void UpsWindow::columns_TextChange()
 {
-    const bool anyText = !rows->text().isEmpty() || !columns->text().isEmpty();
-    ui::setChecked(auto_rotate, !anyText);
-    auto_rotate->setText(anyText ? QStringLiteral("Rotate") : QStringLiteral("Auto Rotate"));
-    if (!rows->text().isEmpty() && !columns->text().isEmpty()) {
-        auto_->setEnabled(true);
-    } else {
-        ui::setChecked(auto_, false);
-        auto_->setEnabled(false);
-    }
+    margin_locks::gridChanged(rows, columns, auto_rotate, auto_);
 }
 
 void UpsWindow::rows_TextChange()
@@ -292,16 +268,10 @@ void UpsWindow::PushButton7_Action()
 
 void UpsWindow::cut_color_picker_Change()
 {
-    // With no row (a colour the pop-up does not list) the colour text stays.
-    if (const int row = cut_color_picker->currentIndex(); row >= 0)
-        ui::setText(cut_mark_color, cut_color_picker->color_value(row));
+    sheet_form::showPickedColour(cut_color_picker, cut_mark_color);
 }
 
-void UpsWindow::job_color_picker_Change()
-{
-    if (const int row = job_color_picker->currentIndex(); row >= 0)
-        ui::setText(job_color, job_color_picker->color_value(row));
-}
+void UpsWindow::job_color_picker_Change() { sheet_form::showPickedColour(job_color_picker, job_color); }
 
 void UpsWindow::cut_marks_Action()
 {
