@@ -1,6 +1,7 @@
 #include "CentrePin.h"
 
 #include "BookWriterPlan.h"
+#include "HandlerWiring.h"
 
 #include "app/FileTypes1.h"
 #include "app/Module1.h"
@@ -37,9 +38,7 @@ CentrePin* centre_pin() { return ui::window<CentrePin>("centre_pin"); }
 
 void CentrePin::connectHandlers()
 {
-    auto onText = [this](QLineEdit* e, void (CentrePin::*h)()) {
-        connect(e, &QLineEdit::textChanged, this, [this, h] { (this->*h)(); });
-    };
+    auto onText = [this](QLineEdit* e, void (CentrePin::*h)()) { wiring::onText(this, e, h); };
     onText(sec_pages, &CentrePin::sec_pages_TextChange);
     onText(custom_sec, &CentrePin::custom_sec_TextChange);
     onText(min_pages, &CentrePin::min_pages_TextChange);

@@ -1,5 +1,6 @@
 #include "SingleCopyWindow.h"
 
+#include "HandlerWiring.h"
 #include "RunButton.h"
 #include "SingleCopyLayout.h"
 #include "app/Module1.h"
@@ -143,19 +144,11 @@ void SingleCopyWindow::bindControls()
 
 void SingleCopyWindow::connectHandlers()
 {
-    auto onText = [this](QLineEdit* f, void (SingleCopyWindow::*h)()) {
-        connect(f, &QLineEdit::textChanged, this, [this, h] { (this->*h)(); });
-    };
-    auto onTick = [this](QAbstractButton* b, void (SingleCopyWindow::*h)()) {
-        connect(b, &QAbstractButton::toggled, this, [this, h] { (this->*h)(); });
-    };
-    auto onRow = [this](QComboBox* p, void (SingleCopyWindow::*h)()) {
-        connect(p, &QComboBox::currentIndexChanged, this, [this, h] { (this->*h)(); });
-    };
-    auto onPress = [this](QAbstractButton* b, void (SingleCopyWindow::*h)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, h] { (this->*h)(); });
-    };
     using W = SingleCopyWindow;
+    auto onText = [this](QLineEdit* f, void (W::*h)()) { wiring::onText(this, f, h); };
+    auto onTick = [this](QAbstractButton* b, void (W::*h)()) { wiring::onTick(this, b, h); };
+    auto onRow = [this](QComboBox* p, void (W::*h)()) { wiring::onRow(this, p, h); };
+    auto onPress = [this](QAbstractButton* b, void (W::*h)()) { wiring::onPress(this, b, h); };
 
     onPress(help_button, &W::help_button_Action);
     onPress(script_button, &W::script_button_Action);

@@ -1,5 +1,6 @@
 #include "UpsWindow.h"
 
+#include "HandlerWiring.h"
 #include "RunButton.h"
 #include "UpsLayout.h"
 #include "app/Module1.h"
@@ -138,18 +139,10 @@ void UpsWindow::bindControls()
 void UpsWindow::connectHandlers()
 {
     using W = UpsWindow;
-    auto onText = [this](QLineEdit* f, void (W::*h)()) {
-        connect(f, &QLineEdit::textChanged, this, [this, h] { (this->*h)(); });
-    };
-    auto onTick = [this](QAbstractButton* b, void (W::*h)()) {
-        connect(b, &QAbstractButton::toggled, this, [this, h] { (this->*h)(); });
-    };
-    auto onRow = [this](QComboBox* p, void (W::*h)()) {
-        connect(p, &QComboBox::currentIndexChanged, this, [this, h] { (this->*h)(); });
-    };
-    auto onPress = [this](QAbstractButton* b, void (W::*h)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, h] { (this->*h)(); });
-    };
+    auto onText = [this](QLineEdit* f, void (W::*h)()) { wiring::onText(this, f, h); };
+    auto onTick = [this](QAbstractButton* b, void (W::*h)()) { wiring::onTick(this, b, h); };
+    auto onRow = [this](QComboBox* p, void (W::*h)()) { wiring::onRow(this, p, h); };
+    auto onPress = [this](QAbstractButton* b, void (W::*h)()) { wiring::onPress(this, b, h); };
 
     onPress(help_button, &W::help_button_Action);
     onPress(script_button, &W::script_button_Action);
