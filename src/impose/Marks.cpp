@@ -195,6 +195,26 @@ void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font, co
     e.SetColorSpace(previous);
 }
 
+void draw_side_registration_marks(PdfEngine& e, double offset, double gridLeft, double gridRight,
+                                  double y)
+{
+    const double r = mmPt(3) / 2, arm = r + mmPt(1);
+    const double xL = gridLeft - offset, xR = gridRight + offset;
+    e.SetStrokeColor(colorArray(QStringLiteral("1 1 1 1")));
+    e.SetLineWidth(0.25);
+    e.DrawCircle(xL, y, r, 4);
+    e.DrawCircle(xR, y, r, 4);
+    e.MoveTo(xL + arm, y);
+    e.LineTo(xL - arm, y);
+    e.MoveTo(xL, y - arm);
+    e.LineTo(xL, y + arm);
+    e.MoveTo(xR - arm, y);
+    e.LineTo(xR + arm, y);
+    e.MoveTo(xR, y - arm);
+    e.LineTo(xR, y + arm);
+    e.StrokePath();
+}
+
 void draw_opa(PdfEngine& e, const RegistrationMarkSpec& s)
 {
     // An automatic sheet is its own print area.

@@ -57,6 +57,13 @@ void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int 
 void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font,
                    const QString& color = QStringLiteral("1 1 1 1"), bool blackLabels = false);
 
+// SIDE REGISTRATION MARKS
+// A 3 mm circle with a cross reaching 1 mm beyond it, in black (CMYK) at
+// 0.25 pt, at height y and `offset` points outside the grid's left and right
+// edges. The stroke colour and line width stay as set.
+void draw_side_registration_marks(PdfEngine& e, double offset, double gridLeft, double gridRight,
+                                  double y);
+
 // REGISTRATION MARKS FOR FINISHING MACHINES
 struct RegistrationMarkSpec
 {

@@ -73,25 +73,9 @@ void sheetSetUp(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L
         }
     }
     if (opt.r_mark) {
-        const double off = pts(num::val(opt.r_offset));
-        const double r = mmPt(3) / 2;
-        const double yc = L.osy / 2;
-        e.SetStrokeColor(colorArray(QStringLiteral("1 1 1 1")));
-        e.SetLineWidth(0.25);
         const double left = L.blockLeft(back);
-        const double xL = left - off, xR = left + L.blockWidth() + off;
-        e.DrawCircle(xL, yc, r, 4);
-        e.DrawCircle(xR, yc, r, 4);
-        const double a = r + mmPt(1);
-        e.MoveTo(xL + a, yc);
-        e.LineTo(xL - a, yc);
-        e.MoveTo(xL, yc - a);
-        e.LineTo(xL, yc + a);
-        e.MoveTo(xR - a, yc);
-        e.LineTo(xR + a, yc);
-        e.MoveTo(xR, yc - a);
-        e.LineTo(xR, yc + a);
-        e.StrokePath();
+        draw_side_registration_marks(e, pts(num::val(opt.r_offset)), left, left + L.blockWidth(),
+                                     L.osy / 2);
     }
     if (opt.top_strip) {
         const double T = L.blockTop();

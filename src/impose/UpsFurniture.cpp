@@ -80,22 +80,7 @@ void draw_side_registration(PdfEngine& e, const UpsOptions& opt, double gridLeft
 {
     if (!opt.r_mark)
         return;
-    const double o = pts(num::val(opt.r_offset));
-    const double r = mmPt(3) / 2, arm = r + mmPt(1);
-    const double xL = gridLeft - o, xR = gridRight + o;
-    e.SetStrokeColor(colorArray(QStringLiteral("1 1 1 1")));
-    e.SetLineWidth(0.25);
-    e.DrawCircle(xL, y, r, Outlined);
-    e.DrawCircle(xR, y, r, Outlined);
-    e.MoveTo(xL + arm, y);
-    e.LineTo(xL - arm, y);
-    e.MoveTo(xL, y - arm);
-    e.LineTo(xL, y + arm);
-    e.MoveTo(xR - arm, y);
-    e.LineTo(xR + arm, y);
-    e.MoveTo(xR, y - arm);
-    e.LineTo(xR, y + arm);
-    e.StrokePath();
+    draw_side_registration_marks(e, pts(num::val(opt.r_offset)), gridLeft, gridRight, y);
 }
 
 void draw_ups_side_lay(PdfEngine& e, const UpsOptions& opt, double osx, double pbm)
