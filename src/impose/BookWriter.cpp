@@ -1,5 +1,6 @@
 #include "BookWriter.h"
 
+#include "DisplayedSize.h"
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
 #include "app/Module1_text.h"
@@ -88,21 +89,11 @@ struct InputPage
 // media box; quarter turns exchange width and height.
 InputPage measurePage(const PdfEngine& pdf, int p)
 {
+    const impose::DisplayedSize s = impose::displayedSize(pdf, p);
     InputPage page;
-    if (const auto crop = pdf.GetInBBox(p, 2)) {
-        page.w = crop->Right - crop->Left;
-        page.h = crop->Top - crop->Bottom;
-    }
-    if (page.w < 1) {
-        page.w = page.h = 0;
-        if (const auto media = pdf.GetInBBox(p, 4)) {
-            page.w = media->Right - media->Left;
-            page.h = media->Top - media->Bottom;
-        }
-    }
-    page.rotation = pdf.GetInOrientation(p);
-    if (page.rotation == 90 || page.rotation == 270 || page.rotation == -90 || page.rotation == -270)
-        std::swap(page.w, page.h);
+    page.w = s.w;
+    page.h = s.h;
+    page.rotation = s.rotation;
     return page;
 }
 

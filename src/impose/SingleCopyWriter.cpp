@@ -1,5 +1,6 @@
 #include "impose/SingleCopyWriter.h"
 
+#include "DisplayedSize.h"
 #include "app/Module1.h"
 #include "app/Module1_folders.h"
 #include "app/Module1_questions.h"
@@ -138,21 +139,11 @@ private:
         pages.clear();
         pages.reserve(count);
         for (int i = 1; i <= count; ++i) {
-            const std::optional<PdfRect> media = e.GetInBBox(i, 4);
-            const std::optional<PdfRect> crop = e.GetInBBox(i, 2);
-            const int rot = e.GetInOrientation(i);
+            const impose::DisplayedSize s = impose::displayedSize(e, i);
             PageSlot p;
-            if (crop) {
-                p.w = crop->width();
-                p.h = crop->height();
-            }
-            if (p.w < 1) {
-                p.w = media ? media->width() : 0;
-                p.h = media ? media->height() : 0;
-            }
-            if (rot == 90 || rot == -90 || rot == 270 || rot == -270)
-                std::swap(p.w, p.h);
-            p.rot = rot;
+            p.w = s.w;
+            p.h = s.h;
+            p.rot = s.rotation;
             if (!(p.w > 0 && p.h > 0)) {
                 fail(QStringLiteral("Page ") + QString::number(i) + QStringLiteral(" of ") +
                      fileName(in) + QStringLiteral(" has no size."));

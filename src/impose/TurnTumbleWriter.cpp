@@ -1,5 +1,6 @@
 #include "impose/TurnTumbleWriter.h"
 
+#include "DisplayedSize.h"
 #include "app/Module1.h"
 #include "app/Module1_draw.h"
 #include "app/Module1_strip.h"
@@ -90,17 +91,9 @@ private:
         progress(QStringLiteral("Reading page sizes."));
         rotation.assign(size_t(pageCount), 0);
         for (int n = 1; n <= pageCount; ++n) {
-            const std::optional<PdfRect> crop = e.GetInBBox(n, 2);
-            const std::optional<PdfRect> media = e.GetInBBox(n, 4);
-            const int rot = e.GetInOrientation(n);
-            double w = crop ? crop->width() : 0, h = crop ? crop->height() : 0;
-            if (w < 1) {
-                w = media ? media->width() : 0;
-                h = media ? media->height() : 0;
-            }
-            if (rot == 90 || rot == -90 || rot == 270 || rot == -270)
-                std::swap(w, h);
-            rotation[size_t(n - 1)] = rot;
+            const impose::DisplayedSize s = impose::displayedSize(e, n);
+            const double w = s.w, h = s.h;
+            rotation[size_t(n - 1)] = s.rotation;
             if (!(w > 0 && h > 0)) {
                 fail(QStringLiteral("Page ") + QString::number(n) + QStringLiteral(" of ") +
                      fileName(in) + QStringLiteral(" has no size."));

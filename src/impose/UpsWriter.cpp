@@ -1,5 +1,6 @@
 #include "impose/UpsWriter.h"
 
+#include "DisplayedSize.h"
 #include "app/Module1.h"
 #include "app/Module1_draw.h"
 #include "app/Module1_strip.h"
@@ -105,20 +106,11 @@ private:
         pages.reserve(size_t(count));
         double oddW = 0, oddH = 0;
         for (int n = 1; n <= count; ++n) {
-            const std::optional<PdfRect> media = e.GetInBBox(n, 4);
-            const std::optional<PdfRect> crop = e.GetInBBox(n, 2);
+            const impose::DisplayedSize s = impose::displayedSize(e, n);
             PageSize p;
-            p.rot = e.GetInOrientation(n);
-            if (crop) {
-                p.w = crop->width();
-                p.h = crop->height();
-            }
-            if (p.w < 1) {
-                p.w = media ? media->width() : 0;
-                p.h = media ? media->height() : 0;
-            }
-            if (p.rot == 90 || p.rot == -90 || p.rot == 270 || p.rot == -270)
-                std::swap(p.w, p.h);
+            p.w = s.w;
+            p.h = s.h;
+            p.rot = s.rotation;
             if (opt.duplex) {
                 if (n % 2 == 1) {
                     oddW = p.w;
