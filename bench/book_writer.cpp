@@ -4,7 +4,7 @@
 //
 // Usage: bench_book_writer [pages]
 #include "app/Module1.h"
-#include "impose/BookWriter.h"
+#include "impose/book/BookWriter.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <qpdf/QPDF.hh>

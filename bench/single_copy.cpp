@@ -2,7 +2,7 @@
 // beside a raw copy of the same pages with QPDF, with time and peak memory of
 // each. Usage: bench_single_copy [pages] [folder]
 #include "app/Module1.h"
-#include "impose/SingleCopyWriter.h"
+#include "impose/single_copy/SingleCopyWriter.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <qpdf/QPDF.hh>

@@ -8,7 +8,7 @@
 //        bench_ups --generate|--ups|--ups-job|--raw <pages|input> <output>
 #include "BenchKit.h"
 #include "app/Module1.h"
-#include "impose/UpsWriter.h"
+#include "impose/multiple_copies/UpsWriter.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <qpdf/QPDF.hh>

@@ -1,9 +1,9 @@
-# tv_library(name folder deps...): static library tv_<name> from src/<folder>/*.cpp
-# (main.cpp excluded). A folder without sources yet gives an interface library.
+# tv_library(name folder deps...): static library tv_<name> from the sources of
+# src/<folder> and its module sub-folders (main.cpp excluded). A folder without sources yet gives an interface library.
 set(TV_WARNINGS -Wall -Wextra)
 
 function(tv_library name folder)
-  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   if(srcs)
     add_library(tv_${name} STATIC ${srcs})
@@ -27,6 +27,9 @@ function(tv_test label folder)
   string(REPLACE "/" "_" tname "test_${folder}")
   add_executable(${tname} ${srcs})
   target_link_libraries(${tname} PRIVATE tv_testsupport ${ARGN})
+  if(TARGET tv_testkit_${label})
+    target_link_libraries(${tname} PRIVATE tv_testkit_${label})
+  endif()
   target_compile_options(${tname} PRIVATE ${TV_WARNINGS})
   target_compile_definitions(${tname} PRIVATE TV_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${tname}

@@ -1,9 +1,9 @@
-#include "ImposeWindows.h"
+#include "impose/ImposeWindows.h"
 
-#include "CentrePin.h"
-#include "SingleCopyWindow.h"
-#include "TurnTumbleWriter.h"
-#include "UpsWindow.h"
+#include "impose/book/CentrePin.h"
+#include "impose/single_copy/SingleCopyWindow.h"
+#include "impose/multiple_copies/TurnTumbleWriter.h"
+#include "impose/multiple_copies/UpsWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerImposeWindows()

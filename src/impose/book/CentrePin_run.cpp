@@ -1,0 +1,251 @@
+// The book window's run: choosing or dropping documents, running the writer
+// on each, the closing report, and the window's script step.
+#include "impose/book/CentrePin.h"
+
+#include "impose/book/BookWriter.h"
+
+#include "app/FileTypes1.h"
+#include "app/Module1.h"
+#include "app/Module1_questions.h"
+#include "app/Numbers.h"
+#include "controls/HelpWindow.h"
+#include "controls/color_picker.h"
+#include "controls/measure.h"
+#include "platform/pdf/PdfEngine.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Values.h"
+#include "script/StepProtocol.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+CentrePinOptions CentrePin::collectOptions() const
+{
+    CentrePinOptions o;
+    o.pdf_in = pdf_in;
+    o.hor = hor(0)->isChecked();
+    o.last_rotate = last_rotate->isChecked();
+    o.add_blanks = add_blanks->isChecked();
+    o.before_last = before_last->isChecked();
+    o.sec_pages = sec_pages->text();
+    o.custom_sec = custom_sec->text();
+    o.right_binding = right_binding->isChecked();
+    o.min_pages = min_pages->text();
+    o.odd_sec_no = odd_sec_no->text();
+    o.sec_mark = sec_mark->isChecked();
+    o.sm_width = sm_width->text();
+    o.scut_color = scut_color->text();
+    o.desc = desc->text();
+    o.bleed = bleed->text();
+    o.centre_bleed = centre_bleed->isChecked();
+    o.extra = extra->text();
+    o.thick = thick->text();
+    o.creep_scale = creep_scale->isChecked();
+    o.cut_marks = cut_marks->isChecked();
+    o.cut_color = cut_color->text();
+    o.ecut_marks = ecut_marks->isChecked();
+    o.ecut_color = ecut_color->text();
+    return o;
+}
+
+void CentrePin::setRunCaption(const QString& caption)
+{
+    action_button->setText(caption);
+    action_button->repaint();
+}
+
+void CentrePin::action_button_Action()
+{
+    if (Module1::wait) {
+        do_action();
+        return;
+    }
+    const QStringList chosen = ui::dialogs().openFiles(
+        "Select PDF files to be modified",
+        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        FileTypes1::Pdf().filter(), true);
+    if (chosen.isEmpty())
+        return;
+    Module1::files = chosen;
+    do_action();
+}
+
+void CentrePin::action_button_DropObject(const QStringList& dropped)
+{
+    Module1::files = dropped;
+    do_action();
+}
+
+void CentrePin::script_button_Action()
+{
+    if (Module1::files.isEmpty())
+        return;
+    if (Module1::wait) {
+        setRunCaption("RESUME");
+        return;
+    }
+    do_action();
+    close();
+}
+
+void CentrePin::help_button_Action() { help::showHelp("centre_pin"); }
+
+void CentrePin::do_action()
+{
+    if (const QString err = book::sectionFieldsError(collectOptions()); !err.isEmpty()) {
+        ui::dialogs().message(err);
+        return;
+    }
+    const bool vertical = !hor(0)->isChecked();
+    if (vertical && !book::verticalWriter()) {
+        ui::dialogs().message("Vertical books are not available yet.");
+        return;
+    }
+    if (!Module1::pdfo)
+        Module1::pdfo = std::make_shared<PdfEngine>();
+    PdfEngine& pdf = *Module1::pdfo;
+    const bool interactive = Module1::run_mode.isEmpty();
+    const bool resumed = Module1::wait;
+    const book::CaptionHook caption = [this](const QString& text) { setRunCaption(text); };
+
+    const qsizetype count = Module1::files.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        pdf_in = Module1::files[i];
+        ui::setText(pdf_file, "");
+        if (QFileInfo::exists(pdf_in))
+            ui::setText(pdf_file, QFileInfo(pdf_in).fileName());
+
+        CentrePinOptions o = collectOptions();
+        const book::BookRun r = vertical ? book::verticalWriter()(o, pdf, caption)
+                                         : book::write_pdf_hor(o, pdf, caption);
+        pdf_out = r.pdf_out;
+        p_p = r.p_p;
+        p_w = r.p_w;
+        p_h = r.p_h;
+        p_r = r.p_r;
+        ipage = r.ipage;
+        sec_details = r.sec_details;
+
+        if (r.ok && i == count - 1 && !script::replaying()) {
+            if (count > 1) {
+                ui::dialogs().message(QString::number(count) + " files imposed.");
+            } else {
+                QString text = "Imposed file " + QFileInfo(pdf_out).fileName() + " created.";
+                if (!sec_details.isEmpty())
+                    text += "\rSection details : " + sec_details;
+                ui::dialogs().message(text);
+            }
+        }
+        if (interactive) {
+            setRunCaption("Impose Pages");
+            progress->setValue(0);
+            progress->setVisible(false);
+        } else if (r.ok) {
+            // The next script step works on the output; a refused document stays as it was.
+            Module1::files[i] = pdf_out;
+        }
+        pdf.CloseImportFile();
+    }
+
+    if (interactive)
+        ui::setText(pdf_file, "");
+    if (script::recording())
+        write_script();
+    if (resumed) {
+        Module1::wait = false;
+        close();
+    }
+    if (Module1::view_imposed && !pdf_out.isEmpty() && QFileInfo::exists(pdf_out))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf_out));
+}
+
+// ---------------------------------------------------------------- script step
+
+namespace {
+
+QString flag(const QAbstractButton* b) { return Module1::one_zero(b->isChecked()); }
+
+// Script values may not hold the line's separators.
+QString scriptText(const QLineEdit* e)
+{
+    QString t = e->text();
+    t.replace('|', ' ').replace('~', ' ').replace('\r', ' ').replace('\n', ' ');
+    return t;
+}
+
+} // namespace
+
+void CentrePin::write_script()
+{
+    const QList<script::StepItem> items = {
+        {"hor", flag(hor(0)) + "," + flag(hor(1))},
+        {"last_rotate", flag(last_rotate)},
+        {"add_blanks", flag(add_blanks)},
+        {"before_last", flag(before_last)},
+        {"sec_pages", scriptText(sec_pages)},
+        {"custom_sec", scriptText(custom_sec)},
+        {"right_binding", flag(right_binding)},
+        {"sec_mark", flag(sec_mark)},
+        {"scut_color_picker", QString::number(scut_color_picker->currentIndex())},
+        {"scut_color", scriptText(scut_color)},
+        {"sm_width", scriptText(sm_width)},
+        {"min_pages", scriptText(min_pages)},
+        {"odd_sec_no", scriptText(odd_sec_no)},
+        {"desc", scriptText(desc)},
+        {"bleed", scriptText(bleed)},
+        {"centre_bleed", flag(centre_bleed)},
+        {"extra", scriptText(extra)},
+        {"thick", scriptText(thick)},
+        {"creep_scale", flag(creep_scale)},
+        {"cut_marks", flag(cut_marks)},
+        {"cut_color_picker", QString::number(cut_color_picker->currentIndex())},
+        {"cut_color", scriptText(cut_color)},
+        {"ecut_marks", flag(ecut_marks)},
+        {"ecut_color_picker", QString::number(ecut_color_picker->currentIndex())},
+        {"ecut_color", scriptText(ecut_color)},
+    };
+    script::writeStep("centre_pin", items);
+}
+
+void CentrePin::load_script()
+{
+    const QList<script::StepItem> items = script::splitParamLine(script::readStepLine());
+    auto apply = [this](const QString& key, const QString& v) {
+        if (key.isEmpty())
+            return;
+        if (key == "hor") {
+            const QStringList parts = v.split(',');
+            if (parts.value(0).trimmed() == "1")
+                ui::setChecked(hor(0), true);
+            else if (parts.value(1).trimmed() == "1")
+                ui::setChecked(hor(1), true);
+            return;
+        }
+        if (auto* box = findChild<QCheckBox*>(key)) {
+            ui::setChecked(box, Module1::true_false(v));
+        } else if (auto* popup = findChild<color_picker*>(key)) {
+            ui::setIndex(popup, int(num::val(v)));
+        } else if (auto* text = findChild<QLineEdit*>(key)) {
+            if (text != pdf_file)
+                ui::setText(text, v);
+        }
+    };
+    for (const script::StepItem& it : items)
+        apply(it.key, Module1::decode_desc(it.value));
+    // The section rules that ran after these may have changed them again;
+    // the step ends with the values it recorded.
+    static const QStringList setAgain = {"last_rotate", "sec_mark", "scut_color_picker",
+                                         "scut_color", "sm_width"};
+    for (const QString& key : setAgain)
+        for (const script::StepItem& it : items)
+            if (it.key == key)
+                apply(it.key, Module1::decode_desc(it.value));
+}

@@ -1,0 +1,107 @@
+// The multiple-copies (step-and-repeat) writer: every page of an input PDF is
+// repeated as often as it fits on a press sheet, one sheet per input page,
+// with the sheet furniture, cut and registration marks the options ask for.
+// The output is "<base>_ups.pdf" beside the input, <base> being the input's
+// name before its first ".pdf" (letter case ignored).
+//
+// ENGINE
+// Everything goes through `engine`, which must be the only user of it during
+// the call; Module1::pdfo is pointed at it for the call (the colour strip and
+// page turns draw there). The input is opened for import and left open
+// whatever happens: the caller closes it (CloseImportFile). Every input page
+// is imported once, as one template placed in every cell of its sheet.
+//
+// RESULT
+// The writer shows nothing itself; a stop leaves its text in `message` for
+// the caller to show, and no output file on disk. An input the engine cannot
+// read (missing, damaged, protected, no pages) is reported as `unreadable`,
+// with a message naming it, so that a run can go on with its other files.
+#pragma once
+
+#include "impose/multiple_copies/UpsOptions.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class PdfEngine;
+
+namespace impose {
+
+struct UpsResult
+{
+    bool imposed = false;    // every sheet written and the output closed
+    bool unreadable = false; // the input could not be read; nothing written
+    QString message;         // why the writer stopped
+    QString pdf_out;         // the output file (named also when nothing was written)
+    int ocol = 0, orow = 0;  // main grid of the last sheet laid out
+    int total = 0;           // copies on the last sheet laid out
+    int sheets = 0;          // sheets written
+    QStringList warnings;    // pages that could not be read, and the like
+};
+
+struct UpsHooks
+{
+    // Stage captions: "Reading page sizes.", "Laying out pages.", "Writing PDF".
+    std::function<void(const QString&)> progress;
+    // The page being laid out (from 1) of `count`; (0, 0) when the bar is hidden.
+    std::function<void(int page, int count)> page;
+    // Lets the program's other work run once (after every copy and every row).
+    std::function<void()> yield;
+};
+
+// Imposes `pdfIn` with the plain multiple-copies layout.
+UpsResult write_ups(const UpsOptions& opt, PdfEngine& engine, const QString& pdfIn,
+                    const UpsHooks& hooks = {});
+
+// The output file for an input (no file-system access).
+QString ups_output(const QString& pdfIn);
+
+// RUN STEPS SHARED BY THE MULTIPLE-COPIES WRITERS
+// Deletes an earlier output; the message that stops the run when it stays
+// ("Unable to delete existing <name>", CR, "I/O Error Code : <code>").
+QString ups_remove_old_output(const QString& pdfOut);
+// Why an input cannot be imposed: `code` is the engine's negative result of
+// opening it, or 0 when it opened without pages.
+QString ups_unreadable_text(const QString& pdfIn, int code);
+// A stop once the output document exists: the document is freed unwritten
+// and nothing of it stays on disk.
+void ups_discard_output(PdfEngine& engine, const QString& pdfOut);
+// Writes and frees the output document; the message when it cannot be
+// written (the output is then discarded), or an empty text.
+QString ups_close_output(PdfEngine& engine, const QString& pdfOut);
+
+// The state and small steps every multiple-copies writer's run shares.
+class UpsRunSteps
+{
+protected:
+    UpsRunSteps(PdfEngine& e, const QString& in, const UpsHooks& hooks) : e(e), in(in), hooks(hooks) {}
+
+    void progress(const QString& caption) const;
+    void yield() const;
+    // A stop once the output document exists: nothing of it stays on disk.
+    void fail(const QString& message);
+    // Deletes an earlier res.pdf_out; false (message set) when it stays.
+    bool removeOldOutput();
+
+    PdfEngine& e;
+    const QString in;
+    const UpsHooks& hooks;
+    UpsResult res;
+};
+
+// Keeps Module1::pref_unit at a unit (when not empty) for the length of a call.
+class UnitScope
+{
+public:
+    explicit UnitScope(const QString& unit);
+    ~UnitScope();
+    UnitScope(const UnitScope&) = delete;
+    UnitScope& operator=(const UnitScope&) = delete;
+
+private:
+    QString m_saved;
+};
+
+} // namespace impose

@@ -1,0 +1,92 @@
+#include "impose/sheet/RunButton.h"
+
+#include "impose/sheet/PdfIntake.h"
+#include "app/Module1.h"
+#include "app/Numbers.h"
+#include "controls/HelpWindow.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Layout.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+namespace run_button {
+
+bool sheetSizesGiven(const QCheckBox* autoSheet, const QList<const QLineEdit*>& sizes)
+{
+    if (autoSheet->isChecked())
+        return true;
+    for (const QLineEdit* f : sizes)
+        if (num::val(f->text()) == 0) {
+            ui::dialogs().message(QStringLiteral("Please specify Sheet size and Print area"));
+            return false;
+        }
+    return true;
+}
+
+QStringList chooseDocuments(const QString& title)
+{
+    return ui::dialogs().openFiles(title,
+                                   QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                   QStringLiteral("PDF (*.pdf)"), true);
+}
+
+bool takeDocuments(const QStringList& paths)
+{
+    for (const QString& p : paths)
+        if (const QString problem = impose::pdfProblem(p); !problem.isEmpty()) {
+            ui::dialogs().message(problem);
+            return false;
+        }
+    Module1::files = paths;
+    return true;
+}
+
+void press(bool sizesGiven, const QString& title, const std::function<void()>& run)
+{
+    if (!sizesGiven)
+        return;
+    if (Module1::wait) {
+        run();
+        return;
+    }
+    const QStringList chosen = chooseDocuments(title);
+    if (!chosen.isEmpty() && takeDocuments(chosen))
+        run();
+}
+
+void drop(QWidget* runButton, const QStringList& paths, const std::function<bool()>& sizesGiven,
+          const std::function<void()>& run)
+{
+    ui::clearDragFeedback(runButton);
+    if (!sizesGiven() || paths.isEmpty())
+        return;
+    if (takeDocuments(paths))
+        run();
+}
+
+bool replayStep(QWidget* runButton, const std::function<void()>& run)
+{
+    if (Module1::files.isEmpty())
+        return false;
+    if (Module1::wait) {
+        ui::setCaption(runButton, QStringLiteral("RESUME"));
+        return false;
+    }
+    run();
+    return true;
+}
+
+void moduleWindowClosed(const QString& name)
+{
+    for (qsizetype i = 0; i < Module1::openwindows.size(); ++i)
+        if (Module1::openwindows[i].compare(name, Qt::CaseInsensitive) == 0) {
+            Module1::openwindows.removeAt(i);
+            break;
+        }
+    help::closeHelp(name);
+}
+
+} // namespace run_button

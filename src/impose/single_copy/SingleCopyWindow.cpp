@@ -1,0 +1,287 @@
+#include "impose/single_copy/SingleCopyWindow.h"
+
+#include "impose/sheet/HandlerWiring.h"
+#include "impose/sheet/RunButton.h"
+#include "impose/single_copy/SingleCopyLayout.h"
+#include "app/Module1.h"
+#include "app/Numbers.h"
+#include "controls/HelpWindow.h"
+#include "controls/color_picker.h"
+#include "controls/measure.h"
+#include "controls/measure_n.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Values.h"
+#include "script/StepProtocol.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+
+SingleCopyWindow::SingleCopyWindow() : ui::Window(QStringLiteral("single_copy"))
+{
+    setWindowTitle(QStringLiteral("Impose Single Copy"));
+    setFixedSize(900, 600);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    single_copy_layout::build(this);
+    bindControls();
+    connectHandlers();
+}
+
+void SingleCopyWindow::bindControls()
+{
+    auto c = [this]<class T>(T*& member, const char* name) {
+        member = ui::control<T>(this, QString::fromLatin1(name));
+    };
+#define TV_BIND(member) c(member, #member)
+    TV_BIND(TabPanel1);
+    TV_BIND(action_button);
+    TV_BIND(progress);
+    TV_BIND(pdf_file);
+    TV_BIND(auto_rotate);
+    TV_BIND(bottom_margin);
+    TV_BIND(left_margin);
+    TV_BIND(yg);
+    TV_BIND(xg);
+    TV_BIND(columns);
+    TV_BIND(rows);
+    TV_BIND(cut_mark_color);
+    TV_BIND(bleed_offset);
+    TV_BIND(bleed_length);
+    TV_BIND(bleed);
+    TV_BIND(prt_ht);
+    TV_BIND(prt_wd);
+    TV_BIND(sh_ht);
+    TV_BIND(sh_wd);
+    TV_BIND(duplex);
+    TV_BIND(inner);
+    TV_BIND(set_names);
+    TV_BIND(Canvas1);
+    TV_BIND(cut_color_picker);
+    TV_BIND(BevelButton1);
+    TV_BIND(cut_marks);
+    TV_BIND(unit);
+    TV_BIND(cut_stack);
+    c(auto_, "auto");
+    TV_BIND(layout);
+    TV_BIND(fold_h);
+    TV_BIND(fold_v);
+    TV_BIND(plate_desc);
+    TV_BIND(job_desc);
+    TV_BIND(Label39);
+    TV_BIND(Label40);
+    TV_BIND(equal_margins);
+    TV_BIND(plate_desc_size);
+    TV_BIND(job_desc_size);
+    TV_BIND(plate_names);
+    TV_BIND(plate_label);
+    TV_BIND(top_strip);
+    TV_BIND(PushButton7);
+    TV_BIND(PushButton6);
+    TV_BIND(side_lay);
+    TV_BIND(sheet_centre);
+    TV_BIND(sheet_outline);
+    TV_BIND(job_color);
+    TV_BIND(job_color_picker);
+    TV_BIND(scale_x);
+    TV_BIND(scale_y);
+    TV_BIND(percent);
+    TV_BIND(no_pg);
+    TV_BIND(fit_page);
+    TV_BIND(Label45);
+    TV_BIND(flip_back);
+    TV_BIND(s_margin);
+    TV_BIND(t_margin);
+    TV_BIND(opalabel1);
+    TV_BIND(opalabel2);
+    TV_BIND(w_margin);
+    TV_BIND(opalabel3);
+    TV_BIND(opa_dia);
+    TV_BIND(opalabel4);
+    TV_BIND(fit_to_page);
+    TV_BIND(r_mark);
+    TV_BIND(r_offset);
+    TV_BIND(pages_per_stack);
+    TV_BIND(repeat);
+    TV_BIND(circle);
+    TV_BIND(lmark);
+    TV_BIND(toyo);
+    TV_BIND(spine);
+    TV_BIND(place_template);
+    TV_BIND(top_down);
+    TV_BIND(rotate_alternate);
+    TV_BIND(c_hor);
+    TV_BIND(Label47);
+    TV_BIND(c_ver);
+    TV_BIND(head_to_head);
+    TV_BIND(align_gripper);
+    TV_BIND(ext_bleed);
+    TV_BIND(rect);
+    TV_BIND(job_location);
+    TV_BIND(help_button);
+    TV_BIND(copyright_label);
+    TV_BIND(script_button);
+#undef TV_BIND
+    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("unit_label")))
+        unit_label.add(l->property("tvIndex").toInt(), l);
+    m_centring = margin_locks::Centring(xg, yg, left_margin, bottom_margin, inner, sheet_centre,
+                                        equal_margins, c_hor, c_ver);
+    Timer1 = script::makeTimer1(this, script_button);
+}
+
+void SingleCopyWindow::connectHandlers()
+{
+    using W = SingleCopyWindow;
+    auto onText = [this](QLineEdit* f, void (W::*h)()) { wiring::onText(this, f, h); };
+    auto onTick = [this](QAbstractButton* b, void (W::*h)()) { wiring::onTick(this, b, h); };
+    auto onRow = [this](QComboBox* p, void (W::*h)()) { wiring::onRow(this, p, h); };
+    auto onPress = [this](QAbstractButton* b, void (W::*h)()) { wiring::onPress(this, b, h); };
+
+    onPress(help_button, &W::help_button_Action);
+    onPress(script_button, &W::script_button_Action);
+    onPress(action_button, &W::action_button_Action);
+    onPress(BevelButton1, &W::BevelButton1_Action);
+    onPress(PushButton6, &W::PushButton6_Action);
+    onPress(PushButton7, &W::PushButton7_Action);
+
+    onRow(set_names, &W::set_names_Change);
+    onRow(plate_names, &W::plate_names_Change);
+    onRow(unit, &W::unit_Change);
+    onRow(cut_color_picker, &W::cut_color_picker_Change);
+    onRow(job_color_picker, &W::job_color_picker_Change);
+
+    onTick(auto_, &W::auto_Action);
+    onTick(equal_margins, &W::equal_margins_Action);
+    onTick(c_hor, &W::c_hor_Action);
+    onTick(c_ver, &W::c_ver_Action);
+    onTick(circle, &W::circle_Action);
+    onTick(lmark, &W::lmark_Action);
+    onTick(toyo, &W::toyo_Action);
+    onTick(rect, &W::rect_Action);
+    onTick(duplex, &W::duplex_Action);
+    onTick(cut_stack, &W::cut_stack_Action);
+    onTick(percent, &W::percent_Action);
+    onTick(fit_page, &W::fit_page_Action);
+    onTick(fit_to_page, &W::fit_to_page_Action);
+    onTick(cut_marks, &W::cut_marks_Action);
+    onTick(top_strip, &W::top_strip_Action);
+
+    onText(columns, &W::columns_TextChange);
+    onText(rows, &W::rows_TextChange);
+    onText(layout, &W::layout_TextChange);
+    onText(no_pg, &W::no_pg_TextChange);
+    onText(job_desc, &W::job_desc_TextChange);
+
+    for (QWidget* w : {static_cast<QWidget*>(Label47), static_cast<QWidget*>(Label40),
+                       static_cast<QWidget*>(Label39)})
+        w->installEventFilter(this);
+    ui::installFileDrop(action_button,
+                        {[this](const QStringList& p) { action_button_DragEnter(p); },
+                         [this] { action_button_DragExit(); },
+                         [this](const QStringList& p) { action_button_DropObject(p); }});
+}
+
+bool SingleCopyWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == Label47)
+            return Label47_MouseDown(p.x(), p.y()), true;
+        if (watched == Label40)
+            return Label40_MouseDown(p.x(), p.y()), true;
+        if (watched == Label39)
+            return Label39_MouseDown(p.x(), p.y()), true;
+    }
+    return ui::Window::eventFilter(watched, event);
+}
+
+// ---- Opening and closing
+
+void SingleCopyWindow::Event_Open()
+{
+    // The colour pop-ups take their rows and select "None" as they open,
+    // before the window's own opening; that selection fills their fields.
+    for (color_picker* p : {cut_color_picker, job_color_picker}) {
+        {
+            const QSignalBlocker block(p);
+            p->setCurrentIndex(-1);
+        }
+        p->set_color(QStringLiteral("None"));
+    }
+
+    copyright_label->setText(Module1::copyright);
+    Module1::delimiter = QStringLiteral("</> \n\r");
+    action_button->setAcceptDrops(true);
+    for (QLineEdit* f : {rows, columns, xg, yg, static_cast<QLineEdit*>(left_margin),
+                         static_cast<QLineEdit*>(bottom_margin)})
+        ui::setText(f, QString());
+    ui::setIndex(repeat, 0);
+    ui::setChecked(duplex, true);
+    ui::setText(fold_h, QStringLiteral("0"));
+    ui::setText(fold_v, QStringLiteral("0"));
+    ui::setChecked(r_mark, false);
+    ui::setText(r_offset, QStringLiteral("3mm"));
+    for (QCheckBox* b : {lmark, toyo, circle, rect})
+        ui::setChecked(b, false);
+    ui::setText(opa_dia, QStringLiteral("4mm"));
+    ui::setText(s_margin, QStringLiteral("3mm"));
+    ui::setText(t_margin, QStringLiteral("12.5mm"));
+    ui::setText(w_margin, QStringLiteral("2mm"));
+    ui::setChecked(place_template, true);
+    init_defaults();
+    progress->hide();
+    job_color_picker->set_color(QStringLiteral("None"));
+    for (int i = 0; unit_label.at(i); ++i)
+        unit_label.at(i)->setText(Module1::pref_unit);
+    if (script::replaying())
+        load_script();
+    Timer1->start();
+}
+
+void SingleCopyWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
+
+void SingleCopyWindow::help_button_Action() { help::showHelp(name()); }
+
+void SingleCopyWindow::script_button_Action()
+{
+    if (run_button::replayStep(action_button, [this] { do_action(); }))
+        close();
+}
+
+// ---- Run button and file intake
+
+bool SingleCopyWindow::sizesGiven()
+{
+    return run_button::sheetSizesGiven(auto_, {sh_wd, sh_ht, prt_wd, prt_ht});
+}
+
+void SingleCopyWindow::action_button_Action()
+{
+    run_button::press(sizesGiven(), QStringLiteral("Select PDF files to be imposed for Single Copy"),
+                      [this] { do_action(); });
+}
+
+void SingleCopyWindow::action_button_DragEnter(const QStringList& paths)
+{
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
+}
+
+void SingleCopyWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
+
+void SingleCopyWindow::action_button_DropObject(const QStringList& paths)
+{
+    run_button::drop(action_button, paths, [this] { return sizesGiven(); }, [this] { do_action(); });
+}
