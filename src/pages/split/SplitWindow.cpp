@@ -230,11 +230,18 @@ void SplitWindow::showOverlap(bool shown)
         w->setVisible(shown);
 }
 
+int SplitWindow::appendPart(const QString& text)
+{
+    const int row = parts->addRow({text});
+    parts->item(row, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return row;
+}
+
 void SplitWindow::setRows(const QStringList& texts)
 {
     parts->removeAllRows();
     for (const QString& t : texts)
-        parts->addRow({t});
+        appendPart(t);
 }
 
 QStringList SplitWindow::partTexts() const
@@ -288,7 +295,7 @@ void SplitWindow::add_part_Action()
             rest = std::trunc(rest - num::val(t));
         text = QString::number(qint64(rest));
     }
-    const int row = parts->addRow({text});
+    const int row = appendPart(text);
     parts->selectRow(row);
     crow = row;
     ui::setText(olap, QStringLiteral("0"));
@@ -332,7 +339,7 @@ void SplitWindow::split_into_TextChange(bool typed)
         parts->removeAllRows();
         const double count = std::min(num::val(split_into->text()), double(maxParts));
         for (int i = 1; count >= i; ++i)
-            parts->addRow({QStringLiteral("1")});
+            appendPart(QStringLiteral("1"));
     }
     coverRule();
 }
@@ -351,7 +358,7 @@ void SplitWindow::increase()
     }
     if (total_size->text().isEmpty()) {
         for (double e : list)
-            parts->addRow({num::format(e, QStringLiteral("-0.00"))});
+            appendPart(num::format(e, QStringLiteral("-0.00")));
         setSplitInto(QString::number(list.size()));
         return;
     }
@@ -367,7 +374,7 @@ void SplitWindow::increase()
     }
     const double room = num::val(total_size->text()) - unmarked;
     for (double e : list)
-        parts->addRow({num::format(std::abs(e), QStringLiteral("-0.00"))});
+        appendPart(num::format(std::abs(e), QStringLiteral("-0.00")));
     setSplitInto(QString::number(list.size()));
     // Nothing marked: no part to scale.
     if (marked == 0)

@@ -127,6 +127,7 @@ private:
     void coverRule();
     void showOverlap(bool shown);
     void setRows(const QStringList& texts);
+    int appendPart(const QString& text); // a row, right-aligned like the column
     void convertLengths();
     bool m_codeSetsSplitInto = false;
 };

@@ -63,6 +63,9 @@ TEST_F(PageWindowTest, OptionsShowFillAndFocusTheirControls)
     choose(w, 0);
     expectStates(w, {{"back", "0", -1, 1}});
     EXPECT_EQ(w->ex_index, 0);
+    tick(w, "back", true);
+    choose(w, 0); // chosen again from code: its handler runs again
+    expectStates(w, {{"back", "0"}});
     // Ticking back unticks last page.
     choose(w, 4);
     tick(w, "last_page", true);

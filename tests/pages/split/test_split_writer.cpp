@@ -205,3 +205,17 @@ TEST_F(SplitWriterTest, NothingIsWrittenForAnUnreadableInputOrNoPage)
     EXPECT_EQ(r.message, "No page to write for in.pdf.");
     EXPECT_FALSE(QFileInfo::exists(r.pdf_out));
 }
+
+// What the operator sees: the left half keeps the red corner, the right half
+// the blue bar (the input's marker drawing), nothing of the other half.
+TEST_F(SplitWriterTest, PartPagesShowTheirHalfOfTheDrawing)
+{
+    Module1::pref_unit = "pt";
+    const QString in = write("in.pdf", {sized(400, 300)});
+    const SplitResult r = run(SplitOptions{}, in);
+    const QImage left = pdffix::render(r.pdf_out, 1, 36), right = pdffix::render(r.pdf_out, 2, 36);
+    EXPECT_EQ(pdffix::pixelAt(left, 0.2, 0.1), qRgb(255, 0, 0));
+    EXPECT_EQ(pdffix::pixelAt(left, 0.5, 0.95), qRgb(255, 255, 255));
+    EXPECT_EQ(pdffix::pixelAt(right, 0.5, 0.95), qRgb(0, 0, 255));
+    EXPECT_EQ(pdffix::pixelAt(right, 0.2, 0.1), qRgb(255, 255, 255));
+}
