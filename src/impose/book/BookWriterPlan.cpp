@@ -255,6 +255,17 @@ QStringList sheetList(const std::vector<int>& sections, const std::vector<int>& 
     return out;
 }
 
+QStringList verticalSpreads(const std::vector<int>& sections, const std::vector<int>& bookSlots)
+{
+    // A vertical spread is a left-bound one turned a quarter: its right half
+    // goes below the spine.
+    QStringList out;
+    forEachSide(sections, bookSlots, false, [&out](const SheetSide& s) {
+        out << QString::number(s.right) + "," + QString::number(s.left);
+    });
+    return out;
+}
+
 std::vector<int> sectionStarts(const std::vector<int>& sections)
 {
     std::vector<int> starts;

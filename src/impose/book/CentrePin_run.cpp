@@ -105,10 +105,6 @@ void CentrePin::do_action()
         return;
     }
     const bool vertical = !hor(0)->isChecked();
-    if (vertical && !book::verticalWriter()) {
-        ui::dialogs().message("Vertical books are not available yet.");
-        return;
-    }
     if (!Module1::pdfo)
         Module1::pdfo = std::make_shared<PdfEngine>();
     PdfEngine& pdf = *Module1::pdfo;
@@ -116,15 +112,20 @@ void CentrePin::do_action()
     const bool resumed = Module1::wait;
     const book::CaptionHook caption = [this](const QString& text) { setRunCaption(text); };
 
-    const qsizetype count = Module1::files.size();
-    for (qsizetype i = 0; i < count; ++i) {
+    // Only outputs written count and go on to the next step; an older file
+    // beside a refused document is not this run's result.
+    int written = 0;
+    QString lastWritten, lastDetails;
+    for (qsizetype i = 0; i < Module1::files.size(); ++i) {
         pdf_in = Module1::files[i];
         ui::setText(pdf_file, "");
-        if (QFileInfo::exists(pdf_in))
-            ui::setText(pdf_file, QFileInfo(pdf_in).fileName());
+        if (pdf_in.isEmpty())
+            return;
+        ui::setText(pdf_file, QFileInfo(pdf_in).fileName());
+        pdf_file->repaint();
 
-        CentrePinOptions o = collectOptions();
-        const book::BookRun r = vertical ? book::verticalWriter()(o, pdf, caption)
+        const CentrePinOptions o = collectOptions();
+        const book::BookRun r = vertical ? book::write_pdf_ver(o, pdf, caption)
                                          : book::write_pdf_hor(o, pdf, caption);
         pdf_out = r.pdf_out;
         p_p = r.p_p;
@@ -133,28 +134,32 @@ void CentrePin::do_action()
         p_r = r.p_r;
         ipage = r.ipage;
         sec_details = r.sec_details;
-
-        if (r.ok && i == count - 1 && !script::replaying()) {
-            if (count > 1) {
-                ui::dialogs().message(QString::number(count) + " files imposed.");
-            } else {
-                QString text = "Imposed file " + QFileInfo(pdf_out).fileName() + " created.";
-                if (!sec_details.isEmpty())
-                    text += "\rSection details : " + sec_details;
-                ui::dialogs().message(text);
-            }
+        if (r.ok) {
+            ++written;
+            lastWritten = pdf_out;
+            lastDetails = sec_details;
         }
+
         if (interactive) {
             setRunCaption("Impose Pages");
             progress->setValue(0);
             progress->setVisible(false);
         } else if (r.ok) {
-            // The next script step works on the output; a refused document stays as it was.
             Module1::files[i] = pdf_out;
         }
         pdf.CloseImportFile();
     }
 
+    if (written > 0 && !script::replaying()) {
+        if (Module1::files.size() > 1) {
+            ui::dialogs().message(QString::number(written) + " files imposed.");
+        } else {
+            QString text = "Imposed file " + QFileInfo(lastWritten).fileName() + " created.";
+            if (!lastDetails.isEmpty())
+                text += "\rSection details : " + lastDetails;
+            ui::dialogs().message(text);
+        }
+    }
     if (interactive)
         ui::setText(pdf_file, "");
     if (script::recording())
@@ -163,8 +168,8 @@ void CentrePin::do_action()
         Module1::wait = false;
         close();
     }
-    if (Module1::view_imposed && !pdf_out.isEmpty() && QFileInfo::exists(pdf_out))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf_out));
+    if (Module1::view_imposed && !lastWritten.isEmpty() && QFileInfo::exists(lastWritten))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(lastWritten));
 }
 
 // ---------------------------------------------------------------- script step
