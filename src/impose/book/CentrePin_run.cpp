@@ -18,6 +18,7 @@
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
+#include <cmath>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -220,6 +221,26 @@ void CentrePin::write_script()
     script::writeStep("centre_pin", items);
 }
 
+namespace {
+
+// The step's keys in their recorded order.
+const char* const kStepKeys[] = {
+    "hor", "last_rotate", "add_blanks", "before_last", "sec_pages", "custom_sec", "right_binding",
+    "sec_mark", "scut_color_picker", "scut_color", "sm_width", "min_pages", "odd_sec_no", "desc",
+    "bleed", "centre_bleed", "extra", "thick", "creep_scale", "cut_marks", "cut_color_picker",
+    "cut_color", "ecut_marks", "ecut_color_picker", "ecut_color"};
+
+// The step's own spelling of a key written in any letter case; "" for none.
+QString stepKey(const QString& key)
+{
+    for (const char* k : kStepKeys)
+        if (key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
+            return QLatin1String(k);
+    return {};
+}
+
+} // namespace
+
 void CentrePin::load_script()
 {
     const QList<script::StepItem> items = script::splitParamLine(script::readStepLine());
@@ -228,29 +249,30 @@ void CentrePin::load_script()
             return;
         if (key == "hor") {
             const QStringList parts = v.split(',');
-            if (parts.value(0).trimmed() == "1")
+            if (Module1::true_false(std::trunc(num::val(parts.value(0)))))
                 ui::setChecked(hor(0), true);
-            else if (parts.value(1).trimmed() == "1")
+            else if (Module1::true_false(std::trunc(num::val(parts.value(1)))))
                 ui::setChecked(hor(1), true);
             return;
         }
         if (auto* box = findChild<QCheckBox*>(key)) {
             ui::setChecked(box, Module1::true_false(v));
         } else if (auto* popup = findChild<color_picker*>(key)) {
-            ui::setIndex(popup, int(num::val(v)));
+            const int row = int(std::trunc(num::val(v)));
+            if (row >= -1 && row < popup->count())
+                ui::setIndex(popup, row);
         } else if (auto* text = findChild<QLineEdit*>(key)) {
-            if (text != pdf_file)
-                ui::setText(text, v);
+            ui::setText(text, v);
         }
     };
     for (const script::StepItem& it : items)
-        apply(it.key, Module1::decode_desc(it.value));
+        apply(stepKey(it.key), Module1::decode_desc(it.value));
     // The section rules that ran after these may have changed them again;
     // the step ends with the values it recorded.
     static const QStringList setAgain = {"last_rotate", "sec_mark", "scut_color_picker",
                                          "scut_color", "sm_width"};
     for (const QString& key : setAgain)
         for (const script::StepItem& it : items)
-            if (it.key == key)
-                apply(it.key, Module1::decode_desc(it.value));
+            if (stepKey(it.key) == key)
+                apply(key, Module1::decode_desc(it.value));
 }

@@ -563,3 +563,20 @@ TEST_F(BookWindow, ClosingLeavesOpenListAndClosesHelp)
     EXPECT_EQ(Module1::openwindows, QStringList{"other"});
     EXPECT_EQ(ui::existingWindow("help_centre_pin"), nullptr);
 }
+
+TEST_F(BookWindow, ReplayTakesKeysInAnyCaseAndSkipsWhatItCannotApply)
+{
+    const QString script = m_dir + "/caps.sts";
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("HOR~0,1|SEC_PAGES~16|Job|bogus~1|cut_color_picker~99|Desc~A~B|last_rotate~1\n");
+    f.close();
+    Module1::run_mode = "r";
+    ASSERT_TRUE(Module1::script_file.open(script));
+    CentrePin* w = centre_pin();
+    EXPECT_TRUE(w->hor(1)->isChecked());
+    EXPECT_EQ(w->sec_pages->text(), "16");
+    EXPECT_EQ(w->cut_color_picker->currentIndex(), 0);
+    EXPECT_EQ(w->desc->text(), "A");
+    EXPECT_TRUE(w->last_rotate->isChecked()); // recorded, though the section rule unticked it
+}
