@@ -4,6 +4,7 @@
 #include "impose/single_copy/SingleCopyWindow.h"
 #include "impose/multiple_copies/TurnTumbleWriter.h"
 #include "impose/multiple_copies/UpsWindow.h"
+#include "impose/signature/SignatureWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerImposeWindows()
@@ -21,6 +22,11 @@ void registerImposeWindows()
     });
     ui::registerWindow(QStringLiteral("ups"), [] {
         auto* w = new UpsWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("signature"), [] {
+        auto* w = new SignatureWindow;
         w->Event_Open();
         return w;
     });
