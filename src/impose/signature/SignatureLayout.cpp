@@ -35,7 +35,7 @@ const QList<Row>& rows()
         {K::TextField,   "pdf_file",        -1, "", 199, 384, 396, 20, Disabled},
         {K::BevelButton, "action_button",   -1, "Impose Folded Signatures", 199, 406, 396, 78},
         {K::ProgressBar, "progress",        -1, "", 11, 54, 374, 20, InButton},
-        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 150, 484, 494, 16, C, nullptr, 11},
+        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 118, 484, 560, 16, C, nullptr, 10},
         // Plate, sheet preset, sheet and print size
         {K::Label,       "Label36",         -1, "Plate Size", 10, 8, 90, 20, R},
         {K::PopupMenu,   "plate_names",     -1, "", 105, 8, 160, 20},
@@ -109,7 +109,7 @@ const QList<Row>& rows()
         {K::Label,       "Label38",         -1, "Job", 410, 296, 40, 20, R},
         {K::TextField,   "job_desc",        -1, "[filename] Plate : [pagefb]", 455, 296, 290, 20},
         {K::TextField,   "job_desc_size",   -1, "6", 750, 296, 35, 20, R},
-        {K::Label,       "Label35",         -1, "[filename], [page], [pageof], [pagefb], [section], [date] for substitution", 410, 318, 380, 16, C, nullptr, 9},
+        {K::Label,       "Label35",         -1, "[filename], [page], [pageof], [pagefb], [section], [date] for substitution", 400, 318, 395, 16, C, nullptr, 8},
         {K::Label,       "Label37",         -1, "Plate", 410, 336, 40, 20, R},
         {K::TextField,   "plate_desc",      -1, "", 455, 336, 290, 20},
         {K::TextField,   "plate_desc_size", -1, "36", 750, 336, 35, 20, R},
