@@ -388,3 +388,24 @@ TEST_F(SignatureTest, CaptionsFitTheirControls)
             << c->objectName().toStdString();
     }
 }
+
+TEST_F(SignatureTest, DroppedOrChosenDocumentsReachTheRun)
+{
+    SignatureWindow* w = open();
+    const QStringList docs = {makeFile(m_dir, "a.pdf"), makeFile(m_dir, "B.PDF"),
+                              makeFile(m_dir, "c.pdf")};
+    {
+        ScriptedDialogs d;
+        d.expectMessage("Folded signatures cannot be imposed yet.");
+        drop(w->action_button, docs);
+        EXPECT_EQ(Module1::files, docs);
+    }
+    ScriptedDialogs d;
+    d.expectOpenFiles({}, "Select PDF files to be modified"); // cancelled: nothing changes
+    w->action_button->click();
+    EXPECT_EQ(Module1::files, docs);
+    d.expectOpenFiles({docs[1]}, "Select PDF files to be modified");
+    d.expectMessage("Folded signatures cannot be imposed yet.");
+    w->action_button->click();
+    EXPECT_EQ(Module1::files, QStringList{docs[1]});
+}
