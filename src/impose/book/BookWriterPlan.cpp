@@ -147,6 +147,17 @@ void planFixed(int n, const CentrePinOptions& o, SectionPlan& p)
 
     if (left == 0) {
         p.sec_details = countText(full) + "x" + o.sec_pages;
+    } else if (at != oddAt) {
+        // The odd sections could not go where the field says (a book shorter
+        // than that): the summary names only the sections there are.
+        QStringList parts;
+        if (full - at > 0)
+            parts << countText(full - at) + "x" + o.sec_pages;
+        if (odd >= 1)
+            parts << countText(odd) + "x" + o.min_pages;
+        if (at > 0)
+            parts << countText(at) + "x" + o.sec_pages;
+        p.sec_details = parts.join(',');
     } else {
         p.sec_details = countText(full - at) + "x" + o.sec_pages;
         if (odd >= 1)

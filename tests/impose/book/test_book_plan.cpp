@@ -126,11 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"fixed_blanks_even_when_ticked", 90, fixedWithBlankBoxes("16"), 2, true, cat(repeat(4, 16), {4, 4, 4, 16}), "4x16,3x4,1x16", {}},
         // The odd sections' place is kept inside the book.
         PlanCase{"odd_place_beyond_book", 36, fixed("16", "4", "3"), 0, false, {4, 16, 16},
-                 "0x16,1x4,2x16", {}},
+                 "1x4,2x16", {}},
         PlanCase{"short_book_default_place", 6, fixed("16", "4", "1"), 2, true, {4, 4},
-                 "0x16,2x4,0x16", {}},
+                 "2x4", {}},
         PlanCase{"negative_place", 36, fixed("16", "4", "-2"), 0, false, {16, 16, 4},
-                 "2x16,1x4,0x16", {}},
+                 "2x16,1x4", {}},
         // Odd sections that would outgrow a section become one more full section.
         PlanCase{"odd_larger_than_rest", 30, fixed("16", "12"), 2, true, {16, 16}, "2x16", {}},
         PlanCase{"odd_larger_than_section", 20, fixed("8", "12"), 4, true, {8, 8, 8}, "3x8", {}},
