@@ -300,7 +300,7 @@ void SignatureWindow::do_action()
     }
     if (sheet_form::same(signature_type->currentText(), QStringLiteral("Custom")))
         rotatepage = sig_templates::hasQuarterTurn(custom->toPlainText());
-    ui::dialogs().message(QStringLiteral("Folded signatures cannot be imposed yet."));
+    ui::dialogs().message(QStringLiteral("Imposing folded signatures is not available yet."));
     // A replayed step that waited for this press ends here all the same.
     if (script::replaying() && Module1::wait) {
         Module1::wait = false;

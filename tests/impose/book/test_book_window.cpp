@@ -1,6 +1,6 @@
 // The book window: its state after opening, the section rules and mark
 // handlers as they chain, the run button (dialog, drop, resume), the run's
-// report, the vertical-writer seam, the script step and closing.
+// report, both orientations, the script step and closing.
 #include "BookFixture.h"
 
 #include "app/FileTypes1.h"
