@@ -18,7 +18,7 @@ class CellList : public QTableWidget
 {
     Q_OBJECT
 public:
-    CellList(QWidget* parent, const QStringList& headings);
+    explicit CellList(QWidget* parent, const QStringList& headings = {});
 
     // Handlers; CellClick runs before the list selects anything and returns
     // true when it handled the click itself (no selection, no editing).
