@@ -184,12 +184,6 @@ void ManualWindow::reject() { PushButton1->click(); }
 
 void ManualWindow::help_button_Action() { help::showHelp(name()); }
 
-void ManualWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
 void ManualWindow::script_button_Action()
 {
     if (Module1::files.isEmpty())

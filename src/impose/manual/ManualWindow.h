@@ -12,7 +12,8 @@
 // model (impose/manual/ManualPages.h); the placing rules work on a copy of it
 // (ManualPlacing.h) that is written back cell by cell.
 //
-// The window records and replays no script step.
+// The window records no script step and reads no step settings; in a replay
+// its hidden script button only runs the run button's action.
 #pragma once
 
 #include "impose/manual/ManualPlacing.h"
@@ -85,7 +86,6 @@ public:
     void PushButton1_Action();
     void help_button_Action();
     void script_button_Action();
-    void Timer1_Action();
     void action_button_Action();
     void action_button_DragEnter(const QStringList& paths);
     void action_button_DragExit();
