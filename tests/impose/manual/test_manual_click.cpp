@@ -266,3 +266,16 @@ TEST_F(ManualClick, AutoFillAllPagesMovesOnToANewSheet)
     EXPECT_EQ(w->sheet_count, 2);
     EXPECT_FALSE(w->auto_fill_pages->isChecked());
 }
+
+TEST_F(ManualClick, OnlyTheFirstTickedDirectionPlaces)
+{
+    ScriptedDialogs dialogs;
+    ManualWindow* w = open();
+    setRows(w, {{"100", "150", "1", "", "20.00", "300.00", "1"}, {"100", "50", "", "", "", "", "1"}});
+    act(w, {"g_x=5", "g_y=5"});
+    w->current_page = 0;
+    tick(w, "rside", true);
+    tick(w, "below", true);
+    clickCell(w, 1, 6);
+    EXPECT_EQ(rowOf(w, 1), QStringList({"100", "50", "1", "", "125.00", "300.00", "1"}));
+}
