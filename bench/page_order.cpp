@@ -64,7 +64,7 @@ int main(int argc, char** argv)
             return runRawCopy(argv[2], argv[3]);
         if (mode == "--pdftoppm") {
             const std::string root = std::string(argv[3]) + "_page";
-            execlp("pdftoppm", "pdftoppm", "-r", "72", "-png", argv[2], root.c_str(),
+            execlp("pdftoppm", "pdftoppm", "-r", "72", argv[2], root.c_str(),
                    static_cast<char*>(nullptr));
             return 127;
         }
@@ -101,6 +101,6 @@ int main(int argc, char** argv)
     line("raw QPDF copy", raw);
     line("reverse order", median(reverses));
     line("black-and-white separation", median(separations));
-    line("pdftoppm -r 72 (png)", median(renders));
+    line("pdftoppm -r 72 (ppm files)", median(renders));
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "controls/page_list.h"
 #include "platform/ui/Layout.h"
-#include "script/CellList.h"
+#include "platform/ui/CellList.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -33,7 +33,7 @@ void build(QWidget* window, const QList<Row>& rows)
             w = ui::place<QGroupBox>(parent, name, caption, r.left, r.top, r.width, r.height);
             break;
         case Kind::List: {
-            auto* list = new script::CellList(parent, {caption});
+            auto* list = new ui::CellList(parent, {caption});
             list->setObjectName(name);
             list->setGeometry(r.left, r.top, r.width, r.height);
             list->setEditableColumn(0);

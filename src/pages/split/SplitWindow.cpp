@@ -14,7 +14,7 @@
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/CellList.h"
+#include "platform/ui/CellList.h"
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
@@ -105,6 +105,9 @@ void SplitWindow::connectHandlers()
     wiring::onPress(this, script_button, &W::script_button_Action);
     parts->cellClick = [this](int row, int column) { return parts_CellClick(row, column); };
     parts->cellTextChange = [this](int row, int column) { parts_CellTextChange(row, column); };
+    parts->cellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return parts_CellBackgroundPaint(g, row, column, cell);
+    };
     ui::installFileDrop(action_button,
                         {[this](const QStringList& p) { action_button_DragEnter(p); },
                          [this] { action_button_DragExit(); },
@@ -331,6 +334,12 @@ bool SplitWindow::parts_CellClick(int row, int column)
 void SplitWindow::parts_CellTextChange(int, int)
 {
     setSplitInto(QString::number(parts->rowCount()));
+}
+
+bool SplitWindow::parts_CellBackgroundPaint(QPainter& g, int, int, const QRect& cell)
+{
+    ui::CellList::drawCellGrid(g, cell);
+    return false;
 }
 
 void SplitWindow::split_into_TextChange(bool typed)

@@ -22,12 +22,14 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QPainter;
 class QPushButton;
+class QRect;
 class QRadioButton;
 class QTimer;
 class measure;
 class page_list;
-namespace script {
+namespace ui {
 class CellList;
 }
 
@@ -53,6 +55,8 @@ public:
     void clear_parts_Action();
     bool parts_CellClick(int row, int column);
     void parts_CellTextChange(int row, int column);
+    // Thin black left and top border of every cell; the list paints the rest.
+    bool parts_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
     // `typed`: the user typed the change (rebuilds the rows of the Parts type).
     void split_into_TextChange(bool typed);
     // "Memory": the parts list from the lengths measured in the page viewer.
@@ -92,7 +96,7 @@ public:
     ui::ControlSet<QCheckBox> direction;
     ui::ControlSet<QRadioButton> val_type_button;
     QLineEdit* split_into = nullptr;
-    script::CellList* parts = nullptr;
+    ui::CellList* parts = nullptr;
     QPushButton* add_part = nullptr;
     QPushButton* del_part = nullptr;
     QPushButton* clear_parts = nullptr;

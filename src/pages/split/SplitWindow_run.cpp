@@ -14,7 +14,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Values.h"
-#include "script/CellList.h"
+#include "platform/ui/CellList.h"
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "PagesFixture.h"
 #include "controls/measure.h"
 #include "pages/split/SplitWindow.h"
-#include "script/CellList.h"
+#include "platform/ui/CellList.h"
 
 #include <QRadioButton>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 #include "PagesFixture.h"
 #include "pages/split/SplitWindow.h"
 #include "controls/measure.h"
-#include "script/CellList.h"
+#include "platform/ui/CellList.h"
 
 #include <QRadioButton>
 
