@@ -165,6 +165,12 @@ TEST_F(SplitWindowTest, TypedCountRebuildsEqualParts)
         EXPECT_EQ(w->parts->rowCount(), c.rows) << c.typed;
         EXPECT_EQ(w->cover->isEnabled(), c.cover) << c.typed;
     }
+    // A current row that the list no longer has: "-" takes the last one.
+    type(w, "split_into", "2");
+    w->crow = 5;
+    w->parts->setCell(1, 0, "-1");
+    w->del_part_Action();
+    EXPECT_EQ(rows(w), QStringList{"1"});
     // "-" on the only row empties the list; then it does nothing.
     type(w, "split_into", "1");
     w->del_part_Action();
@@ -192,6 +198,16 @@ TEST_F(SplitWindowTest, MemoryTakesTheViewersLengths)
     EXPECT_EQ(Module1::scale_y, 100);
     EXPECT_EQ(Module1::scale_pages, "2,4");
 
+    Module1::split_y = {-3, 4};
+    dialogs.expectMessage("Please scale pages 1 vertically by 100% after splitting");
+    choose(w->hor_ver(1));
+    type(w, "total_size", "7");
+    w->split_load_Action();
+    EXPECT_EQ(Module1::scale_x, 100);
+    EXPECT_EQ(Module1::scale_y, 100);
+    EXPECT_EQ(Module1::scale_pages, "1");
+
+    Module1::split_y.clear();
     dialogs.expectMessage("No data available");
     choose(w->hor_ver(1));
     w->split_load_Action();
