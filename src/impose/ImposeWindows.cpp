@@ -4,6 +4,8 @@
 #include "impose/single_copy/SingleCopyWindow.h"
 #include "impose/multiple_copies/TurnTumbleWriter.h"
 #include "impose/multiple_copies/UpsWindow.h"
+#include "impose/spreads/SpreadsWindow.h"
+#include "impose/gang/GangWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerImposeWindows()
@@ -21,6 +23,16 @@ void registerImposeWindows()
     });
     ui::registerWindow(QStringLiteral("ups"), [] {
         auto* w = new UpsWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("ss_perfect"), [] {
+        auto* w = new SpreadsWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("gang"), [] {
+        auto* w = new GangWindow;
         w->Event_Open();
         return w;
     });

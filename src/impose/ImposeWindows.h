@@ -3,7 +3,8 @@
 
 class SingleCopyWindow;
 
-// Registers "single_copy", "centre_pin" and "ups"; call once at start-up.
+// Registers "single_copy", "centre_pin", "ups", "ss_perfect" and "gang"; call
+// once at start-up.
 void registerImposeWindows();
 
 // The single-copy window's one instance: the open one, or a new one built and
