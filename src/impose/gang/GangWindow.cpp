@@ -6,8 +6,6 @@
 #include "impose/sheet/RunButton.h"
 #include "impose/sheet/SheetForm.h"
 #include "app/Module1.h"
-#include "app/Module1_units.h"
-#include "app/Numbers.h"
 #include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
@@ -218,15 +216,9 @@ bool GangWindow::eventFilter(QObject* watched, QEvent* event)
 
 void GangWindow::Event_Open()
 {
-    // The colour pop-ups take their rows and select "None" as they open,
-    // before the window's own opening; that selection fills their fields.
-    for (color_picker* p : {cut_color_picker, job_color_picker}) {
-        {
-            const QSignalBlocker block(p);
-            p->setCurrentIndex(-1);
-        }
-        p->set_color(QStringLiteral("None"));
-    }
+    // The colour pop-ups select "None" as they open, before the window's own
+    // opening; that selection fills their fields.
+    sheet_form::openColourPopups({cut_color_picker, job_color_picker});
 
     copyright_label->setText(Module1::copyright);
     Module1::delimiter = QStringLiteral("</> \n\r");
@@ -296,23 +288,14 @@ void GangWindow::do_action()
 
 // ---- Presets and units
 
-void GangWindow::init_defaults()
-{
-    sheet_form::refillPresetPopups(set_names, plate_names);
-    ui::setIndex(plate_names, 0);
-    ui::setIndex(set_names, set_names->count() > 1 ? 1 : 0);
-}
+void GangWindow::init_defaults() { sheet_form::choosePresetDefaults(set_names, plate_names); }
 
 void GangWindow::load_defaults(const QString& name)
 {
-    sheet_form::loadSheetPreset({sh_wd, sh_ht, prt_wd, prt_ht, left_margin, bottom_margin, bleed,
-                                 bleed_length, bleed_offset, cut_color_picker},
-                                {"320.00mm", "475.00mm", "315.00mm", "450.00mm"}, name,
-                                set_names->currentText());
-    ui::setText(columns, QString());
-    ui::setText(rows, QString());
-    sh_wd->selectAll();
-    sh_wd->setFocus();
+    sheet_form::loadDefaults({sh_wd, sh_ht, prt_wd, prt_ht, left_margin, bottom_margin, bleed,
+                              bleed_length, bleed_offset, cut_color_picker},
+                             {"320.00mm", "475.00mm", "315.00mm", "450.00mm"}, name, set_names,
+                             rows, columns);
 }
 
 void GangWindow::load_plate(const QString& name)
@@ -322,16 +305,10 @@ void GangWindow::load_plate(const QString& name)
 
 void GangWindow::load_units()
 {
-    for (int i = 0; unit_label.at(i); ++i)
-        unit_label.at(i)->setText(unit->currentText());
-    const QString pref = Module1::pref_unit;
-    sheet_form::rewriteLengths({sh_wd, sh_ht, prt_wd, prt_ht, left_margin, bottom_margin, bleed,
-                                bleed_length, bleed_offset, xg, yg},
-                               pref);
-    // The preferred unit stays, and so the plate values keep their meaning;
-    // they are only held to two decimals like the fields.
-    for (double* v : {&pl_x, &pl_y, &pl_o, &pl_g})
-        *v = num::val(Module1::convert_units(num::plain(*v) + pref));
+    sheet_form::relabelUnits(unit_label, unit->currentText(),
+                             {sh_wd, sh_ht, prt_wd, prt_ht, left_margin, bottom_margin, bleed,
+                              bleed_length, bleed_offset, xg, yg},
+                             {&pl_x, &pl_y, &pl_o, &pl_g});
 }
 
 // ---- Script step

@@ -193,6 +193,7 @@ protected:
 private:
     void bindControls();
     void connectHandlers();
+    void lockMargins(bool locked);
 };
 
 // The gang run, when a library provides it: runs on the window (its controls

@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cmath>
-
 using sheet_form::same;
 
 namespace {
@@ -58,24 +56,12 @@ void GangWindow::auto_Action()
 
 void GangWindow::fit_page_Action()
 {
-    if (!fit_page->isChecked()) {
-        ui::setText(no_pg, QString());
-        return;
-    }
-    ui::setChecked(auto_, false);
-    if (rows->text().isEmpty() && columns->text().isEmpty())
-        ui::setText(no_pg, QStringLiteral("1"));
+    margin_locks::fitPageChanged(fit_page, auto_, rows, columns, no_pg);
 }
 
 void GangWindow::no_pg_TextChange()
 {
-    // Odd whole numbers only; fmod keeps the sign, so negatives never qualify.
-    if (std::fmod(std::trunc(num::val(no_pg->text())), 2.0) == 1.0) {
-        ui::setChecked(duplex, false);
-        ui::setChecked(cut_stack, false);
-    }
-    Label45->setText(no_pg->text() == QLatin1String("1") ? QStringLiteral("sheet")
-                                                           : QStringLiteral("sheets"));
+    margin_locks::sheetCountChanged(no_pg, duplex, cut_stack, Label45);
 }
 
 void GangWindow::fit_to_page_Action()
@@ -84,57 +70,44 @@ void GangWindow::fit_to_page_Action()
         ui::setChecked(auto_, false);
 }
 
-void GangWindow::centre_page_Action()
+// Centring and equal margins: ticked, the gutters and margins are emptied and
+// locked and "Inner" ticked; unticked, the gutters are emptied, all four freed
+// and "Inner" unticked.
+void GangWindow::lockMargins(bool locked)
 {
     const QList<QLineEdit*> four = {xg, yg, left_margin, bottom_margin};
+    for (QLineEdit* f : locked ? four : QList<QLineEdit*>{xg, yg})
+        ui::setText(f, QString());
+    for (QLineEdit* f : four)
+        f->setEnabled(!locked);
+    ui::setChecked(inner, locked);
+}
+
+void GangWindow::centre_page_Action()
+{
     if (centre_page->isChecked()) {
-        for (QLineEdit* f : four)
-            ui::setText(f, QString());
-        for (QLineEdit* f : four)
-            f->setEnabled(false);
-        ui::setChecked(inner, true);
+        lockMargins(true);
         ui::setChecked(equal_margins, false);
         ui::setChecked(sheet_centre, true);
         sheet_centre->show();
         ui::setChecked(inner, true);
         return;
     }
-    ui::setText(xg, QString());
-    ui::setText(yg, QString());
-    for (QLineEdit* f : four)
-        f->setEnabled(true);
-    ui::setChecked(inner, false);
+    lockMargins(false);
     ui::setChecked(sheet_centre, false);
     sheet_centre->show();
 }
 
 void GangWindow::equal_margins_Action()
 {
-    const QList<QLineEdit*> four = {xg, yg, left_margin, bottom_margin};
-    if (equal_margins->isChecked()) {
-        for (QLineEdit* f : four)
-            ui::setText(f, QString());
-        for (QLineEdit* f : four)
-            f->setEnabled(false);
-        ui::setChecked(inner, true);
+    lockMargins(equal_margins->isChecked());
+    if (equal_margins->isChecked())
         ui::setChecked(centre_page, false);
-        return;
-    }
-    ui::setText(xg, QString());
-    ui::setText(yg, QString());
-    for (QLineEdit* f : four)
-        f->setEnabled(true);
-    ui::setChecked(inner, false);
 }
 
 void GangWindow::layout_TextChange()
 {
-    if (!cut_marks->isChecked())
-        tickThenEnable(inner, false, false);
-    else if (!layout->text().isEmpty())
-        tickThenEnable(inner, true, false);
-    else
-        tickThenEnable(inner, false, true);
+    margin_locks::innerFollowsLayout(cut_marks, layout, inner, false);
 }
 
 void GangWindow::percent_Action()
@@ -194,12 +167,7 @@ void GangWindow::cut_color_picker_Change()
 
 void GangWindow::cut_marks_Action()
 {
-    if (!cut_marks->isChecked())
-        tickThenEnable(inner, false, false);
-    else if (!layout->text().isEmpty())
-        tickThenEnable(inner, true, false);
-    else
-        inner->setEnabled(true);
+    margin_locks::innerFollowsLayout(cut_marks, layout, inner, true);
 }
 
 void GangWindow::top_strip_Action() {}
