@@ -87,7 +87,7 @@ void SpreadsWindow::buildControls()
                     centred, 10);
     Label13->setVisible(false);
     Placard1 = pg<QWidget>(page, "Placard1", {}, 356, 226, 181, 34);
-    hor_ver.add(0, at<QRadioButton>(Placard1, "hor_ver", "Horizontal", 7, 8, 86, 20));
+    hor_ver.add(0, at<QRadioButton>(Placard1, "hor_ver", "Horizontal", 7, 8, 94, 20));
     hor_ver.add(1, at<QRadioButton>(Placard1, "hor_ver", "Vertical", 104, 8, 72, 20));
     last_rotate = pg<QCheckBox>(page, "last_rotate", "Last Page Rotate", 459, 265, 131, 20);
     last_rotate->setVisible(false);

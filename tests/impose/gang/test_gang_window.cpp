@@ -420,3 +420,19 @@ TEST_F(GangTest, RegisteredUnderItsNameWithTheSingleCopyHelp)
     w->close();
     EXPECT_TRUE(Module1::openwindows.isEmpty());
 }
+
+TEST_F(GangTest, CaptionsFitTheirControls)
+{
+    GangWindow* w = open();
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        const bool captioned = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c);
+        if (!captioned || ui::caption(c).isEmpty() || c->objectName() == "copyright_label")
+            continue;
+        // Push buttons ask for a minimum width of their own; their text must fit.
+        const int needed = qobject_cast<QPushButton*>(c)
+                               ? c->fontMetrics().horizontalAdvance(ui::caption(c)) + 6
+                               : c->sizeHint().width();
+        EXPECT_LE(needed, c->width()) << c->objectName().toStdString() << " "
+                                      << ui::caption(c).toStdString();
+    }
+}

@@ -276,3 +276,21 @@ TEST_F(SpreadsWindowTest, RegisteredUnderItsNameAndClosesItsHelp)
     EXPECT_FALSE(ui::existingWindow(QStringLiteral("help_ss_perfect"))
                  && ui::existingWindow(QStringLiteral("help_ss_perfect"))->isVisible());
 }
+
+TEST_F(SpreadsWindowTest, CaptionsFitTheirControls)
+{
+    SpreadsWindow* w = open();
+    ui::setChecked(w->ss_or_perfect(1), true);
+    ui::setChecked(w->hor_ver(1), true);
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        const bool captioned = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c);
+        if (!captioned || ui::caption(c).isEmpty() || c->objectName() == "copyright_label")
+            continue;
+        // Push buttons ask for a minimum width of their own; their text must fit.
+        const int needed = qobject_cast<QPushButton*>(c)
+                               ? c->fontMetrics().horizontalAdvance(ui::caption(c)) + 6
+                               : c->sizeHint().width();
+        EXPECT_LE(needed, c->width()) << c->objectName().toStdString() << " "
+                                      << ui::caption(c).toStdString();
+    }
+}
