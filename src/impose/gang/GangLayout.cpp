@@ -134,7 +134,7 @@ const QList<Row>& rows()
         {K::Label,       "Label39",         -1, "Plate", 410, 230, 40, 20, R},
         {K::TextField,   "plate_desc",      -1, "", 455, 230, 295, 20},
         {K::TextField,   "plate_desc_size", -1, "36", 755, 230, 30, 20, R},
-        {K::Label,       "Label42",         -1, "[filename], [page], [date] for substitution", 410, 254, 285, 16, L, nullptr, 10},
+        {K::Label,       "Label42",         -1, "[filename], [page], [date] for substitution", 410, 254, 285, 16, C, nullptr, 10},
         {K::PushButton,  "PushButton6",     -1, "Save Desc.", 700, 252, 90, 20},
         {K::PushButton,  "PushButton7",     -1, "Load Desc.", 700, 276, 90, 20},
         {K::Label,       "Label43",         -1, "Job ID Color", 5, 206, 95, 20, R},
