@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <cmath>
 
 namespace spreads {
@@ -66,13 +65,15 @@ std::vector<int> orderList(const std::vector<double>& sections, bool horizontal)
     return order;
 }
 
-Half halfOf(const std::vector<int>& order, int k)
+std::vector<Half> pageHalves(const std::vector<int>& order)
 {
-    const auto it = std::find(order.begin(), order.end(), k);
-    if (it == order.end())
-        return {};
-    const int p = int(it - order.begin()) + 1;
-    return {(p + 1) / 2, p % 2 == 0};
+    std::vector<Half> halves(order.size() + 1);
+    for (size_t i = order.size(); i-- > 0;) {
+        const int k = order[i];
+        if (k >= 1 && size_t(k) < halves.size())
+            halves[size_t(k)] = {int(i / 2) + 1, i % 2 == 1};
+    }
+    return halves;
 }
 
 } // namespace spreads

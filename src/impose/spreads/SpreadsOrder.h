@@ -31,13 +31,14 @@ Breakup readBreakup(const QString& text, size_t maxSections);
 // number of pages puts its middle page twice.
 std::vector<int> orderList(const std::vector<double>& sections, bool horizontal);
 
-// Where output page k comes from: the spread (from 1) and whether it is the
-// spread's second half; spread 0 when no half carries page k.
+// Where each output page comes from: element k (from 1 to the length of the
+// order list) gives the spread (from 1) and the half of the first place of
+// page k in the list; spread 0 when no half carries page k.
 struct Half
 {
     int spread = 0;
     bool second = false;
 };
-Half halfOf(const std::vector<int>& order, int k);
+std::vector<Half> pageHalves(const std::vector<int>& order);
 
 } // namespace spreads

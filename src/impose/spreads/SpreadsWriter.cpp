@@ -88,13 +88,14 @@ SpreadsResult split_spreads(const SpreadsOptions& o, PdfEngine& pdf, const Sprea
                           + QStringLiteral(" pages)."));
     }
     const int N = int(r.ipage.size());
+    const std::vector<Half> halves = pageHalves(r.ipage);
 
     pdf.CreateNewPDF(r.pdf_out);
     const impose::EngineScope scope(pdf);
     caption(QStringLiteral("Ordering pages."));
     progress(0, N);
     for (int k = 1; k <= N; ++k) {
-        const Half half = halfOf(r.ipage, k);
+        const Half& half = halves[size_t(k)];
         progress(k, N);
         pdf.Append();
         pdf.SetColorSpace(1);

@@ -98,12 +98,15 @@ TEST(SectionBreakup, StopsListingBeyondTheSectionsThatCanFit)
     EXPECT_DOUBLE_EQ(b.pages, 8e9 + 4);
 }
 
-TEST(SectionBreakup, HalfOfFindsTheFirstPlaceOfAPage)
+TEST(SectionBreakup, EachPageComesFromTheFirstPlaceItHolds)
 {
-    const std::vector<int> order = {5, 1, 2, 4, 3, 3};
-    EXPECT_EQ(spreads::halfOf(order, 1).spread, 1);
-    EXPECT_TRUE(spreads::halfOf(order, 1).second);
-    EXPECT_EQ(spreads::halfOf(order, 3).spread, 3);
-    EXPECT_FALSE(spreads::halfOf(order, 3).second);
-    EXPECT_EQ(spreads::halfOf(order, 6).spread, 0);
+    const std::vector<spreads::Half> halves = spreads::pageHalves({5, 1, 2, 4, 3, 3});
+    ASSERT_EQ(halves.size(), 7u);
+    EXPECT_EQ(halves[1].spread, 1);
+    EXPECT_TRUE(halves[1].second);
+    EXPECT_EQ(halves[3].spread, 3);
+    EXPECT_FALSE(halves[3].second);
+    EXPECT_EQ(halves[5].spread, 1);
+    EXPECT_FALSE(halves[5].second);
+    EXPECT_EQ(halves[6].spread, 0);
 }
