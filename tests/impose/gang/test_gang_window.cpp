@@ -17,8 +17,13 @@ namespace {
 class RecordingGang : public GangWindow
 {
 public:
-    void do_action() override { runs << Module1::files; }
+    void do_action() override
+    {
+        runs << Module1::files;
+        ++started;
+    }
     QList<QStringList> runs;
+    static inline int started = 0; // runs of every such window, closed ones included
 };
 
 class GangTest : public FormTest
@@ -435,4 +440,36 @@ TEST_F(GangTest, CaptionsFitTheirControls)
         EXPECT_LE(needed, c->width()) << c->objectName().toStdString() << " "
                                       << ui::caption(c).toStdString();
     }
+}
+
+TEST_F(GangTest, ReplayRunsTheStepOnlyWithFilesAndClosesAfterIt)
+{
+    RecordingGang::started = 0;
+    // Recording: no step applied, the timer starts nothing.
+    Module1::run_mode = "n";
+    Module1::files = {"/x/a.pdf"};
+    open<RecordingGang>()->show();
+    QTest::qWait(250);
+    EXPECT_EQ(RecordingGang::started, 0);
+
+    // Replaying without files: the step is applied and the window waits for the user.
+    replayLine("duplex~0");
+    Module1::run_mode = "r";
+    Module1::files.clear();
+    QPointer<RecordingGang> idle = open<RecordingGang>();
+    idle->show();
+    QTest::qWait(250);
+    ASSERT_TRUE(idle);
+    EXPECT_TRUE(idle->isVisible());
+    EXPECT_EQ(RecordingGang::started, 0);
+    expectStates(idle, {{"duplex", "0"}});
+    Module1::script_file.close();
+
+    // Replaying with files: the step runs once and the window closes.
+    replayLine("reverse~1");
+    Module1::files = {"/x/a.pdf"};
+    QPointer<RecordingGang> busy = open<RecordingGang>();
+    busy->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy || busy->isHidden(); }, 2000));
+    EXPECT_EQ(RecordingGang::started, 1);
 }
