@@ -47,7 +47,7 @@ void choosePresetDefaults(QComboBox* setNames, QComboBox* plateNames);
 // running its handler, so their colour fields follow.
 void openColourPopups(const QList<ColorPopup*>& popups);
 
-// The fields a sheet preset fills.
+// The fields a sheet preset fills; nullptr for a field the window lacks.
 struct SheetFields
 {
     QLineEdit *sh_wd, *sh_ht, *prt_wd, *prt_ht, *left_margin, *bottom_margin, *bleed,
