@@ -164,6 +164,7 @@ TEST_F(PageWindowTest, RecordedRunsHandOnOutputsAndWriteTheStep)
     Module1::script_file_out.close();
     EXPECT_EQ(Module1::files, (QStringList{bad, QDir(dir).filePath("a_Reverse.pdf")}));
     EXPECT_EQ(pagesOf(Module1::files[1]), (QList<int>{4, 3, 2, 1}));
+    EXPECT_EQ(Module1::pdfo->GetInPageCount(), 0); // the import is closed
     QFile f(script);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()).split(QRegularExpression("[\r\n]"), Qt::SkipEmptyParts),

@@ -74,7 +74,10 @@ TEST_F(SplitRunTest, LengthsWithAUnitAreConvertedBeforeSplitting)
     ScriptedDialogs dialogs;
     dialogs.allowAnyMessages();
     w->do_action();
+    // The rest part stays a rest part for the next page, document and step.
     EXPECT_EQ(w->partTexts(), (QStringList{"63.50", "20pt", "?"}));
+    EXPECT_TRUE(w->scriptLine().contains("|parts~63.50,20pt,?|"));
+    EXPECT_EQ(Module1::pdfo->GetInPageCount(), 0); // the import is closed
 }
 
 TEST_F(SplitRunTest, TheStepIsWrittenAndReplayedExactly)
