@@ -25,7 +25,8 @@ const QList<Row>& formRows()
         {K::TextField,   "pdf_file",        -1, "", 200, 356, 396, 22, Disabled},
         {K::Label,       "Label20",         -1, "Join pages", 10, 36, 120, 20, R},
         {K::TextField,   "jpages",          -1, "", 135, 36, 300, 22},
-        {K::Label,       "Label21",         -1, "e.g 3 for every 3 pages or 1,3,4 for joining pages 1,3 && 4 or 1,2,3;4,5,6 for joining pages 1,2 && 3 and 4,5 && 6 or blank for joining all pages", 20, 62, 760, 32, L, nullptr, 10},
+        // A label shows "&" as it is, unlike the buttons.
+        {K::Label,       "Label21",         -1, "e.g 3 for every 3 pages or 1,3,4 for joining pages 1,3 & 4 or 1,2,3;4,5,6 for joining pages 1,2 & 3 and 4,5 & 6 or blank for joining all pages", 20, 62, 760, 32, L, nullptr, 10},
         {K::Label,       "Label22",         -1, "You can specifiy rotation of 90,180 or 270 for a page. e.g. To rotate page 3 by 90, specifying the page as 3R90", 20, 94, 760, 32, L, nullptr, 10},
         {K::Label,       "Label23",         -1, "Gutter X,Y", 5, 296, 90, 20, R},
         {K::Measure,     "g_x",             -1, "0", 100, 296, 55, 22, R},
