@@ -108,6 +108,29 @@ TEST_F(GangRunTest, ScriptsGetTheOutputsWrittenAndAReplayNoReport)
     EXPECT_EQ(out.written, 1);
 }
 
+TEST_F(GangRunTest, OnlyTheLastFilesOutputIsOpenedAndOnlyWhenWritten)
+{
+    opt.duplex = true;
+    Module1::view_imposed = true;
+    QStringList opened;
+    UpsRunWindow w;
+    w.openOutput = [&](const QString& f) { opened << f; };
+    const QString a = pdf("a.pdf", 2), b = pdf("b.pdf", 4), odd = pdf("odd.pdf", 3);
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage("2 files imposed for gang printing.");
+    Module1::files = {a, b};
+    do_gang_run(opt, *engine, w);
+    EXPECT_EQ(opened, QStringList{dir + "/b_gang_ht.pdf"});
+
+    // The last file refused: no report, and no earlier output shown in its place.
+    opened.clear();
+    dialogs.expectMessage("Page count is not even.");
+    Module1::files = {a, odd};
+    do_gang_run(opt, *engine, w);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
 TEST_F(GangRunTest, TheFormIsCheckedBeforeAnyFile)
 {
     struct Case

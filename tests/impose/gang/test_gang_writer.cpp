@@ -154,9 +154,10 @@ TEST_F(GangWriterTest, TurnedAndCroppedPagesAreLaidUprightAtTheirDisplayedSize)
 TEST_F(GangWriterTest, DuplexFollowsEachFrontWithItsMirroredBack)
 {
     opt.duplex = true;
-    opt.job_desc = "S[page]";
+    opt.job_desc = "S[page]/[PageOf]";
     opt.plate_desc = "P[pageof]";
     opt.plate_desc_size = "12";
+    opt.job_desc_size = "11";
     opt.plate_names = 1;
     opt.pl_x = 600;
     opt.pl_y = 600;
@@ -182,10 +183,12 @@ TEST_F(GangWriterTest, DuplexFollowsEachFrontWithItsMirroredBack)
     EXPECT_TRUE(sameRect(front[1].rect, QRectF(50 + 100, 100 + 10, 100, 250)));
     EXPECT_TRUE(sameRect(back[0].rect, QRectF(50 + 500 - 10 - 80, 100 + 10, 80, 200)));
     EXPECT_TRUE(sameRect(back[1].rect, QRectF(50 + 500 - 100 - 100, 100 + 10, 100, 250)));
-    // Fronts and backs numbered together; the total counted before the first sheet.
+    // Fronts and backs numbered together; the total counted before the first
+    // sheet; the job line at its size field's size.
     for (int s = 1; s <= 4; ++s) {
+        EXPECT_TRUE(pdffix::pageContent(r.pdf_out, s).contains(" 11 Tf\n"));
         const QString text = booktest::pageText(r.pdf_out, s);
-        EXPECT_TRUE(text.contains(QString("S%1").arg(s))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString("S%1/[PageOf]").arg(s))) << text.toStdString();
         EXPECT_TRUE(text.contains(QString("P%1 of 4").arg(s))) << text.toStdString();
     }
 }
@@ -242,6 +245,24 @@ TEST_F(GangWriterTest, FrameMarksSitOnTheSheetWithOrWithoutAPlate)
     EXPECT_TRUE(has({350, 30, 350, 430}));
     EXPECT_TRUE(has({157.08, 230, 142.92, 230}));
     EXPECT_TRUE(sameRect(kit::placedPages(r.pdf_out, 1)[0].rect, QRectF(150, 80, 100, 100)));
+}
+
+TEST_F(GangWriterTest, LMarksAtTheSheetCornersArmsAsLongAsTheCircle)
+{
+    opt.lmark = true;
+    opt.opa_dia = "10";
+    opt.s_margin = "20";
+    opt.t_margin = "30";
+    const UpsResult r = run(input("l.pdf", {page(100, 100)}));
+    ASSERT_TRUE(r.imposed);
+    auto segs = kit::segments(r.pdf_out, 1);
+    std::sort(segs.begin(), segs.end());
+    std::vector<kit::Segment> want = {{20, 40, 20, 30},     {20, 30, 30, 30},
+                                      {470, 30, 480, 30},   {480, 30, 480, 40},
+                                      {20, 360, 20, 370},   {20, 370, 30, 370},
+                                      {470, 370, 480, 370}, {480, 370, 480, 360}};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(segs, want);
 }
 
 TEST_F(GangWriterTest, StopsWriteNothingAndKeepAnEarlierOutput)
