@@ -111,7 +111,7 @@ TEST_F(ManualIntake, AnEarlierOutputStaysUntilANewOneReplacesIt)
 TEST_F(ManualIntake, EveryRunPutsAFreshEngineInPlace)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("Creating the imposed PDF is not available yet.");
+    dialogs.expectMessage("job_manual.pdf Created.");
     ManualWindow* w = open();
     Module1::pdfo = std::make_shared<PdfEngine>();
     std::weak_ptr<PdfEngine> first = Module1::pdfo;
