@@ -194,6 +194,8 @@ TEST(ManualOutputName, BesideTheInputUpToItsFirstPdf)
     EXPECT_EQ(outputFile("/jobs/job.pdf", false), "/jobs/job_manual.pdf");
     EXPECT_EQ(outputFile("/jobs/job.PDF", true), "/jobs/job_manual_back.pdf");
     EXPECT_EQ(outputFile("/jobs/a.pdf.pdf", false), "/jobs/a_manual.pdf");
+    EXPECT_EQ(outputFile("/jobs/scan.final.pdf", false), "/jobs/scan.final_manual.pdf");
+    EXPECT_EQ(outputFile("/jobs/plan.pdf.pdf", true), "/jobs/plan_manual_back.pdf");
     EXPECT_EQ(outputFile("/jobs/plain", false), "/jobs/plain_manual.pdf");
 }
 
