@@ -5,6 +5,9 @@
 #include "impose/single_copy/SingleCopyWindow.h"
 #include "impose/multiple_copies/TurnTumbleWriter.h"
 #include "impose/multiple_copies/UpsWindow.h"
+#include "impose/signature/SignatureWindow.h"
+#include "impose/spreads/SpreadsWindow.h"
+#include "impose/gang/GangWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerImposeWindows()
@@ -25,8 +28,23 @@ void registerImposeWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("signature"), [] {
+        auto* w = new SignatureWindow;
+        w->Event_Open();
+        return w;
+    });
     ui::registerWindow(QStringLiteral("manual"), [] {
         auto* w = new ManualWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("ss_perfect"), [] {
+        auto* w = new SpreadsWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("gang"), [] {
+        auto* w = new GangWindow;
         w->Event_Open();
         return w;
     });
