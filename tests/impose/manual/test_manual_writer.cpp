@@ -202,3 +202,26 @@ TEST_F(ManualWriter, AnOutputThatCannotBeWrittenIsReported)
     EXPECT_TRUE(r.message.startsWith("Unable to write job_manual.pdf")) << r.message.toStdString();
     EXPECT_TRUE(QFileInfo(out()).isDir());
 }
+
+TEST_F(ManualWriter, PagesArePlacedAsDisplayed)
+{
+    // Stored landscape with /Rotate 90 and a crop box: shown 100 x 150 mm.
+    pdffix::PageSpec turned;
+    turned.w = pt(200);
+    turned.h = pt(100);
+    turned.crop = pdffix::Box{0, 0, pt(150), pt(100)};
+    turned.rotate = 90;
+    ASSERT_TRUE(pdffix::writePdf(job.pdf_in, {turned}));
+    job.sh_wd = 100;
+    job.sh_ht = 150;
+    job.rows = mi::PageTable({{"1", "100", "150", "1", "", "0", "150", "1"}});
+    ASSERT_TRUE(write().written);
+    const auto placed = kit::placedPages(out(), 1);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_TRUE(kit::sameRect(placed[0].rect, QRectF(0, 0, pt(100), pt(150))));
+    EXPECT_TRUE(placed[0].unstretched);
+    // The red block of the stored top-left corner shows top right once turned.
+    const QImage img = pdffix::render(out(), 1, 36);
+    EXPECT_EQ(QColor(pdffix::pixelAt(img, 0.9, 0.1)), QColor(Qt::red));
+    EXPECT_EQ(QColor(pdffix::pixelAt(img, 0.1, 0.1)), QColor(Qt::white));
+}
