@@ -73,8 +73,8 @@ std::optional<Layout> parseLayout(const QString& text, QString* why)
     for (int i = 12; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
-        for (const QString& piece : lines[i].split(kRow)) {
-            const QStringList cells = piece.split(kCell);
+        for (const QString& part : lines[i].split(kRow)) {
+            const QStringList cells = part.split(kCell);
             int page = 0;
             if (cells.size() != ColumnCount || !wholeNumber(cells[Page].trimmed(), 1, INT_MAX, &page))
                 return refuse(why, QStringLiteral("row ") + QString::number(l.rows.count() + 1)

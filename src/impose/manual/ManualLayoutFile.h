@@ -2,7 +2,7 @@
 // (sheet width and height, print width and height, left and top margins,
 // gutters X and Y, bleed, bleed offset), "1"/"0" for duplex, the sheet count,
 // then every page-list row, its eight cells joined by "~", the rows joined
-// by "^". Rows may also be spread over further lines, one row per piece.
+// by "^". Rows may also be spread over further lines, one row per part between "^".
 #pragma once
 
 #include "impose/manual/ManualPages.h"

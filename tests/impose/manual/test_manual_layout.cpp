@@ -68,7 +68,7 @@ TEST_F(ManualLayout, AnEmptyListSavesTwelveLinesAndLoadsEmpty)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->fields, l.fields);
     EXPECT_EQ(back->rows.count(), 0);
-    // Rows spread over several lines: one row per piece.
+    // Rows spread over several lines: one row per part.
     const auto spread = mi::parseLayout(text + "1~1~1~~~~~1^2~1~1~~~~~1\r\n3~1~1~~~~~1");
     ASSERT_TRUE(spread);
     EXPECT_EQ(spread->rows.count(), 3);
