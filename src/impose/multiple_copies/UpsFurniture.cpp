@@ -97,7 +97,8 @@ QString fill_sheet_description(const QString& text, const QString& fileName, int
     if (t.contains(QLatin1String("[date]"), Qt::CaseInsensitive))
         t.replace(QLatin1String("[date]"), Module1::current_date_string(), Qt::CaseInsensitive);
     t.replace(QLatin1String("[page]"), QString::number(page), Qt::CaseInsensitive);
-    t.replace(QLatin1String("[pageof]"),
+    if (pageCount >= 0)
+        t.replace(QLatin1String("[pageof]"),
               QString::number(page) + QStringLiteral(" of ") + QString::number(pageCount),
               Qt::CaseInsensitive);
     return t;
@@ -124,6 +125,12 @@ void draw_job_description(PdfEngine& e, const QString& text, double size, int lo
 
 void draw_plate_description(PdfEngine& e, const QString& text, double size, double osx)
 {
+    draw_plate_description(e, text, size, osx, -mmPt(20));
+}
+
+void draw_plate_description(PdfEngine& e, const QString& text, double size, double osx,
+                            double textY)
+{
     if (text.isEmpty())
         return;
     e.SetFont(Module1::default_font, FontStyle, 36, true, CodePage);
@@ -142,7 +149,7 @@ void draw_plate_description(PdfEngine& e, const QString& text, double size, doub
     }
     e.SetFont(Module1::default_font, FontStyle, size, true, CodePage);
     e.SetFillColor(colorArray(QStringLiteral("0 0 0 1")));
-    e.WriteText((osx - e.GetTextWidth(text)) / 2, -mmPt(20), text);
+    e.WriteText((osx - e.GetTextWidth(text)) / 2, textY, text);
 }
 
 void draw_ups_cut_marks(PdfEngine& e, const UpsOptions& opt, const UpsCells& c, CellBlock block,
