@@ -120,7 +120,7 @@ QString joinOutputFor(const QString& pdfIn)
 {
     const QFileInfo in(pdfIn);
     const QString name = in.fileName();
-    const qsizetype cut = name.indexOf(QLatin1String(".pdf"));
+    const qsizetype cut = name.indexOf(QLatin1String(".pdf"), 0, Qt::CaseInsensitive);
     return in.dir().filePath((cut < 0 ? name : name.left(cut)) + QStringLiteral("_joined.pdf"));
 }
 

@@ -36,7 +36,8 @@ struct JoinResult
     int pages = 0;   // output pages
 };
 
-// "report.pdf" -> "report_joined.pdf" beside it (the name before the first ".pdf").
+// "report.pdf" -> "report_joined.pdf" beside it: the name before the first
+// ".pdf" (any letter case), or the whole name without one.
 QString joinOutputFor(const QString& pdfIn);
 
 // The cut marks of one placed page, drawn in the current frame.

@@ -14,8 +14,6 @@
 
 namespace {
 
-void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(" | ").toStdString(); }
-
 class JoinWindowTest : public PagesTest
 {
 protected:

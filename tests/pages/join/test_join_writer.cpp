@@ -14,8 +14,6 @@ using namespace page_join;
 
 namespace {
 
-void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(" | ").toStdString(); }
-
 class JoinWriterTest : public PagesTest
 {
 protected:
@@ -262,6 +260,7 @@ TEST_F(JoinWriterTest, OutputNamesAndFailuresKeepTheEarlierOutput)
     EXPECT_EQ(joinOutputFor("/x/report.pdf"), "/x/report_joined.pdf");
     EXPECT_EQ(joinOutputFor("/x/a.pdf.pdf"), "/x/a_joined.pdf");
     EXPECT_EQ(joinOutputFor("/x/notes"), "/x/notes_joined.pdf");
+    EXPECT_EQ(joinOutputFor("/x/SCAN.PDF"), "/x/SCAN_joined.pdf");
 
     const QString in = three();
     ASSERT_TRUE(join(options(Horizontal, "3"), in).written);

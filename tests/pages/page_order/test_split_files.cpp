@@ -15,8 +15,6 @@ using namespace page_order;
 
 namespace {
 
-void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(" | ").toStdString(); }
-
 class SplitFilesTest : public PagesTest
 {
 protected:
