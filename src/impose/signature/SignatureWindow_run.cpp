@@ -9,6 +9,7 @@
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
 #include "app/Module1_text.h"
+#include "app/Module1_yield.h"
 #include "app/Numbers.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
@@ -19,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -125,7 +125,7 @@ void SignatureWindow::do_action()
         progress->setVisible(count > 0);
         progress->setValue(count > 0 ? side * 100 / count : 0);
     };
-    hooks.yield = [] { QCoreApplication::processEvents(); };
+    hooks.yield = [] { Module1::yield_pass(); };
 
     for (qsizetype i = 0; i < Module1::files.size(); ++i) {
         pdf_in = Module1::files[i];

@@ -179,4 +179,31 @@ TEST_F(SignatureRunTest, TheLastSectionNeedsAFullRunOfTheSameDocument)
     w->do_action();
 }
 
+TEST_F(SignatureRunTest, SheetPresetsEndWithNoneAndFillTheSheetFields)
+{
+    addSheetPreset("A", {"A:type:sheet", "A:pref_unit:in", "A:sh_wd:20", "A:sh_ht:28",
+                         "A:cut_mark_color:Red"});
+    addSheetPreset("B", {"B:type:sheet", "B:sh_wd:20", "B:pref_unit:in", "B:sh_ht:28"});
+    addSheetPreset("C", {"C:type:sheet"});
+    SignatureWindow* w = open();
+    QStringList rows;
+    for (int i = 0; i < w->set_names->count(); ++i)
+        rows << w->set_names->itemText(i);
+    EXPECT_EQ(rows, QStringList({"Custom", "A", "B", "C", "None"}));
+    EXPECT_EQ(w->set_names->currentIndex(), 4);
+    EXPECT_EQ(w->plate_names->count(), 1);
+    choose(w, "set_names", "A");
+    expectStates(w, {{"sh_wd", "508.00"}, {"sh_ht", "711.20"}, {"bleed", "0.00"},
+                     {"cut_color_picker", "Red"}, {"cut_mark_color", "0 1 1 0"}});
+    choose(w, "set_names", "B");
+    expectStates(w, {{"sh_wd", "20.00"}, {"sh_ht", "711.20"}});
+    // "Custom" in a window opened in inches.
+    Module1::pref_unit = "in";
+    SignatureWindow* inches = open();
+    choose(inches, "set_names", "Custom");
+    expectStates(inches, {{"sh_wd", "12.60"}, {"sh_ht", "18.70"}, {"bleed", "0.00"},
+                          {"bleed_length", "0.04"}, {"bleed_offset", "0.04"},
+                          {"cut_mark_color", "0 0 0 1"}});
+}
+
 } // namespace
