@@ -12,6 +12,10 @@
 
 #include <QFile>
 
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <algorithm>
 #include <cmath>
 
 using impose::SignatureResult;
@@ -543,6 +547,141 @@ TEST_F(SignatureWriterTest, PlatePagesCarryThePatchesAndTheDescription)
     // The description, in registration colour, below the patches.
     const QByteArray content = pdffix::pageContent(r.pdf_out, 1);
     EXPECT_TRUE(content.contains("1 1 1 1 k")) << content.toStdString();
+}
+
+bool hasSegment(const std::vector<kit::Segment>& all, const kit::Segment& s)
+{
+    auto near = [](const kit::Segment& a, const kit::Segment& b) {
+        for (size_t i = 0; i < 4; ++i)
+            if (std::abs(a[i] - b[i]) > 0.011)
+                return false;
+        return true;
+    };
+    return std::any_of(all.begin(), all.end(), [&](const kit::Segment& a) { return near(a, s); });
+}
+
+TEST_F(SignatureWriterTest, CutMarksOnTheGridsEdgesOrRoundEveryCell)
+{
+    // Two cells of 200 x 100 from (100, 150); bleed 3 mm, marks 5 mm long, 2 mm away.
+    opt.set_name = "Custom";
+    opt.sh_wd = "600";
+    opt.sh_ht = "400";
+    opt.cut_marks = true;
+    opt.inner = false;
+    opt.bleed = "8.5";
+    opt.bleed_length = "14.17";
+    opt.bleed_offset = "5.67";
+    const QString in = input("cut.pdf", kit::samePages(2, 200, 100));
+    struct Case
+    {
+        bool inner;
+        const char* line;
+        size_t count;
+    } cases[] = {{false, "1 2", 12}, {true, "1 2", 16}, {false, "1 0", 6}, {true, "0 2", 8}};
+    for (const Case& c : cases) {
+        opt.inner = c.inner;
+        opt.custom = c.line;
+        ScriptedDialogs d;
+        const SignatureResult r = run(in);
+        ASSERT_TRUE(r.written);
+        const auto marks = kit::segments(r.pdf_out, 1);
+        EXPECT_EQ(marks.size(), c.count) << c.line << " inner " << c.inner;
+        if (c.line[0] == '1') {
+            // Left and bottom of the first cell, pointing away from it.
+            EXPECT_TRUE(hasSegment(marks, {94.33, 158.5, 80.16, 158.5}));
+            EXPECT_TRUE(hasSegment(marks, {94.33, 241.5, 80.16, 241.5}));
+            EXPECT_TRUE(hasSegment(marks, {108.5, 144.33, 108.5, 130.16}));
+            EXPECT_TRUE(hasSegment(marks, {291.5, 255.67, 291.5, 269.84}));
+            EXPECT_EQ(hasSegment(marks, {305.67, 158.5, 319.84, 158.5}), c.inner);
+        }
+    }
+}
+
+TEST_F(SignatureWriterTest, SheetReferenceRegistrationMarksAndColourStrip)
+{
+    opt.set_name = "Custom";
+    opt.sh_wd = "600";
+    opt.sh_ht = "128.34"; // the grid's top 14.17 below the sheet's top: the strip fits
+    opt.r_mark = true;
+    opt.r_offset = "8.5";
+    opt.top_strip = true;
+    opt.draw_sheet = true;
+    opt.cut_mark_color = "0 1 1 0";
+    const QString in = input("marks.pdf", kit::samePages(2, 200, 100));
+    ScriptedDialogs d;
+    SignatureResult r = run(in);
+    ASSERT_TRUE(r.written);
+    // Centres 8.5 pt outside the grid (100 ... 500) at its middle (y 64.17).
+    const auto marks = kit::segments(r.pdf_out, 1);
+    EXPECT_TRUE(hasSegment(marks, {91.5 + 7.08, 64.17, 91.5 - 7.08, 64.17}));
+    EXPECT_TRUE(hasSegment(marks, {508.5, 64.17 - 7.08, 508.5, 64.17 + 7.08}));
+    const QByteArray content = pdffix::pageContent(r.pdf_out, 1);
+    EXPECT_TRUE(content.contains("0 1 1 0 K")) << "sheet reference in the cut-mark colour";
+    EXPECT_TRUE(hasSegment(marks, {0, 0, 600, 0}));
+    const qsizetype withStrip = content.size();
+    opt.sh_ht = "128.33";
+    r = run(in);
+    ASSERT_TRUE(r.written);
+    EXPECT_GT(withStrip, pdffix::pageContent(r.pdf_out, 1).size() + 1000) << "no strip";
+    opt.r_offset = "-8.5"; // inside the grid
+    r = run(in);
+    EXPECT_TRUE(hasSegment(kit::segments(r.pdf_out, 1), {108.5 + 7.08, 64.165, 108.5 - 7.08, 64.165}));
+}
+
+// The box of a word on a page as Poppler reads it, in page points with y up.
+QRectF wordBox(const QString& file, int page, const QString& word)
+{
+    std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(file.toStdString()));
+    if (!doc)
+        return {};
+    std::unique_ptr<poppler::page> p(doc->create_page(page - 1));
+    const double h = p->page_rect().height();
+    for (const poppler::text_box& b : p->text_list())
+        if (QString::fromStdString(b.text().to_latin1()) == word) {
+            const auto r = b.bbox();
+            return QRectF(r.x(), h - r.y() - r.height(), r.width(), r.height());
+        }
+    return {};
+}
+
+TEST_F(SignatureWriterTest, JobDescriptionBesideOrBetweenTheCellBlocks)
+{
+    // Two cells of 200 x 100 on a 600 x 400 sheet.
+    opt.set_name = "Custom";
+    opt.sh_wd = "600";
+    opt.sh_ht = "400";
+    opt.job_desc = "JOBX";
+    opt.job_desc_size = "12";
+    const QString in = input("job.pdf", kit::samePages(2, 200, 100));
+    struct Case
+    {
+        const char* h_gap;
+        const char* v_gap;
+        bool upward;
+        // Upward: the box's left edge and its lowest point (the text's start);
+        // across: the box's right end (the text's end) and its highest point.
+        double x, y;
+    } cases[] = {{"", "", true, 514.17 - 8.6, 164.17},
+                 {"", "5", false, 485.83, 200},
+                 {"5", "", true, 300, 164.17},
+                 {"", "-5", true, 300, 147.5 + 14.17}}; // the gap is taken without its sign
+    for (const Case& c : cases) {
+        opt.h_gap = c.h_gap;
+        opt.v_gap = c.v_gap;
+        ScriptedDialogs d;
+        const SignatureResult r = run(in);
+        ASSERT_TRUE(r.written);
+        const QRectF box = wordBox(r.pdf_out, 1, "JOBX");
+        ASSERT_FALSE(box.isEmpty()) << c.h_gap << "/" << c.v_gap;
+        EXPECT_EQ(box.height() > box.width(), c.upward) << c.h_gap << "/" << c.v_gap;
+        if (c.upward) {
+            EXPECT_NEAR(box.left(), c.x, 2) << c.h_gap << "/" << c.v_gap;
+            EXPECT_NEAR(box.top(), c.y, 1.5) << c.h_gap << "/" << c.v_gap; // y up: top() is lowest
+        } else {
+            EXPECT_NEAR(box.right(), c.x, 1.5);
+            EXPECT_NEAR(box.bottom(), c.y, 2);
+        }
+    }
 }
 
 } // namespace
