@@ -28,6 +28,31 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The boxes of a word on a page as Poppler reads it, in page points with y
+// up (so top() is the box's lowest point), from left to right.
+std::vector<QRectF> wordBoxes(const QString& file, int page, const QString& word)
+{
+    std::vector<QRectF> out;
+    std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(file.toStdString()));
+    if (!doc)
+        return out;
+    std::unique_ptr<poppler::page> p(doc->create_page(page - 1));
+    const double h = p->page_rect().height();
+    for (const poppler::text_box& b : p->text_list())
+        if (QString::fromStdString(b.text().to_latin1()) == word) {
+            const auto r = b.bbox();
+            out.emplace_back(r.x(), h - r.y() - r.height(), r.width(), r.height());
+        }
+    std::sort(out.begin(), out.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    return out;
+}
+
+QRectF wordBox(const QString& file, int page, const QString& word)
+{
+    const std::vector<QRectF> all = wordBoxes(file, page, word);
+    return all.empty() ? QRectF() : all.front();
+}
+
 // Options in points: no sheet preset ("None": the sheet fits the grid), a
 // grid of 1 row and 2 columns, 2 pages a section, nothing drawn but pages.
 class SignatureWriterTest : public ::testing::Test
@@ -495,6 +520,13 @@ TEST_F(SignatureWriterTest, CollationBarsClimbTheSpineSectionBySection)
     const QByteArray content = pdffix::pageContent(r.pdf_out, 2);
     EXPECT_TRUE(content.contains("10 w")) << content.constData();
     EXPECT_TRUE(content.contains("0 1 1 0 K")) << content.constData();
+    // "Form 2" runs upwards beside the first page's bar of section 2.
+    const QRectF form = wordBox(r.pdf_out, 2, "Form");
+    EXPECT_GT(form.height(), form.width());
+    EXPECT_NEAR(form.top(), 28.35, 1.5);
+    EXPECT_NEAR(form.right(), 10 + 5.67 + 2.5, 1); // the baseline plus the descent
+    EXPECT_GT(form.left(), 5) << "clear of the bar";
+    EXPECT_EQ(wordBoxes(r.pdf_out, 2, "2").size(), 1u);
 }
 
 TEST_F(SignatureWriterTest, AStepOfZeroSharesThePageHeightAmongTheSections)
@@ -628,22 +660,6 @@ TEST_F(SignatureWriterTest, SheetReferenceRegistrationMarksAndColourStrip)
     EXPECT_TRUE(hasSegment(kit::segments(r.pdf_out, 1), {108.5 + 7.08, 64.165, 108.5 - 7.08, 64.165}));
 }
 
-// The box of a word on a page as Poppler reads it, in page points with y up.
-QRectF wordBox(const QString& file, int page, const QString& word)
-{
-    std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(file.toStdString()));
-    if (!doc)
-        return {};
-    std::unique_ptr<poppler::page> p(doc->create_page(page - 1));
-    const double h = p->page_rect().height();
-    for (const poppler::text_box& b : p->text_list())
-        if (QString::fromStdString(b.text().to_latin1()) == word) {
-            const auto r = b.bbox();
-            return QRectF(r.x(), h - r.y() - r.height(), r.width(), r.height());
-        }
-    return {};
-}
-
 TEST_F(SignatureWriterTest, JobDescriptionBesideOrBetweenTheCellBlocks)
 {
     // Two cells of 200 x 100 on a 600 x 400 sheet.
@@ -682,6 +698,32 @@ TEST_F(SignatureWriterTest, JobDescriptionBesideOrBetweenTheCellBlocks)
             EXPECT_NEAR(box.bottom(), c.y, 2);
         }
     }
+}
+
+TEST_F(SignatureWriterTest, PageNumbersStandUnderThePageTurnedWithIt)
+{
+    opt.set_name = "Custom";
+    opt.sh_wd = "600";
+    opt.sh_ht = "400";
+    opt.pageno = true;
+    opt.custom = "1 2R180";
+    ScriptedDialogs d;
+    const SignatureResult r = run(input("numbers.pdf", kit::samePages(2, 200, 100)));
+    ASSERT_TRUE(r.written);
+    // Page 1 from (100, 150): "Page 1" starts 5.67 right of its left edge, below it.
+    const QRectF one = wordBox(r.pdf_out, 1, "1");
+    const std::vector<QRectF> pages = wordBoxes(r.pdf_out, 1, "Page");
+    ASSERT_EQ(pages.size(), 2u);
+    const QRectF page = pages[0];
+    EXPECT_NEAR(page.left(), 105.67, 1);
+    EXPECT_LT(page.bottom(), 150) << "below the page";
+    EXPECT_GT(one.left(), page.right());
+    // Page 2 turned half a turn: its number hangs above the cell's top, read
+    // from the right.
+    const QRectF two = wordBox(r.pdf_out, 1, "2");
+    EXPECT_GT(two.top(), 250);
+    EXPECT_LT(two.right(), pages[1].left());
+    EXPECT_NEAR(pages[1].right(), 500 - 5.67, 1);
 }
 
 } // namespace
