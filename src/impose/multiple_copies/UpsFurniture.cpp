@@ -102,7 +102,8 @@ QString fill_sheet_description(const QString& text, const QString& fileName, int
     if (t.contains(QLatin1String("[date]"), Qt::CaseInsensitive))
         t.replace(QLatin1String("[date]"), Module1::current_date_string(), Qt::CaseInsensitive);
     t.replace(QLatin1String("[page]"), QString::number(page), Qt::CaseInsensitive);
-    t.replace(QLatin1String("[pageof]"),
+    if (pageCount >= 0)
+        t.replace(QLatin1String("[pageof]"),
               QString::number(page) + QStringLiteral(" of ") + QString::number(pageCount),
               Qt::CaseInsensitive);
     return t;
@@ -129,9 +130,15 @@ void draw_job_description(PdfEngine& e, const QString& text, double size, int lo
 
 void draw_plate_description(PdfEngine& e, const QString& text, double size, double osx)
 {
+    draw_plate_description(e, text, size, osx, -mmPt(20));
+}
+
+void draw_plate_description(PdfEngine& e, const QString& text, double size, double osx,
+                            double textY)
+{
     PlateMarkStyle style;
     style.patchBottom = -mmPt(5);
-    style.textBaseline = -mmPt(20);
+    style.textBaseline = textY;
     draw_plate_marks(e, text, size, osx, style);
 }
 
