@@ -1,6 +1,7 @@
 // Page groups of the join writer: facing and left/right pairs, the constant
 // and merge options, typed groups, group sizes, repeated patterns, and the
 // texts that name pages the document does not have.
+#include "impose/signature/SignatureTemplates.h"
 #include "pages/join/JoinGroups.h"
 
 #include <gtest/gtest.h>
@@ -150,7 +151,8 @@ TEST(JoinGroups, SignatureExportReadsAsWritten)
 {
     // Two sides of two rows by two columns, as the signature window saves it.
     JoinOptions o;
-    o.jpages = "1,2,^,3,4;5,6,^,7,8...";
+    o.jpages = sig_templates::joinText("2", "2", "2", "1 2 3 4\n5 6 7 8");
+    ASSERT_EQ(o.jpages, "1,2,^,3,4;5,6,^,7,8...");
     const Groups g = buildGroups(o, 16);
     EXPECT_EQ(g.groups, L({"1,2,^,3,4", "5,6,^,7,8", "9,10,^,11,12", "13,14,^,15,16"}));
     EXPECT_EQ(g.blanks, 0);
