@@ -105,6 +105,16 @@ TEST_F(JoinWriterTest, RowsTurnsAndPlaceholders)
     EXPECT_NEAR(p[1].m[4], 200, 1e-6);
 }
 
+TEST_F(JoinWriterTest, APlaceholderTakesTheRoomItWasSizedWith)
+{
+    // The placeholder is sized as the last page (150 wide), and the page
+    // after it starts past that room, so nothing runs off the output page.
+    const QString in = write("in.pdf", {sized(100, 200), sized(120, 200), sized(150, 200)});
+    const JoinResult r = join(options(Horizontal, "1,0,2"), in);
+    EXPECT_EQ(sizeOf(r.pdf_out, 1), (std::pair<double, double>{390, 200}));
+    EXPECT_EQ(corners(r.pdf_out, 1), (Corners{{0, 0}, {270, 0}}));
+}
+
 TEST_F(JoinWriterTest, RotatedInputPagesComeUprightAsDisplayed)
 {
     pdffix::PageSpec turned = sized(200, 100); // stored landscape, shown portrait
