@@ -107,11 +107,13 @@ bool write_pdf(PdfReader& reader, const std::string& pdfIn, std::string* pdfOut,
     const std::string temp = target + ".part";
     {
         std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+        const bool opened = f.is_open();
         f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         f.close();
         if (!f) {
             std::error_code ec;
-            fs::remove(temp, ec);
+            if (opened)
+                fs::remove(temp, ec);
             if (error)
                 *error = "Unable to write " + fs::path(target).filename().string();
             return false;
