@@ -198,7 +198,7 @@ bool PdfReader::analyze(std::string file)
     long long p = sx + 9;
     while (p < static_cast<long long>(mb.size()) && isWs(mb[p]))
         ++p;
-    xref_start = static_cast<long long>(text::leading_number(mb.substr(p, 20)));
+    xref_start = text::leading_int(mb.substr(p, 20));
     const bool table = xref_start >= 0 && mb.compare(static_cast<size_t>(std::min<long long>(xref_start, mb.size())), 4, "xref") == 0;
     if (!(table ? get_xrefs() : get_xref_stream()))
         return false;
@@ -267,7 +267,7 @@ bool PdfReader::readChain(long long start, bool tablesFirst)
         newest = false;
         if (prev.empty())
             break;
-        pos = static_cast<long long>(text::leading_number(prev));
+        pos = text::leading_int(prev);
     }
     readObjectStreams();
     object_end.assign(object_loc.size(), 0);
@@ -300,7 +300,7 @@ bool PdfReader::readTableSection(long long pos, bool newest, std::string& prev, 
     }
     prev = property(trailer, "Prev");
     const std::string stm = property(trailer, "XRefStm");
-    xrefStm = stm.empty() ? -1 : static_cast<long long>(text::leading_number(stm));
+    xrefStm = stm.empty() ? -1 : text::leading_int(stm);
 
     // Lines of the table, blank lines passed over.
     auto nextLine = [&](long long& at, std::vector<std::string>& f) {
@@ -322,7 +322,7 @@ bool PdfReader::readTableSection(long long pos, bool newest, std::string& prev, 
     while (nextLine(p, f)) {
         if (f.size() < 2)
             break; // not a subsection header: the table ends
-        long long j = static_cast<long long>(text::leading_number(f[0]));
+        long long j = text::leading_int(f[0]);
         const double count = text::leading_number(f[1]);
         if (j < 0 || count < 0)
             break;
@@ -337,8 +337,8 @@ bool PdfReader::readTableSection(long long pos, bool newest, std::string& prev, 
             const char type = static_cast<char>(std::tolower(static_cast<unsigned char>(e[2][0])));
             // A number met in a newer section (in use or freed) keeps that entry.
             if (indexOf(j) < 0 && (type == 'n' || type == 'f'))
-                addEntry(j, type, type == 'n' ? static_cast<long long>(text::leading_number(e[0])) : 0,
-                         static_cast<long long>(text::leading_number(e[1])));
+                addEntry(j, type, type == 'n' ? text::leading_int(e[0]) : 0,
+                         text::leading_int(e[1]));
             last_obj = std::max(last_obj, j);
             ++j;
         }
@@ -373,7 +373,7 @@ bool PdfReader::readStreamSection(long long pos, bool newest, std::string& prev)
     }
     long long wd[3];
     for (int i = 0; i < 3; ++i) {
-        wd[i] = static_cast<long long>(text::leading_number(w[i]));
+        wd[i] = text::leading_int(w[i]);
         if (wd[i] < 0 || wd[i] > 8) {
             message("Not a standard PDF file.");
             return false;
@@ -388,12 +388,12 @@ bool PdfReader::readStreamSection(long long pos, bool newest, std::string& prev)
     std::vector<std::pair<long long, long long>> ranges;
     const auto idx = fields(stripBrackets(property(obj, "Index")));
     for (size_t i = 0; i + 1 < idx.size(); i += 2)
-        ranges.emplace_back(static_cast<long long>(text::leading_number(idx[i])),
-                            static_cast<long long>(text::leading_number(idx[i + 1])));
+        ranges.emplace_back(text::leading_int(idx[i]),
+                            text::leading_int(idx[i + 1]));
     const bool numbered = !ranges.empty();
 
     const std::string parms = property(obj, "DecodeParms");
-    const long long predictor = static_cast<long long>(text::leading_number(property(parms, "Predictor")));
+    const long long predictor = text::leading_int(property(parms, "Predictor"));
     const bool png = predictor >= 10;
     const long long rowWidth = width + (png ? 1 : 0);
     std::string data = streamData(obj);
@@ -456,8 +456,8 @@ void PdfReader::readObjectStreams()
         if (end < 0)
             continue;
         const std::string obj = mb.substr(pos, end - pos - 6);
-        const long long first = static_cast<long long>(text::leading_number(property(obj, "First")));
-        const long long count = static_cast<long long>(text::leading_number(property(obj, "N")));
+        const long long first = text::leading_int(property(obj, "First"));
+        const long long count = text::leading_int(property(obj, "N"));
         const std::string data = streamData(obj);
         const long long size = static_cast<long long>(data.size());
         if (first < 0 || first > size || count < 0) {
@@ -469,11 +469,11 @@ void PdfReader::readObjectStreams()
         if (pairs < count)
             message("Object stream " + std::to_string(s) + " is damaged.");
         for (long long k = 0; k < pairs; ++k) {
-            const long long num = static_cast<long long>(text::leading_number(head[2 * k]));
-            const long long a = std::clamp<long long>(first + static_cast<long long>(text::leading_number(head[2 * k + 1])), first, size);
+            const long long num = text::leading_int(head[2 * k]);
+            const long long a = std::clamp<long long>(first + text::leading_int(head[2 * k + 1]), first, size);
             long long b = size;
             if (k + 1 < pairs)
-                b = std::clamp<long long>(first + static_cast<long long>(text::leading_number(head[2 * k + 3])), a, size);
+                b = std::clamp<long long>(first + text::leading_int(head[2 * k + 3]), a, size);
             cob_nos.push_back(num);
             cob_obj.push_back(std::to_string(num) + " 0 obj\r" + data.substr(a, b - a) + "\rendobj");
             m_packed.emplace(std::make_pair(s, num), cob_obj.size() - 1);
@@ -490,15 +490,15 @@ long long PdfReader::directLength(const std::string& value)
         if (m_lengthDepth > 0)
             return -1; // a length naming a length: not followed
         ++m_lengthDepth;
-        const std::string o = fetchQuiet(static_cast<long long>(text::leading_number(f[0])));
+        const std::string o = fetchQuiet(text::leading_int(f[0]));
         --m_lengthDepth;
         if (o.empty())
             return -1;
-        return static_cast<long long>(text::leading_number(property(o, "obj")));
+        return text::leading_int(property(o, "obj"));
     }
     if (f.empty())
         return -1;
-    return static_cast<long long>(text::leading_number(f[0]));
+    return text::leading_int(f[0]);
 }
 
 long long PdfReader::objectEnd(long long pos)
@@ -614,7 +614,7 @@ std::vector<long long> PdfReader::refList(const std::string& value)
     for (size_t i = 0; i + 2 < f.size(); ++i) {
         if (f[i + 2] == "R" && std::isdigit(static_cast<unsigned char>(f[i][0]))
             && std::isdigit(static_cast<unsigned char>(f[i + 1][0]))) {
-            out.push_back(static_cast<long long>(text::leading_number(f[i])));
+            out.push_back(text::leading_int(f[i]));
             i += 2;
         }
     }
@@ -652,7 +652,7 @@ void PdfReader::get_pages(const std::string& root)
     std::vector<long long> list;
     const auto rootKids = refList(resolve(property(root, "Kids")));
     const auto rootRef = fields(root);
-    const long long rootNo = rootRef.empty() ? 0 : static_cast<long long>(text::leading_number(rootRef[0]));
+    const long long rootNo = rootRef.empty() ? 0 : text::leading_int(rootRef[0]);
     stack.push_back({rootKids, 0, rootNo});
     size_t visits = 0;
     while (!stack.empty() && visits < maxTreeNodes) {
@@ -759,7 +759,7 @@ std::string PdfReader::get_dimension(long long n)
     }
     if (!any)
         message("Page object " + std::to_string(n) + " has no page box.");
-    const long long rot = static_cast<long long>(text::leading_number(get_page_dimension(n, "Rotate")));
+    const long long rot = text::leading_int(get_page_dimension(n, "Rotate"));
     const long long q = ((rot % 360) + 360) % 360;
     auto s = [](double v) { return text::plain(v); };
     if (q == 90 || q == 270)
@@ -863,7 +863,7 @@ void PdfReader::get_page_objects(long long page)
             while (b > static_cast<long long>(from) && std::isdigit(static_cast<unsigned char>(t[b - 1])))
                 --b;
             const std::string digits = t.substr(b, at - b);
-            const long long m = digits.empty() ? 0 : static_cast<long long>(text::leading_number(digits));
+            const long long m = digits.empty() ? 0 : text::leading_int(digits);
             from = at + 4;
             if (listed.count(m))
                 continue;
@@ -890,7 +890,7 @@ std::string PdfReader::get_image_pages(const std::string& image)
     };
     std::vector<std::string> pageX;
     for (const auto& p : pages)
-        pageX.push_back(text::get_property_any(get_object(static_cast<long long>(text::leading_number(p))), "XObject"));
+        pageX.push_back(text::get_property_any(get_object(text::leading_int(p)), "XObject"));
     for (size_t k = 0; k < pageX.size(); ++k)
         if (names(pageX[k], r))
             add(k + 1);

@@ -5,6 +5,8 @@
 #include "app/Module1_rawpdf.h"
 #include "app/Numbers.h"
 
+#include <cmath>
+
 namespace pdfreader::text {
 
 namespace {
@@ -72,7 +74,20 @@ std::string get_property_any(const std::string& obj, const std::string& key)
     return {};
 }
 
-double leading_number(const std::string& t) { return num::val(QString::fromLatin1(view(t))); }
+double leading_number(const std::string& t)
+{
+    const double v = num::val(QString::fromLatin1(view(t)));
+    return std::isfinite(v) ? v : 0;
+}
+
+long long leading_int(const std::string& t)
+{
+    const double v = leading_number(t);
+    constexpr double limit = 4611686018427387904.0; // 2^62
+    if (!(v == v))
+        return 0;
+    return v >= limit ? (1LL << 62) : v <= -limit ? -(1LL << 62) : static_cast<long long>(v);
+}
 
 std::string format2(double v) { return bytes(num::format(v, QStringLiteral("0.00"))); }
 

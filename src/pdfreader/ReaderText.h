@@ -25,6 +25,8 @@ std::string get_property_any(const std::string& obj, const std::string& key);
 
 // The number a text begins with (0 when none).
 double leading_number(const std::string& t);
+// The same cut to a whole number and held within +-2^62.
+long long leading_int(const std::string& t);
 // "0.00"
 std::string format2(double v);
 // Plain decimal text without trailing zeros.

@@ -14,9 +14,9 @@ void do_read(PdfReader& r, ReadFields& f)
     if (f.set_pos.empty())
         return;
     const long long size = static_cast<long long>(r.mb.size());
-    const long long p = static_cast<long long>(text::leading_number(f.set_pos));
+    const long long p = text::leading_int(f.set_pos);
     const double count = text::leading_number(f.nchar);
-    long long n = static_cast<long long>(count);
+    long long n = text::leading_int(f.nchar);
     if (count == 0) {
         std::string s = f.search;
         std::transform(s.begin(), s.end(), s.begin(), ::tolower);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 namespace pdfreader {
@@ -75,14 +76,33 @@ std::string standard_copy(PdfReader& r)
     }
     const long long xref = static_cast<long long>(out.size());
     const long long high = written.empty() ? 0 : written.rbegin()->first;
-    out += "xref\r0 " + std::to_string(high + 1) + "\n";
-    out += "0000000000 65535 f \r";
-    for (long long k = 1; k <= high; ++k) {
+    auto entry = [&](long long k) {
         const auto it = written.find(k);
         if (it == written.end())
             out += "0000000000 00000 f \r";
         else
             out += tenDigits(it->second.offset) + " " + fiveDigits(it->second.generation) + " n \r";
+    };
+    if (high < 2 * static_cast<long long>(written.size()) + 1024) {
+        // One subsection from 0 through the highest number, gaps free.
+        out += "xref\r0 " + std::to_string(high + 1) + "\n";
+        out += "0000000000 65535 f \r";
+        for (long long k = 1; k <= high; ++k)
+            entry(k);
+    } else {
+        // Numbers far apart: one subsection per run, so the table stays as
+        // small as the objects written.
+        out += "xref\r0 1\n0000000000 65535 f \r";
+        for (auto it = written.begin(); it != written.end();) {
+            auto end = it;
+            long long last = it->first;
+            while (std::next(end) != written.end() && std::next(end)->first == last + 1)
+                ++end, ++last;
+            out += std::to_string(it->first) + " " + std::to_string(last - it->first + 1) + "\r";
+            for (long long k = it->first; k <= last; ++k)
+                entry(k);
+            it = std::next(end);
+        }
     }
     // The root reference: what follows "/Root" up to the next "/" or ">".
     std::string root;

@@ -195,6 +195,25 @@ TEST(StandardCopyTable, GapsGenerationsAndTrailer)
     EXPECT_NE(empty.find("xref\r0 1\n0000000000 65535 f \rtrailer\r<</Size 1 /Root >>"), std::string::npos);
 }
 
+TEST(StandardCopyTable, FarObjectNumbersGiveOneSubsectionPerRun)
+{
+    mini::Doc d;
+    d.obj(1, "<< /Type /Catalog /Pages 2 0 R >>");
+    d.obj(2, "<< /Type /Pages /Kids [] /Count 0 >>");
+    d.obj(7000000, "(far)");
+    const auto x = d.table({"0 3", "0000000000 65535 f ", "{1} 00000 n ", "{2} 00000 n ", "7000000 1", "{7000000} 00000 n "},
+                           "<< /Size 7000001 /Root 1 0 R >>");
+    PdfReader r;
+    ASSERT_TRUE(r.analyze(d.finish(x)));
+    const QString dir = testenv::freshFolder("std_far");
+    const std::string in = dir.toStdString() + "/far.pdf";
+    std::string out;
+    ASSERT_TRUE(pdfreader::write_pdf(r, in, &out));
+    EXPECT_LT(slurp(out).size(), 1000u);
+    QString report;
+    EXPECT_TRUE(pdffix::qpdfCheck(QString::fromStdString(out), &report)) << report.toStdString();
+}
+
 TEST(StandardCopyTable, OutputNames)
 {
     EXPECT_EQ(pdfreader::std_pdf_name("/a/report.final.pdf"), "/a/report.final_std.pdf");
