@@ -22,7 +22,8 @@ using namespace form_layout;
 using K = Kind;
 constexpr unsigned R = AlignRight, C = AlignCenter;
 
-// Window coordinates to the tab page's.
+// Window coordinates to the tab page's. The two centred hint lines are wider
+// than drawn at first, around the same centre, so their texts fit.
 constexpr int x(int left) { return left - 51; }
 constexpr int y(int top) { return top - 55; }
 
@@ -36,7 +37,7 @@ const QList<Row>& formRows()
         {K::ProgressBar, "progress",       -1, "", 258 - 247, 491 - 438, 374, 20, InButton},
         {K::TextField,   "pdf_file",       -1, "", x(344), y(403), 299, 22, Disabled},
         {K::Label,       "Label1",         -1, "PDF Filename", x(237), y(404), 100, 20, R},
-        {K::Label,       "Label11",        -1, "Drop pdf files into the above button or Click the button to select pdf files", x(252), y(517), 396, 20, C, nullptr, 11},
+        {K::Label,       "Label11",        -1, "Drop pdf files into the above button or Click the button to select pdf files", x(150), y(517), 600, 20, C, nullptr, 11},
         {K::Canvas,      "Canvas1",        -1, "", x(785), y(60), 50, 50},
         {K::Label,       "Label12",        -1, "c m y k", x(469), y(290), 53, 20, Hidden},
         {K::TextField,   "opa_value",      -1, "0 0 0 1", x(395), y(290), 63, 22, Hidden},
@@ -68,7 +69,7 @@ const QList<Row>& formRows()
         {K::Label,       "Label21",        -1, "Height", x(642), y(142), 58, 20, R},
         {K::TextField,   "sheet_height",   -1, "475", x(702), y(142), 61, 22, R},
         {K::Label,       "Label23",        -1, "Select Pages", x(395), y(324), 100, 20, C},
-        {K::Label,       "Label22",        -1, "e.g. 1,5-7,10 or Odd or Even or blank for all", x(325), y(369), 238, 20, C, nullptr, 10},
+        {K::Label,       "Label22",        -1, "e.g. 1,5-7,10 or Odd or Even or blank for all", x(284), y(369), 320, 20, C, nullptr, 10},
         {K::PushButton,  "PushButton18",   -1, "Load Default", x(396), y(113), 98, 20},
         {K::Label,       "copyright_label", -1, "", 705, 560, 141, 20, OnWindow | R},
         {K::PushButton,  "script_button",  -1, "SCRIPT", 50, 10, 80, 20, OnWindow},

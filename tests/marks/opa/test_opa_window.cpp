@@ -434,3 +434,21 @@ TEST_F(OpaTest, CancelledDialogStartsNoRun)
     w->action_button_Action();
     EXPECT_EQ(Module1::files, (QStringList{"/x/keep.pdf"}));
 }
+
+TEST_F(OpaTest, CaptionsFitTheirControls)
+{
+    OpaWindow* w = open();
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        QString text;
+        int room = c->width();
+        if (auto* l = qobject_cast<QLabel*>(c))
+            text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            text = b->text();
+            room -= qobject_cast<QPushButton*>(c) ? 8 : 20; // frame, or the box of a check/radio
+        }
+        if (text.isEmpty())
+            continue;
+        EXPECT_LE(c->fontMetrics().horizontalAdvance(text), room) << c->objectName().toStdString();
+    }
+}
