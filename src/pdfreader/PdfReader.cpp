@@ -202,10 +202,6 @@ bool PdfReader::analyze(std::string file)
     const bool table = xref_start >= 0 && mb.compare(static_cast<size_t>(std::min<long long>(xref_start, mb.size())), 4, "xref") == 0;
     if (!(table ? get_xrefs() : get_xref_stream()))
         return false;
-    if (trailer_object.find("/Encrypt") != std::string::npos && !property(trailer_object, "Encrypt").empty()) {
-        message("This is an encrypted file.");
-        return false;
-    }
     const auto root = refList(property(trailer_object, "Root"));
     root_object = root.empty() ? std::string() : get_object(root.front());
     if (root_object.empty()) {
