@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -101,6 +102,7 @@ void OpaWindow::connectHandlers()
     bar_box->cellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
         return bar_box_CellBackgroundPaint(g, row, column, cell);
     };
+    ex_pages->installEventFilter(this);
     ui::installFileDrop(action_button,
                         {[this](const QStringList& p) { action_button_DragEnter(p); },
                          [this] { action_button_DragExit(); },
@@ -318,6 +320,19 @@ void OpaWindow::opa_dia_TextChange()
 }
 
 void OpaWindow::sheet_width_TextChange() { set_barcode(); }
+
+void OpaWindow::ex_pages_GotFocus()
+{
+    // After the click that gave the focus has placed the cursor.
+    QTimer::singleShot(0, ex_pages, [f = ex_pages] { f->selectAll(); });
+}
+
+bool OpaWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ex_pages && event->type() == QEvent::FocusIn)
+        ex_pages_GotFocus();
+    return ui::Window::eventFilter(watched, event);
+}
 
 QString OpaWindow::idleCaption() const
 {

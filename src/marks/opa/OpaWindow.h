@@ -58,6 +58,7 @@ public:
     void side_margin_TextChange();
     void opa_dia_TextChange();
     void sheet_width_TextChange();
+    void ex_pages_GotFocus();
 
     // ---- Script step and defaults file
     // The thirteen items; nullopt-like empty list when a value holds "|", "~",
@@ -128,6 +129,7 @@ public:
 
 protected:
     void Event_Close() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectHandlers();

@@ -5,6 +5,7 @@
 #include "TestEnv.h"
 #include "app/Module1.h"
 #include "controls/color_picker.h"
+#include "controls/page_list.h"
 #include "marks/MarksWindows.h"
 #include "marks/opa/Code128.h"
 #include "marks/opa/OpaRewriter.h"
@@ -15,7 +16,9 @@
 #include "platform/ui/WindowRegistry.h"
 #include "script/StepProtocol.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -226,6 +229,16 @@ TEST_F(OpaTest, ColoursKeepFourNumbers)
     Module1::run_mode = "r";
     ui::setIndex(w->cnc_color, 11); // Custom while replaying: no dialog, no colour
     EXPECT_EQ(w->opa_value->text(), "0 1 1 0");
+}
+
+TEST_F(OpaTest, PagesFieldSelectsItsTextOnFocus)
+{
+    OpaWindow* w = open();
+    ui::setText(w->ex_pages, "1,5-7");
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w->ex_pages, &in);
+    QApplication::processEvents();
+    EXPECT_EQ(w->ex_pages->selectedText(), "1,5-7");
 }
 
 // ---------------------------------------------------------------- settings line
