@@ -73,10 +73,23 @@ std::vector<Line> externalCutMarks(const BookGeometry& g)
     };
 }
 
+void drawMarks(PdfEngine& pdf, const BookGeometry& g, const CentrePinOptions& o,
+               const QString& description, const SheetSide& side);
+
 } // namespace
 
 void drawSideMarks(PdfEngine& pdf, const BookGeometry& g, const CentrePinOptions& o,
                    const QString& description, const SheetSide& side)
+{
+    pdf.SaveGraphicState();
+    drawMarks(pdf, g, o, description, side);
+    pdf.RestoreGraphicState();
+}
+
+namespace {
+
+void drawMarks(PdfEngine& pdf, const BookGeometry& g, const CentrePinOptions& o,
+               const QString& description, const SheetSide& side)
 {
     if (o.sec_mark && side.startsSection()) {
         // The markers step up the spine from section to section.
@@ -102,5 +115,7 @@ void drawSideMarks(PdfEngine& pdf, const BookGeometry& g, const CentrePinOptions
     if (o.ecut_marks)
         strokeLines(pdf, o.ecut_color, externalCutMarks(g));
 }
+
+} // namespace
 
 } // namespace book

@@ -133,6 +133,8 @@ void CentrePin::do_action()
         p_r = r.p_r;
         ipage = r.ipage;
         sec_details = r.sec_details;
+        if (!r.warnings.isEmpty())
+            ui::dialogs().message(r.warnings.join('\n'));
 
         if (r.ok && i == count - 1 && !script::replaying()) {
             if (count > 1) {

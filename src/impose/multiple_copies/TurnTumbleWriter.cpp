@@ -40,6 +40,7 @@ public:
 
     UpsResult go()
     {
+        e.TakeNotes(); // notes of earlier work are not this run's
         res.pdf_out = ups_output(in);
         if (!removeOldOutput() || !openInput() || !measurePages())
             return res;
@@ -65,6 +66,8 @@ public:
             hooks.page(0, 0);
         res.message = ups_close_output(e, res.pdf_out);
         res.imposed = res.message.isEmpty();
+        if (res.imposed)
+            res.warnings << e.TakeNotes();
         return res;
     }
 

@@ -1,5 +1,7 @@
 #include "impose/multiple_copies/UpsWriter.h"
 
+#include "impose/sheet/PdfIntake.h"
+
 #include "impose/sheet/DisplayedSize.h"
 #include "app/Module1.h"
 #include "app/Module1_draw.h"
@@ -45,6 +47,7 @@ public:
 
     UpsResult go()
     {
+        e.TakeNotes(); // notes of earlier work are not this run's
         res.pdf_out = ups_output(in);
         if (!removeOldOutput() || !openAndSurvey())
             return res;
@@ -84,6 +87,7 @@ public:
             return res;
         }
         res.imposed = true;
+        res.warnings << e.TakeNotes();
         return res;
     }
 
@@ -299,14 +303,8 @@ QString ups_remove_old_output(const QString& pdfOut)
 
 QString ups_unreadable_text(const QString& pdfIn, int code)
 {
-    QString why;
-    switch (code) {
-    case PdfError::Password: why = QStringLiteral("it is protected by a password."); break;
-    case PdfError::Damaged: why = QStringLiteral("it is damaged or not a PDF file."); break;
-    case 0: why = QStringLiteral("it has no pages."); break;
-    default: why = QStringLiteral("it cannot be read."); break;
-    }
-    return QStringLiteral("Unable to impose ") + fileName(pdfIn) + QStringLiteral(": ") + why;
+    return QStringLiteral("Unable to impose ") + fileName(pdfIn) + QStringLiteral(": ") +
+           unopenedReason(code);
 }
 
 void ups_discard_output(PdfEngine& engine, const QString& pdfOut)

@@ -1,6 +1,7 @@
 #include "impose/single_copy/SingleCopyWriter.h"
 
 #include "impose/sheet/DisplayedSize.h"
+#include "impose/sheet/PdfIntake.h"
 #include "app/Module1.h"
 #include "app/Module1_folders.h"
 #include "app/Module1_questions.h"
@@ -30,13 +31,7 @@ QString fileName(const QString& path)
 // Why the engine could not open an input, in the user's words.
 QString openFailure(const QString& path, int code)
 {
-    QString why;
-    switch (code) {
-    case PdfError::Password: why = QStringLiteral("it is protected by a password."); break;
-    case PdfError::Damaged: why = QStringLiteral("it is damaged, empty or not a PDF file."); break;
-    default: why = QStringLiteral("it cannot be read."); break;
-    }
-    return QStringLiteral("Unable to open ") + fileName(path) + QStringLiteral(": ") + why;
+    return QStringLiteral("Unable to open ") + fileName(path) + QStringLiteral(": ") + unopenedReason(code);
 }
 
 class Run
@@ -49,6 +44,7 @@ public:
 
     SingleCopyResult go()
     {
+        e.TakeNotes(); // notes of earlier work are not this run's
         if (!chooseOutput())
             return res;
         if (!openAndMeasure())
@@ -62,6 +58,8 @@ public:
         if (!order(L, sides, backs))
             return res;
         writeSides(L, sides, backs);
+        if (res.imposed)
+            res.warnings << e.TakeNotes();
         return res;
     }
 

@@ -39,6 +39,10 @@ public:
         QString text;
     };
     Error LastError() const;
+    // Notes on things done differently from the file's own word (a damaged
+    // file repaired, an annotation that could not be drawn), recorded since
+    // the last call; each also becomes LastError() with code 0.
+    QStringList TakeNotes();
 
     // DOCUMENTS AND PAGES
     // With a file, CloseFile writes it there atomically; without one the

@@ -1,6 +1,8 @@
 // Flattening annotations and forms, and optimising the written file.
 #include "PdfEngine.h"
 
+#include "PdfAnnotations_p.h"
+#include "PdfEngine_p.h"
 #include "PdfMedia_p.h"
 
 #include <qpdf/Constants.h>
@@ -60,7 +62,7 @@ void flattenPage(QPDF& pdf, QPDFPageObjectHelper page, const std::function<bool(
             resources.replaceKey("/XObject", xobjects);
         }
         const std::string name = resources.getUniqueResourceName("/TvFlat", next);
-        const std::string drawn = a.getPageContentForAppearance(name, rotate, an_print, an_invisible | an_hidden);
+        const std::string drawn = a.getPageContentForAppearance(name, rotate, an_print, pdfcore::forbiddenPrintFlags(a));
         if (drawn.empty())
             continue;
         xobjects.replaceKey(name, ap);
@@ -99,8 +101,15 @@ bool flattenAll(PdfEngine::Impl& d, const char* what, const std::function<bool(Q
     try {
         if (before)
             before(*pdf);
-        for (auto& page : QPDFPageDocumentHelper(*pdf).getAllPages())
+        int n = 0;
+        for (auto& page : QPDFPageDocumentHelper(*pdf).getAllPages()) {
+            ++n;
+            QStringList kinds = pdfcore::makeAppearances(*pdf, page);
+            kinds.removeDuplicates();
+            if (!kinds.isEmpty())
+                d.note(QStringLiteral("Page %1: %2 annotation cannot be drawn").arg(n).arg(kinds.join(", ")));
             flattenPage(*pdf, page, pick);
+        }
         if (after)
             after(*pdf);
     } catch (const std::exception& e) {
@@ -119,8 +128,7 @@ QString percentDoubled(QString path) { return path.replace(QLatin1Char('%'), QSt
 bool PdfEngine::FlattenAnnots(int)
 {
     return flattenAll(*d, "Flattening annotations", [](QPDFAnnotationObjectHelper& a) {
-        const int flags = a.getFlags();
-        return !isWidget(a) && (flags & an_print) && !(flags & (an_invisible | an_hidden));
+        return !isWidget(a) && pdfcore::printsOnPaper(a);
     });
 }
 
