@@ -191,6 +191,83 @@ private:
     std::vector<QPDFObjectHandle> operands_;
 };
 
+// Follows the graphics state of a content stream: the matrix, line width,
+// stroke colour, path and text matrix.
+class StateFollower : public QPDFObjectHandle::ParserCallbacks
+{
+public:
+    std::vector<Stroke> strokes;
+    std::vector<std::array<double, 2>> origins;
+    void handleObject(QPDFObjectHandle obj) override
+    {
+        if (!obj.isOperator()) {
+            operands_.push_back(obj);
+            return;
+        }
+        const std::string op = obj.getOperatorValue();
+        auto n = [&](size_t i) { return i < operands_.size() && operands_[i].isNumber() ? operands_[i].getNumericValue() : 0.0; };
+        if (op == "q") {
+            stack_.push_back(s_);
+        } else if (op == "Q") {
+            if (!stack_.empty()) {
+                s_ = stack_.back();
+                stack_.pop_back();
+            }
+        } else if (op == "cm" && operands_.size() == 6) {
+            s_.ctm = mul({n(0), n(1), n(2), n(3), n(4), n(5)}, s_.ctm);
+        } else if (op == "w") {
+            s_.width = n(0) * std::sqrt(std::abs(s_.ctm[0] * s_.ctm[3] - s_.ctm[1] * s_.ctm[2]));
+        } else if (op == "G" || op == "RG" || op == "K" || op == "SC" || op == "SCN") {
+            s_.colour.clear();
+            for (size_t i = 0; i < operands_.size(); ++i)
+                if (operands_[i].isNumber())
+                    s_.colour.push_back(n(i));
+        } else if (op == "m" || op == "l") {
+            const double x = n(0), y = n(1);
+            const double px = s_.ctm[0] * x + s_.ctm[2] * y + s_.ctm[4];
+            const double py = s_.ctm[1] * x + s_.ctm[3] * y + s_.ctm[5];
+            if (op == "l")
+                path_.lines.push_back({round2(lastX_), round2(lastY_), round2(px), round2(py)});
+            lastX_ = px;
+            lastY_ = py;
+        } else if (op == "S" || op == "s" || op == "B" || op == "b" || op == "B*" || op == "b*") {
+            path_.width = s_.width;
+            path_.colour = s_.colour;
+            strokes.push_back(path_);
+            path_ = {};
+        } else if (op == "n" || op == "f" || op == "F" || op == "f*") {
+            path_ = {};
+        } else if (op == "BT") {
+            tm_ = tlm_ = {1, 0, 0, 1, 0, 0};
+        } else if (op == "Tm" && operands_.size() == 6) {
+            tm_ = tlm_ = {n(0), n(1), n(2), n(3), n(4), n(5)};
+        } else if (op == "Td" || op == "TD") {
+            tlm_ = mul({1, 0, 0, 1, n(0), n(1)}, tlm_);
+            tm_ = tlm_;
+        } else if (op == "Tj" || op == "TJ" || op == "'" || op == "\"") {
+            const M at = mul(tm_, s_.ctm);
+            origins.push_back({round2(at[4]), round2(at[5])});
+        }
+        operands_.clear();
+    }
+    void handleEOF() override {}
+
+private:
+    static double round2(double v) { return std::round(v * 100) / 100; }
+    struct State
+    {
+        M ctm{1, 0, 0, 1, 0, 0};
+        double width = 1;
+        std::vector<double> colour{0};
+    };
+    State s_;
+    std::vector<State> stack_;
+    Stroke path_;
+    double lastX_ = 0, lastY_ = 0;
+    M tm_{1, 0, 0, 1, 0, 0}, tlm_{1, 0, 0, 1, 0, 0};
+    std::vector<QPDFObjectHandle> operands_;
+};
+
 QImage toQImage(const poppler::image& img)
 {
     if (!img.is_valid())
@@ -470,6 +547,29 @@ std::vector<Placement> placements(const QString& file, int page)
     } catch (std::exception&) {
         return {};
     }
+}
+
+static StateFollower followPage(const QString& file, int page)
+{
+    StateFollower c;
+    try {
+        auto pdf = open(file);
+        auto p = pageOf(*pdf, page);
+        if (!p.isNull())
+            QPDFPageObjectHelper(p).parseContents(&c);
+    } catch (std::exception&) {
+    }
+    return c;
+}
+
+std::vector<Stroke> strokes(const QString& file, int page)
+{
+    return followPage(file, page).strokes;
+}
+
+std::vector<std::array<double, 2>> textOrigins(const QString& file, int page)
+{
+    return followPage(file, page).origins;
 }
 
 int formXObjectCount(const QString& file)

@@ -90,6 +90,19 @@ struct Placement
 };
 std::vector<Placement> placements(const QString& file, int page);
 
+// Every stroke of a page's own content (forms not entered): its straight
+// lines in page space, the line width in page units and the stroke colour's
+// operands, as in force when it was painted (a page starts at width 1, grey 0).
+struct Stroke
+{
+    std::vector<std::array<double, 4>> lines; // x1 y1 x2 y2, rounded to 0.01
+    double width = 1;
+    std::vector<double> colour{0};
+};
+std::vector<Stroke> strokes(const QString& file, int page);
+// The origin in page space of every text shown on a page (Tj, TJ, ' and ").
+std::vector<std::array<double, 2>> textOrigins(const QString& file, int page);
+
 // Number of indirect objects of a file that are form XObjects.
 int formXObjectCount(const QString& file);
 

@@ -408,6 +408,27 @@ TEST_F(UpsWriterTest, CutMarksStandAtTheCellCornersOfTheOuterEdges)
     }
 }
 
+TEST_F(UpsWriterTest, CutMarksKeepTheirWeightAndColourWhateverElseIsTicked)
+{
+    // One 100 x 100 cell centred on 400 x 200: its lower-left corner at (150, 50).
+    opt.columns = opt.rows = "1";
+    opt.cut_marks = true;
+    opt.bleed = "0", opt.bleed_length = "20", opt.bleed_offset = "5";
+    opt.cut_mark_color = "0 1 0 0";
+    const QString in = input("marks.pdf", kit::samePages(1, 100, 100));
+    for (bool others : {false, true}) {
+        opt.r_mark = opt.side_lay = opt.sheet_outline = others;
+        opt.r_offset = "30";
+        opt.job_color_picker_text = others ? "Cyan" : "None", opt.job_color = "1 0 0 0";
+        const auto r = run(in);
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        const auto found = kit::strokesWith(r.pdf_out, 1, {150, 45, 150, 25});
+        ASSERT_EQ(found.size(), 1u) << others;
+        EXPECT_EQ(found[0].width, 1) << others;
+        EXPECT_EQ(found[0].colour, (std::vector<double>{0, 1, 0, 0})) << others;
+    }
+}
+
 TEST_F(UpsWriterTest, FurnitureLandsWhereThePressExpectsIt)
 {
     opt.sh_wd = opt.prt_wd = "400";

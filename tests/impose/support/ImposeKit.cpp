@@ -1,5 +1,7 @@
 #include "ImposeKit.h"
 
+#include <algorithm>
+
 #include "TestEnv.h"
 #include "app/Module1.h"
 
@@ -164,6 +166,17 @@ std::vector<Segment> segments(const QString& file, int page)
     SegmentCollector c;
     pages[size_t(page - 1)].parseContents(&c);
     return c.found;
+}
+
+std::vector<pdffix::Stroke> strokesWith(const QString& file, int page, const Segment& line)
+{
+    const Segment back{line[2], line[3], line[0], line[1]};
+    std::vector<pdffix::Stroke> found;
+    for (const auto& s : pdffix::strokes(file, page))
+        if (std::find(s.lines.begin(), s.lines.end(), line) != s.lines.end()
+            || std::find(s.lines.begin(), s.lines.end(), back) != s.lines.end())
+            found.push_back(s);
+    return found;
 }
 
 QSizeF pageSize(const QString& file, int page)
