@@ -146,10 +146,13 @@ void CentrePin::do_action()
                 ui::dialogs().message(text);
             }
         }
-        if (interactive) {
-            setRunCaption("Impose Pages");
+        // A written book ends with the bar hidden; an interactive run resets it anyway.
+        if (r.ok || interactive) {
             progress->setValue(0);
             progress->setVisible(false);
+        }
+        if (interactive) {
+            setRunCaption("Impose Pages");
         } else if (r.ok) {
             // The next script step works on the output; a refused document stays as it was.
             Module1::files[i] = pdf_out;

@@ -55,6 +55,8 @@ public:
         frame = ups_frame(opt, last.w, last.h);
         progress(QStringLiteral("Laying out pages."));
         const int n = int(pages.size());
+        if (hooks.page)
+            hooks.page(0, n);
         for (int i = 1; i <= n; ++i) {
             if (hooks.page)
                 hooks.page(i, n);
@@ -80,7 +82,7 @@ public:
         }
         progress(QStringLiteral("Writing PDF"));
         if (hooks.page)
-            hooks.page(0, 0);
+            hooks.page(0, -1);
         const QString unwritten = ups_close_output(e, res.pdf_out);
         if (!unwritten.isEmpty()) {
             res.message = unwritten;

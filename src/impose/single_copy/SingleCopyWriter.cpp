@@ -69,6 +69,11 @@ private:
         if (hooks.progress)
             hooks.progress(caption);
     }
+    void bar(int value, int maximum)
+    {
+        if (hooks.bar)
+            hooks.bar(value, maximum);
+    }
     bool ask(const QString& q) { return hooks.ask ? hooks.ask(q) : Module1::confirm(q); }
 
     // A stop once the output document exists: free it and remove what it left.
@@ -134,6 +139,7 @@ private:
             return false;
         }
         progress(QStringLiteral("Reading page sizes."));
+        bar(0, count);
         pages.clear();
         pages.reserve(count);
         for (int i = 1; i <= count; ++i) {
@@ -203,6 +209,7 @@ private:
         progress(QStringLiteral("Laying out pages."));
         res.file_count = 1;
         const int T = int(sides.size());
+        bar(0, T);
         const int F = stackFileCount(T, opt.pages_per_stack);
         DescriptionValues values;
         values.sideCount = T;
@@ -220,6 +227,7 @@ private:
         };
         int sheet = 0;
         for (int k = 1; k <= T; ++k) {
+            bar(k, T);
             side.cells = &sides[k - 1];
             side.side = k;
             side.back = backs[size_t(k - 1)]; // a stack file starts with a front
@@ -249,6 +257,7 @@ private:
         if (!closeOutput())
             return;
         e.FreePDF();
+        bar(0, -1);
         res.imposed = true;
     }
 

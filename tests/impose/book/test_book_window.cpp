@@ -529,6 +529,23 @@ TEST_F(BookWindow, ReplayWaitsForDocumentsOrResume)
     EXPECT_EQ(ui::existingWindow("centre_pin"), nullptr);
 }
 
+TEST_F(BookWindow, AWrittenBookLeavesTheProgressBarHiddenInEveryRunMode)
+{
+    CentrePin* w = centre_pin();
+    for (const char* mode : {"", "r"}) {
+        ScriptedDialogs dialogs;
+        Module1::run_mode = mode;
+        Module1::files = {book(4)};
+        if (Module1::run_mode.isEmpty())
+            dialogs.expectMessage("Imposed file book_imposed.pdf created.");
+        w->progress->setValue(40);
+        w->progress->show();
+        w->do_action();
+        EXPECT_TRUE(w->progress->isHidden()) << mode;
+        EXPECT_EQ(w->progress->value(), 0) << mode;
+    }
+}
+
 TEST_F(BookWindow, ClosingLeavesOpenListAndClosesHelp)
 {
     Module1::openwindows = {"centre_pin", "other"};

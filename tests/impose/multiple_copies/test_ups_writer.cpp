@@ -57,6 +57,7 @@ protected:
     {
         impose::UpsHooks hooks;
         hooks.progress = [this](const QString& c) { captions << c; };
+        hooks.page = [this](int value, int maximum) { bars << QString("%1/%2").arg(value).arg(maximum); };
         auto r = impose::write_ups(opt, *engine, in, hooks);
         engine->CloseImportFile();
         return r;
@@ -85,6 +86,7 @@ protected:
     UpsOptions opt;
     std::shared_ptr<PdfEngine> engine;
     QStringList captions;
+    QStringList bars; // the progress bar as "value/maximum"
 };
 
 TEST_F(UpsWriterTest, RepeatsEveryPageOnItsOwnSheetWithOneFormPerPage)
@@ -406,6 +408,13 @@ TEST_F(UpsWriterTest, CutMarksStandAtTheCellCornersOfTheOuterEdges)
             EXPECT_EQ(inked(img, 400, p.x, p.y), inner ? p.inner : p.outer)
                 << "(" << p.x << ", " << p.y << ") inner " << inner;
     }
+}
+
+TEST_F(UpsWriterTest, ProgressBarCountsThePagesFromOne)
+{
+    const auto r = run(input("bar.pdf", kit::samePages(3, 100, 100)));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    EXPECT_EQ(bars, (QStringList{"0/3", "1/3", "2/3", "3/3", "0/-1"}));
 }
 
 TEST_F(UpsWriterTest, CutMarksKeepTheirWeightAndColourWhateverElseIsTicked)

@@ -295,6 +295,15 @@ TEST_F(SingleCopyWriter, UnusableInputsAreNamedAndLeaveNoOutput)
     }
 }
 
+TEST_F(SingleCopyWriter, ProgressBarFollowsPageSizesThenSheetSides)
+{
+    fourUp();
+    const auto r = run(input("bar.pdf", kit::samePages(9, 200, 100)));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    ASSERT_EQ(r.sides, 3);
+    EXPECT_EQ(bars, (QStringList{"0/9", "0/3", "1/3", "2/3", "3/3", "0/-1"}));
+}
+
 TEST_F(SingleCopyWriter, RepairedInputImposesLikeItsSoundCopyWithAWarning)
 {
     fourUp();

@@ -264,6 +264,7 @@ impose::SingleCopyResult WriterTest::run(const QString& in)
         return answer;
     };
     hooks.progress = [this](const QString& c) { captions << c; };
+    hooks.bar = [this](int value, int maximum) { bars << QString("%1/%2").arg(value).arg(maximum); };
     auto r = impose::write_single_copy(opt, *engine, in, hooks);
     engine->CloseImportFile();
     return r;

@@ -72,6 +72,7 @@ protected:
     std::shared_ptr<PdfEngine> engine;
     QStringList questions;
     QStringList captions;
+    QStringList bars; // the progress bar as "value/maximum"
     bool answer = true;
 };
 
