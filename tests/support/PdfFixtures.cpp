@@ -373,15 +373,15 @@ PageSpec formPage()
 std::vector<std::string> markupKinds()
 {
     return {"Highlight", "Underline", "StrikeOut", "Squiggly", "Ink",      "Square",        "Circle",
-            "Line",      "Polygon",   "PolyLine",  "FreeText", "Text",     "Square-hidden", "Square-noprint"};
+            "Line",      "Polygon",   "PolyLine",  "FreeText", "Text",     "Square-noview", "Square-hidden", "Square-noprint"};
 }
 
 std::vector<Box> markupCells()
 {
     std::vector<Box> cells;
     for (size_t i = 0; i < markupKinds().size(); ++i) {
-        const double l = double(i % 7) * 85 + 5, b = i < 7 ? 105 : 5;
-        cells.push_back({l, b, l + 75, b + 90});
+        const double l = double(i % 8) * 75 + 5, b = i < 8 ? 105 : 5;
+        cells.push_back({l, b, l + 65, b + 90});
     }
     return cells;
 }
@@ -398,7 +398,9 @@ PageSpec markupPage()
         const std::string quads = "/QuadPoints [" + l + " " + t + " " + r + " " + t + " " + l + " " + b + " "
                                   + r + " " + b + "]";
         std::string kind = kinds[i], flags = "/F 4", extra;
-        if (kind == "Square-hidden")
+        if (kind == "Square-noview")
+            kind = "Square", flags = "/F 36", extra = "/IC [1 0 0]";
+        else if (kind == "Square-hidden")
             kind = "Square", flags = "/F 6", extra = "/IC [1 0 0]";
         else if (kind == "Square-noprint")
             kind = "Square", flags = "/F 0", extra = "/IC [1 0 0]";

@@ -56,8 +56,9 @@ PageSpec formPage();
 std::vector<Box> formBoxes();
 // Every markup kind without an appearance, each in its own cell of a page of
 // 600 x 200 (markupCells()[i] holds markupKinds()[i]), red (/C [1 0 0]) with
-// red interiors, printable; followed by a hidden and a non-printing square
-// (kinds "Square-hidden" and "Square-noprint").
+// red interiors, printable; followed by a printable square not shown on
+// screen, a hidden and a non-printing square ("Square-noview",
+// "Square-hidden" and "Square-noprint").
 PageSpec markupPage();
 std::vector<std::string> markupKinds();
 std::vector<Box> markupCells();

@@ -487,13 +487,13 @@ bool printsOnPaper(QPDFAnnotationObjectHelper& a)
     return (flags & an_print) && !(flags & forbiddenPrintFlags(a));
 }
 
-QStringList makeAppearances(QPDF& pdf, QPDFPageObjectHelper& page)
+QStringList makeAppearances(QPDF& pdf, QPDFPageObjectHelper& page,
+                            std::shared_ptr<QPDFAcroFormDocumentHelper>& form)
 {
     QStringList undrawable;
     auto annots = page.getAnnotations();
     if (annots.empty())
         return undrawable;
-    std::unique_ptr<QPDFAcroFormDocumentHelper> form;
     for (auto& a : annots) {
         const std::string kind = a.getSubtype();
         if (!printsOnPaper(a) || notDrawn.count(kind))
@@ -506,7 +506,7 @@ QStringList makeAppearances(QPDF& pdf, QPDFPageObjectHelper& page)
         try {
             if (kind == "/Widget") {
                 if (!form)
-                    form = std::make_unique<QPDFAcroFormDocumentHelper>(pdf);
+                    form = std::make_shared<QPDFAcroFormDocumentHelper>(pdf);
                 QPDFFormFieldObjectHelper f = form->getFieldForAnnotation(a);
                 const std::string type = f.isNull() ? std::string() : f.getFieldType();
                 const bool stale = form->getNeedAppearances() || !hasNormalAppearance(a);

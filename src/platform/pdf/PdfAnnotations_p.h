@@ -4,10 +4,13 @@
 #pragma once
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <QStringList>
+
+#include <memory>
 
 namespace pdfcore {
 
@@ -18,9 +21,12 @@ int forbiddenPrintFlags(QPDFAnnotationObjectHelper& a);
 // Print flag set and no forbidden flag.
 bool printsOnPaper(QPDFAnnotationObjectHelper& a);
 
-// Gives the page's annotations the normal appearances they lack (and form
-// fields under NeedAppearances fresh ones). Returns the subtypes (without
-// slash) of printable annotations that still cannot be drawn.
-QStringList makeAppearances(QPDF& pdf, QPDFPageObjectHelper& page);
+// Gives the page's printable annotations the normal appearances they lack
+// (and form fields under NeedAppearances fresh ones). Returns the subtypes
+// (without slash) of printable annotations that still cannot be drawn.
+// `form` holds the document's form, made on first need and kept for the
+// document's other pages.
+QStringList makeAppearances(QPDF& pdf, QPDFPageObjectHelper& page,
+                            std::shared_ptr<QPDFAcroFormDocumentHelper>& form);
 
 } // namespace pdfcore

@@ -520,7 +520,7 @@ int PdfEngine::OpenImportFile(const QString& file, int, const QString& pw)
     }
     const int h = d->nextImportHandle++;
     auto [it, added] = d->sourceIds.emplace(identity, int(d->sourceIds.size()));
-    d->imports[h] = ImportFile{pdf, file, identity, it->second, {}};
+    d->imports[h] = ImportFile{pdf, file, identity, it->second, {}, {}};
     d->currentImport = h;
     return h;
 }
@@ -632,7 +632,7 @@ static void prepareAppearances(PdfEngine::Impl& d, ImportFile& imp, QPDFObjectHa
     if (!page.getKey("/Annots").isArray() || !imp.pagesWithAppearances.insert(page.getObjGen()).second)
         return;
     QPDFPageObjectHelper ph(page);
-    QStringList kinds = makeAppearances(*imp.pdf, ph);
+    QStringList kinds = makeAppearances(*imp.pdf, ph, imp.form);
     kinds.removeDuplicates();
     if (!kinds.isEmpty())
         d.note(QString("Page %1 of \"%2\": %3 annotation cannot be drawn")

@@ -102,9 +102,10 @@ bool flattenAll(PdfEngine::Impl& d, const char* what, const std::function<bool(Q
         if (before)
             before(*pdf);
         int n = 0;
+        std::shared_ptr<QPDFAcroFormDocumentHelper> form;
         for (auto& page : QPDFPageDocumentHelper(*pdf).getAllPages()) {
             ++n;
-            QStringList kinds = pdfcore::makeAppearances(*pdf, page);
+            QStringList kinds = pdfcore::makeAppearances(*pdf, page, form);
             kinds.removeDuplicates();
             if (!kinds.isEmpty())
                 d.note(QStringLiteral("Page %1: %2 annotation cannot be drawn").arg(n).arg(kinds.join(", ")));
@@ -135,22 +136,8 @@ bool PdfEngine::FlattenAnnots(int)
 bool PdfEngine::FlattenForm()
 {
     return flattenAll(
-        *d, "Flattening the form", isWidget,
-        [](QPDF& pdf) {
-            // Widgets without an appearance get one from their field's value.
-            QPDFAcroFormDocumentHelper form(pdf);
-            if (!form.hasAcroForm())
-                return;
-            form.generateAppearancesIfNeeded();
-            for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages())
-                for (auto& w : form.getWidgetAnnotationsForPage(page)) {
-                    if (w.getAppearanceStream("/N").isStream())
-                        continue;
-                    QPDFFormFieldObjectHelper field = form.getFieldForAnnotation(w);
-                    if (!field.isNull())
-                        field.generateAppearance(w);
-                }
-        },
+        // The widgets' missing appearances are made page by page as for every annotation.
+        *d, "Flattening the form", isWidget, {},
         [](QPDF& pdf) { pdf.getRoot().removeKey("/AcroForm"); });
 }
 

@@ -21,6 +21,7 @@
 #include "PdfEngine.h"
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <QByteArray>
@@ -199,6 +200,7 @@ struct ImportFile
     QString identity; // path, inode, size and modification time
     int sourceId = 0; // same for every opening of the same file
     std::set<QPDFObjGen> pagesWithAppearances; // missing appearances made
+    std::shared_ptr<QPDFAcroFormDocumentHelper> form; // read on first need
 };
 
 } // namespace pdfcore

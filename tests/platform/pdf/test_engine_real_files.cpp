@@ -123,7 +123,7 @@ TEST(EngineAnnotations, MarkupWithoutAppearancesIsPrintedUnlessHiddenOrNotPrinta
     const auto cells = pdffix::markupCells();
     for (size_t i = 0; i < kinds.size(); ++i) {
         const int red = countPixels(img, 200, cells[i], reddish);
-        if (kinds[i].find('-') != std::string::npos)
+        if (kinds[i] == "Square-hidden" || kinds[i] == "Square-noprint")
             EXPECT_EQ(red, 0) << kinds[i];
         else
             EXPECT_GT(red, 40) << kinds[i];
