@@ -358,6 +358,9 @@ TEST_F(UpsWriterTest, UnreadableInputIsNamedAndWritesNothing)
         EXPECT_TRUE(r.message.contains(QFileInfo(in).fileName())) << r.message.toStdString();
         EXPECT_FALSE(QFileInfo::exists(r.pdf_out));
     }
+    const auto none = run(input("none.pdf", {}));
+    EXPECT_TRUE(none.unreadable);
+    EXPECT_EQ(none.message, "Unable to impose none.pdf: it has no pages.");
 }
 
 // Dark pixel of a 144 dpi picture at page point (x, y) (y from the bottom).
