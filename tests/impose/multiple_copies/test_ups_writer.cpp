@@ -413,6 +413,37 @@ TEST_F(UpsWriterTest, CutMarksStandAtTheCellCornersOfTheOuterEdges)
     }
 }
 
+TEST_F(UpsWriterTest, FilledFormsAndMarkupPrintInEveryCopy)
+{
+    // Each page once in a cell of its own size, the sheet its size.
+    opt.columns = opt.rows = "1";
+    opt.sh_wd = opt.prt_wd = "600";
+    opt.sh_ht = opt.prt_ht = "200";
+    const QString in = dir + "/filled.pdf";
+    ASSERT_TRUE(pdffix::writePdf(in, {pdffix::markupPage(), pdffix::formPage()}, pdffix::DocSpec{true}));
+    const auto r = run(in);
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    EXPECT_TRUE(r.warnings.isEmpty()) << r.warnings.join("\n").toStdString();
+    auto count = [](const QImage& img, const pdffix::Box& b, double dx, auto pick) {
+        int n = 0;
+        for (int y = int((200 - b[3]) * 2); y < int((200 - b[1]) * 2); ++y)
+            for (int x = int((b[0] + dx) * 2); x < int((b[2] + dx) * 2); ++x)
+                n += pick(img.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    auto red = [](QRgb p) { return qRed(p) > 180 && qGreen(p) < 120 && qBlue(p) < 120; };
+    auto blue = [](QRgb p) { return qBlue(p) > 120 && qRed(p) < 100 && qGreen(p) < 100; };
+    const QImage markup = pdffix::render(r.pdf_out, 1, 144), form = pdffix::render(r.pdf_out, 2, 144);
+    const auto kinds = pdffix::markupKinds();
+    const auto cells = pdffix::markupCells();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const bool printed = kinds[i] != "Square-hidden" && kinds[i] != "Square-noprint";
+        EXPECT_EQ(count(markup, cells[i], 0, red) > 40, printed) << kinds[i];
+    }
+    // The 300 pt form page stands centred: 150 pt in.
+    EXPECT_GT(count(form, pdffix::formBoxes()[0], 150, blue), 100);
+}
+
 TEST_F(UpsWriterTest, ProgressBarCountsThePagesFromOne)
 {
     const auto r = run(input("bar.pdf", kit::samePages(3, 100, 100)));
