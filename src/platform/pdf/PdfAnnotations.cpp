@@ -414,7 +414,7 @@ void setAppearance(QPDF& pdf, QPDFAnnotationObjectHelper& a, const QByteArray& o
     oh.removeKey("/AS");
 }
 
-// A check box or radio button without appearances: a tick when it is on.
+// A check box without appearances: a tick when it is on.
 void makeButtonAppearance(QPDF& pdf, QPDFAnnotationObjectHelper& a, QPDFFormFieldObjectHelper& f,
                           const QPDFObjectHandle::Rectangle& r)
 {
@@ -458,7 +458,7 @@ void settleFieldAppearance(QPDF& pdf, QPDFAnnotationObjectHelper& a)
     auto n = a.getAppearanceDictionary().getKey("/N");
     if (n.isStream())
         a.getAppearanceDictionary().replaceKey("/N", fresh);
-    else if (n.isDictionary())
+    else if (n.isDictionary() && !a.getAppearanceState().empty())
         n.replaceKey(a.getAppearanceState(), fresh);
 }
 
@@ -499,10 +499,8 @@ QStringList makeAppearances(QPDF& pdf, QPDFPageObjectHelper& page,
         if (!printsOnPaper(a) || notDrawn.count(kind))
             continue;
         const auto r = a.getRect();
-        if (!(r.urx > r.llx && r.ury > r.lly)) {
-            undrawable << QString::fromStdString(kind).mid(1);
-            continue;
-        }
+        if (!(r.urx > r.llx && r.ury > r.lly))
+            continue; // no area, nothing to draw (invisible signatures and the like)
         try {
             if (kind == "/Widget") {
                 if (!form)
@@ -516,7 +514,9 @@ QStringList makeAppearances(QPDF& pdf, QPDFPageObjectHelper& page,
                 }
                 else if (type == "/Btn" && (f.isCheckbox() || f.isRadioButton())) {
                     auto states = a.getAppearanceDictionary().getKey("/N");
-                    if (!a.getAppearanceDictionary().isDictionary())
+                    // A radio button without appearances names no state of its
+                    // own to tell whether it is the one chosen.
+                    if (!a.getAppearanceDictionary().isDictionary() && f.isCheckbox())
                         makeButtonAppearance(pdf, a, f, r);
                     else if (form->getNeedAppearances() && states.isDictionary()) {
                         // The state shown follows the field's value.
@@ -525,7 +525,7 @@ QStringList makeAppearances(QPDF& pdf, QPDFPageObjectHelper& page,
                         a.getObjectHandle().replaceKey("/AS", on ? v : QPDFObjectHandle::newName("/Off"));
                     }
                 }
-                if (!hasNormalAppearance(a) && !showsNothingByState(a))
+                if (!hasNormalAppearance(a) && !showsNothingByState(a) && type != "/Sig")
                     undrawable << QString::fromStdString(kind).mid(1);
                 continue;
             }
