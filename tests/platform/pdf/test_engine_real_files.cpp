@@ -152,8 +152,13 @@ TEST(EngineAnnotations, PrintableAnnotationThatCannotBeDrawnLeavesANoteNamingThe
     PageSpec p;
     p.annots = {"<< /Subtype /Stamp /Rect [10 10 90 60] /F 4 >>",
                 "<< /Subtype /Stamp /Rect [10 10 90 60] /F 0 >>"};
+    // Nothing to draw, nothing to note: an invisible signature, a hidden stamp.
+    PageSpec quiet;
+    quiet.annots = {"<< /Subtype /Widget /FT /Sig /T (sig) /Rect [0 0 0 0] /F 4 >>",
+                    "<< /Subtype /Widget /FT /Sig /T (sig2) /Rect [10 10 90 60] /F 4 >>",
+                    "<< /Subtype /Stamp /Rect [10 10 90 60] /F 6 >>"};
     const QString in = dir + "/stamped.pdf";
-    ASSERT_TRUE(pdffix::writePdf(in, {PageSpec{}, p}));
+    ASSERT_TRUE(pdffix::writePdf(in, {quiet, p}));
     PdfEngine e;
     e.CreateNewPDF(dir + "/out.pdf");
     ASSERT_GE(e.OpenImportFile(in), 0);
