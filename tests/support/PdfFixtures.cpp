@@ -120,7 +120,8 @@ bool buildAndWrite(const QString& path, const std::vector<PageSpec>& pages,
                 form.replaceKey("/NeedAppearances", QPDFObjectHandle::newBool(true));
             pdf.getRoot().replaceKey("/AcroForm", pdf.makeIndirectObject(form));
         }
-        QPDFWriter w(pdf, QFile::encodeName(path).constData());
+        const QByteArray name = QFile::encodeName(path); // the writer keeps the pointer
+        QPDFWriter w(pdf, name.constData());
         if (userPassword)
             w.setR6EncryptionParameters(userPassword->c_str(), "owner-secret", true, true, true,
                                         true, true, true, qpdf_r3p_full, true);

@@ -12,6 +12,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -201,8 +202,9 @@ bool PdfEngine::Optimize(uint32_t flags, const OptimizeParams& params)
             // Lossless clean-up: object streams and recompressed streams.
             try {
                 QPDF pdf;
-                pdf.processFile(in.toLocal8Bit().constData());
-                QPDFWriter w(pdf, out.toLocal8Bit().constData());
+                pdf.processFile(QFile::encodeName(in).constData());
+                const QByteArray target = QFile::encodeName(out); // the writer keeps the pointer
+                QPDFWriter w(pdf, target.constData());
                 w.setObjectStreamMode(qpdf_o_generate);
                 w.setStreamDataMode(qpdf_s_compress);
                 w.setRecompressFlate(true);
