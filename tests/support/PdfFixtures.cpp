@@ -346,7 +346,8 @@ PageSpec whitePage(double w, double h)
 
 std::vector<Box> formBoxes()
 {
-    return {{20, 130, 280, 180}, {20, 60, 70, 110}, {90, 60, 140, 110}, {160, 60, 210, 110}};
+    return {{20, 130, 280, 180}, {20, 60, 70, 110}, {90, 60, 140, 110}, {160, 60, 210, 110},
+            {20, 5, 280, 45}};
 }
 
 PageSpec formPage()
@@ -367,6 +368,9 @@ PageSpec formPage()
                                   + " >>"),
         QByteArray::fromStdString("<< /Subtype /Widget /FT /Btn /T (tick3) /V /Off /F 4 " + rect(b[3])
                                   + " >>"),
+        QByteArray::fromStdString("<< /Subtype /Widget /FT /Ch /Ff 131072 /T (choice) /V (Option B) "
+                                  "/Opt [(Option A) (Option B)] /F 4 /DA (/Helv 24 Tf 0 0 1 rg) "
+                                  + rect(b[4]) + " >>"),
     };
     return p;
 }

@@ -50,7 +50,8 @@ PageSpec initialStatePage(double w = 200, double h = 100);
 // A form page 300 x 200 whose fields carry no appearance (or, for one check
 // box, a stale state): text field "name" with the value "HELLO" in blue 30 pt
 // at formBoxes()[0]; check boxes ticked at [1] (no appearance at all) and [2]
-// (/V /Yes, /AS /Off); unticked check box at [3]. Write it with
+// (/V /Yes, /AS /Off); unticked check box at [3]; a combo box showing
+// "Option B" in blue 24 pt at [4]. Write it with
 // DocSpec{.needAppearances = true}.
 PageSpec formPage();
 std::vector<Box> formBoxes();

@@ -144,6 +144,7 @@ TEST(EngineAnnotations, FormFieldsUnderNeedAppearancesShowTheirValues)
     EXPECT_GT(countPixels(img, 200, b[1], dark), 40) << "ticked box without appearance";
     EXPECT_GT(countPixels(img, 200, b[2], dark), 1000) << "ticked box with a stale state";
     EXPECT_EQ(countPixels(img, 200, b[3], dark), 0) << "unticked box";
+    EXPECT_GT(countPixels(img, 200, b[4], bluish), 100) << "combo box value";
 }
 
 TEST(EngineAnnotations, PrintableAnnotationThatCannotBeDrawnLeavesANoteNamingThePage)
