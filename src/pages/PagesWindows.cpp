@@ -1,6 +1,7 @@
 #include "pages/PagesWindows.h"
 
 #include "pages/page_order/PageWindow.h"
+#include "pages/resize/ResizeWindow.h"
 #include "pages/split/SplitWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -16,8 +17,15 @@ void registerPagesWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("resize"), [] {
+        auto* w = new ResizeWindow;
+        w->Event_Open();
+        return w;
+    });
 }
 
 SplitWindow* split() { return ui::window<SplitWindow>(QStringLiteral("split")); }
 
 PageWindow* page() { return ui::window<PageWindow>(QStringLiteral("page")); }
+
+ResizeWindow* resize() { return ui::window<ResizeWindow>(QStringLiteral("resize")); }

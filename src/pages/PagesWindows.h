@@ -2,12 +2,14 @@
 #pragma once
 
 class PageWindow;
+class ResizeWindow;
 class SplitWindow;
 
-// Registers "split" and "page"; call once at start-up.
+// Registers "split", "page" and "resize"; call once at start-up.
 void registerPagesWindows();
 
 // The windows' single instances: the open one, or a new one built and opened
 // (nullptr before registerPagesWindows).
 SplitWindow* split();
 PageWindow* page();
+ResizeWindow* resize();
