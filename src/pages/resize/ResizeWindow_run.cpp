@@ -199,14 +199,14 @@ QString recordedLength(const QString& text)
 // (also one recorded by older steps with a unit after it, as "maxmm").
 QString replayedLength(const QString& value)
 {
-    if (isWordOrCode(value))
-        return value;
     for (const char* unit : {"mm", "cm", "in", "pt"})
         if (value.endsWith(QLatin1String(unit), Qt::CaseInsensitive)) {
             const QString bare = value.chopped(2);
             if (!bare.isEmpty() && isWordOrCode(bare))
                 return bare;
         }
+    if (isWordOrCode(value))
+        return value;
     return Module1::convert_units(value);
 }
 
