@@ -256,3 +256,40 @@ TEST_F(ResizeRunTest, AReplayedStepRunsAndClosesItsWindow)
     EXPECT_EQ(ui::existingWindow("resize"), nullptr);
     EXPECT_TRUE(Module1::openwindows.isEmpty());
 }
+
+TEST_F(ResizeRunTest, TheRegisteredWindowItsHelpDragsAndACancelledDialog)
+{
+    registerPagesWindows();
+    QList<QWidget*> shown;
+    ui::setModalRunner([&shown](QWidget* h) {
+        shown << h;
+        return 0;
+    });
+    Module1::openwindows << "main" << "resize";
+    QPointer<ResizeWindow> w = resize();
+    ASSERT_TRUE(w);
+    w->help_button->click();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0]->objectName(), "help_resize");
+    EXPECT_EQ(shown[0]->windowTitle(), "RESIZE - Help");
+
+    dragEnter(w->action_button, {QDir(dir).filePath("A.PDF")});
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(0, 255, 0));
+    dragEnter(w->action_button, {QDir(dir).filePath("a.txt")});
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(255, 0, 0));
+    dragLeave(w->action_button);
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(0, 0, 0));
+
+    Module1::files = {"kept.pdf"};
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectOpenFiles({}, "Select PDF files to resize");
+        w->action_button->click();
+    }
+    EXPECT_EQ(Module1::files, QStringList{"kept.pdf"});
+
+    w->close();
+    EXPECT_EQ(Module1::openwindows, QStringList({"main"}));
+    EXPECT_EQ(ui::existingWindow("help_resize"), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 500));
+}
