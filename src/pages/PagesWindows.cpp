@@ -1,5 +1,6 @@
 #include "pages/PagesWindows.h"
 
+#include "pages/join/JoinWindow.h"
 #include "pages/page_order/PageWindow.h"
 #include "pages/resize/ResizeWindow.h"
 #include "pages/split/SplitWindow.h"
@@ -9,6 +10,11 @@ void registerPagesWindows()
 {
     ui::registerWindow(QStringLiteral("split"), [] {
         auto* w = new SplitWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("join"), [] {
+        auto* w = new JoinWindow;
         w->Event_Open();
         return w;
     });
@@ -29,3 +35,4 @@ SplitWindow* split() { return ui::window<SplitWindow>(QStringLiteral("split")); 
 PageWindow* page() { return ui::window<PageWindow>(QStringLiteral("page")); }
 
 ResizeWindow* resize() { return ui::window<ResizeWindow>(QStringLiteral("resize")); }
+JoinWindow* join() { return ui::window<JoinWindow>(QStringLiteral("join")); }

@@ -1,11 +1,12 @@
 // The page modules' windows, registered by name with the window registry.
 #pragma once
 
+class JoinWindow;
 class PageWindow;
 class ResizeWindow;
 class SplitWindow;
 
-// Registers "split", "page" and "resize"; call once at start-up.
+// Registers "split", "join", "page" and "resize"; call once at start-up.
 void registerPagesWindows();
 
 // The windows' single instances: the open one, or a new one built and opened
@@ -13,3 +14,4 @@ void registerPagesWindows();
 SplitWindow* split();
 PageWindow* page();
 ResizeWindow* resize();
+JoinWindow* join();
