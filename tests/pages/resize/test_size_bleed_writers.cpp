@@ -277,3 +277,35 @@ TEST_F(BleedJpegTest, CommonBleedTakesPageOnesEdgesForEveryPage)
         EXPECT_EQ(qGreen(strip) < 80, common) << common;
     }
 }
+
+TEST_F(SizeWriterTest, AnchorTopLeftFillsTheRightAndBottomStrips)
+{
+    Module1::pref_unit = "pt";
+    const QString in = write("a.pdf", {sized(200, 100)});
+    ResizeOptions o;
+    o.leftm = "300";
+    o.rightm = "160";
+    o.fill_col = "0 1 1 0";
+    SetSizeState st;
+    st.anchor_index = 0;
+    const auto r = page_resize::write_set_size(o, st, *Module1::pdfo, in);
+    ASSERT_TRUE(r.written);
+    EXPECT_EQ(pdffix::pageContent(r.pdf_out, 1).count("f*"), 2);
+    const QImage pic = pdffix::render(r.pdf_out, 1, 36);
+    EXPECT_GT(qRed(pdffix::pixelAt(pic, 0.9, 0.5)), 200);  // right of the page
+    EXPECT_LT(qGreen(pdffix::pixelAt(pic, 0.9, 0.5)), 80);
+    EXPECT_LT(qGreen(pdffix::pixelAt(pic, 0.3, 0.9)), 80); // below it
+}
+
+TEST_F(BleedJpegTest, ARotatedPageGrowsAroundItsDisplayedSize)
+{
+    pdffix::PageSpec turned = sized(300, 200);
+    turned.rotate = 90;
+    const QString in = write("a.pdf", {turned});
+    ResizeOptions o;
+    o.topm = o.bottomm = o.leftm = o.rightm = "2";
+    const auto r = page_resize::write_bleed_jpeg(o, *Module1::pdfo, in, hooks);
+    ASSERT_TRUE(r.written);
+    EXPECT_NEAR(media(r.pdf_out, 1)[2], 200 + 11.34, 0.01);
+    EXPECT_NEAR(media(r.pdf_out, 1)[3], 300 + 11.34, 0.01);
+}
