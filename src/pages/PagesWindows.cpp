@@ -2,6 +2,7 @@
 
 #include "pages/join/JoinWindow.h"
 #include "pages/page_order/PageWindow.h"
+#include "pages/resize/ResizeWindow.h"
 #include "pages/split/SplitWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -22,10 +23,16 @@ void registerPagesWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("resize"), [] {
+        auto* w = new ResizeWindow;
+        w->Event_Open();
+        return w;
+    });
 }
 
 SplitWindow* split() { return ui::window<SplitWindow>(QStringLiteral("split")); }
 
 PageWindow* page() { return ui::window<PageWindow>(QStringLiteral("page")); }
 
+ResizeWindow* resize() { return ui::window<ResizeWindow>(QStringLiteral("resize")); }
 JoinWindow* join() { return ui::window<JoinWindow>(QStringLiteral("join")); }

@@ -3,13 +3,15 @@
 
 class JoinWindow;
 class PageWindow;
+class ResizeWindow;
 class SplitWindow;
 
-// Registers "split", "join" and "page"; call once at start-up.
+// Registers "split", "join", "page" and "resize"; call once at start-up.
 void registerPagesWindows();
 
 // The windows' single instances: the open one, or a new one built and opened
 // (nullptr before registerPagesWindows).
 SplitWindow* split();
 PageWindow* page();
+ResizeWindow* resize();
 JoinWindow* join();
