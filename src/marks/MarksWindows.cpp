@@ -1,0 +1,15 @@
+#include "marks/MarksWindows.h"
+
+#include "marks/opacity/OpacityWindow.h"
+#include "platform/ui/WindowRegistry.h"
+
+void registerMarksWindows()
+{
+    ui::registerWindow(QStringLiteral("opacity"), [] {
+        auto* w = new OpacityWindow;
+        w->Event_Open();
+        return w;
+    });
+}
+
+OpacityWindow* opacity() { return ui::window<OpacityWindow>(QStringLiteral("opacity")); }
