@@ -1,13 +1,19 @@
 // The page modules' windows, registered by name with the window registry.
 #pragma once
 
+class DuplicateWindow;
 class PageWindow;
+class RotateWindow;
+class ScaleWindow;
 class SplitWindow;
 
-// Registers "split" and "page"; call once at start-up.
+// Registers the page windows by name; call once at start-up.
 void registerPagesWindows();
 
 // The windows' single instances: the open one, or a new one built and opened
 // (nullptr before registerPagesWindows).
 SplitWindow* split();
 PageWindow* page();
+ScaleWindow* scale();
+RotateWindow* rotate();
+DuplicateWindow* duplicate();
