@@ -12,6 +12,7 @@
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -47,6 +48,11 @@ RotateWindow::RotateWindow() : ui::Window(QStringLiteral("rotate"))
     rotate_flip = page_controls::controlSet<QRadioButton>(this, "rotate_flip");
     hor_ver = page_controls::controlSet<QRadioButton>(this, "hor_ver");
     sides = page_controls::controlSet<QRadioButton>(this, "sides");
+    // One group of their own: left to their parent, the page's radio buttons
+    // would take in the placards' ones as well.
+    auto* sidesGroup = new QButtonGroup(this);
+    for (const auto& [i, b] : sides)
+        sidesGroup->addButton(b, i);
     action_button->setFocusPolicy(Qt::NoFocus);
     Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
