@@ -1,6 +1,7 @@
 #include "pages/PagesWindows.h"
 
 #include "pages/duplicate/DuplicateWindow.h"
+#include "pages/join/JoinWindow.h"
 #include "pages/page_order/PageWindow.h"
 #include "pages/rotate_flip/RotateWindow.h"
 #include "pages/scale/ScaleWindow.h"
@@ -11,6 +12,11 @@ void registerPagesWindows()
 {
     ui::registerWindow(QStringLiteral("split"), [] {
         auto* w = new SplitWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("join"), [] {
+        auto* w = new JoinWindow;
         w->Event_Open();
         return w;
     });
@@ -45,3 +51,5 @@ ScaleWindow* scale() { return ui::window<ScaleWindow>(QStringLiteral("scale")); 
 RotateWindow* rotate() { return ui::window<RotateWindow>(QStringLiteral("rotate")); }
 
 DuplicateWindow* duplicate() { return ui::window<DuplicateWindow>(QStringLiteral("duplicate")); }
+
+JoinWindow* join() { return ui::window<JoinWindow>(QStringLiteral("join")); }

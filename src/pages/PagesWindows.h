@@ -2,6 +2,7 @@
 #pragma once
 
 class DuplicateWindow;
+class JoinWindow;
 class PageWindow;
 class RotateWindow;
 class ScaleWindow;
@@ -14,6 +15,7 @@ void registerPagesWindows();
 // (nullptr before registerPagesWindows).
 SplitWindow* split();
 PageWindow* page();
+JoinWindow* join();
 ScaleWindow* scale();
 RotateWindow* rotate();
 DuplicateWindow* duplicate();

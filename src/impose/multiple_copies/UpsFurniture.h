@@ -30,6 +30,14 @@ struct GridEdges
 // plate's offset, for everything drawn afterwards; else the page is
 // pageW x pageH.
 void start_sheet(PdfEngine& e, const UpsOptions& opt, double osx, double pageW, double pageH);
+// The same for any window: `plate` chosen, its width, height and offset in
+// the preferred unit.
+struct PlateSize
+{
+    bool chosen = false;
+    double pl_x = 0, pl_y = 0, pl_o = 0;
+};
+void start_sheet(PdfEngine& e, const PlateSize& plate, double osx, double pageW, double pageH);
 
 // A 5 mm bar in the job colour along the sheet's right edge, full height,
 // unless the job colour pop-up shows "None". The fill colour stays set.
@@ -76,6 +84,20 @@ void draw_job_description(PdfEngine& e, const QString& text, double size, int lo
 void draw_plate_description(PdfEngine& e, const QString& text, double size, double osx);
 void draw_plate_description(PdfEngine& e, const QString& text, double size, double osx,
                             double textY);
+// The same with the places, sizes and colour as parameters: the patches'
+// lower edge at patchBottom, their letters at letterSize (letterSize <= 0:
+// the text's size), the text's baseline at textBaseline in textColor.
+// withoutText: the patches are drawn for an empty text too.
+struct PlateMarkStyle
+{
+    double patchBottom = 0;
+    double letterSize = 36;
+    double textBaseline = 0;
+    QString textColor = QStringLiteral("0 0 0 1");
+    bool withoutText = false;
+};
+void draw_plate_marks(PdfEngine& e, const QString& text, double size, double osx,
+                      const PlateMarkStyle& style);
 
 // CUT MARKS OF A CELL
 // The blocks of a sheet: the main grid, the strip of turned cells right of it
