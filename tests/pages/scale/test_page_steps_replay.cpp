@@ -4,6 +4,7 @@
 #include "pages/PagesWindows.h"
 #include "platform/ui/Window.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
@@ -70,3 +71,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplayCase{"rotate", "rotate_flip~0,1|ex_pages~", "a_flipped.pdf", 2},
                       ReplayCase{"duplicate", "times~3|page_wise~1", "a_duplicated.pdf", 6}),
     [](const auto& info) { return std::string(info.param.window); });
+
+class PageWindowsBuilt : public PagesTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        PagesTest::SetUp();
+        registerPagesWindows();
+    }
+};
+
+// Built offscreen, every caption fits its box (the notice line included).
+TEST_P(PageWindowsBuilt, CaptionsFitTheirBoxes)
+{
+    Module1::copyright = "Copyright 2026 Torvane. All rights reserved.";
+    QWidget* w = ui::window<ui::Window>(GetParam());
+    ASSERT_NE(w, nullptr);
+    for (auto* b : w->findChildren<QAbstractButton*>()) {
+        if (b->text().isEmpty()) // the tab bar's scroll arrows
+            continue;
+        const int indicator = qobject_cast<QPushButton*>(b) ? 8 : 24;
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + indicator, b->width())
+            << b->objectName().toStdString();
+    }
+    for (auto* l : w->findChildren<QLabel*>()) {
+        const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 1000), 0, l->text());
+        EXPECT_LE(need.width(), l->width()) << l->objectName().toStdString();
+        EXPECT_LE(need.height(), l->height()) << l->objectName().toStdString();
+    }
+    w->close();
+    QTest::qWait(10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PageWindowsBuilt, ::testing::Values("scale", "rotate", "duplicate"));
