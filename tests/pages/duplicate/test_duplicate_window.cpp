@@ -96,3 +96,21 @@ TEST_F(DuplicateWindowTest, StepWrittenAndReplayed)
     DuplicateWindow* r = open();
     expectStates(r, {{"pg_no", "2-3"}, {"delete_others", "1", 1}, {"times", "4"}, {"page_wise", "1"}});
 }
+
+// A document that cannot be read is named; the count and the hand-over take
+// only the outputs written.
+TEST_F(DuplicateWindowTest, UnreadableDocumentIsNamedAndNotCounted)
+{
+    DuplicateWindow* w = open();
+    const QString a = numbered("a.pdf", 2);
+    const QString bad = makeFile(dir, "bad.pdf");
+    Module1::run_mode = "n";
+    ASSERT_TRUE(Module1::script_file_out.create(QDir(dir).filePath("rec.sts")));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage("Unable to read bad.pdf.");
+        dialogs.expectMessage("Pages duplicated from 1 files.");
+        drop(w->action_button, {a, bad});
+    }
+    EXPECT_EQ(Module1::files, (QStringList{QDir(dir).filePath("a_duplicated.pdf"), bad}));
+}

@@ -6,6 +6,8 @@
 #include "pages/rotate_flip/RotateWindow.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -108,3 +110,32 @@ TEST_F(RotateWindowTest, StepWrittenAndReplayed)
     expectStates(l, {{"rot", "270"}, {"ex_pages", "All", 0}});
     EXPECT_TRUE(l->sides(4)->isChecked());
 }
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+
+// With viewing on, only the last document's output is opened, once.
+TEST_F(RotateWindowTest, OnlyTheLastOutputIsOpened)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    Module1::view_imposed = true;
+    RotateWindow* w = open();
+    const QString a = numbered("a.pdf", 1), b = numbered("b.pdf", 1), c = numbered("c.pdf", 1);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage("3 Rotated files created.");
+        drop(w->action_button, {a, b, c});
+    }
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(QDir(dir).filePath("c_rotated.pdf"))});
+}
+
+#include "test_rotate_window.moc"
