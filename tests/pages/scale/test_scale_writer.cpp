@@ -3,6 +3,9 @@
 #include "PagesFixture.h"
 #include "pages/scale/ScaleWriter.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <functional>
 
 using namespace page_scale;
@@ -257,4 +260,26 @@ TEST_F(ScaleWriterTest, UnreadableInputWritesNothing)
     EXPECT_FALSE(r.written);
     EXPECT_EQ(r.message, "Unable to read bad.pdf.");
     EXPECT_FALSE(QFileInfo::exists(QDir(dir).filePath("bad_scaled.pdf")));
+}
+
+// "Random" bands: a colour of their own on each page, black at most 0.3.
+TEST_F(ScaleWriterTest, RandomBandsPerPage)
+{
+    const QString in = write("r.pdf", std::vector<pdffix::PageSpec>(12, sized(600, 800)));
+    ScaleOptions opt;
+    opt.s_width = "300";
+    opt.s_height = "300";
+    opt.exact = true;
+    opt.fillRow = "Random";
+    opt.fill_col = "Random";
+    const ScaleResult r = run(opt, in);
+    QSet<QString> colours;
+    const QRegularExpression fill("([\\d.]+) ([\\d.]+) ([\\d.]+) ([\\d.]+) k\\b");
+    for (int p = 1; p <= 12; ++p) {
+        const auto m = fill.match(QString::fromLatin1(pdffix::pageContent(r.pdf_out, p)));
+        ASSERT_TRUE(m.hasMatch()) << p;
+        EXPECT_LE(m.captured(4).toDouble(), 0.3 + 1e-9) << p;
+        colours << m.captured(0);
+    }
+    EXPECT_GT(colours.size(), 1);
 }
