@@ -3,6 +3,7 @@
 #include "pages/duplicate/DuplicateWindow.h"
 #include "pages/join/JoinWindow.h"
 #include "pages/page_order/PageWindow.h"
+#include "pages/resize/ResizeWindow.h"
 #include "pages/rotate_flip/RotateWindow.h"
 #include "pages/scale/ScaleWindow.h"
 #include "pages/split/SplitWindow.h"
@@ -22,6 +23,11 @@ void registerPagesWindows()
     });
     ui::registerWindow(QStringLiteral("page"), [] {
         auto* w = new PageWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("resize"), [] {
+        auto* w = new ResizeWindow;
         w->Event_Open();
         return w;
     });
@@ -51,5 +57,7 @@ ScaleWindow* scale() { return ui::window<ScaleWindow>(QStringLiteral("scale")); 
 RotateWindow* rotate() { return ui::window<RotateWindow>(QStringLiteral("rotate")); }
 
 DuplicateWindow* duplicate() { return ui::window<DuplicateWindow>(QStringLiteral("duplicate")); }
+
+ResizeWindow* resize() { return ui::window<ResizeWindow>(QStringLiteral("resize")); }
 
 JoinWindow* join() { return ui::window<JoinWindow>(QStringLiteral("join")); }

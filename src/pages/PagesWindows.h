@@ -4,6 +4,7 @@
 class DuplicateWindow;
 class JoinWindow;
 class PageWindow;
+class ResizeWindow;
 class RotateWindow;
 class ScaleWindow;
 class SplitWindow;
@@ -15,6 +16,7 @@ void registerPagesWindows();
 // (nullptr before registerPagesWindows).
 SplitWindow* split();
 PageWindow* page();
+ResizeWindow* resize();
 JoinWindow* join();
 ScaleWindow* scale();
 RotateWindow* rotate();
