@@ -5,6 +5,8 @@
 #include "pages/duplicate/DuplicateWindow.h"
 
 #include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
 
 class DuplicateWindowTest : public PagesTest
 {
@@ -113,4 +115,20 @@ TEST_F(DuplicateWindowTest, UnreadableDocumentIsNamedAndNotCounted)
         drop(w->action_button, {a, bad});
     }
     EXPECT_EQ(Module1::files, (QStringList{QDir(dir).filePath("a_duplicated.pdf"), bad}));
+}
+
+// While recording, the page-wise writer's caption and progress stay as it left them.
+TEST_F(DuplicateWindowTest, RecordingKeepsTheWritersState)
+{
+    DuplicateWindow* w = open();
+    act(w, {"+page_wise"});
+    Module1::run_mode = "n";
+    ASSERT_TRUE(Module1::script_file_out.create(QDir(dir).filePath("rec.sts")));
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage("a_duplicated.pdf file created with page duplicated 2 times.");
+    drop(w->action_button, {numbered("a.pdf", 3)});
+    EXPECT_EQ(w->action_button->text(), "Writing page wise duplicated PDF");
+    EXPECT_FALSE(w->progress->isHidden());
+    EXPECT_EQ(w->progress->maximum(), 3);
+    EXPECT_EQ(w->progress->value(), 3);
 }

@@ -61,6 +61,9 @@ TEST_F(RotateWindowTest, PageChoiceFillsTheField)
     EXPECT_EQ(w->sindex, 4);
     ui::setChecked(w->sides(3), true);
     expectStates(w, {{"ex_pages", "1", 1}});
+    ui::setText(w->ex_pages, "2-3");
+    ui::setChecked(w->sides(3), true); // chosen already: nothing runs
+    expectStates(w, {{"ex_pages", "2-3", 1}});
     ui::setChecked(w->sides(0), true);
     expectStates(w, {{"ex_pages", "Odd", 0}});
 }

@@ -65,6 +65,17 @@ TEST_P(PageStepsReplay, WaitsForResume)
     EXPECT_EQ(ui::existingWindow(rc.window), nullptr);
 }
 
+// Without documents the window stays open with the step's settings.
+TEST_P(PageStepsReplay, WithoutDocumentsTheWindowWaits)
+{
+    replayLine(GetParam().line);
+    QWidget* w = ui::window<ui::Window>(GetParam().window);
+    QTest::qWait(250);
+    EXPECT_EQ(ui::existingWindow(GetParam().window), w);
+    w->close();
+    QTest::qWait(10);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, PageStepsReplay,
     ::testing::Values(ReplayCase{"scale", "s_width~{none}50|sides~1,0,0,0", "a_scaled.pdf", 2},
