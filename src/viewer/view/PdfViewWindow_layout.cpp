@@ -67,7 +67,7 @@ void PdfViewWindow::build()
 
     // ---- "PDF VIEW"
     QWidget* v = viewTab;
-    zoom = put<QSlider>(v, "zoom", "", 400, 205, 390, 30);
+    zoom = put<QSlider>(v, "zoom", "", 400, 210, 390, 30);
     zoom->setOrientation(Qt::Horizontal);
     zoom->setRange(100, 1000);
     zoom->setValue(100);
@@ -75,22 +75,22 @@ void PdfViewWindow::build()
     zoom->setPageStep(50);
     zoom->setTracking(false);
     zoom->setTickPosition(QSlider::TicksBelow);
-    live = put<QCheckBox>(v, "live", "LIve Zoom", 400, 180, 130, 22);
+    live = put<QCheckBox>(v, "live", "LIve Zoom", 400, 184, 130, 22);
     live->setChecked(true);
-    label(v, "Label1", "X", 600, 238, 80, Qt::AlignHCenter);
-    label(v, "Label14", "Y", 685, 238, 80, Qt::AlignHCenter);
+    label(v, "Label1", "X", 600, 240, 80, Qt::AlignHCenter);
+    label(v, "Label14", "Y", 685, 240, 80, Qt::AlignHCenter);
     px_1 = readOnly(v, "px_1", 600, 285, 80);
     py_1 = readOnly(v, "py_1", 685, 285, 80);
     px_2 = readOnly(v, "px_2", 600, 310, 80);
     py_2 = readOnly(v, "py_2", 685, 310, 80);
     px_3 = readOnly(v, "px_3", 600, 335, 80);
     py_3 = readOnly(v, "py_3", 685, 335, 80);
-    p1_label = label(v, "p1_label", "Point 1", 505, 286, 90);
-    p2_label = label(v, "p2_label", "Point 2", 505, 311, 90);
-    Label6 = label(v, "Label6", "Distance", 495, 336, 100);
+    p1_label = label(v, "p1_label", "Point 1", 492, 286, 104);
+    p2_label = label(v, "p2_label", "Point 2", 492, 311, 104);
+    Label6 = label(v, "Label6", "Distance", 492, 336, 104);
     px_0 = readOnly(v, "px_0", 600, 260, 80);
     py_0 = readOnly(v, "py_0", 685, 260, 80);
-    label(v, "Label7", "Paper Size", 505, 261, 90);
+    label(v, "Label7", "Paper Size", 492, 261, 104);
     clear_button = put<QPushButton>(v, "clear_button", "C", 768, 334, 24, 24);
     hor = put<QScrollBar>(v, "hor", "", kCanvasLeft - 1, kCanvasTop + 462, 321, 15);
     hor->setOrientation(Qt::Horizontal);
@@ -104,26 +104,26 @@ void PdfViewWindow::build()
     }
     hor->setPageStep(1);
     ver->setPageStep(20);
-    view_res = put<QLineEdit>(v, "view_res", "150", 475, 145, 50, 22);
+    view_res = put<QLineEdit>(v, "view_res", "150", 475, 158, 50, 22);
     view_res->setAlignment(Qt::AlignRight);
-    label(v, "Label13", "Resolution", 400, 146, 72, Qt::AlignLeft);
+    label(v, "Label13", "Resolution", 400, 159, 72, Qt::AlignLeft);
     pdf_file1 = put<QLineEdit>(v, "pdf_file1", "", 495, 8, 230, 22);
     pdf_file1->setEnabled(false);
     label(v, "Label2", "PDF Filename", 385, 9, 105);
-    page_field = put<QLineEdit>(v, "page_field", "1", 640, 145, 50, 22);
+    page_field = put<QLineEdit>(v, "page_field", "1", 640, 158, 50, 22);
     page_field->setAlignment(Qt::AlignRight);
-    Prev_button = put<QPushButton>(v, "Prev_button", "<", 602, 144, 36, 24);
-    first_button = put<QPushButton>(v, "first_button", "<<", 564, 144, 36, 24);
-    next_button = put<QPushButton>(v, "next_button", ">", 692, 144, 36, 24);
-    last_button = put<QPushButton>(v, "last_button", ">>", 730, 144, 36, 24);
-    go_button = put<QPushButton>(v, "go_button", "GO", 640, 170, 50, 24);
-    unit_label = label(v, "unit_label", "Units : mm", 700, 180, 90, Qt::AlignHCenter);
+    Prev_button = put<QPushButton>(v, "Prev_button", "<", 602, 157, 36, 24);
+    first_button = put<QPushButton>(v, "first_button", "<<", 564, 157, 36, 24);
+    next_button = put<QPushButton>(v, "next_button", ">", 692, 157, 36, 24);
+    last_button = put<QPushButton>(v, "last_button", ">>", 730, 157, 36, 24);
+    go_button = put<QPushButton>(v, "go_button", "GO", 640, 184, 50, 24);
+    unit_label = label(v, "unit_label", "Units : mm", 700, 186, 90, Qt::AlignHCenter);
     pdf_canvas = new viewer::PageCanvas(v, &view);
     pdf_canvas->setObjectName(QStringLiteral("pdf_canvas"));
     pdf_canvas->setGeometry(kCanvasLeft, kCanvasTop, 320, 460);
     auto* hint = put<QLabel>(v, "Label28",
                              "Drop pdf files into the above button or Click the button to select pdf files",
-                             352, 116, 438, 26);
+                             352, 116, 438, 40);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     QFont f11 = hint->font();
@@ -137,8 +137,8 @@ void PdfViewWindow::build()
     measure_mode = popup(v, "measure_mode",
                          {"1 Point", "Centre - 2 Points", "Distance - 2 Points", "Ang.Dist - 2 Points",
                           "Angle - 2 Points", "White Space", "Color Space", "margins"},
-                         350, 335, 150);
-    anchor = popup(v, "anchor", {"Top Left", "Top Right", "Bottom Left", "Bottom Right"}, 350, 285, 150);
+                         350, 335, 140);
+    anchor = popup(v, "anchor", {"Top Left", "Top Right", "Bottom Left", "Bottom Right"}, 350, 285, 140);
     for (int i : {0, 1, 3, 2}) {
         auto* line = new QFrame(v);
         line->setObjectName(QStringLiteral("Frame"));
@@ -199,6 +199,9 @@ void PdfViewWindow::build()
     clear_margins = put<QPushButton>(v, "clear_margins", "Clear", 604, 432, 90, 24);
     save_data = put<QPushButton>(m, "save_data", "SAVE DATA", 640, 428, 110, 24);
     load_data = put<QPushButton>(m, "load_data", "LOAD DATA", 640, 456, 110, 24);
+    // The margin table's buttons come to life with the table's own handlers.
+    for (QPushButton* b : {PushButton1, get_range, save_data, load_data})
+        b->setEnabled(false);
     script_button = put<QPushButton>(this, "script_button", "SCRIPT", 50, 2, 60, 24);
     script_button->hide();
     for (QPushButton* b : findChildren<QPushButton*>()) {

@@ -128,9 +128,10 @@ TEST_F(OpacityTest, PagesKeepTheirDisplayedSizeAndStandUpright)
         EXPECT_EQ(pdffix::pageRotate(r.pdf_out, p), 0);
         // Opaque: the page looks as the input page is displayed (the first
         // is shown by its media box here, by its thin crop box alone).
-        if (p > 1)
+        if (p > 1) {
             EXPECT_LT(pdffix::meanDifference(pdffix::render(in, p), pdffix::render(r.pdf_out, p)), 4.0)
-            << "page " << p;
+                << "page " << p;
+        }
     }
 }
 
@@ -317,4 +318,23 @@ TEST_F(OpacityTest, DragFeedbackAndClosing)
     EXPECT_EQ(ui::captionColor(w->action_button), QColor(0, 0, 0));
     w->close();
     EXPECT_TRUE(Module1::openwindows.isEmpty());
+}
+
+// Built offscreen, every caption fits its box.
+TEST_F(OpacityTest, CaptionsFitTheirBoxes)
+{
+    Module1::copyright = "Copyright 2026 Torvane. All rights reserved.";
+    OpacityWindow* w = open();
+    for (auto* b : w->findChildren<QAbstractButton*>()) {
+        if (b->text().isEmpty())
+            continue;
+        const int indicator = qobject_cast<QPushButton*>(b) ? 8 : 24;
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + indicator, b->width())
+            << b->objectName().toStdString();
+    }
+    for (auto* l : w->findChildren<QLabel*>()) {
+        const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 1000), 0, l->text());
+        EXPECT_LE(need.width(), l->width()) << l->objectName().toStdString();
+        EXPECT_LE(need.height(), l->height()) << l->objectName().toStdString();
+    }
 }

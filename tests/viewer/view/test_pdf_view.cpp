@@ -343,3 +343,39 @@ TEST_F(PdfViewTest, PointLabels)
     EXPECT_TRUE(w->px_1->text().isEmpty());
     EXPECT_EQ(w->c_point, 1);
 }
+
+namespace {
+
+void expectCaptionsFit(const QWidget* w, const char* where)
+{
+    for (auto* b : w->findChildren<QAbstractButton*>()) {
+        if (b->text().isEmpty())
+            continue;
+        const int indicator = qobject_cast<QPushButton*>(b) ? 8 : 24;
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + indicator, b->width())
+            << where << " " << b->objectName().toStdString();
+    }
+    for (auto* l : w->findChildren<QLabel*>()) {
+        const int flags = l->wordWrap() ? int(Qt::TextWordWrap) : 0;
+        const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 1000), flags, l->text());
+        EXPECT_LE(need.width(), l->width()) << where << " " << l->objectName().toStdString();
+        EXPECT_LE(need.height(), l->height()) << where << " " << l->objectName().toStdString();
+    }
+    for (auto* p : w->findChildren<QComboBox*>())
+        for (int i = 0; i < p->count(); ++i)
+            EXPECT_LE(p->fontMetrics().horizontalAdvance(p->itemText(i)) + 24, p->width())
+                << where << " " << p->objectName().toStdString() << " " << p->itemText(i).toStdString();
+}
+
+} // namespace
+
+// Built offscreen, every caption fits its box, in every measure mode.
+TEST_F(PdfViewTest, CaptionsFitTheirBoxes)
+{
+    Module1::copyright = "Copyright 2026 Torvane. All rights reserved.";
+    PdfViewWindow* w = open();
+    for (int mode = 0; mode < w->measure_mode->count(); ++mode) {
+        ui::setIndex(w->measure_mode, mode);
+        expectCaptionsFit(w, qPrintable(w->measure_mode->currentText()));
+    }
+}
