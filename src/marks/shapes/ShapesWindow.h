@@ -71,7 +71,6 @@ public:
     void action_button_DragEnter(const QStringList& paths);
     void action_button_DragExit();
     void action_button_DropObject(const QStringList& paths);
-    void Timer1_Action();
     void script_button_Action();
     void do_action();
     void blank();

@@ -130,12 +130,6 @@ void ShapesWindow::action_button_DropObject(const QStringList& paths)
     run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
 }
 
-void ShapesWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
 void ShapesWindow::script_button_Action()
 {
     if (run_button::replayStep(action_button, [this] { do_action(); }))

@@ -366,3 +366,85 @@ TEST_F(ShapesWindowTest, ValuesThatWouldSplitTheStepAreRefusedWhenRecording)
     EXPECT_TRUE(d.messages().value(0).contains("dash_string"));
     EXPECT_FALSE(QFile::exists(dir + "/a_shapes.pdf"));
 }
+
+// Built offscreen, every caption of every shape type fits its box.
+TEST_F(ShapesWindowTest, CaptionsFitTheirBoxes)
+{
+    Module1::copyright = "Copyright 2026 Torvane. All rights reserved.";
+    ShapesWindow* w = open();
+    for (int n : {0, 1, 2, 3, 4, 0}) {
+        shape(w, n);
+        ui::setText(w->p_a, n == 0 ? "30" : "");
+        for (auto* b : w->findChildren<QAbstractButton*>()) {
+            if (b->text().isEmpty())
+                continue;
+            const int indicator = qobject_cast<QPushButton*>(b) ? 8 : 24;
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + indicator, b->width())
+                << b->objectName().toStdString();
+        }
+        for (auto* l : w->findChildren<QLabel*>()) {
+            const QRect need =
+                l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 1000), 0, l->text());
+            EXPECT_LE(need.width(), l->width()) << l->objectName().toStdString();
+            EXPECT_LE(need.height(), l->height()) << l->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(ShapesWindowTest, AReplayedStepRunsByItselfHandsOnAndCloses)
+{
+    const QString a = write("a.pdf", {blankPage(200, 200)});
+    const QString b = write("b.pdf", {blankPage(200, 200)});
+    Module1::run_mode = "r";
+    Module1::files = {a, b};
+    replayLine("line_box~0,1,0,0,0|anchor~4|p_x2~20|p_y2~20|fill_color_picker~1");
+    ScriptedDialogs d; // no message while replaying
+    QPointer<ShapesWindow> w = open();
+    EXPECT_EQ(w->fill_col->text(), "0 0 0 1");
+    QTest::qWait(300);
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+    EXPECT_EQ(Module1::files, (QStringList{dir + "/a_shapes.pdf", dir + "/b_shapes.pdf"}));
+    EXPECT_LT(grey(pdffix::render(dir + "/b_shapes.pdf", 1, 72), 200, 100, 100), 40);
+}
+
+TEST_F(ShapesWindowTest, AWaitingReplayResumesFromTheRunButton)
+{
+    const QString a = write("a.pdf", {blankPage(200, 200)});
+    Module1::run_mode = "r";
+    Module1::wait = true;
+    Module1::files = {a};
+    replayLine("line_box~0,1,0,0,0");
+    ScriptedDialogs d;
+    QPointer<ShapesWindow> w = open();
+    w->show();
+    QTest::qWait(300);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(w->action_button->text(), "RESUME");
+    w->action_button->click();
+    EXPECT_FALSE(Module1::wait);
+    EXPECT_EQ(Module1::files, (QStringList{dir + "/a_shapes.pdf"}));
+    QTest::qWait(10);
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+}
+
+TEST_F(ShapesWindowTest, DroppedFilesRunAtOnceAndCancelledDialogsRunNothing)
+{
+    ShapesWindow* w = open();
+    const QString a = write("a.pdf", {blankPage(200, 200)});
+    {
+        ScriptedDialogs d;
+        d.expectOpenFiles({});
+        Module1::files = {"keep.pdf"};
+        w->action_button->click();
+        EXPECT_EQ(Module1::files, QStringList{"keep.pdf"});
+    }
+    dragEnter(w->action_button, {a});
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(0, 255, 0));
+    dragLeave(w->action_button);
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(0, 0, 0));
+    ScriptedDialogs d;
+    d.expectMessage("a_shapes.pdf file created.");
+    drop(w->action_button, {a});
+    EXPECT_EQ(Module1::files, QStringList{a});
+    EXPECT_TRUE(QFile::exists(dir + "/a_shapes.pdf"));
+}
