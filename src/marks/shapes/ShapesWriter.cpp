@@ -74,6 +74,12 @@ void setAlpha(PdfEngine& pdf, ExtGState& rec, const QString& fill, const QString
     pdf.SetExtGState(pdf.CreateExtGState(rec));
 }
 
+// The value of item `i` of a split style string.
+QString item(const QStringList& items, int i)
+{
+    return i < items.size() ? items[i].section(QLatin1Char('@'), 1, 1) : QString();
+}
+
 void place(PdfEngine& pdf, const Geometry& g, const QString& ali)
 {
     pdf.TranslateCoords(g.x, g.y);
@@ -109,13 +115,13 @@ void gradientOutline(PdfEngine& pdf, int lbc, const Geometry& g, int mode)
 }
 
 void linearShadings(PdfEngine& pdf, const Geometry& g, const ShapesOptions& o,
-                    const QString& style, std::vector<int>& list)
+                    const QStringList& style, std::vector<int>& list)
 {
-    const QString angle = gradient::styleItem(style, 3);
+    const QString angle = item(style, 3);
     const bool horizontal = angle == QLatin1String("0") || angle == QLatin1String("180");
     const Axis a = gradientAxis(g, o.ali, horizontal);
     const double dx = a.ex - a.sx, dy = a.ey - a.sy;
-    const QList<gradient::Stop> rows = gradient::parseStops(gradient::styleItem(style, 4), '*');
+    const QList<gradient::Stop> rows = gradient::parseStops(item(style, 4), '*');
     QStringList colours;
     std::vector<double> locs;
     if (angle == QLatin1String("0") || angle == QLatin1String("90")) {
@@ -144,12 +150,12 @@ void linearShadings(PdfEngine& pdf, const Geometry& g, const ShapesOptions& o,
 }
 
 void radialShadings(PdfEngine& pdf, const Geometry& g, const ShapesOptions& o,
-                    const QString& style, std::vector<int>& list)
+                    const QStringList& style, std::vector<int>& list)
 {
     double cx = 0, cy = 0;
     radialCentre(g, o.ali, &cx, &cy);
     const double base = num::val(o.ang_rad) * g.w / 2;
-    const QList<gradient::Stop> stops = gradient::parseStops(gradient::styleItem(style, 4), '*');
+    const QList<gradient::Stop> stops = gradient::parseStops(item(style, 4), '*');
     double r = base;
     for (qsizetype k = 0; k + 1 < stops.size(); ++k) {
         const double inner =
@@ -162,12 +168,12 @@ void radialShadings(PdfEngine& pdf, const Geometry& g, const ShapesOptions& o,
 }
 
 void gradientBranch(PdfEngine& pdf, const Geometry& g, const ShapesOptions& o,
-                    const QString& style, double pgH, ExtGState& rec)
+                    const QStringList& style, double pgH, ExtGState& rec)
 {
     // Shadings are made in the coordinates before the placement: the engine
     // keeps them where they were computed.
     std::vector<int> list;
-    if (gradient::styleItem(style, 0) == QLatin1String("1"))
+    if (item(style, 0) == QLatin1String("1"))
         linearShadings(pdf, g, o, style, list);
     else
         radialShadings(pdf, g, o, style, list);
@@ -175,21 +181,21 @@ void gradientBranch(PdfEngine& pdf, const Geometry& g, const ShapesOptions& o,
     pdf.SaveGraphicState();
     gradientOutline(pdf, o.lbc, g, 10);
     pdf.ClipPath(1, 10);
-    const QString fillOpacity = gradient::styleItem(style, 8);
-    const QString strokeOpacity = gradient::styleItem(style, 9);
+    const QString fillOpacity = item(style, 8);
+    const QString strokeOpacity = item(style, 9);
     setAlpha(pdf, rec, fillOpacity, strokeOpacity);
     for (int h : list)
         pdf.ApplyShading(h);
     pdf.RestoreGraphicState();
     // The outline, when the shape has a stroke colour, over the gradient.
-    const QString stroke = gradient::styleItem(style, 6);
+    const QString stroke = item(style, 6);
     if (isNone(stroke) || o.lbc < 0 || o.lbc > 4)
         return;
     pdf.SetStrokeColor(components(stroke));
     const Dash d = dashPattern(o, pgH);
     pdf.SetLineDashPattern(d.pattern, d.phase);
     setAlpha(pdf, rec, fillOpacity, strokeOpacity);
-    pdf.SetLineWidth(num::val(gradient::styleItem(style, 7)));
+    pdf.SetLineWidth(num::val(item(style, 7)));
     gradientOutline(pdf, o.lbc, g, 4);
 }
 
@@ -275,16 +281,19 @@ QString colourProblem(const ShapesOptions& o)
     return {};
 }
 
-bool pageSelected(const QString& pageText, int page)
+QSet<int> selectedPages(const QString& pageText)
 {
-    for (const QString& f : pageText.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    QSet<int> pages;
+    for (QStringView f : QStringView(pageText).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const int n = f.trimmed().toInt(&ok);
-        if (ok && n == page)
-            return true;
+        if (ok)
+            pages.insert(n);
     }
-    return false;
+    return pages;
 }
+
+bool pageSelected(const QString& pageText, int page) { return selectedPages(pageText).contains(page); }
 
 double toPoints(const QString& text, const QString& unit, bool keepSign)
 {
@@ -413,16 +422,19 @@ void drawShapes(PdfEngine& pdf, const ShapesOptions& o, double pgW, double pgH)
     const QString style = gradientFill ? o.gradient : QString();
     const bool gradientBranchOn = style.left(6).compare(QLatin1String("linear"),
                                                         Qt::CaseInsensitive) == 0;
+    // The settings are a snapshot: every copy has the same geometry and style.
+    const QStringList items = style.split(QLatin1Char('%'));
+    const Geometry g = geometry(o, pgW, pgH);
+    const double stepX = toPoints(o.r_x, o.unit, true), stepY = toPoints(o.r_y, o.unit, true);
     const int copies = copyCount(o);
     for (int i = 1; i <= copies; ++i) {
-        const Geometry g = geometry(o, pgW, pgH);
         pdf.SaveGraphicState();
         if (gradientBranchOn)
-            gradientBranch(pdf, g, o, style, pgH, rec);
+            gradientBranch(pdf, g, o, items, pgH, rec);
         else
             plainBranch(pdf, g, o, pgH, rec);
         pdf.RestoreGraphicState();
-        pdf.TranslateCoords(toPoints(o.r_x, o.unit, true), toPoints(o.r_y, o.unit, true));
+        pdf.TranslateCoords(stepX, stepY);
     }
     pdf.RestoreGraphicState();
 }
@@ -440,7 +452,7 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const ShapesOptions&
         return r;
     }
     pdf.CreateNewPDF(r.out);
-    const QString pageText = pagerange::expand(o.pages, n, pagerange::Flavour::Full);
+    const QSet<int> chosen = selectedPages(pagerange::expand(o.pages, n, pagerange::Flavour::Full));
     for (int i = 1; i <= n; ++i) {
         int tpl = pdf.ImportPage(i);
         const impose::DisplayedSize s = impose::displayedSize(pdf, i);
@@ -451,7 +463,7 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const ShapesOptions&
         if (s.rotation > 0)
             tpl = pdf.RotateTemplate(tpl, s.rotation, false);
         pdf.PlaceTemplateEx(tpl, 0, 0, s.w, s.h);
-        if (pageSelected(pageText, i))
+        if (chosen.contains(i))
             drawShapes(pdf, o, s.w, s.h);
     }
     if (!pdf.CloseFile()) {

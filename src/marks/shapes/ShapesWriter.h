@@ -4,6 +4,7 @@
 
 #include "marks/shapes/ShapesOptions.h"
 
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -22,6 +23,8 @@ QString colourProblem(const ShapesOptions& o);
 // Whether `page` is listed in the expanded page text (",1,2,"); numbers are
 // compared by value, so "05" selects page 5.
 bool pageSelected(const QString& pageText, int page);
+// The page numbers of the expanded page text, read once.
+QSet<int> selectedPages(const QString& pageText);
 
 // A length text in points, as the unit conversion rounds it (two decimals).
 double toPoints(const QString& text, const QString& unit, bool keepSign);

@@ -248,3 +248,14 @@ TEST_F(ShapesWriterTest, AGradientShapeGetsItsOutlineStroked)
     const QImage plain = run(o, blankPage(300, 300));
     EXPECT_GT(grey(plain, 300, 150 + 50, 150), 230);
 }
+
+TEST_F(ShapesWriterTest, AnOutputThatCannotBeWrittenIsNamed)
+{
+    const QString in = write("d.pdf", {blankPage(200, 200)});
+    ASSERT_TRUE(QDir(dir).mkdir("d_shapes.pdf")); // a folder stands in the way
+    const shapes::Outcome r = shapes::writeDocument(*Module1::pdfo, in, box("10", "10"));
+    Module1::pdfo->CloseImportFile();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.problem.startsWith("Unable to write d_shapes.pdf\r")) << r.problem.toStdString();
+    EXPECT_TRUE(QFileInfo(dir + "/d_shapes.pdf").isDir());
+}
