@@ -259,3 +259,29 @@ TEST_F(ShapesWriterTest, AnOutputThatCannotBeWrittenIsNamed)
     EXPECT_TRUE(r.problem.startsWith("Unable to write d_shapes.pdf\r")) << r.problem.toStdString();
     EXPECT_TRUE(QFileInfo(dir + "/d_shapes.pdf").isDir());
 }
+
+TEST_F(ShapesWriterTest, GradientAnglesOneEightyAndTwoSeventyRunFromTheLastStop)
+{
+    struct Case
+    {
+        const char* angle;
+        double darkX, darkY, lightX, lightY;
+    };
+    // A 100 x 40 pt box from (100, 100); stops black at 0, white at 0.25 and
+    // 1: mirrored, black lies at the far end.
+    const Case cases[] = {{"0", 104, 120, 196, 120},
+                          {"180", 196, 120, 104, 120},
+                          {"90", 150, 102, 150, 138},
+                          {"270", 150, 138, 150, 102}};
+    for (const Case& c : cases) {
+        ShapesOptions o = box("35.28", "14.11");
+        o.ali = "LB";
+        o.p_x1 = "35.28";
+        o.p_y1 = "35.28";
+        o.fill_col = "Gradient";
+        o.gradient = style(true, c.angle, "0 0 0 1*0$0 0 0 0*0.25$0 0 0 0*1");
+        const QImage img = run(o, blankPage(300, 300));
+        EXPECT_LT(grey(img, 300, c.darkX, c.darkY), 80) << c.angle;
+        EXPECT_GT(grey(img, 300, c.lightX, c.lightY), 215) << c.angle;
+    }
+}
