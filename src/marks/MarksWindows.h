@@ -1,10 +1,11 @@
-// The marks modules' windows, registered by name with the window registry.
+// The marking windows, registered by name for the main window and the script
+// replay.
 #pragma once
 
 class OpacityWindow;
 
-// Registers the marks windows ("opacity"); call once at start-up.
+// Registers "shapes" and "opacity"; call once at start-up.
 void registerMarksWindows();
 
-// The single instance: the open one, or a new one built and opened.
+// The opacity window's single instance: the open one, or a new one built and opened.
 OpacityWindow* opacity();
