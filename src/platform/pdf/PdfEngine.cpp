@@ -836,32 +836,12 @@ double PdfEngine::GetTemplHeight(int t) const
 // Operators bringing the graphics state back to a page's initial state, so a
 // placed page draws as it does alone whatever the sheet set before. Device
 // independent parameters only; the font has no initial value to return to.
-static QByteArray initialStateOps(PdfEngine::Impl& d)
+// An ExtGState set by the caller (opacity, overprint) is kept on purpose: it
+// applies to everything painted next, placed pages included.
+static QByteArray initialStateOps()
 {
-    QByteArray ops = "0 g 0 G 1 w 0 J 0 j 10 M [] 0 d 0 Tc 0 Tw 100 Tz 0 TL 0 Ts 0 Tr "
-                     "/RelativeColorimetric ri 1 i\n";
-    // Transparency, blend and overprint come from ExtGStates: reset them when
-    // the page has used any.
-    auto* p = d.page();
-    auto used = p->resources.getKey("/ExtGState");
-    if (!used.isDictionary() || used.getKeys().empty())
-        return ops;
-    OutDoc& doc = *d.doc;
-    const std::string key = "initial state";
-    int h;
-    if (auto it = doc.extGStateByKey.find(key); it != doc.extGStateByKey.end()) {
-        h = it->second;
-    } else {
-        auto gs = QPDFObjectHandle::parse("<< /Type /ExtGState /CA 1 /ca 1 /BM /Normal /SMask /None "
-                                          "/AIS false /TK true /OP false /op false /OPM 0 >>");
-        doc.extGStates.push_back(doc.pdf->makeIndirectObject(gs));
-        h = int(doc.extGStates.size()) - 1;
-        doc.extGStateByKey[key] = h;
-    }
-    ops += '/';
-    ops += d.addResource("/ExtGState", doc.extGStates[size_t(h)]).c_str();
-    ops += " gs\n";
-    return ops;
+    return "0 g 0 G 1 w 0 J 0 j 10 M [] 0 d 0 Tc 0 Tw 100 Tz 0 TL 0 Ts 0 Tr "
+           "/RelativeColorimetric ri 1 i\n";
 }
 
 bool PdfEngine::PlaceTemplateEx(int t, double x, double y, double w, double h)
@@ -892,7 +872,7 @@ bool PdfEngine::PlaceTemplateEx(int t, double x, double y, double w, double h)
     const std::string name = d->addResource("/XObject", tp->xobj);
     QByteArray ops = "q\n";
     putCm(ops, full.then(*inv));
-    ops += initialStateOps(*d);
+    ops += initialStateOps();
     ops += '/';
     ops += name.c_str();
     ops += " Do\nQ\n";

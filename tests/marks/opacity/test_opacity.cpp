@@ -137,8 +137,6 @@ TEST_F(OpacityTest, PagesKeepTheirDisplayedSizeAndStandUpright)
 
 TEST_F(OpacityTest, AHalfOpaquePageIsLighterWhenRendered)
 {
-    GTEST_SKIP() << "PlaceTemplateEx resets /CA and /ca to 1 inside a placed page, so the "
-                    "state set before it does not reach the page";
     const QString in = numbered("one.pdf", 1);
     page_opacity::OpacityOptions o;
     o.strokeText = o.fillText = "50";
