@@ -1,10 +1,13 @@
-// Benchmark: the multiple-copies writer imposing a generated A6 PDF 8-up on
-// SRA3 (2 x 4 landscape copies a sheet, cut marks round the grid; then also a
-// job line naming the sheet, which makes every sheet's content its own), beside a plain QPDF copy of the same pages written with the
-// same settings, at 200 and at 2,000 pages. Each run is a child process so its
-// peak memory is its own.
+// Benchmark: the multiple-copies writer imposing a generated A6 PDF of
+// distinct pages 9-up on SRA3 (3 x 3 portrait copies a sheet, cut marks round
+// the grid; then also a job line naming the sheet, which makes every sheet's
+// content its own), beside a plain QPDF copy of the same pages written with
+// the same settings, at a tenth of the pages and at all of them (2,000 and
+// 20,000 by default). Each run is a child process so its peak memory is its
+// own; the peak at the larger count against the smaller one shows whether
+// memory stays flat in the page count.
 //
-// Usage: bench_ups [pages, default 2000]
+// Usage: bench_ups [pages, default 20000] [runs, default 3]
 //        bench_ups --generate|--ups|--ups-job|--raw <pages|input> <output>
 #include "BenchKit.h"
 #include "app/Module1.h"
@@ -52,10 +55,12 @@ int runUps(const std::string& in, const std::string& out, bool jobLine)
     opt.job_color_picker_text = "None";
     opt.job_desc = jobLine ? "[filename] [pageof]" : "";
     opt.job_desc_size = "8";
+    opt.rows = opt.columns = "3";
+    opt.xg = opt.yg = "0";
     PdfEngine e;
     const impose::UpsResult r = impose::write_ups(opt, e, QString::fromStdString(in));
     e.CloseImportFile();
-    if (!r.imposed || r.total != 8) {
+    if (!r.imposed || r.total != 9) {
         std::fprintf(stderr, "%s (%d copies)\n", qPrintable(r.message), r.total);
         return 1;
     }
@@ -76,24 +81,24 @@ int main(int argc, char** argv)
         if (mode == "--raw")
             return runRawCopy(argv[2], argv[3]);
         if (mode == "--generate") {
-            generate(argv[3], std::max(1, std::atoi(argv[2])), 12, true);
+            generate(argv[3], std::max(1, std::atoi(argv[2])), 12);
             return 0;
         }
     }
     QCoreApplication app(argc, argv);
-    const int pages = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
+    const int pages = argc > 1 ? std::max(10, std::atoi(argv[1])) : 20000;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     QTemporaryDir dir;
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
-    const int runs = 5;
-    std::printf("%-34s %8s %10s %14s   against the raw copy\n", "median of 5 runs", "time s", "peak MB",
+    std::printf("%-34s %8s %10s %14s   against the raw copy\n", qPrintable(QString("median of %1 runs").arg(runs)), "time s", "peak MB",
                 "output bytes");
-    long upsPeak[2] = {0, 0}, rawPeak[2] = {0, 0};
+    long upsPeak[2] = {0, 0}, jobPeak[2] = {0, 0}, rawPeak[2] = {0, 0};
     int k = 0;
     for (int n : {pages / 10, pages}) {
         const std::string in = (dir.path() + "/a6_" + QString::number(n) + ".pdf").toStdString();
         const pid_t pid = fork();
         if (pid == 0) {
-            generate(in, n, 12, true);
+            generate(in, n, 12);
             _exit(0);
         }
         waitpid(pid, nullptr, 0);
@@ -110,12 +115,14 @@ int main(int argc, char** argv)
                         double(r.peakKb) / double(raw.peakKb));
         };
         line("raw QPDF copy", raw);
-        line("8-up, cut marks", ups);
-        line("8-up, marks, job line", job);
+        line("9-up, cut marks", ups);
+        line("9-up, marks, job line", job);
         rawPeak[k] = raw.peakKb;
-        upsPeak[k++] = ups.peakKb;
+        upsPeak[k] = ups.peakKb;
+        jobPeak[k++] = job.peakKb;
     }
-    std::printf("peak memory, %d pages against %d: 8-up x%.2f, raw copy x%.2f\n", pages, pages / 10,
-                double(upsPeak[1]) / double(upsPeak[0]), double(rawPeak[1]) / double(rawPeak[0]));
+    std::printf("peak memory, %d pages against %d: 9-up x%.2f, with job line x%.2f, raw copy x%.2f\n", pages,
+                pages / 10, double(upsPeak[1]) / double(upsPeak[0]), double(jobPeak[1]) / double(jobPeak[0]),
+                double(rawPeak[1]) / double(rawPeak[0]));
     return 0;
 }

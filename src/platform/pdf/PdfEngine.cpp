@@ -526,16 +526,30 @@ bool PdfEngine::ReOpenImportFile(int handle)
     return true;
 }
 
+// A file document no longer holds a closed import's parsed objects: what it
+// copied reads its data from the file, or from the spool once written.
+static void dropImport(PdfEngine::Impl& d, int handle)
+{
+    auto it = d.imports.find(handle);
+    if (it == d.imports.end())
+        return;
+    if (d.doc && !d.doc->file.isEmpty()) {
+        auto& sources = d.doc->sources;
+        sources.erase(std::remove(sources.begin(), sources.end(), it->second.pdf), sources.end());
+    }
+    d.imports.erase(it);
+}
+
 bool PdfEngine::CloseImportFile()
 {
-    d->imports.erase(d->currentImport);
+    dropImport(*d, d->currentImport);
     d->currentImport = -1;
     return true;
 }
 
 bool PdfEngine::CloseImportFileEx(int handle)
 {
-    d->imports.erase(handle);
+    dropImport(*d, handle);
     if (d->currentImport == handle)
         d->currentImport = -1;
     return true;

@@ -551,3 +551,19 @@ TEST_F(UpsWriterTest, SpreadingKeepsTheMixedStripAndBandOnTheSheet)
                     << "copies " << a << " and " << b << " overlap";
     }
 }
+
+// Sheets written as they end give the file a sheet set held whole gives:
+// every page repeated with cut marks and a job line naming the sheet.
+TEST_F(UpsWriterTest, SheetsWrittenAsTheyEndEqualSheetsHeldWhole)
+{
+    opt.cut_marks = true;
+    opt.bleed = "3";
+    opt.job_desc = "[filename] [pageof]";
+    auto pages = kit::samePages(5, 100, 100);
+    pages[2].rotate = 90;
+    const QString in = input("cards.pdf", pages);
+    EXPECT_TRUE(kit::streamedEqualsHeld(*engine, [&] {
+        const auto r = run(in);
+        return r.imposed ? r.pdf_out : QString();
+    }, 3));
+}

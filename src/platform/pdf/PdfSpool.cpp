@@ -1,0 +1,537 @@
+// Writing a file-bound output document while it is made (see PdfSpool_p.h).
+#include "PdfSpool_p.h"
+
+#include "PdfEngine_p.h"
+
+#include <qpdf/Buffer.hh>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+namespace pdfcore {
+
+// The temporary file: buffered appends, reads of what was written.
+class SpoolFile
+{
+public:
+    QTemporaryFile tmp;
+    std::string buf;
+    long long flushed = 0; // bytes on disk
+    bool failed = false;
+    QString error;
+    // Written stream data by object number: offset and length.
+    std::map<QPDFObjGen, std::pair<long long, long long>> streams;
+
+    long long pos() const { return flushed + (long long)buf.size(); }
+    void put(const char* p, size_t n)
+    {
+        buf.append(p, n);
+        if (buf.size() >= (1u << 20))
+            flush();
+    }
+    void put(const std::string& s) { put(s.data(), s.size()); }
+    void put(const QByteArray& s) { put(s.constData(), size_t(s.size())); }
+    void fail(const QString& why)
+    {
+        if (!failed) {
+            failed = true;
+            error = why;
+        }
+    }
+    bool flush()
+    {
+        const char* p = buf.data();
+        size_t left = buf.size();
+        while (left > 0 && !failed) {
+            const ssize_t n = ::write(tmp.handle(), p, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                fail(QString::fromLocal8Bit(std::strerror(errno)));
+                break;
+            }
+            p += n;
+            left -= size_t(n);
+        }
+        flushed += (long long)buf.size();
+        buf.clear();
+        return !failed;
+    }
+    std::string read(long long offset, long long length)
+    {
+        if (offset + length > flushed)
+            flush();
+        std::string out(size_t(length), '\0');
+        long long done = 0;
+        while (done < length) {
+            const ssize_t n = ::pread(tmp.handle(), out.data() + done, size_t(length - done), off_t(offset + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw std::runtime_error("cannot read back the temporary output file");
+            done += n;
+        }
+        return out;
+    }
+};
+
+namespace {
+
+// Data of written streams, read back from the file.
+class SpoolReader : public QPDFObjectHandle::StreamDataProvider
+{
+public:
+    explicit SpoolReader(std::shared_ptr<SpoolFile> file) : file_(std::move(file)) {}
+    void provideStreamData(QPDFObjGen const& og, Pipeline* pipeline) override
+    {
+        auto it = file_->streams.find(og);
+        if (it != file_->streams.end()) {
+            const std::string data = file_->read(it->second.first, it->second.second);
+            pipeline->write(reinterpret_cast<const unsigned char*>(data.data()), data.size());
+        }
+        pipeline->finish();
+    }
+
+private:
+    std::shared_ptr<SpoolFile> file_;
+};
+
+// Indirect objects a value refers to (direct parts walked through).
+// /Parent links are reported as `skipped`: they lead up a tree, not to what
+// the object needs.
+void refsOf(QPDFObjectHandle o, std::vector<QPDFObjectHandle>& out, std::vector<QPDFObjectHandle>* skipped,
+            bool top = true)
+{
+    if (!top && o.isIndirect()) {
+        out.push_back(o);
+        return;
+    }
+    if (o.isStream()) {
+        for (auto const& [key, value] : o.getDict().ditems())
+            if (key != "/Length")
+                refsOf(value, out, skipped, false);
+    } else if (o.isDictionary()) {
+        for (auto const& [key, value] : o.ditems()) {
+            if (skipped && (key == "/Parent" || key == "/Annots" || key == "/P")) {
+                refsOf(value, *skipped, nullptr, false);
+                continue;
+            }
+            refsOf(value, out, skipped, false);
+        }
+    } else if (o.isArray()) {
+        for (auto const& item : o.aitems())
+            refsOf(item, out, skipped, false);
+    }
+}
+
+std::string objHeader(int id, int gen)
+{
+    return std::to_string(id) + " " + std::to_string(gen) + " obj\n";
+}
+
+void putBytes(std::string& s, unsigned long long v, int width)
+{
+    for (int i = width - 1; i >= 0; --i)
+        s += char((v >> (8 * i)) & 0xff);
+}
+
+int bytesFor(unsigned long long v)
+{
+    int n = 1;
+    while (v >>= 8)
+        ++n;
+    return n;
+}
+
+std::string hexOf(const QByteArray& b)
+{
+    return b.toHex().toUpper().toStdString();
+}
+
+} // namespace
+
+std::unique_ptr<Spool> Spool::open(QPDF& pdf, const QString& target, QString* error)
+{
+    auto file = std::make_shared<SpoolFile>();
+    const QFileInfo fi(target);
+    file->tmp.setFileTemplate(fi.absolutePath() + "/." + fi.fileName() + ".XXXXXX.part");
+    if (!file->tmp.open()) {
+        if (error)
+            *error = file->tmp.errorString();
+        return nullptr;
+    }
+    std::unique_ptr<Spool> s(new Spool(pdf, file));
+    static const char header[] = "%PDF-1.6\n%\xbf\xf7\xa2\xfe\n";
+    file->put(header, sizeof header - 1);
+    return s;
+}
+
+Spool::Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file)
+    : pdf_(pdf), file_(std::move(file)), reader_(std::make_shared<SpoolReader>(file_))
+{
+}
+
+Spool::~Spool() = default; // the file removes itself unless committed
+
+QString Spool::path() const { return file_->tmp.fileName(); }
+bool Spool::failed() const { return file_->failed; }
+QString Spool::error() const { return file_->error; }
+
+size_t Spool::written() const
+{
+    size_t n = 0;
+    for (auto const& l : locs_)
+        if (l.offset >= 0 || l.stream != 0)
+            ++n;
+    return n;
+}
+
+Spool::Loc& Spool::loc(int id)
+{
+    if (size_t(id) >= locs_.size())
+        locs_.resize(size_t(id) + 1 + locs_.size() / 2);
+    return locs_[size_t(id)];
+}
+
+bool Spool::isWritten(QPDFObjGen og) const
+{
+    auto it = ids_.find(og);
+    if (it == ids_.end() || size_t(it->second) >= locs_.size())
+        return false;
+    const Loc& l = locs_[size_t(it->second)];
+    return l.offset >= 0 || l.stream != 0;
+}
+
+int Spool::outId(QPDFObjGen og)
+{
+    auto [it, added] = ids_.emplace(og, 0);
+    if (added)
+        it->second = ++lastId_;
+    return it->second;
+}
+
+namespace {
+
+bool plainName(const std::string& n)
+{
+    if (n.size() < 2 || n[0] != '/')
+        return false;
+    for (size_t i = 1; i < n.size(); ++i) {
+        const unsigned char c = uchar(n[i]);
+        if (c <= 32 || c >= 127 || std::strchr("()<>[]{}/%#", c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top)
+{
+    if (!top && o.isIndirect()) {
+        out += std::to_string(outId(o.getObjGen()));
+        out += " 0 R";
+        return;
+    }
+    if (o.isDictionary()) {
+        out += "<<";
+        for (auto [key, value] : o.ditems()) {
+            if (value.isNull())
+                continue;
+            out += ' ';
+            out += plainName(key) ? key : QPDFObjectHandle::newName(key).unparse();
+            out += ' ';
+            unparse(value, out, false);
+        }
+        out += " >>";
+    } else if (o.isArray()) {
+        out += '[';
+        for (auto const& item : o.aitems()) {
+            out += ' ';
+            unparse(item, out, false);
+        }
+        out += " ]";
+    } else if (o.isInitialized()) {
+        out += top ? o.unparseResolved() : o.unparse();
+    } else {
+        out += "null";
+    }
+}
+
+void Spool::writeStream(QPDFObjectHandle s)
+{
+    const int id = outId(s.getObjGen());
+    QPDFObjectHandle dict = s.getDict();
+    QPDFObjectHandle filter = dict.getKey("/Filter");
+    QPDFObjectHandle parms = dict.getKey("/DecodeParms");
+    std::shared_ptr<Buffer> raw = s.getRawStreamData();
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(raw->getBuffer()),
+                                              qsizetype(raw->getSize()));
+    QByteArray packed;
+    const bool compress = filter.isNull() || (filter.isArray() && filter.getArrayNItems() == 0);
+    if (compress) {
+        // Unfiltered data (fonts, forms made of several streams) is deflated.
+        packed = deflateContent(data);
+        if (!packed.isEmpty() || data.isEmpty()) {
+            data = packed;
+            filter = QPDFObjectHandle::newName("/FlateDecode");
+            parms = QPDFObjectHandle::newNull();
+        } else {
+            filter = QPDFObjectHandle::newNull();
+        }
+    }
+    QPDFObjectHandle written = dict.shallowCopy();
+    written.replaceKey("/Length", QPDFObjectHandle::newInteger(data.size()));
+    if (filter.isNull())
+        written.removeKey("/Filter");
+    else
+        written.replaceKey("/Filter", filter);
+    if (parms.isNull())
+        written.removeKey("/DecodeParms");
+    else
+        written.replaceKey("/DecodeParms", parms);
+    loc(id).offset = file_->pos();
+    std::string text = objHeader(id, 0);
+    unparse(written, text, false);
+    file_->put(text);
+    file_->put("\nstream\n", 8);
+    const long long at = file_->pos();
+    file_->put(data);
+    file_->put("\nendstream\nendobj\n", 18);
+    if (file_->failed)
+        return;
+    file_->streams[s.getObjGen()] = {at, data.size()};
+    // From now on the data comes back from the file.
+    s.replaceStreamData(reader_, filter, parms);
+}
+
+void Spool::queueObject(QPDFObjectHandle o)
+{
+    const int id = outId(o.getObjGen());
+    std::string body;
+    unparse(o, body, true);
+    loc(id).stream = -1;
+    batch_.emplace_back(id, std::move(body));
+    if (batch_.size() >= 100)
+        flushObjectStream();
+}
+
+void Spool::flushObjectStream()
+{
+    if (batch_.empty())
+        return;
+    const int sid = ++lastId_;
+    std::string head, bodies;
+    for (size_t i = 0; i < batch_.size(); ++i) {
+        head += std::to_string(batch_[i].first) + " " + std::to_string(bodies.size()) + " ";
+        bodies += batch_[i].second;
+        bodies += '\n';
+        Loc& l = loc(batch_[i].first);
+        l.stream = sid;
+        l.index = int(i);
+    }
+    head.back() = '\n';
+    const QByteArray plain = QByteArray::fromStdString(head + bodies);
+    const QByteArray packed = CompressZLib(plain, 9);
+    loc(sid).offset = file_->pos();
+    file_->put(objHeader(sid, 0));
+    file_->put("<< /Type /ObjStm /N " + std::to_string(batch_.size()) + " /First " + std::to_string(head.size())
+               + " /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n");
+    file_->put(packed);
+    file_->put("\nendstream\nendobj\n", 18);
+    batch_.clear();
+}
+
+void Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen)
+{
+    if (file_->failed || finished_ || !page.isDictionary())
+        return;
+    std::vector<QPDFObjectHandle> todo, skipped;
+    refsOf(page, todo, &skipped);
+    std::set<QPDFObjGen> seen;
+    while (!todo.empty()) {
+        QPDFObjectHandle o = todo.back();
+        todo.pop_back();
+        const QPDFObjGen id = o.getObjGen();
+        if (isWritten(id) || settled_.count(id) || !seen.insert(id).second)
+            continue;
+        if (keepOpen.count(o.getObjGen())) {
+            roots_.insert(o.getObjGen());
+            continue;
+        }
+        if (o.isStream()) {
+            refsOf(o, todo, nullptr);
+            writeStream(o);
+            continue;
+        }
+        // Non-stream objects stay in memory until finish(); what they lead to
+        // is walked once. Other pages and their annotations are not followed.
+        roots_.insert(o.getObjGen());
+        if (o.isDictionary() && (o.getKey("/Type").isNameAndEquals("/Page")
+                                 || o.getKey("/Type").isNameAndEquals("/Annot")))
+            continue;
+        settled_.insert(id);
+        refsOf(o, todo, &skipped);
+    }
+    for (auto& o : skipped)
+        if (o.isIndirect() && !isWritten(o.getObjGen()))
+            roots_.insert(o.getObjGen());
+}
+
+bool Spool::finish()
+{
+    if (finished_)
+        return !file_->failed;
+    finished_ = true;
+    try {
+        QPDFObjectHandle trailer = pdf_.getTrailer();
+        QPDFObjectHandle info = trailer.getKey("/Info");
+        if (info.isDictionary() && !info.isIndirect()) {
+            info = pdf_.makeIndirectObject(info);
+            trailer.replaceKey("/Info", info);
+        }
+        std::vector<QPDFObjectHandle> todo;
+        todo.push_back(trailer.getKey("/Root"));
+        if (info.isIndirect())
+            todo.push_back(info);
+        for (auto const& og : roots_)
+            todo.push_back(pdf_.getObject(og));
+        std::set<QPDFObjGen> seen;
+        while (!todo.empty()) {
+            QPDFObjectHandle o = todo.back();
+            todo.pop_back();
+            if (!o.isIndirect())
+                continue;
+            const QPDFObjGen id = o.getObjGen();
+            if (isWritten(id) || !seen.insert(id).second)
+                continue;
+            refsOf(o, todo, nullptr);
+            if (o.isStream())
+                writeStream(o);
+            else
+                queueObject(o);
+        }
+        // Numbers given to references that lead nowhere: null objects.
+        for (int id = 1; id <= lastId_; ++id) {
+            Loc& l = loc(id);
+            if (l.offset < 0 && l.stream == 0) {
+                l.stream = -1;
+                batch_.emplace_back(id, "null");
+                if (batch_.size() >= 100)
+                    flushObjectStream();
+            }
+        }
+        flushObjectStream();
+        writeXref();
+        file_->flush();
+        if (!file_->failed && ::fdatasync(file_->tmp.handle()) != 0)
+            file_->fail(QString::fromLocal8Bit(std::strerror(errno)));
+    } catch (std::exception& e) {
+        file_->fail(QString::fromLocal8Bit(e.what()));
+    }
+    return !file_->failed;
+}
+
+void Spool::writeXref()
+{
+    long long maxField = 0;
+    for (int i = 1; i <= lastId_; ++i) {
+        const Loc& l = loc(i);
+        maxField = std::max(maxField, l.offset >= 0 ? l.offset : (long long)l.stream);
+    }
+    const int xid = lastId_ + 1;
+    const long long xoff = file_->pos();
+    maxField = std::max(maxField, xoff);
+    const int w2 = bytesFor((unsigned long long)maxField);
+    const int rowLen = 1 + w2 + 1;
+    // Rows with the PNG "up" predictor: each byte minus the one above it.
+    std::string rows, prev(size_t(rowLen), '\0');
+    rows.reserve(size_t(xid + 1) * size_t(rowLen + 1));
+    for (int id = 0; id <= xid; ++id) {
+        std::string row;
+        if (id == 0) {
+            putBytes(row, 0, 1);
+            putBytes(row, 0, w2);
+            putBytes(row, 0, 1);
+        } else if (id == xid) {
+            putBytes(row, 1, 1);
+            putBytes(row, (unsigned long long)xoff, w2);
+            putBytes(row, 0, 1);
+        } else {
+            const Loc& l = loc(id);
+            if (l.offset >= 0) {
+                putBytes(row, 1, 1);
+                putBytes(row, (unsigned long long)l.offset, w2);
+                putBytes(row, 0, 1);
+            } else if (l.stream > 0) {
+                putBytes(row, 2, 1);
+                putBytes(row, (unsigned long long)l.stream, w2);
+                putBytes(row, (unsigned long long)l.index, 1);
+            } else {
+                putBytes(row, 0, 1);
+                putBytes(row, 0, w2);
+                putBytes(row, 0, 1);
+            }
+        }
+        rows += char(2);
+        for (int k = 0; k < rowLen; ++k)
+            rows += char(uint8_t(row[size_t(k)]) - uint8_t(prev[size_t(k)]));
+        prev = row;
+    }
+    const QByteArray packed = CompressZLib(QByteArray::fromStdString(rows), 9);
+    QByteArray idBytes(16, Qt::Uninitialized);
+    for (int i = 0; i < 16; ++i)
+        idBytes[i] = char(QRandomGenerator::global()->bounded(256));
+    QPDFObjectHandle trailer = pdf_.getTrailer();
+    auto ref = [this](QPDFObjectHandle o) { return std::to_string(outId(o.getObjGen())) + " 0 R"; };
+    std::string dict = "<< /Type /XRef /Size " + std::to_string(xid + 1) + " /W [ 1 " + std::to_string(w2)
+                       + " 1 ] /Root " + ref(trailer.getKey("/Root"));
+    if (trailer.getKey("/Info").isIndirect())
+        dict += " /Info " + ref(trailer.getKey("/Info"));
+    dict += " /ID [ <" + hexOf(idBytes) + "> <" + hexOf(idBytes) + "> ]";
+    dict += " /DecodeParms << /Columns " + std::to_string(rowLen) + " /Predictor 12 >>";
+    dict += " /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>";
+    file_->put(objHeader(xid, 0));
+    file_->put(dict);
+    file_->put("\nstream\n", 8);
+    file_->put(packed);
+    file_->put("\nendstream\nendobj\n", 18);
+    file_->put("startxref\n" + std::to_string(xoff) + "\n%%EOF\n");
+}
+
+bool Spool::commit(const QString& target)
+{
+    if (!finished_ || file_->failed)
+        return false;
+    const QByteArray from = QFile::encodeName(file_->tmp.fileName());
+    const QByteArray to = QFile::encodeName(target);
+    // Same permissions as a file written directly: an existing file's, else
+    // the default for new files.
+    struct stat st {};
+    mode_t mode;
+    if (::stat(to.constData(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(file_->tmp.handle(), mode);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        file_->fail(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    file_->tmp.setAutoRemove(false);
+    return true;
+}
+
+} // namespace pdfcore

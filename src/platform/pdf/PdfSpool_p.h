@@ -1,0 +1,89 @@
+// Writing a file-bound output document while it is made.
+//
+// The spool writes objects into a temporary file beside the target, numbered
+// in the order they are first referred to. When a page ends, the streams it alone brings in
+// (its content, images, imported page forms, annotation appearances) go to the
+// file at once and their data leaves memory: the stream keeps its dictionary
+// and reads its bytes back from the file when anything asks for them, so
+// templates placed again, EditPage and rendering keep working. Streams are
+// immutable once written; objects that change until the document is written
+// (fonts being subset, colour spaces, page dictionaries, annotations, the
+// catalog) stay in memory and are written by finish(), with every other
+// object not yet written: non-stream objects packed into object streams, then
+// a cross-reference stream. commit() puts the file into place atomically; the
+// temporary file is removed when the spool dies uncommitted.
+#pragma once
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace pdfcore {
+
+class SpoolFile;
+
+class Spool
+{
+public:
+    // A spool for `pdf` writing beside `target`; null (and `error`) when the
+    // temporary file cannot be made.
+    static std::unique_ptr<Spool> open(QPDF& pdf, const QString& target, QString* error);
+    ~Spool();
+    Spool(const Spool&) = delete;
+    Spool& operator=(const Spool&) = delete;
+
+    // Writes the streams the ended page reaches that are not written yet.
+    // Objects in `keepOpen` (and pages, annotations, /Parent links) are left
+    // in memory for finish().
+    void writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen);
+    // Writes everything the document reaches that is not written yet, the
+    // cross-reference stream and the trailer. The file is then complete.
+    bool finish();
+    // Moves the finished file over `target` (atomic rename).
+    bool commit(const QString& target);
+    // Path of the temporary file.
+    QString path() const;
+    bool failed() const;
+    QString error() const;
+    // Number of objects written so far (tests).
+    size_t written() const;
+
+private:
+    Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file);
+    struct Loc
+    {
+        long long offset = -1; // plain object: file offset
+        int stream = 0;        // in an object stream: its number (-1 queued)
+        int index = 0;
+    };
+    bool isWritten(QPDFObjGen og) const;
+    // Number of the object in the file, given on first use.
+    int outId(QPDFObjGen og);
+    // The object's value as PDF text, references renumbered.
+    void unparse(QPDFObjectHandle o, std::string& out, bool top);
+    void writeStream(QPDFObjectHandle s);
+    void queueObject(QPDFObjectHandle o);
+    void flushObjectStream();
+    void writeXref();
+    Loc& loc(int id);
+
+    QPDF& pdf_;
+    std::shared_ptr<SpoolFile> file_;
+    std::vector<Loc> locs_; // by number in the file
+    std::map<QPDFObjGen, int> ids_;
+    int lastId_ = 0;
+    std::set<QPDFObjGen> roots_; // objects left for finish() that written ones refer to
+    std::set<QPDFObjGen> settled_;  // non-stream objects whose streams are all written
+    std::vector<std::pair<int, std::string>> batch_; // queued for the next object stream
+    std::shared_ptr<QPDFObjectHandle::StreamDataProvider> reader_;
+    bool finished_ = false;
+};
+
+} // namespace pdfcore
