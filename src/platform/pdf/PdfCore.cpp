@@ -410,8 +410,8 @@ static void storePage(OutDoc& doc, PageState& p, const QByteArray& content)
         if (old.isArray()) {
             for (auto& item : old.aitems())
                 arr.appendItem(item);
-        } else if (old.isStream()) {
-            arr.appendItem(old);
+        } else if (old.isStream() || old.isIndirect()) {
+            arr.appendItem(old); // a stream, or one already written
         }
         arr.appendItem(contentStream(pdf, "\nQ\n" + content));
         p.dict.replaceKey("/Contents", arr);
@@ -495,6 +495,13 @@ QByteArray PdfEngine::Impl::serialize()
             storePage(*doc, *p, closedContent(*p));
         for (auto& hook : doc->beforeWrite)
             hook();
+        if (doc->spool) {
+            // Written pages are no longer in memory: the file so far plus the rest.
+            QByteArray bytes = doc->spool->snapshot();
+            if (bytes.isEmpty())
+                fail(PdfError::NoObject, QString("The document could not be serialised: %1").arg(doc->spool->error()));
+            return bytes;
+        }
         QPDFWriter w(*doc->pdf);
         w.setOutputMemory();
         configureWriter(w, false);

@@ -103,12 +103,13 @@ QPDFObjectHandle copyForeign(QPDF& out, QPDFObjectHandle o)
     return o.shallowCopy();
 }
 
-// Content of a form XObject made of several content streams plus extra operators.
+// Content of a form XObject made of several content streams of a source file
+// (kept open while needed) plus extra operators.
 class ConcatProvider : public QPDFObjectHandle::StreamDataProvider
 {
 public:
-    ConcatProvider(std::vector<QPDFObjectHandle> streams, std::string extra)
-        : streams_(std::move(streams)), extra_(std::move(extra))
+    ConcatProvider(std::shared_ptr<QPDF> source, std::vector<QPDFObjectHandle> streams, std::string extra)
+        : source_(std::move(source)), streams_(std::move(streams)), extra_(std::move(extra))
     {
     }
     void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override
@@ -125,6 +126,7 @@ public:
     }
 
 private:
+    std::shared_ptr<QPDF> source_;
     std::vector<QPDFObjectHandle> streams_;
     std::string extra_;
 };
@@ -691,16 +693,15 @@ int PdfEngine::ImportPage(int p)
         if (streams.size() == 1 && appearances.empty()) {
             // The page's only content stream becomes the form itself: its data
             // is passed through unchanged when written.
+            // (Not when that stream serves another form already, or was
+            // copied before and has been written out.)
             form = out.copyForeignObject(streams[0]);
-            if (!doc.formStreams.insert(form.getObjGen()).second)
+            if (!form.isStream() || !doc.formStreams.insert(form.getObjGen()).second)
                 form = QPDFObjectHandle();
         }
         if (!form.isInitialized()) {
-            std::vector<QPDFObjectHandle> copies;
-            for (auto& s : streams)
-                copies.push_back(out.copyForeignObject(s));
             form = QPDFObjectHandle::newStream(&out);
-            form.replaceStreamData(std::make_shared<ConcatProvider>(copies, extra),
+            form.replaceStreamData(std::make_shared<ConcatProvider>(imp->pdf, streams, extra),
                                    QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
             doc.formStreams.insert(form.getObjGen());
         }

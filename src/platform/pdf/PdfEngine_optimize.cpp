@@ -99,8 +99,14 @@ bool flattenAll(PdfEngine::Impl& d, const char* what, const std::function<bool(Q
     try {
         if (before)
             before(*pdf);
-        for (auto& page : QPDFPageDocumentHelper(*pdf).getAllPages())
+        for (auto& page : QPDFPageDocumentHelper(*pdf).getAllPages()) {
+            // A content stream already written to the file (a placeholder in
+            // memory) is kept by reference when content is added around it.
+            QPDFObjectHandle contents = page.getObjectHandle().getKey("/Contents");
+            if (contents.isIndirect() && !contents.isStream() && !contents.isArray())
+                page.getObjectHandle().replaceKey("/Contents", QPDFObjectHandle::newArray({contents}));
             flattenPage(*pdf, page, pick);
+        }
         if (after)
             after(*pdf);
     } catch (const std::exception& e) {

@@ -28,14 +28,13 @@ public:
     long long flushed = 0; // bytes on disk
     bool failed = false;
     QString error;
-    // Written stream data by object number: offset and length.
-    std::map<QPDFObjGen, std::pair<long long, long long>> streams;
+    bool inMemory = false; // snapshot: everything stays in `buf`
 
     long long pos() const { return flushed + (long long)buf.size(); }
     void put(const char* p, size_t n)
     {
         buf.append(p, n);
-        if (buf.size() >= (1u << 20))
+        if (buf.size() >= (1u << 20) && !inMemory)
             flush();
     }
     void put(const std::string& s) { put(s.data(), s.size()); }
@@ -68,8 +67,7 @@ public:
     }
     std::string read(long long offset, long long length)
     {
-        if (offset + length > flushed)
-            flush();
+        flush();
         std::string out(size_t(length), '\0');
         long long done = 0;
         while (done < length) {
@@ -85,25 +83,6 @@ public:
 };
 
 namespace {
-
-// Data of written streams, read back from the file.
-class SpoolReader : public QPDFObjectHandle::StreamDataProvider
-{
-public:
-    explicit SpoolReader(std::shared_ptr<SpoolFile> file) : file_(std::move(file)) {}
-    void provideStreamData(QPDFObjGen const& og, Pipeline* pipeline) override
-    {
-        auto it = file_->streams.find(og);
-        if (it != file_->streams.end()) {
-            const std::string data = file_->read(it->second.first, it->second.second);
-            pipeline->write(reinterpret_cast<const unsigned char*>(data.data()), data.size());
-        }
-        pipeline->finish();
-    }
-
-private:
-    std::shared_ptr<SpoolFile> file_;
-};
 
 // Indirect objects a value refers to (direct parts walked through).
 // /Parent links are reported as `skipped`: they lead up a tree, not to what
@@ -175,9 +154,25 @@ std::unique_ptr<Spool> Spool::open(QPDF& pdf, const QString& target, QString* er
     return s;
 }
 
-Spool::Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file)
-    : pdf_(pdf), file_(std::move(file)), reader_(std::make_shared<SpoolReader>(file_))
+Spool::Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file) : pdf_(pdf), file_(std::move(file)) {}
+
+Spool::Spool(const Spool& from, std::shared_ptr<SpoolFile> file)
+    : pdf_(from.pdf_), file_(std::move(file)), locs_(from.locs_), ids_(from.ids_), lastId_(from.lastId_),
+      roots_(from.roots_), batch_(from.batch_), dry_(true)
 {
+}
+
+QByteArray Spool::snapshot()
+{
+    if (file_->failed || finished_)
+        return {};
+    auto copy = std::make_shared<SpoolFile>();
+    copy->inMemory = true;
+    copy->buf = file_->read(0, file_->pos());
+    Spool dry(*this, copy);
+    if (!dry.finish())
+        return {};
+    return QByteArray::fromStdString(copy->buf);
 }
 
 Spool::~Spool() = default; // the file removes itself unless committed
@@ -245,7 +240,7 @@ void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top)
     if (o.isDictionary()) {
         out += "<<";
         for (auto [key, value] : o.ditems()) {
-            if (value.isNull())
+            if (value.isNull() && !value.isIndirect())
                 continue;
             out += ' ';
             out += plainName(key) ? key : QPDFObjectHandle::newName(key).unparse();
@@ -304,14 +299,13 @@ void Spool::writeStream(QPDFObjectHandle s)
     unparse(written, text, false);
     file_->put(text);
     file_->put("\nstream\n", 8);
-    const long long at = file_->pos();
     file_->put(data);
     file_->put("\nendstream\nendobj\n", 18);
-    if (file_->failed)
+    if (file_->failed || dry_)
         return;
-    file_->streams[s.getObjGen()] = {at, data.size()};
-    // From now on the data comes back from the file.
-    s.replaceStreamData(reader_, filter, parms);
+    // Written: out of memory, its number kept for what refers to it. (Not a
+    // null: QPDF drops dictionary entries that refer to nulls.)
+    pdf_.replaceObject(s.getObjGen(), QPDFObjectHandle::newInteger(0));
 }
 
 void Spool::queueObject(QPDFObjectHandle o)
@@ -395,7 +389,7 @@ bool Spool::finish()
     try {
         QPDFObjectHandle trailer = pdf_.getTrailer();
         QPDFObjectHandle info = trailer.getKey("/Info");
-        if (info.isDictionary() && !info.isIndirect()) {
+        if (info.isDictionary() && !info.isIndirect() && !dry_) {
             info = pdf_.makeIndirectObject(info);
             trailer.replaceKey("/Info", info);
         }
@@ -432,6 +426,8 @@ bool Spool::finish()
         }
         flushObjectStream();
         writeXref();
+        if (dry_)
+            return !file_->failed;
         file_->flush();
         if (!file_->failed && ::fdatasync(file_->tmp.handle()) != 0)
             file_->fail(QString::fromLocal8Bit(std::strerror(errno)));

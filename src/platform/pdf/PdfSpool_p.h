@@ -1,12 +1,13 @@
 // Writing a file-bound output document while it is made.
 //
 // The spool writes objects into a temporary file beside the target, numbered
-// in the order they are first referred to. When a page ends, the streams it alone brings in
-// (its content, images, imported page forms, annotation appearances) go to the
-// file at once and their data leaves memory: the stream keeps its dictionary
-// and reads its bytes back from the file when anything asks for them, so
-// templates placed again, EditPage and rendering keep working. Streams are
-// immutable once written; objects that change until the document is written
+// in the order they are first referred to. When a page ends, the streams it
+// brings in that are not written yet (its content, images, imported page
+// forms) go to the file at once and leave memory: in the QPDF they become
+// small placeholders (the integer 0) that keep their number, so whatever refers to them (templates
+// placed again, pages edited later) still does. Nothing reads a written
+// stream back: rendering takes a snapshot (the file so far plus what is still
+// in memory). Streams are immutable once written; objects that change until the document is written
 // (fonts being subset, colour spaces, page dictionaries, annotations, the
 // catalog) stay in memory and are written by finish(), with every other
 // object not yet written: non-stream objects packed into object streams, then
@@ -48,6 +49,9 @@ public:
     bool finish();
     // Moves the finished file over `target` (atomic rename).
     bool commit(const QString& target);
+    // The whole document as it stands, as PDF bytes, without writing
+    // anything more to the file.
+    QByteArray snapshot();
     // Path of the temporary file.
     QString path() const;
     bool failed() const;
@@ -57,6 +61,7 @@ public:
 
 private:
     Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file);
+    Spool(const Spool& from, std::shared_ptr<SpoolFile> file); // a dry run on a copy
     struct Loc
     {
         long long offset = -1; // plain object: file offset
@@ -82,8 +87,8 @@ private:
     std::set<QPDFObjGen> roots_; // objects left for finish() that written ones refer to
     std::set<QPDFObjGen> settled_;  // non-stream objects whose streams are all written
     std::vector<std::pair<int, std::string>> batch_; // queued for the next object stream
-    std::shared_ptr<QPDFObjectHandle::StreamDataProvider> reader_;
     bool finished_ = false;
+    bool dry_ = false; // snapshot: leaves the QPDF as it is
 };
 
 } // namespace pdfcore
