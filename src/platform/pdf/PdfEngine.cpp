@@ -2,6 +2,7 @@
 #include "PdfEngine.h"
 
 #include "PdfEngine_p.h"
+#include "PdfSpool_p.h"
 
 #include <qpdf/Pl_Concatenate.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
@@ -341,6 +342,8 @@ bool PdfEngine::EditPage(int n)
         auto const& pages = pdf.getAllPages();
         PageState ps;
         ps.dict = pages[size_t(n - 1)];
+        if (d->doc->spool)
+            d->doc->spool->reopen(ps.dict); // written already: back into memory
         ps.edited = true;
         QPDFPageObjectHelper ph(ps.dict);
         auto res = ph.getAttribute("/Resources", false);

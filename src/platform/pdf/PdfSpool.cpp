@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -379,6 +380,33 @@ void Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpe
     for (auto& o : skipped)
         if (o.isIndirect() && !isWritten(o.getObjGen()))
             roots_.insert(o.getObjGen());
+    if (file_->failed || !page.isIndirect() || page.hasKey("/Annots"))
+        return;
+    // The page itself: written, kept as text, and a stand-in in the tree.
+    const QPDFObjGen og = page.getObjGen();
+    std::string text = page.unparseResolved();
+    queueObject(page);
+    pages_[og] = std::move(text);
+    auto standIn = QPDFObjectHandle::newDictionary();
+    standIn.replaceKey("/Type", pageType_);
+    pdf_.replaceObject(og, standIn);
+}
+
+bool Spool::reopen(QPDFObjectHandle page)
+{
+    const QPDFObjGen og = page.getObjGen();
+    auto it = pages_.find(og);
+    if (it == pages_.end())
+        return false;
+    pdf_.replaceObject(og, QPDFObjectHandle::parse(&pdf_, it->second));
+    pages_.erase(it);
+    // Written again when it ends; a copy still waiting for its object
+    // stream is dropped, one already in the file stays there unused.
+    const int id = outId(og);
+    batch_.erase(std::remove_if(batch_.begin(), batch_.end(), [id](auto const& b) { return b.first == id; }),
+                 batch_.end());
+    loc(id) = Loc{};
+    return true;
 }
 
 bool Spool::finish()

@@ -7,9 +7,12 @@
 // small placeholders (the integer 0) that keep their number, so whatever refers to them (templates
 // placed again, pages edited later) still does. Nothing reads a written
 // stream back: rendering takes a snapshot (the file so far plus what is still
-// in memory). Streams are immutable once written; objects that change until the document is written
-// (fonts being subset, colour spaces, page dictionaries, annotations, the
-// catalog) stay in memory and are written by finish(), with every other
+// in memory). Streams are immutable once written. An ended page's dictionary
+// is written too and replaced by a small stand-in (the page tree keeps its
+// place); open() brings it back from the text kept for it, for EditPage.
+// Objects that change until the document is written (fonts being subset,
+// colour spaces, pages with annotations, the catalog) stay in memory and are
+// written by finish(), with every other
 // object not yet written: non-stream objects packed into object streams, then
 // a cross-reference stream. commit() puts the file into place atomically; the
 // temporary file is removed when the spool dies uncommitted.
@@ -40,10 +43,14 @@ public:
     Spool(const Spool&) = delete;
     Spool& operator=(const Spool&) = delete;
 
-    // Writes the streams the ended page reaches that are not written yet.
-    // Objects in `keepOpen` (and pages, annotations, /Parent links) are left
-    // in memory for finish().
+    // Writes the streams the ended page reaches that are not written yet,
+    // then the page itself unless it has annotations. Objects in `keepOpen`
+    // (and other pages, annotations, /Parent links) are left in memory for
+    // finish().
     void writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen);
+    // Brings a written page dictionary back into memory (to be written again
+    // when it ends); false when `page` is not a written page.
+    bool reopen(QPDFObjectHandle page);
     // Writes everything the document reaches that is not written yet, the
     // cross-reference stream and the trailer. The file is then complete.
     bool finish();
@@ -86,6 +93,8 @@ private:
     int lastId_ = 0;
     std::set<QPDFObjGen> roots_; // objects left for finish() that written ones refer to
     std::set<QPDFObjGen> settled_;  // non-stream objects whose streams are all written
+    std::map<QPDFObjGen, std::string> pages_; // written pages as text, QPDF numbering
+    QPDFObjectHandle pageType_ = QPDFObjectHandle::newName("/Page"); // shared by the stand-ins
     std::vector<std::pair<int, std::string>> batch_; // queued for the next object stream
     bool finished_ = false;
     bool dry_ = false; // snapshot: leaves the QPDF as it is

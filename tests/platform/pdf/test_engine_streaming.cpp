@@ -245,6 +245,9 @@ TEST(EngineStreaming, EditPageOnAnEarlyPageOfALongDocument)
         e.SetFillColor(std::vector<double>{0, 0, 1});
         e.Rectangle(0, 0, 100, 100, 3); // left half blue
         if (n == 400) {
+            QPDFObjectHandle third = e.internals().doc->pdf->getAllPages()[2];
+            EXPECT_FALSE(third.hasKey("/MediaBox"))
+                << "page 3 left memory when it ended";
             ASSERT_TRUE(e.EditPage(3));
             e.SetFillColor(std::vector<double>{1, 0, 0});
             e.Rectangle(150, 0, 50, 100, 3); // right quarter red, drawn on top
