@@ -158,7 +158,7 @@ std::unique_ptr<Spool> Spool::open(QPDF& pdf, const QString& target, QString* er
 Spool::Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file) : pdf_(pdf), file_(std::move(file)) {}
 
 Spool::Spool(const Spool& from, std::shared_ptr<SpoolFile> file)
-    : pdf_(from.pdf_), file_(std::move(file)), locs_(from.locs_), ids_(from.ids_), lastId_(from.lastId_),
+    : pdf_(from.pdf_), file_(std::move(file)), locs_(from.locs_), ids_(from.ids_), lastId_(from.lastId_), runs_{from.runs_[0], from.runs_[1]},
       roots_(from.roots_), batch_(from.batch_), dry_(true)
 {
 }
@@ -207,11 +207,23 @@ bool Spool::isWritten(QPDFObjGen og) const
     return l.offset >= 0 || l.stream != 0;
 }
 
-int Spool::outId(QPDFObjGen og)
+int Spool::newId(bool stream)
 {
-    auto [it, added] = ids_.emplace(og, 0);
+    Run& r = runs_[stream ? 1 : 0];
+    if (r.next >= r.end) {
+        r.next = lastId_ + 1;
+        r.end = r.next + 256;
+        lastId_ = r.end - 1;
+    }
+    loc(r.next).assigned = true;
+    return r.next++;
+}
+
+int Spool::outId(QPDFObjectHandle o)
+{
+    auto [it, added] = ids_.emplace(o.getObjGen(), 0);
     if (added)
-        it->second = ++lastId_;
+        it->second = newId(o.isStream());
     return it->second;
 }
 
@@ -234,7 +246,7 @@ bool plainName(const std::string& n)
 void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top)
 {
     if (!top && o.isIndirect()) {
-        out += std::to_string(outId(o.getObjGen()));
+        out += std::to_string(outId(o));
         out += " 0 R";
         return;
     }
@@ -265,7 +277,7 @@ void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top)
 
 void Spool::writeStream(QPDFObjectHandle s)
 {
-    const int id = outId(s.getObjGen());
+    const int id = outId(s);
     QPDFObjectHandle dict = s.getDict();
     QPDFObjectHandle filter = dict.getKey("/Filter");
     QPDFObjectHandle parms = dict.getKey("/DecodeParms");
@@ -311,7 +323,7 @@ void Spool::writeStream(QPDFObjectHandle s)
 
 void Spool::queueObject(QPDFObjectHandle o)
 {
-    const int id = outId(o.getObjGen());
+    const int id = outId(o);
     std::string body;
     unparse(o, body, true);
     loc(id).stream = -1;
@@ -324,7 +336,7 @@ void Spool::flushObjectStream()
 {
     if (batch_.empty())
         return;
-    const int sid = ++lastId_;
+    const int sid = newId(true);
     std::string head, bodies;
     for (size_t i = 0; i < batch_.size(); ++i) {
         head += std::to_string(batch_[i].first) + " " + std::to_string(bodies.size()) + " ";
@@ -402,10 +414,11 @@ bool Spool::reopen(QPDFObjectHandle page)
     pages_.erase(it);
     // Written again when it ends; a copy still waiting for its object
     // stream is dropped, one already in the file stays there unused.
-    const int id = outId(og);
+    const int id = outId(page);
     batch_.erase(std::remove_if(batch_.begin(), batch_.end(), [id](auto const& b) { return b.first == id; }),
                  batch_.end());
     loc(id) = Loc{};
+    loc(id).assigned = true;
     return true;
 }
 
@@ -445,7 +458,7 @@ bool Spool::finish()
         // Numbers given to references that lead nowhere: null objects.
         for (int id = 1; id <= lastId_; ++id) {
             Loc& l = loc(id);
-            if (l.offset < 0 && l.stream == 0) {
+            if (l.assigned && l.offset < 0 && l.stream == 0) {
                 l.stream = -1;
                 batch_.emplace_back(id, "null");
                 if (batch_.size() >= 100)
@@ -516,7 +529,7 @@ void Spool::writeXref()
     for (int i = 0; i < 16; ++i)
         idBytes[i] = char(QRandomGenerator::global()->bounded(256));
     QPDFObjectHandle trailer = pdf_.getTrailer();
-    auto ref = [this](QPDFObjectHandle o) { return std::to_string(outId(o.getObjGen())) + " 0 R"; };
+    auto ref = [this](QPDFObjectHandle o) { return std::to_string(outId(o)) + " 0 R"; };
     std::string dict = "<< /Type /XRef /Size " + std::to_string(xid + 1) + " /W [ 1 " + std::to_string(w2)
                        + " 1 ] /Root " + ref(trailer.getKey("/Root"));
     if (trailer.getKey("/Info").isIndirect())

@@ -74,10 +74,12 @@ private:
         long long offset = -1; // plain object: file offset
         int stream = 0;        // in an object stream: its number (-1 queued)
         int index = 0;
+        bool assigned = false; // the number was given to an object
     };
     bool isWritten(QPDFObjGen og) const;
     // Number of the object in the file, given on first use.
-    int outId(QPDFObjGen og);
+    int outId(QPDFObjectHandle o);
+    int newId(bool stream);
     // The object's value as PDF text, references renumbered.
     void unparse(QPDFObjectHandle o, std::string& out, bool top);
     void writeStream(QPDFObjectHandle s);
@@ -91,6 +93,13 @@ private:
     std::vector<Loc> locs_; // by number in the file
     std::map<QPDFObjGen, int> ids_;
     int lastId_ = 0;
+    // Numbers are given in runs of 256 per kind (streams, other objects), so
+    // neighbouring cross-reference rows look alike and compress well.
+    struct Run
+    {
+        int next = 0, end = 0;
+    };
+    Run runs_[2];
     std::set<QPDFObjGen> roots_; // objects left for finish() that written ones refer to
     std::set<QPDFObjGen> settled_;  // non-stream objects whose streams are all written
     std::map<QPDFObjGen, std::string> pages_; // written pages as text, QPDF numbering
