@@ -1,7 +1,7 @@
 // The horizontal book writer on real files: sheet sizes, where each page lands,
 // creep, clipping at the spine, blank pages and refused documents.
 #include "BookFixture.h"
-#include "ImposeKit.h"
+#include "WrittenTwice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -337,14 +337,18 @@ TEST_F(BookTest, SlotListsDescribeTheBook)
     EXPECT_EQ(r.ipage.join(" "), "10,1 2,0 0,3 4,9 8,5 6,7");
 }
 
-// Sheets written as they end give the file a sheet set held whole gives.
+// Sheets written as they end give the file a sheet set held whole gives, in
+// both writers.
 TEST_F(BookTest, SheetsWrittenAsTheyEndEqualSheetsHeldWhole)
 {
     const QString in = book(12);
     CentrePinOptions o;
     o.cut_marks = true;
-    EXPECT_TRUE(kit::streamedEqualsHeld(m_pdf, [&] {
-        const book::BookRun r = run(o, in);
-        return r.ok ? r.pdf_out : QString();
-    }, 2));
+    for (bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        EXPECT_TRUE(pdffix::streamedEqualsHeld(m_pdf, [&] {
+            const book::BookRun r = horizontal ? run(o, in) : runVer(o, in);
+            return r.ok ? r.pdf_out : QString();
+        }, 2));
+    }
 }

@@ -2,6 +2,7 @@
 // page lands and how it is turned (read back with QPDF), refusals that leave
 // no output, blank and repeated cells, the plate, and the marks as printed.
 #include "ImposeKit.h"
+#include "WrittenTwice.h"
 #include "TestEnv.h"
 #include "app/Module1.h"
 #include "impose/multiple_copies/TurnTumbleWriter.h"
@@ -530,7 +531,7 @@ TEST_F(TurnTumbleWriter, SheetsWrittenAsTheyEndEqualSheetsHeldWhole)
         SCOPED_TRACE(mode == PairMode::Turn ? "turn" : "tumble");
         const QSizeF page = eightUp(mode);
         const QString in = input("job.pdf", taggedPages(16, page.width(), page.height()));
-        EXPECT_TRUE(kit::streamedEqualsHeld(*engine, [&] {
+        EXPECT_TRUE(pdffix::streamedEqualsHeld(*engine, [&] {
             const auto r = run(mode, in);
             return r.imposed ? r.pdf_out : QString();
         }, 2));

@@ -1,6 +1,7 @@
 // The multiple-copies writer's output, read back as a press operator would:
 // sheets, sizes, where every copy lands and which way up, marks in pixels.
 #include "ImposeKit.h"
+#include "WrittenTwice.h"
 #include "TestEnv.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
@@ -562,7 +563,7 @@ TEST_F(UpsWriterTest, SheetsWrittenAsTheyEndEqualSheetsHeldWhole)
     auto pages = kit::samePages(5, 100, 100);
     pages[2].rotate = 90;
     const QString in = input("cards.pdf", pages);
-    EXPECT_TRUE(kit::streamedEqualsHeld(*engine, [&] {
+    EXPECT_TRUE(pdffix::streamedEqualsHeld(*engine, [&] {
         const auto r = run(in);
         return r.imposed ? r.pdf_out : QString();
     }, 3));

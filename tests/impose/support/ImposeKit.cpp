@@ -2,15 +2,12 @@
 
 #include "TestEnv.h"
 #include "app/Module1.h"
-#include "platform/pdf/PdfEngine_p.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
 
 #include <cmath>
 
@@ -173,49 +170,6 @@ QSizeF pageSize(const QString& file, int page)
 {
     const auto b = pdffix::pageBox(file, page, "/MediaBox");
     return b ? QSizeF((*b)[2] - (*b)[0], (*b)[3] - (*b)[1]) : QSizeF();
-}
-
-::testing::AssertionResult sameOutput(const QString& got, const QString& want, int renderPage)
-{
-    QString report;
-    if (!pdffix::qpdfCheck(got, &report))
-        return ::testing::AssertionFailure() << got.toStdString() << ": " << report.toStdString();
-    const int pages = pdffix::pageCount(got);
-    if (pages <= 0 || pages != pdffix::pageCount(want))
-        return ::testing::AssertionFailure() << "pages: " << pages << " against " << pdffix::pageCount(want);
-    const auto a = pdffix::pageDigests(got), b = pdffix::pageDigests(want);
-    for (int p = 1; p <= pages; ++p) {
-        if (a.size() != size_t(pages) || b.size() != size_t(pages) || a[size_t(p - 1)] != b[size_t(p - 1)])
-            return ::testing::AssertionFailure() << "page " << p << " differs";
-        const auto pa = placedPages(got, p), pb = placedPages(want, p);
-        if (pa.size() != pb.size())
-            return ::testing::AssertionFailure() << "page " << p << ": " << pa.size() << " placements against "
-                                                 << pb.size();
-        for (size_t i = 0; i < pa.size(); ++i)
-            if (pa[i].m != pb[i].m || !sameRect(pa[i].rect, pb[i].rect))
-                return ::testing::AssertionFailure() << "page " << p << ": placement " << i << " differs";
-    }
-    const QImage ra = pdffix::render(got, renderPage, 36), rb = pdffix::render(want, renderPage, 36);
-    if (ra.isNull() || pdffix::meanDifference(ra, rb) != 0)
-        return ::testing::AssertionFailure() << "page " << renderPage << " renders differently";
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult streamedEqualsHeld(PdfEngine& engine, const std::function<QString()>& run, int renderPage)
-{
-    QString outs[2];
-    for (int i = 0; i < 2; ++i) {
-        engine.internals().spoolFiles = i == 0;
-        const QString out = run();
-        engine.internals().spoolFiles = true;
-        if (out.isEmpty() || !QFileInfo::exists(out))
-            return ::testing::AssertionFailure() << "no output";
-        outs[i] = out + (i == 0 ? ".streamed" : ".held");
-        QFile::remove(outs[i]);
-        if (!QFile::rename(out, outs[i]))
-            return ::testing::AssertionFailure() << "cannot move " << out.toStdString();
-    }
-    return sameOutput(outs[0], outs[1], renderPage);
 }
 
 ::testing::AssertionResult sameRect(const QRectF& got, const QRectF& want)

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,18 +42,6 @@ std::vector<Segment> segments(const QString& file, int page);
 
 // Page size (media box) of an output page; empty when it has none.
 QSizeF pageSize(const QString& file, int page);
-
-// Two outputs of a writer show the same: page count, every page's whole
-// object graph (content, boxes, placed forms, fonts, pictures; see
-// pdffix::pageDigests), the placements of every page and one page rendered.
-::testing::AssertionResult sameOutput(const QString& got, const QString& want, int renderPage = 1);
-
-// Runs a writer twice with `engine`: its pages written as they end (as
-// always), then held in memory and written whole at the end; each output is
-// moved aside and the two are compared with sameOutput. `run` returns the
-// output file of one run.
-::testing::AssertionResult streamedEqualsHeld(PdfEngine& engine, const std::function<QString()>& run,
-                                              int renderPage = 1);
 
 // Near-equality of rectangles to 0.05 pt.
 ::testing::AssertionResult sameRect(const QRectF& got, const QRectF& want);

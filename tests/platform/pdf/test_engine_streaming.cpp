@@ -4,6 +4,7 @@
 // neither a temporary file nor a changed earlier output.
 #include "PdfFixtures.h"
 #include "TestEnv.h"
+#include "WrittenTwice.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/pdf/PdfEngine_p.h"
 #include "platform/pdf/PdfSpool_p.h"
@@ -109,18 +110,6 @@ Twin writeBoth(const QString& dir, const std::function<void(PdfEngine&)>& body)
     return t;
 }
 
-void expectSame(const Twin& t, int renderPage)
-{
-    QString report;
-    EXPECT_TRUE(pdffix::qpdfCheck(t.streamed, &report)) << report.toStdString();
-    const auto a = pdffix::pageDigests(t.streamed), b = pdffix::pageDigests(t.held);
-    ASSERT_FALSE(a.empty());
-    EXPECT_EQ(a, b);
-    const QImage ra = pdffix::render(t.streamed, renderPage, 36), rb = pdffix::render(t.held, renderPage, 36);
-    ASSERT_FALSE(ra.isNull());
-    EXPECT_EQ(pdffix::meanDifference(ra, rb), 0.0);
-}
-
 QString inputFile(const QString& dir)
 {
     const QString in = dir + "/in.pdf";
@@ -153,7 +142,7 @@ TEST(EngineStreaming, StreamedDocumentsEqualDocumentsHeldWhole)
         e.DeletePage(5);
         e.Append(); // left empty
     });
-    expectSame(t, 2);
+    EXPECT_TRUE(pdffix::sameOutput(t.streamed, t.held, 2));
     EXPECT_EQ(pdffix::pageCount(t.streamed), 12 + 1 + 3 - 1 + 1);
     EXPECT_EQ(pdffix::pageRotate(t.streamed, 2), 180);
     // About as large as the document written whole (the deleted page's
@@ -362,5 +351,5 @@ TEST(EngineStreaming, InMemoryDocumentsAndClosedImportsStayUsable)
         drawSheet(e, 2, tpl);
         e.Append();
     });
-    expectSame(t, 2);
+    EXPECT_TRUE(pdffix::sameOutput(t.streamed, t.held, 2));
 }
