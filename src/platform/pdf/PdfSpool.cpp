@@ -158,8 +158,8 @@ std::unique_ptr<Spool> Spool::open(QPDF& pdf, const QString& target, QString* er
 Spool::Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file) : pdf_(pdf), file_(std::move(file)) {}
 
 Spool::Spool(const Spool& from, std::shared_ptr<SpoolFile> file)
-    : pdf_(from.pdf_), file_(std::move(file)), locs_(from.locs_), ids_(from.ids_), lastId_(from.lastId_), runs_{from.runs_[0], from.runs_[1]},
-      roots_(from.roots_), batch_(from.batch_), dry_(true)
+    : pdf_(from.pdf_), file_(std::move(file)), locs_(from.locs_), ids_(from.ids_), otherIds_(from.otherIds_), lastId_(from.lastId_), runs_{from.runs_[0], from.runs_[1]},
+      roots_(from.roots_), byOut_(from.byOut_), batch_(from.batch_), dry_(true)
 {
 }
 
@@ -198,12 +198,22 @@ Spool::Loc& Spool::loc(int id)
     return locs_[size_t(id)];
 }
 
+int Spool::knownId(QPDFObjGen og) const
+{
+    if (og.getGen() == 0) {
+        const size_t i = size_t(og.getObj());
+        return i < ids_.size() ? ids_[i] : 0;
+    }
+    auto it = otherIds_.find(og);
+    return it == otherIds_.end() ? 0 : it->second;
+}
+
 bool Spool::isWritten(QPDFObjGen og) const
 {
-    auto it = ids_.find(og);
-    if (it == ids_.end() || size_t(it->second) >= locs_.size())
+    const int id = knownId(og);
+    if (id <= 0 || size_t(id) >= locs_.size())
         return false;
-    const Loc& l = locs_[size_t(it->second)];
+    const Loc& l = locs_[size_t(id)];
     return l.offset >= 0 || l.stream != 0;
 }
 
@@ -221,10 +231,22 @@ int Spool::newId(bool stream)
 
 int Spool::outId(QPDFObjectHandle o)
 {
-    auto [it, added] = ids_.emplace(o.getObjGen(), 0);
-    if (added)
-        it->second = newId(o.isStream());
-    return it->second;
+    const QPDFObjGen og = o.getObjGen();
+    if (const int id = knownId(og))
+        return id;
+    const int id = newId(o.isStream());
+    if (size_t(id) >= byOut_.size())
+        byOut_.resize(size_t(id) + 1 + byOut_.size() / 2);
+    byOut_[size_t(id)] = og;
+    if (og.getGen() == 0) {
+        const size_t i = size_t(og.getObj());
+        if (i >= ids_.size())
+            ids_.resize(i + 1 + ids_.size() / 2, 0);
+        ids_[i] = id;
+    } else {
+        otherIds_[og] = id;
+    }
+    return id;
 }
 
 namespace {
@@ -353,6 +375,7 @@ void Spool::flushObjectStream()
     file_->put(objHeader(sid, 0));
     file_->put("<< /Type /ObjStm /N " + std::to_string(batch_.size()) + " /First " + std::to_string(head.size())
                + " /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n");
+    objStreams_[sid] = {file_->pos(), packed.size(), int(head.size())};
     file_->put(packed);
     file_->put("\nendstream\nendobj\n", 18);
     batch_.clear();
@@ -394,27 +417,80 @@ void Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpe
             roots_.insert(o.getObjGen());
     if (file_->failed || !page.isIndirect() || page.hasKey("/Annots"))
         return;
-    // The page itself: written, kept as text, and a stand-in in the tree.
+    // The page itself: written, and a stand-in in the tree.
     const QPDFObjGen og = page.getObjGen();
-    std::string text = page.unparseResolved();
     queueObject(page);
-    pages_[og] = std::move(text);
+    loc(outId(page)).page = true;
     auto standIn = QPDFObjectHandle::newDictionary();
     standIn.replaceKey("/Type", pageType_);
     pdf_.replaceObject(og, standIn);
 }
 
+std::string Spool::readBack(int id)
+{
+    const Loc& l = loc(id);
+    if (l.stream == -1) {
+        for (auto const& [queued, body] : batch_)
+            if (queued == id)
+                return body;
+        return {};
+    }
+    auto it = objStreams_.find(l.stream);
+    if (it == objStreams_.end())
+        return {};
+    const std::string packed = file_->read(it->second.offset, it->second.length);
+    const QByteArray data = DecompressZLib(QByteArray::fromRawData(packed.data(), qsizetype(packed.size())));
+    // The header: object number and offset pairs.
+    const QList<QByteArray> head = data.left(it->second.first).simplified().split(' ');
+    const qsizetype k = 2 * qsizetype(l.index) + 1;
+    if (k >= head.size())
+        return {};
+    const qsizetype from = it->second.first + head[k].toLongLong();
+    const qsizetype to = k + 2 < head.size() ? it->second.first + head[k + 2].toLongLong() : data.size();
+    return data.mid(from, to - from).toStdString();
+}
+
+namespace {
+
+// A value parsed with references numbered as in the file, its references
+// put back to the document's objects.
+QPDFObjectHandle renumbered(QPDFObjectHandle o, QPDF& pdf, const std::vector<QPDFObjGen>& byOut)
+{
+    if (o.isIndirect()) {
+        const size_t id = size_t(o.getObjectID());
+        return id < byOut.size() ? pdf.getObject(byOut[id]) : QPDFObjectHandle::newNull();
+    }
+    if (o.isDictionary()) {
+        // (getKeys() would leave out the references, which are nulls here.)
+        auto r = QPDFObjectHandle::newDictionary();
+        for (auto const& [key, value] : o.getDictAsMap())
+            r.replaceKey(key, renumbered(value, pdf, byOut));
+        return r;
+    }
+    if (o.isArray()) {
+        auto r = QPDFObjectHandle::newArray();
+        for (int i = 0; i < o.getArrayNItems(); ++i)
+            r.appendItem(renumbered(o.getArrayItem(i), pdf, byOut));
+        return r;
+    }
+    return o;
+}
+
+} // namespace
+
 bool Spool::reopen(QPDFObjectHandle page)
 {
-    const QPDFObjGen og = page.getObjGen();
-    auto it = pages_.find(og);
-    if (it == pages_.end())
+    const int id = knownId(page.getObjGen());
+    if (id <= 0 || !loc(id).page || (loc(id).offset < 0 && loc(id).stream == 0))
         return false;
-    pdf_.replaceObject(og, QPDFObjectHandle::parse(&pdf_, it->second));
-    pages_.erase(it);
+    const std::string text = readBack(id);
+    if (text.empty())
+        return false;
+    QPDF scratch;
+    scratch.emptyPDF();
+    pdf_.replaceObject(page.getObjGen(), renumbered(QPDFObjectHandle::parse(&scratch, text), pdf_, byOut_));
     // Written again when it ends; a copy still waiting for its object
     // stream is dropped, one already in the file stays there unused.
-    const int id = outId(page);
     batch_.erase(std::remove_if(batch_.begin(), batch_.end(), [id](auto const& b) { return b.first == id; }),
                  batch_.end());
     loc(id) = Loc{};

@@ -9,7 +9,7 @@
 // stream back: rendering takes a snapshot (the file so far plus what is still
 // in memory). Streams are immutable once written. An ended page's dictionary
 // is written too and replaced by a small stand-in (the page tree keeps its
-// place); open() brings it back from the text kept for it, for EditPage.
+// place); reopen() reads it back from the file, for EditPage.
 // Objects that change until the document is written (fonts being subset,
 // colour spaces, pages with annotations, the catalog) stay in memory and are
 // written by finish(), with every other
@@ -75,6 +75,7 @@ private:
         int stream = 0;        // in an object stream: its number (-1 queued)
         int index = 0;
         bool assigned = false; // the number was given to an object
+        bool page = false;     // a page dictionary, its stand-in in memory
     };
     bool isWritten(QPDFObjGen og) const;
     // Number of the object in the file, given on first use.
@@ -91,7 +92,9 @@ private:
     QPDF& pdf_;
     std::shared_ptr<SpoolFile> file_;
     std::vector<Loc> locs_; // by number in the file
-    std::map<QPDFObjGen, int> ids_;
+    std::vector<int> ids_;                // QPDF object number (generation 0) -> number in the file
+    std::map<QPDFObjGen, int> otherIds_;  // other generations
+    int knownId(QPDFObjGen og) const;     // 0 when none given yet
     int lastId_ = 0;
     // Numbers are given in runs of 256 per kind (streams, other objects), so
     // neighbouring cross-reference rows look alike and compress well.
@@ -102,7 +105,15 @@ private:
     Run runs_[2];
     std::set<QPDFObjGen> roots_; // objects left for finish() that written ones refer to
     std::set<QPDFObjGen> settled_;  // non-stream objects whose streams are all written
-    std::map<QPDFObjGen, std::string> pages_; // written pages as text, QPDF numbering
+    std::vector<QPDFObjGen> byOut_; // number in the file -> QPDF object
+    struct ObjStm
+    {
+        long long offset = 0, length = 0; // of the packed data
+        int first = 0;
+    };
+    std::map<int, ObjStm> objStreams_;
+    // Text of a written non-stream object, in the file's numbering.
+    std::string readBack(int id);
     QPDFObjectHandle pageType_ = QPDFObjectHandle::newName("/Page"); // shared by the stand-ins
     std::vector<std::pair<int, std::string>> batch_; // queued for the next object stream
     bool finished_ = false;

@@ -241,6 +241,10 @@ TEST(EngineStreaming, EditPageOnAnEarlyPageOfALongDocument)
             e.SetFillColor(std::vector<double>{1, 0, 0});
             e.Rectangle(150, 0, 50, 100, 3); // right quarter red, drawn on top
             e.SetOrientation(180);
+            // A page ended just before: still waiting to be packed.
+            ASSERT_TRUE(e.EditPage(399));
+            e.SetFillColor(std::vector<double>{1, 0, 0});
+            e.Rectangle(150, 0, 50, 100, 3);
             e.EndPage();
         }
     }
@@ -257,6 +261,9 @@ TEST(EngineStreaming, EditPageOnAnEarlyPageOfALongDocument)
     EXPECT_EQ(pdffix::pixelAt(img, 0.1, 0.5), qRgb(255, 0, 0));
     EXPECT_EQ(pdffix::pixelAt(img, 0.4, 0.5), qRgb(255, 255, 255));
     EXPECT_EQ(pdffix::pixelAt(pdffix::render(out, 2, 36), 0.9, 0.5), qRgb(255, 255, 255));
+    const QImage late = pdffix::render(out, 399, 36);
+    EXPECT_EQ(pdffix::pixelAt(late, 0.25, 0.5), qRgb(0, 0, 255));
+    EXPECT_EQ(pdffix::pixelAt(late, 0.9, 0.5), qRgb(255, 0, 0));
 }
 
 // Ways a run ends without an output: the earlier output stays as it was and
