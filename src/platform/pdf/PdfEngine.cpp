@@ -132,6 +132,25 @@ private:
     std::string extra_;
 };
 
+// One content stream of a source file as stored (its filters kept), read
+// when the output is written.
+class RawProvider : public QPDFObjectHandle::StreamDataProvider
+{
+public:
+    RawProvider(std::shared_ptr<QPDF> source, QPDFObjectHandle stream)
+        : source_(std::move(source)), stream_(std::move(stream))
+    {
+    }
+    void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override
+    {
+        stream_.pipeStreamData(pipeline, 0, qpdf_dl_none);
+    }
+
+private:
+    std::shared_ptr<QPDF> source_;
+    QPDFObjectHandle stream_;
+};
+
 // /Matrix bringing box b, shown with clockwise /Rotate r, upright to (0, 0).
 Mat uprightMatrix(const PdfRect& b, int r)
 {
@@ -694,19 +713,19 @@ int PdfEngine::ImportPage(int p)
 
         QPDFObjectHandle form;
         if (streams.size() == 1 && appearances.empty()) {
-            // The page's only content stream becomes the form itself: its data
-            // is passed through unchanged when written.
-            // (Not when that stream serves another form already, or was
-            // copied before and has been written out.)
-            form = out.copyForeignObject(streams[0]);
-            if (!form.isStream() || !doc.formStreams.insert(form.getObjGen()).second)
-                form = QPDFObjectHandle();
-        }
-        if (!form.isInitialized()) {
+            // The page's only content stream is the form's content: its data
+            // is passed through unchanged when written. A stream of our own
+            // reading the source (rather than a copy of the source's) leaves
+            // nothing of it behind once written.
+            QPDFObjectHandle srcDict = streams[0].getDict();
+            form = QPDFObjectHandle::newStream(&out);
+            form.replaceStreamData(std::make_shared<RawProvider>(imp->pdf, streams[0]),
+                                   copyForeign(out, srcDict.getKey("/Filter")),
+                                   copyForeign(out, srcDict.getKey("/DecodeParms")));
+        } else {
             form = QPDFObjectHandle::newStream(&out);
             form.replaceStreamData(std::make_shared<ConcatProvider>(imp->pdf, streams, extra),
                                    QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
-            doc.formStreams.insert(form.getObjGen());
         }
         if (!appearances.empty()) {
             outRes = outRes.shallowCopy();

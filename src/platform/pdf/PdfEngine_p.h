@@ -177,7 +177,6 @@ struct OutDoc
     std::vector<Template> templates;
     std::map<std::pair<int, int>, int> templateByPage;     // (source id, page)
     std::map<std::pair<int, int>, int> turned;             // (template, turn)
-    std::set<QPDFObjGen> formStreams;                      // streams serving as forms
     std::vector<ColourSpaceDef> colourSpaces;
     std::map<std::string, int> colourSpaceByKey;
     std::vector<QPDFObjectHandle> extGStates;
