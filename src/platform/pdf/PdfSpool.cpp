@@ -155,7 +155,13 @@ std::unique_ptr<Spool> Spool::open(QPDF& pdf, const QString& target, QString* er
     return s;
 }
 
-Spool::Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file) : pdf_(pdf), file_(std::move(file)) {}
+Spool::Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file) : pdf_(pdf), file_(std::move(file))
+{
+    // Objects other than streams come first: the few that every page or
+    // form refers to (boxes, shared resources) get short numbers.
+    runs_[0] = {1, 257};
+    lastId_ = 256;
+}
 
 Spool::Spool(const Spool& from, std::shared_ptr<SpoolFile> file)
     : pdf_(from.pdf_), file_(std::move(file)), locs_(from.locs_), ids_(from.ids_), otherIds_(from.otherIds_), lastId_(from.lastId_), runs_{from.runs_[0], from.runs_[1]},
