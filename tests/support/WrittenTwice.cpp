@@ -51,6 +51,10 @@ namespace pdffix {
         if (!QFile::rename(out, outs[i]))
             return ::testing::AssertionFailure() << "cannot move " << out.toStdString();
     }
+    // Compressed as well (a few hundred bytes of numbering aside).
+    const qint64 streamed = QFileInfo(outs[0]).size(), held = QFileInfo(outs[1]).size();
+    if (streamed > held + held / 100 + 512)
+        return ::testing::AssertionFailure() << "streamed " << streamed << " bytes against " << held;
     return sameOutput(outs[0], outs[1], renderPage);
 }
 

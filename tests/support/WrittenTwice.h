@@ -20,7 +20,8 @@ namespace pdffix {
 
 // Runs `run` (which returns the output file it wrote, or "") with pages
 // written as they end, then held whole; each output is moved aside and the
-// two are compared with sameOutput.
+// two are compared with sameOutput; the streamed file may be at most 1 %
+// (+ 512 bytes) larger.
 ::testing::AssertionResult streamedEqualsHeld(PdfEngine& engine, const std::function<QString()>& run,
                                               int renderPage = 1);
 
