@@ -1,21 +1,22 @@
 // Writing a file-bound output document while it is made.
 //
-// The spool writes objects into a temporary file beside the target, numbered
-// in the order they are first referred to. When a page ends, the streams it
-// brings in that are not written yet (its content, images, imported page
-// forms) go to the file at once and leave memory: in the QPDF they become
-// small placeholders (the integer 0) that keep their number, so whatever refers to them (templates
-// placed again, pages edited later) still does. Nothing reads a written
-// stream back: rendering takes a snapshot (the file so far plus what is still
-// in memory). Streams are immutable once written. An ended page's dictionary
-// is written too and replaced by a small stand-in (the page tree keeps its
-// place); reopen() reads it back from the file, for EditPage.
+// The spool writes objects into a temporary file beside the target, with
+// numbers of its own. When a page ends, the streams it brings in that are not
+// written yet (its content, pictures, imported page forms) go to the file at
+// once and leave memory: in the QPDF they become placeholders (the integer 0)
+// that keep their number, so whatever refers to them (templates placed again,
+// pages edited later) still does. Nothing reads a written stream back;
+// rendering takes a snapshot (the file so far plus what is still in memory).
+// Streams are immutable once written. The page's dictionary is written too
+// and leaves a small stand-in in the page tree; reopen() reads it back from
+// the file for EditPage.
+//
 // Objects that change until the document is written (fonts being subset,
-// colour spaces, pages with annotations, the catalog) stay in memory and are
-// written by finish(), with every other
-// object not yet written: non-stream objects packed into object streams, then
-// a cross-reference stream. commit() puts the file into place atomically; the
-// temporary file is removed when the spool dies uncommitted.
+// colour spaces, pages with annotations, the catalog) stay in memory;
+// finish() writes them with every other object not yet written (non-stream
+// objects packed into object streams) and a cross-reference stream. commit()
+// puts the file into place atomically; the temporary file is removed when the
+// spool dies uncommitted.
 #pragma once
 
 #include <qpdf/QPDF.hh>
@@ -81,6 +82,7 @@ private:
     // Number of the object in the file, given on first use.
     int outId(QPDFObjectHandle o);
     int newId(bool stream);
+    int knownId(QPDFObjGen og) const; // 0 when none given yet
     // The object's value as PDF text, references renumbered.
     void unparse(QPDFObjectHandle o, std::string& out, bool top);
     void writeStream(QPDFObjectHandle s);
@@ -88,13 +90,14 @@ private:
     void flushObjectStream();
     void writeXref();
     Loc& loc(int id);
+    // Text of a written non-stream object, in the file's numbering.
+    std::string readBack(int id);
 
     QPDF& pdf_;
     std::shared_ptr<SpoolFile> file_;
     std::vector<Loc> locs_; // by number in the file
     std::vector<int> ids_;                // QPDF object number (generation 0) -> number in the file
     std::map<QPDFObjGen, int> otherIds_;  // other generations
-    int knownId(QPDFObjGen og) const;     // 0 when none given yet
     int lastId_ = 0;
     // Numbers are given in runs of 256 per kind (streams, other objects), so
     // neighbouring cross-reference rows look alike and compress well.
@@ -112,8 +115,6 @@ private:
         int first = 0;
     };
     std::map<int, ObjStm> objStreams_;
-    // Text of a written non-stream object, in the file's numbering.
-    std::string readBack(int id);
     QPDFObjectHandle pageType_ = QPDFObjectHandle::newName("/Page"); // shared by the stand-ins
     std::vector<std::pair<int, std::string>> batch_; // queued for the next object stream
     bool finished_ = false;
