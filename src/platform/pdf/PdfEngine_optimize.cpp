@@ -10,6 +10,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -212,8 +213,10 @@ bool PdfEngine::Optimize(uint32_t flags, const OptimizeParams& params)
             // Lossless clean-up: object streams and recompressed streams.
             try {
                 QPDF pdf;
-                pdf.processFile(in.toLocal8Bit().constData());
-                QPDFWriter w(pdf, out.toLocal8Bit().constData());
+                pdf.processFile(QFile::encodeName(in).constData());
+                // QPDFWriter keeps the name until write(): it must outlive it.
+                const QByteArray outName = QFile::encodeName(out);
+                QPDFWriter w(pdf, outName.constData());
                 w.setObjectStreamMode(qpdf_o_generate);
                 w.setStreamDataMode(qpdf_s_compress);
                 w.setRecompressFlate(true);
