@@ -341,7 +341,8 @@ void Spool::writeStream(QPDFObjectHandle s)
     file_->put(text);
     file_->put("\nstream\n", 8);
     file_->put(data);
-    file_->put("\nendstream\nendobj\n", 18);
+    // No end of line before endstream: /Length is exact (QPDF writes it so too).
+    file_->put("endstream\nendobj\n", 17);
     if (file_->failed || dry_)
         return;
     // Written: out of memory, its number kept for what refers to it. (Not a
@@ -383,7 +384,7 @@ void Spool::flushObjectStream()
                + " /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n");
     objStreams_[sid] = {file_->pos(), packed.size(), int(head.size())};
     file_->put(packed);
-    file_->put("\nendstream\nendobj\n", 18);
+    file_->put("endstream\nendobj\n", 17);
     batch_.clear();
 }
 
@@ -623,7 +624,7 @@ void Spool::writeXref()
     file_->put(dict);
     file_->put("\nstream\n", 8);
     file_->put(packed);
-    file_->put("\nendstream\nendobj\n", 18);
+    file_->put("endstream\nendobj\n", 17);
     file_->put("startxref\n" + std::to_string(xoff) + "\n%%EOF\n");
 }
 
