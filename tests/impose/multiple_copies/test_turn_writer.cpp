@@ -107,6 +107,7 @@ public:
     {
         impose::UpsHooks hooks;
         hooks.progress = [this](const QString& c) { captions << c; };
+        hooks.page = [this](int value, int maximum) { bars << QString("%1/%2").arg(value).arg(maximum); };
         auto r = impose::write_pairs(mode, opt, *engine, in, hooks);
         engine->CloseImportFile();
         return r;
@@ -127,6 +128,7 @@ public:
     UpsOptions opt;
     std::shared_ptr<PdfEngine> engine;
     QStringList captions;
+    QStringList bars; // the progress bar as "value/maximum"
 };
 
 } // namespace
@@ -244,7 +246,7 @@ TEST_F(TurnTumbleWriter, RefusedInputsLeaveNoOutput)
              f.write("%PDF-1.4\nthis is no PDF at all\n");
              return path;
          },
-         PairMode::Turn, "Unable to impose damaged.pdf: it is damaged or not a PDF file.", true},
+         PairMode::Turn, "Unable to impose damaged.pdf: it is damaged, empty or not a PDF file.", true},
         {"missing file", [](TurnTumbleWriter& t) { return t.dir + "/missing.pdf"; }, PairMode::Tumble,
          "Unable to impose missing.pdf: it cannot be read.", true},
     };
@@ -535,5 +537,21 @@ TEST_F(TurnTumbleWriter, SheetsWrittenAsTheyEndEqualSheetsHeldWhole)
             const auto r = run(mode, in);
             return r.imposed ? r.pdf_out : QString();
         }, 2));
+    }
+}
+
+TEST_F(TurnTumbleWriter, ProgressBarShowsWhilePageSizesAreReadThenCountsSheetsFromZero)
+{
+    for (PairMode mode : {PairMode::Turn, PairMode::Tumble}) {
+        bars.clear();
+        const auto r = run(mode, input("bar.pdf", kit::samePages(40, 100, 150)));
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        ASSERT_GT(r.sheets, 1);
+        const int last = r.sheets - 1;
+        QStringList want{"0/40", QString("0/%1").arg(last)};
+        for (int s = 0; s <= last; ++s)
+            want << QString("%1/%2").arg(s).arg(last);
+        want << "0/-1";
+        EXPECT_EQ(bars, want);
     }
 }
