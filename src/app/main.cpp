@@ -4,6 +4,7 @@
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
 #include "impose/ImposeWindows.h"
+#include "marks/MarksWindows.h"
 #include "pages/PagesWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
@@ -21,6 +22,7 @@ static void registerModuleWindows()
     registerScriptWindows();
     registerImposeWindows();
     registerPagesWindows();
+    registerMarksWindows();
 }
 
 int main(int argc, char** argv)
