@@ -1,7 +1,9 @@
 // Documents, pages, imports and templates.
 #include "PdfEngine.h"
 
+#include "PdfAnnotations_p.h"
 #include "PdfEngine_p.h"
+#include "PdfSpool_p.h"
 
 #include <qpdf/Pl_Concatenate.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
@@ -18,6 +20,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 using namespace pdfcore;
 
@@ -103,12 +106,13 @@ QPDFObjectHandle copyForeign(QPDF& out, QPDFObjectHandle o)
     return o.shallowCopy();
 }
 
-// Content of a form XObject made of several content streams plus extra operators.
+// Content of a form XObject made of several content streams of a source file
+// (kept open while needed) plus extra operators.
 class ConcatProvider : public QPDFObjectHandle::StreamDataProvider
 {
 public:
-    ConcatProvider(std::vector<QPDFObjectHandle> streams, std::string extra)
-        : streams_(std::move(streams)), extra_(std::move(extra))
+    ConcatProvider(std::shared_ptr<QPDF> source, std::vector<QPDFObjectHandle> streams, std::string extra)
+        : source_(std::move(source)), streams_(std::move(streams)), extra_(std::move(extra))
     {
     }
     void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override
@@ -125,8 +129,28 @@ public:
     }
 
 private:
+    std::shared_ptr<QPDF> source_;
     std::vector<QPDFObjectHandle> streams_;
     std::string extra_;
+};
+
+// One content stream of a source file as stored (its filters kept), read
+// when the output is written.
+class RawProvider : public QPDFObjectHandle::StreamDataProvider
+{
+public:
+    RawProvider(std::shared_ptr<QPDF> source, QPDFObjectHandle stream)
+        : source_(std::move(source)), stream_(std::move(stream))
+    {
+    }
+    void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override
+    {
+        stream_.pipeStreamData(pipeline, 0, qpdf_dl_none);
+    }
+
+private:
+    std::shared_ptr<QPDF> source_;
+    QPDFObjectHandle stream_;
 };
 
 // /Matrix bringing box b, shown with clockwise /Rotate r, upright to (0, 0).
@@ -254,6 +278,7 @@ PdfEngine::~PdfEngine()
     d->imports.clear();
 }
 PdfEngine::Error PdfEngine::LastError() const { return d->lastError; }
+QStringList PdfEngine::TakeNotes() { return std::exchange(d->notes, {}); }
 
 // ---------------------------------------------------------------- documents
 
@@ -339,6 +364,8 @@ bool PdfEngine::EditPage(int n)
         auto const& pages = pdf.getAllPages();
         PageState ps;
         ps.dict = pages[size_t(n - 1)];
+        if (d->doc->spool)
+            d->doc->spool->reopen(ps.dict); // written already: back into memory
         ps.edited = true;
         QPDFPageObjectHelper ph(ps.dict);
         auto res = ph.getAttribute("/Resources", false);
@@ -488,16 +515,22 @@ int PdfEngine::OpenImportFile(const QString& file, int, const QString& pw)
     try {
         pdf->setSuppressWarnings(true);
         pdf->processFile(QFile::encodeName(file).constData(), pw.toUtf8().constData());
-        const size_t pages = pdf->getAllPages().size();
-        // A file that needed repair is refused: its pages cannot be trusted.
-        if (pdf->anyWarnings()) {
-            d->fail(PdfError::Damaged, QString("\"%1\" is damaged").arg(file));
+        // QPDF rebuilds a damaged cross-reference table as it opens; the file
+        // is taken when its page tree can still be read and gives pages.
+        size_t pages = 0;
+        bool readable = true;
+        try {
+            pages = pdf->getAllPages().size();
+        } catch (std::exception&) {
+            readable = false;
+        }
+        const bool repaired = pdf->anyWarnings();
+        if (!readable || (repaired && pages == 0)) {
+            d->fail(PdfError::Damaged, QString("\"%1\" is damaged: its pages cannot be read").arg(file));
             return PdfError::Damaged;
         }
-        if (pages == 0) {
-            d->fail(PdfError::Damaged, QString("\"%1\" has no pages").arg(file));
-            return PdfError::Damaged;
-        }
+        if (repaired)
+            d->note(QString("\"%1\" was damaged and has been repaired").arg(file));
     } catch (QPDFExc& e) {
         if (e.getErrorCode() == qpdf_e_password) {
             d->fail(PdfError::Password, QString("\"%1\" needs a password").arg(file));
@@ -511,7 +544,7 @@ int PdfEngine::OpenImportFile(const QString& file, int, const QString& pw)
     }
     const int h = d->nextImportHandle++;
     auto [it, added] = d->sourceIds.emplace(identity, int(d->sourceIds.size()));
-    d->imports[h] = ImportFile{pdf, file, identity, it->second};
+    d->imports[h] = ImportFile{pdf, file, identity, it->second, {}, {}};
     d->currentImport = h;
     return h;
 }
@@ -526,16 +559,30 @@ bool PdfEngine::ReOpenImportFile(int handle)
     return true;
 }
 
+// A file document no longer holds a closed import's parsed objects: what it
+// copied reads its data from the file, or from the spool once written.
+static void dropImport(PdfEngine::Impl& d, int handle)
+{
+    auto it = d.imports.find(handle);
+    if (it == d.imports.end())
+        return;
+    if (d.doc && !d.doc->file.isEmpty()) {
+        auto& sources = d.doc->sources;
+        sources.erase(std::remove(sources.begin(), sources.end(), it->second.pdf), sources.end());
+    }
+    d.imports.erase(it);
+}
+
 bool PdfEngine::CloseImportFile()
 {
-    d->imports.erase(d->currentImport);
+    dropImport(*d, d->currentImport);
     d->currentImport = -1;
     return true;
 }
 
 bool PdfEngine::CloseImportFileEx(int handle)
 {
-    d->imports.erase(handle);
+    dropImport(*d, handle);
     if (d->currentImport == handle)
         d->currentImport = -1;
     return true;
@@ -616,6 +663,21 @@ bool PdfEngine::SetUseGlobalImpFiles(bool on)
     return true;
 }
 
+// Makes the missing annotation appearances of import page p (once per
+// opening) and notes the printable annotations that still cannot be drawn.
+static void prepareAppearances(PdfEngine::Impl& d, ImportFile& imp, QPDFObjectHandle page, int p)
+{
+    if (!page.getKey("/Annots").isArray() || !imp.pagesWithAppearances.insert(page.getObjGen()).second)
+        return;
+    QPDFPageObjectHelper ph(page);
+    QStringList kinds = makeAppearances(*imp.pdf, ph, imp.form);
+    kinds.removeDuplicates();
+    if (!kinds.isEmpty())
+        d.note(QString("Page %1 of \"%2\": %3 annotation cannot be drawn")
+                   .arg(p)
+                   .arg(QFileInfo(imp.path).fileName(), kinds.join(", ")));
+}
+
 static void keepSource(OutDoc& doc, const std::shared_ptr<QPDF>& pdf)
 {
     for (auto& s : doc.sources)
@@ -641,6 +703,7 @@ int PdfEngine::ImportPage(int p)
             return it->second;
 
         QPDF& out = *doc.pdf;
+        prepareAppearances(*d, *imp, src, p);
         QPDFPageObjectHelper ph(src);
         const PdfRect box = visibleBoxOf(ph);
         const int rot = rotationOf(ph);
@@ -666,7 +729,7 @@ int PdfEngine::ImportPage(int p)
         for (auto& annot : ph.getAnnotations()) {
             const std::string name = "/TvAnnot" + std::to_string(++n);
             std::string ops = annot.getPageContentForAppearance(name, rot, an_print,
-                                                                an_invisible | an_hidden);
+                                                                forbiddenPrintFlags(annot));
             if (ops.empty())
                 continue;
             appearances.emplace_back(name, annot.getAppearanceStream("/N"));
@@ -675,20 +738,19 @@ int PdfEngine::ImportPage(int p)
 
         QPDFObjectHandle form;
         if (streams.size() == 1 && appearances.empty()) {
-            // The page's only content stream becomes the form itself: its data
-            // is passed through unchanged when written.
-            form = out.copyForeignObject(streams[0]);
-            if (!doc.formStreams.insert(form.getObjGen()).second)
-                form = QPDFObjectHandle();
-        }
-        if (!form.isInitialized()) {
-            std::vector<QPDFObjectHandle> copies;
-            for (auto& s : streams)
-                copies.push_back(out.copyForeignObject(s));
+            // The page's only content stream is the form's content: its data
+            // is passed through unchanged when written. A stream of our own
+            // reading the source (rather than a copy of the source's) leaves
+            // nothing of it behind once written.
+            QPDFObjectHandle srcDict = streams[0].getDict();
             form = QPDFObjectHandle::newStream(&out);
-            form.replaceStreamData(std::make_shared<ConcatProvider>(copies, extra),
+            form.replaceStreamData(std::make_shared<RawProvider>(imp->pdf, streams[0]),
+                                   copyForeign(out, srcDict.getKey("/Filter")),
+                                   copyForeign(out, srcDict.getKey("/DecodeParms")));
+        } else {
+            form = QPDFObjectHandle::newStream(&out);
+            form.replaceStreamData(std::make_shared<ConcatProvider>(imp->pdf, streams, extra),
                                    QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
-            doc.formStreams.insert(form.getObjGen());
         }
         if (!appearances.empty()) {
             outRes = outRes.shallowCopy();
@@ -808,6 +870,17 @@ double PdfEngine::GetTemplHeight(int t) const
     return tp ? tp->storedH : 0;
 }
 
+// Operators bringing the graphics state back to a page's initial state, so a
+// placed page draws as it does alone whatever the sheet set before. Device
+// independent parameters only; the font has no initial value to return to.
+// An ExtGState set by the caller (opacity, overprint) is kept on purpose: it
+// applies to everything painted next, placed pages included.
+static QByteArray initialStateOps()
+{
+    return "0 g 0 G 1 w 0 J 0 j 10 M [] 0 d 0 Tc 0 Tw 100 Tz 0 TL 0 Ts 0 Tr "
+           "/RelativeColorimetric ri 1 i\n";
+}
+
 bool PdfEngine::PlaceTemplateEx(int t, double x, double y, double w, double h)
 {
     auto* tp = templateOf(*d, t);
@@ -836,6 +909,7 @@ bool PdfEngine::PlaceTemplateEx(int t, double x, double y, double w, double h)
     const std::string name = d->addResource("/XObject", tp->xobj);
     QByteArray ops = "q\n";
     putCm(ops, full.then(*inv));
+    ops += initialStateOps();
     ops += '/';
     ops += name.c_str();
     ops += " Do\nQ\n";
@@ -849,6 +923,7 @@ static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, doub
     if (!src.isInitialized())
         return d.lastError.code;
     auto* imp = d.current();
+    prepareAppearances(d, *imp, src, p);
     QPDF& out = *d.doc->pdf;
     auto const& pages = out.getAllPages();
     const int count = int(pages.size());

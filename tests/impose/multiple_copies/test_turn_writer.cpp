@@ -2,6 +2,7 @@
 // page lands and how it is turned (read back with QPDF), refusals that leave
 // no output, blank and repeated cells, the plate, and the marks as printed.
 #include "ImposeKit.h"
+#include "WrittenTwice.h"
 #include "TestEnv.h"
 #include "app/Module1.h"
 #include "impose/multiple_copies/TurnTumbleWriter.h"
@@ -106,15 +107,28 @@ public:
     {
         impose::UpsHooks hooks;
         hooks.progress = [this](const QString& c) { captions << c; };
+        hooks.page = [this](int value, int maximum) { bars << QString("%1/%2").arg(value).arg(maximum); };
         auto r = impose::write_pairs(mode, opt, *engine, in, hooks);
         engine->CloseImportFile();
         return r;
+    }
+    // Eight pages a sheet: 4 x 2 on a 500 x 400 sheet to turn, 2 x 4 on a
+    // 400 x 500 sheet to tumble; input pages of 100 x 150, resp. 150 x 100.
+    QSizeF eightUp(PairMode mode)
+    {
+        const bool turn = mode == PairMode::Turn;
+        opt.columns = turn ? "4" : "2";
+        opt.rows = turn ? "2" : "4";
+        opt.sh_wd = opt.prt_wd = turn ? "500" : "400";
+        opt.sh_ht = opt.prt_ht = turn ? "400" : "500";
+        return turn ? QSizeF(100, 150) : QSizeF(150, 100);
     }
 
     QString dir;
     UpsOptions opt;
     std::shared_ptr<PdfEngine> engine;
     QStringList captions;
+    QStringList bars; // the progress bar as "value/maximum"
 };
 
 } // namespace
@@ -232,7 +246,7 @@ TEST_F(TurnTumbleWriter, RefusedInputsLeaveNoOutput)
              f.write("%PDF-1.4\nthis is no PDF at all\n");
              return path;
          },
-         PairMode::Turn, "Unable to impose damaged.pdf: it is damaged or not a PDF file.", true},
+         PairMode::Turn, "Unable to impose damaged.pdf: it is damaged, empty or not a PDF file.", true},
         {"missing file", [](TurnTumbleWriter& t) { return t.dir + "/missing.pdf"; }, PairMode::Tumble,
          "Unable to impose missing.pdf: it cannot be read.", true},
     };
@@ -450,13 +464,9 @@ TEST_F(TurnTumbleWriter, JobDescriptionAtTheTypedSize)
     opt.job_desc = "Job [page]";
     opt.job_desc_size = "24";
     for (PairMode mode : {PairMode::Turn, PairMode::Tumble}) {
-        const bool turn = mode == PairMode::Turn;
-        SCOPED_TRACE(turn ? "turn" : "tumble");
-        opt.columns = turn ? "4" : "2";
-        opt.rows = turn ? "2" : "4";
-        opt.sh_wd = opt.prt_wd = turn ? "500" : "400";
-        opt.sh_ht = opt.prt_ht = turn ? "400" : "500";
-        const auto r = run(mode, input("job.pdf", taggedPages(8, turn ? 100 : 150, turn ? 150 : 100)));
+        SCOPED_TRACE(mode == PairMode::Turn ? "turn" : "tumble");
+        const QSizeF page = eightUp(mode);
+        const auto r = run(mode, input("job.pdf", taggedPages(8, page.width(), page.height())));
         ASSERT_TRUE(r.imposed) << r.message.toStdString();
         const QByteArray content = pdffix::pageContent(r.pdf_out, 1);
         EXPECT_TRUE(content.contains(" 24 Tf")) << content.toStdString();
@@ -510,5 +520,38 @@ TEST_F(TurnTumbleWriter, PageSizesCompareWithinTheTolerance)
         if (!c.imposed) {
             EXPECT_EQ(r.message, "Pages 2 and 3 are of different sizes.");
         }
+    }
+}
+
+// Sheets written as they end give the file a sheet set held whole gives, in
+// both writers.
+TEST_F(TurnTumbleWriter, SheetsWrittenAsTheyEndEqualSheetsHeldWhole)
+{
+    opt.job_desc = "Job [page]";
+    opt.cut_marks = true;
+    for (PairMode mode : {PairMode::Turn, PairMode::Tumble}) {
+        SCOPED_TRACE(mode == PairMode::Turn ? "turn" : "tumble");
+        const QSizeF page = eightUp(mode);
+        const QString in = input("job.pdf", taggedPages(16, page.width(), page.height()));
+        EXPECT_TRUE(pdffix::streamedEqualsHeld(*engine, [&] {
+            const auto r = run(mode, in);
+            return r.imposed ? r.pdf_out : QString();
+        }, 2));
+    }
+}
+
+TEST_F(TurnTumbleWriter, ProgressBarShowsWhilePageSizesAreReadThenCountsSheetsFromZero)
+{
+    for (PairMode mode : {PairMode::Turn, PairMode::Tumble}) {
+        bars.clear();
+        const auto r = run(mode, input("bar.pdf", kit::samePages(40, 100, 150)));
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        ASSERT_GT(r.sheets, 1);
+        const int last = r.sheets - 1;
+        QStringList want{"0/40", QString("0/%1").arg(last)};
+        for (int s = 0; s <= last; ++s)
+            want << QString("%1/%2").arg(s).arg(last);
+        want << "0/-1";
+        EXPECT_EQ(bars, want);
     }
 }
