@@ -12,6 +12,7 @@
 #include "marks/opa/OpaWindow.h"
 #include "platform/barcode/BarcodeGenerator.h"
 #include "platform/ui/CellList.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
 #include "script/StepProtocol.h"
@@ -464,4 +465,35 @@ TEST_F(OpaTest, CaptionsFitTheirControls)
             continue;
         EXPECT_LE(c->fontMetrics().horizontalAdvance(text), room) << c->objectName().toStdString();
     }
+}
+
+TEST_F(OpaTest, DropWhileAReplayWaitsMarksTheDropAndClosesTheWindow)
+{
+    const QString dir = testenv::freshFolder("opa_drop");
+    const QString in = QDir(dir).filePath("x.PDF");
+    {
+        QFile f(in);
+        f.open(QIODevice::WriteOnly);
+        f.write("%PDF-1.4");
+    }
+    QStringList seen;
+    opa::setRewriter({[&](OpaWindow& w) { return seen << w.pdf_in, true; },
+                      [](OpaWindow& w) { return w.pdf_out = w.pdf_in + "_opa.pdf", true; }});
+    OpaWindow* w = open();
+    Module1::run_mode = "r";
+    Module1::wait = true;
+    Module1::files = {"/old/one.pdf"};
+    w->script_button_Action();
+    EXPECT_EQ(w->action_button->text(), "RESUME");
+    EXPECT_TRUE(seen.isEmpty());
+
+    w->action_button_DragEnter({in});
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(0, 255, 0));
+    w->action_button_DropObject({in});
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(Qt::black));
+    EXPECT_EQ(seen, (QStringList{in}));
+    EXPECT_EQ(Module1::files, (QStringList{in}));
+    EXPECT_FALSE(Module1::wait);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(Module1::pref_unit, "in");
 }
