@@ -246,6 +246,7 @@ bool PdfReader::readChain(long long start, bool tablesFirst)
         }
         if (isTable) {
             long long stm = -1;
+            const long long sectionStart = static_cast<long long>(object_nos.size());
             if (!readTableSection(pos, newest, prev, stm))
                 return false;
             if (stm > 0 && stm < size && !seen.count(stm)) {
@@ -253,7 +254,7 @@ bool PdfReader::readChain(long long start, bool tablesFirst)
                 seen.insert(stm);
                 std::string ignored;
                 const std::string keep = trailer_object;
-                if (!readStreamSection(stm, false, ignored))
+                if (!readStreamSection(stm, false, ignored, sectionStart))
                     return false;
                 trailer_object = keep;
             }
@@ -343,7 +344,7 @@ bool PdfReader::readTableSection(long long pos, bool newest, std::string& prev, 
     return true;
 }
 
-bool PdfReader::readStreamSection(long long pos, bool newest, std::string& prev)
+bool PdfReader::readStreamSection(long long pos, bool newest, std::string& prev, long long sectionStart)
 {
     const long long end = objectEnd(pos);
     if (end < 0) {
@@ -429,9 +430,19 @@ bool PdfReader::readStreamSection(long long pos, bool newest, std::string& prev)
         if (type > 2 || n < 0)
             continue;
         const long long second = static_cast<long long>(std::min<unsigned long long>(fv[1], 1ULL << 62));
-        if (indexOf(n) >= 0)
-            n = 0; // a newer section has it
         const char letter = type == 0 ? 'f' : type == 1 ? 'n' : 'c';
+        const long long known = indexOf(n);
+        if (sectionStart >= 0 && known >= sectionStart && object_free[known] == 'f' && letter != 'f' && n != 0) {
+            // A hybrid file's table lists as free what its stream holds.
+            object_free[known] = letter;
+            object_loc[known] = second;
+            object_ver[known] = type == 1 ? static_cast<long long>(std::min<unsigned long long>(fv[2], 65535)) : 0;
+            if (letter == 'c' && std::find(cobjects.begin(), cobjects.end(), second) == cobjects.end())
+                cobjects.push_back(second);
+            continue;
+        }
+        if (known >= 0)
+            n = 0; // a newer section has it
         addEntry(n, letter, second, type == 1 ? static_cast<long long>(std::min<unsigned long long>(fv[2], 65535)) : 0);
         last_obj = std::max(last_obj, n);
         if (letter == 'c' && n != 0 && std::find(cobjects.begin(), cobjects.end(), second) == cobjects.end())

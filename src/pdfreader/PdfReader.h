@@ -116,7 +116,9 @@ private:
     void addEntry(long long n, char type, long long loc, long long ver);
     bool readChain(long long start, bool tablesFirst);
     bool readTableSection(long long pos, bool newest, std::string& prev, long long& xrefStm);
-    bool readStreamSection(long long pos, bool newest, std::string& prev);
+    // `sectionStart`: for the stream of a hybrid file, the first index entry
+    // of its table section (whose free entries the stream's rows replace).
+    bool readStreamSection(long long pos, bool newest, std::string& prev, long long sectionStart = -1);
     void readObjectStreams();
     // Where the object at `pos` ends: past the "endobj" behind its stream
     // data when it has a stream, else past the first "endobj"; -1 when none.

@@ -46,7 +46,7 @@ std::vector<std::string> seeds()
 }
 
 const std::vector<std::string> valid = {"classic.pdf", "nested_trailer.pdf", "incremental.pdf", "objstm.pdf",
-                                        "objstm_flat.pdf", "objstm_qdf.pdf", "linearized.pdf"};
+                                        "objstm_flat.pdf", "objstm_qdf.pdf", "linearized.pdf", "hybrid.pdf"};
 
 std::array<double, 4> numbers4(const std::string& s)
 {

@@ -140,11 +140,16 @@ TEST(Tables, XRefStmOfAHybridFileIsRead)
     auto d = fiveObjects();
     const std::string rows = mini::row(1, d.at[4], 0) + mini::row(1, d.at[5], 0);
     const auto stm = d.stream(6, "/Type /XRef /W [1 2 1] /Index [4 2] /Size 7", rows);
-    const auto x = d.table({"0 4", "0000000000 65535 f ", "{1} 00000 n ", "{2} 00000 n ", "{3} 00000 n "},
+    // The table lists 4 as free and leaves 5 out; the stream has both.
+    const auto x = d.table({"0 5", "0000000000 65535 f ", "{1} 00000 n ", "{2} 00000 n ", "{3} 00000 n ",
+                            "0000000000 00001 f "},
                            "<< /Size 7 /XRefStm " + std::to_string(stm) + " >>");
     const auto r = indexed(d.finish(x));
     ASSERT_GE(r.indexOf(5), 0);
     EXPECT_EQ(r.object_loc[r.indexOf(5)], d.at[5]);
+    ASSERT_GE(r.indexOf(4), 0);
+    EXPECT_EQ(r.object_free[r.indexOf(4)], 'n');
+    EXPECT_EQ(r.object_loc[r.indexOf(4)], d.at[4]);
     EXPECT_EQ(r.trailer_object, "<< /Size 7 /XRefStm " + std::to_string(stm) + " >>");
 }
 

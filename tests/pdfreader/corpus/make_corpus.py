@@ -61,3 +61,16 @@ open("prev_loop.pdf", "wb").write(classic.replace(b"/Root 1 0 R", b"/Root 1 0 R 
 open("kids_loop.pdf", "wb").write(classic.replace(b"/Kids [11 0 R 12 0 R]", b"/Kids [10 0 R 2 0 R]"))
 open("truncated.pdf", "wb").write(classic[: len(classic) // 2] + classic[-40:])
 open("no_startxref.pdf", "wb").write(classic.replace(b"startxref", b"startxrex"))
+
+# hybrid file: the table lists 13 as free, its cross-reference stream has it
+hyb = bytearray(classic[: classic.find(b"xref\n")])
+stm_rows = b"\x01" + at[13].to_bytes(2, "big") + b"\x00"
+stm = len(hyb)
+hyb += b"20 0 obj\n<< /Type /XRef /W [1 2 1] /Index [13 1] /Size 21 /Length %d >>\nstream\n" % len(stm_rows) + stm_rows + b"\nendstream\nendobj\n"
+x = len(hyb)
+hyb += b"xref\n0 14\n0000000000 65535 f \n"
+for k in range(1, 14):
+    hyb += (b"%010d 00000 n \n" % at[k]) if k in at and k != 13 else b"0000000000 00001 f \n"
+hyb += b"20 1\n%010d 00000 n \n" % stm
+hyb += b"trailer\n<< /Size 21 /Root 1 0 R /XRefStm %d >>\nstartxref\n%d\n%%%%EOF\n" % (stm, x)
+open("hybrid.pdf", "wb").write(bytes(hyb))
