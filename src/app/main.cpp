@@ -7,6 +7,8 @@
 #include "pages/PagesWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
+#include "vardata/VardataWindows.h"
+#include "viewer/ViewerWindows.h"
 
 #include <QApplication>
 
@@ -21,6 +23,8 @@ static void registerModuleWindows()
     registerScriptWindows();
     registerImposeWindows();
     registerPagesWindows();
+    registerViewerWindows();
+    registerVardataWindows();
 }
 
 int main(int argc, char** argv)
