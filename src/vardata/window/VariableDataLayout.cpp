@@ -68,9 +68,9 @@ const QList<Row>& settingRows()
         {K::Label,       "Label44",         -1, "Functions", 572, 76, 69, 20, R},
         {K::PopupMenu,   "function_names",  -1, "", 645, 76, 141, 22, P},
         // hints under the element list
-        {K::Label,       "Label35",         -1, "Blank-centre, Negative-distance from right/top", 5, 212, 280, 16, P, nullptr, 10},
-        {K::Label,       "text_label",      -1, "e.g. a.pdf or a.pdf(page)", 290, 212, 240, 16, P, nullptr, 10},
-        {K::Label,       "Label40",         -1, "S - Font Size, B - Border, G - Gap", 535, 212, 260, 16, P, nullptr, 10},
+        {K::Label,       "Label35",         -1, "Blank-centre, Negative-distance from right/top", 5, 212, 312, 16, P, nullptr, 10},
+        {K::Label,       "text_label",      -1, "e.g. a.pdf or a.pdf(page)", 320, 212, 212, 16, P, nullptr, 10},
+        {K::Label,       "Label40",         -1, "S - Font Size, B - Border, G - Gap", 536, 212, 260, 16, P, nullptr, 10},
         // colours and font
         {K::Label,       "Label12",         -1, "Text Color", 0, 234, 76, 20, R},
         {K::ColorPicker, "text_color_picker", -1, "", 80, 234, 97, 22, P, "Black|White|Red|Green|Blue|Cyan|Magenta|Yellow|Gradient|Random"},

@@ -1,6 +1,7 @@
 // The variable-data window after opening: frame, tabs, the element types and
 // function templates, headings, field limits, handlers bound by name, the
 // refused templates, the run that is not there yet, and the status record.
+#include "CaptionCheck.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 #include "app/FileTypes1.h"
@@ -220,4 +221,10 @@ TEST_F(VariableDataTest, LayoutNamesEveryBoundControl)
     for (const Binding& b : vardata::bindings())
         EXPECT_TRUE(w->findChild<QObject*>(b.control)) << b.control;
     EXPECT_EQ(w->findChildren<QWidget*>("frame").size(), 4);
+}
+
+TEST_F(VariableDataTest, CaptionsFitTheirBoxes)
+{
+    open();
+    expectCaptionsFit(w);
 }

@@ -1,6 +1,7 @@
 // The job-listing window: opening state, intake, one summary however often
 // the costing runs, the moving and removing buttons, the job report's
 // messages and pages.
+#include "CaptionCheck.h"
 #include "JobListFixture.h"
 
 #include "platform/ui/CellList.h"
@@ -43,6 +44,8 @@ TEST_F(JobListTest, OpensWithDefaultRatesAndFollowsTheJobsFolder)
     EXPECT_EQ(volumeOnly->ostock_folder, jobDataFolder());
     QDir().mkpath(jobDataFolder());
     EXPECT_TRUE(open()->jobs->isChecked());
+
+    expectCaptionsFit(w);
 
     ScriptedDialogs dialogs;
     dialogs.expectMessage("No Help available");
