@@ -9,7 +9,10 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 #include <QVariant>
+
+#include <memory>
 
 #include <cstdint>
 
@@ -100,7 +103,8 @@ struct Fields
     QList<int64_t> m_orient;
     double m_rm_stroke = 0;
     QHash<QString, QString> konstant;
-    // run state (the worker's own; it reports through `status`)
+    // run state: the worker's own; it reports the status, the card, the
+    // message, the output and the error count through RunStatus only
     QString pdf_out;
     int64_t page_no = 0, cr = 0, cv = 0;
     double pw = 0, ph = 0;
@@ -108,6 +112,7 @@ struct Fields
     QList<int64_t> spot;
     QStringList spot_name;
     QString fe;
+    std::shared_ptr<QTextStream> feo;
     int64_t error_count = 0;
     QHash<QString, QVariant> vars;
     int64_t var_head = 0, sheet_no = 0, template_file = 0;
@@ -115,7 +120,6 @@ struct Fields
     QString var_data;
     QList<int64_t> data_sequence;
     int64_t cards_per_page = 0;
-    QString m_message, job_status;
     QStringList cpdf_file;
     QList<int64_t> cpdf_handle, cpdf_template, cpdf_rot;
     QList<double> cpdf_width, cpdf_height;
@@ -135,6 +139,7 @@ struct Fields
     double pic_x = 0, pic_y = 0, pw_width = 0, pw_height = 0;
     int64_t c_point = 0;
     QImage pdf_page;
+    QImage surf;
     double img_width = 0, img_height = 0, pdf_width = 0, pdf_height = 0;
     bool viewing = false;
     QString view_pdf;

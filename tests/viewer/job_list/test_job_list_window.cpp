@@ -180,3 +180,43 @@ TEST_F(JobListTest, ReportNameAndLongNamesNarrowedTo120mm)
     EXPECT_NEAR(x, 25 / 25.4 * 72, 1.0);
     EXPECT_NEAR(width, 120 / 25.4 * 72, 4.0);
 }
+
+TEST_F(JobListTest, ReplayHooksWaitRunOrDoNothing)
+{
+    Module1::run_mode = "r";
+    JobListWindow* w = open();
+    w->script_button_Action(); // no files: nothing
+    EXPECT_EQ(w->action_button->text(), "List PDF");
+    Module1::files = {"x.pdf"};
+    Module1::wait = true;
+    w->script_button_Action();
+    EXPECT_EQ(w->action_button->text(), "RESUME");
+    Module1::wait = false;
+    w->show();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage("The job list is empty: no report was written.");
+        w->script_button_Action();
+    }
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(Module1::files.isEmpty());
+}
+
+// Every list of the window draws the black cell grid under its texts.
+TEST_F(JobListTest, ListsDrawTheCellGrid)
+{
+    JobListWindow* w = open();
+    w->resize(900, 600);
+    w->show();
+    for (ui::CellList* l : {w->file_list, w->rate_box, w->stock}) {
+        if (l->rowCount() == 0)
+            l->addRow(QStringList(l->columnCount(), QString()));
+        l->clearSelection();
+        const QImage img = l->viewport()->grab().toImage();
+        const QRect cell = l->visualRect(l->model()->index(0, 1));
+        ASSERT_TRUE(cell.isValid());
+        const QColor left = img.pixelColor(cell.left(), cell.center().y());
+        const QColor inside = img.pixelColor(cell.left() + 3, cell.bottom() - 2);
+        EXPECT_LT(left.lightness(), inside.lightness() - 60) << l->objectName().toStdString();
+    }
+}
