@@ -149,6 +149,9 @@ TEST_F(JobListTest, ReportWritesPagesAndSaysListCompletedOnlyWhenWritten)
     EXPECT_NEAR(box->at(2), 595.28, 0.01);
     EXPECT_NEAR(box->at(3), 420.94, 0.01);
     EXPECT_TRUE(text(out, 1).contains("report"));
+    EXPECT_TRUE(text(out, 1).contains("J20 X_ART_P_2_.pdf"));
+    EXPECT_FALSE(text(out, 1).contains("J21 "));
+    EXPECT_TRUE(text(out, 2).contains("J21 X_ART_P_2_.pdf"));
     EXPECT_TRUE(text(out, 2).contains("Page : 2"));
     EXPECT_TRUE(text(out, 2).contains("TOTAL"));
     EXPECT_TRUE(text(out, 2).contains("696.00")); // 24 x 29.00

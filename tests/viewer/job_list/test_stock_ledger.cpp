@@ -218,4 +218,5 @@ TEST_F(StockLedgerTest, StatementPrintsTwentyRowsAPage)
     EXPECT_TRUE(p2.contains("Last Stock Report Date : 31-03-2024"));
     EXPECT_TRUE(p2.contains("21 P21"));
     EXPECT_FALSE(text(out, 1).contains("P21"));
+    EXPECT_TRUE(text(out, 1).split(" ").contains("P20"));
 }
