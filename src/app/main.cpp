@@ -4,6 +4,7 @@
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
 #include "impose/ImposeWindows.h"
+#include "marks/MarksWindows.h"
 #include "pages/PagesWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
@@ -23,6 +24,7 @@ static void registerModuleWindows()
     registerScriptWindows();
     registerImposeWindows();
     registerPagesWindows();
+    registerMarksWindows();
     registerViewerWindows();
     registerVardataWindows();
 }
