@@ -73,9 +73,9 @@ const QList<Row>& settingRows()
         {K::Label,       "Label40",         -1, "S - Font Size, B - Border, G - Gap", 536, 212, 260, 16, P, nullptr, 10},
         // colours and font
         {K::Label,       "Label12",         -1, "Text Color", 0, 234, 76, 20, R},
-        {K::ColorPicker, "text_color_picker", -1, "", 80, 234, 97, 22, P, "Black|White|Red|Green|Blue|Cyan|Magenta|Yellow|Gradient|Random"},
+        {K::ColorPicker, "text_color_picker", -1, "", 80, 234, 97, 22, P},  // its own 14 rows
         {K::Label,       "stroke_label",    -1, "Stroke Color", 180, 234, 95, 20, R},
-        {K::ColorPicker, "stroke_color_picker", -1, "", 279, 234, 97, 22, P, "Black|White|Red|Green|Blue|Cyan|Magenta|Yellow"},
+        {K::ColorPicker, "stroke_color_picker", -1, "", 279, 234, 97, 22, P},
         {K::TextField,   "stroke_width",    -1, ".25", 380, 234, 43, 22, R},
         {K::Label,       "Label14",         -1, "Font", 428, 234, 32, 20, R},
         {K::PopupMenu,   "font_name",       -1, "", 464, 234, 173, 22, P},

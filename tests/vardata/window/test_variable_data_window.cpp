@@ -107,6 +107,12 @@ TEST_F(VariableDataTest, OpensWithItsFrameTabsAndStartingStates)
         headings << box->horizontalHeaderItem(i)->text();
     EXPECT_EQ(headings, (QStringList{"Type", "X (in)", "Y (in)", "Align", "Angle", "Max.Wd",
                                      "Leading", "Text", "Font", "Size", "Color", "If"}));
+    const QStringList colours = rows(c<QComboBox>("text_color_picker"));
+    ASSERT_EQ(colours.size(), 14);
+    EXPECT_EQ(colours.mid(11), (QStringList{"Custom", "Gradient", "Random"}));
+    EXPECT_EQ(rows(c<QComboBox>("stroke_color_picker")), colours);
+    EXPECT_EQ(c<QComboBox>("text_color_picker")->currentText(), "Black");
+    EXPECT_EQ(c<QComboBox>("stroke_color_picker")->currentText(), "None");
     EXPECT_EQ(c<QComboBox>("font_name")->currentText(), "Helvetica");
     EXPECT_EQ(c<QComboBox>("font_type")->currentText(), "Regular");
     EXPECT_FALSE(c<QComboBox>("field_names")->isEnabled());
