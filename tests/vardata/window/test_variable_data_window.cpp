@@ -10,6 +10,8 @@
 #include "platform/ui/CellList.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
+#include "platform/ui/WindowRegistry.h"
+#include "vardata/VardataWindows.h"
 #include "vardata/window/VariableDataLayout.h"
 #include "vardata/window/VariableDataWindow.h"
 
@@ -233,4 +235,18 @@ TEST_F(VariableDataTest, CaptionsFitTheirBoxes)
 {
     open();
     expectCaptionsFit(w);
+}
+
+TEST_F(VariableDataTest, RegisteredUnderItsNameAndClosingRestoresTheUnit)
+{
+    registerVardataWindows();
+    ASSERT_TRUE(ui::windowAvailable("variable_data"));
+    w = variable_data();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(variable_data(), w.data());
+    Module1::openwindows = {"variable_data"};
+    Module1::pref_unit = "pt";
+    w->close();
+    EXPECT_EQ(Module1::pref_unit, "in");
+    EXPECT_TRUE(Module1::openwindows.isEmpty());
 }

@@ -3,6 +3,8 @@
 // messages and pages.
 #include "CaptionCheck.h"
 #include "JobListFixture.h"
+#include "platform/ui/WindowRegistry.h"
+#include "viewer/ViewerWindows.h"
 
 #include "platform/ui/CellList.h"
 #include "platform/ui/Values.h"
@@ -222,4 +224,18 @@ TEST_F(JobListTest, ListsDrawTheCellGrid)
         const QColor inside = img.pixelColor(cell.left() + 3, cell.bottom() - 2);
         EXPECT_LT(left.lightness(), inside.lightness() - 60) << l->objectName().toStdString();
     }
+}
+
+TEST_F(JobListTest, RegisteredUnderItsNameAndOpenedOnce)
+{
+    registerViewerWindows();
+    ASSERT_TRUE(ui::windowAvailable("list_pdf"));
+    JobListWindow* w = list_pdf();
+    m_windows << w;
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->rate_box->rowCount(), 3);
+    EXPECT_EQ(list_pdf(), w);
+    Module1::openwindows = {"list_pdf"};
+    w->close();
+    EXPECT_TRUE(Module1::openwindows.isEmpty());
 }
