@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -249,4 +250,29 @@ TEST_F(VariableDataTest, RegisteredUnderItsNameAndClosingRestoresTheUnit)
     w->close();
     EXPECT_EQ(Module1::pref_unit, "in");
     EXPECT_TRUE(Module1::openwindows.isEmpty());
+}
+
+// A replayed step reads its line, is noted for the replay's summary and the
+// window closes by itself, so the script goes on; the documents stay.
+TEST_F(VariableDataTest, AReplayedStepIsNotedAndTheWindowCloses)
+{
+    registerVardataWindows();
+    const QString path = testenv::freshFolder("vdstep") + "/step.sts";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("num_start~5|digits~3\nnext line\n");
+    }
+    ASSERT_TRUE(Module1::script_file.open(path));
+    Module1::run_mode = "r";
+    Module1::files = {"/x/a.pdf"};
+    script::takeReplayProblems();
+    w = variable_data();
+    ASSERT_TRUE(w);
+    QTest::qWait(250);
+    EXPECT_EQ(ui::existingWindow("variable_data"), nullptr);
+    EXPECT_EQ(script::takeReplayProblems(), QStringList{kRunNotAvailable});
+    EXPECT_EQ(Module1::files, QStringList{"/x/a.pdf"});
+    EXPECT_EQ(Module1::script_file.readLine(), "next line");
+    Module1::script_file.close();
 }
