@@ -1,5 +1,8 @@
 #include "pages/PagesWindows.h"
 
+#include "pages/blanks/BlankPdfWindow.h"
+#include "pages/blanks/BlankWindow.h"
+#include "pages/combine/CombineWindow.h"
 #include "pages/page_order/PageWindow.h"
 #include "pages/split/SplitWindow.h"
 #include "platform/ui/WindowRegistry.h"
@@ -16,8 +19,29 @@ void registerPagesWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("blank_page"), [] {
+        auto* w = new BlankWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("blank_pdf"), [] {
+        auto* w = new BlankPdfWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("combine"), [] {
+        auto* w = new CombineWindow;
+        w->Event_Open();
+        return w;
+    });
 }
 
 SplitWindow* split() { return ui::window<SplitWindow>(QStringLiteral("split")); }
 
 PageWindow* page() { return ui::window<PageWindow>(QStringLiteral("page")); }
+
+BlankWindow* blank_page() { return ui::window<BlankWindow>(QStringLiteral("blank_page")); }
+
+BlankPdfWindow* blank_pdf() { return ui::window<BlankPdfWindow>(QStringLiteral("blank_pdf")); }
+
+CombineWindow* combine() { return ui::window<CombineWindow>(QStringLiteral("combine")); }

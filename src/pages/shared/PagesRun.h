@@ -29,6 +29,7 @@ struct DocOutcome
 {
     bool ok = false;
     QString out;
+    bool stop = false; // the run ends after this document, without its closing steps
 };
 
 struct RunOutcome
