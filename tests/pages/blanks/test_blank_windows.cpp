@@ -73,6 +73,12 @@ TEST_F(BlankWindowTest, DropRunsOnceAndReportsTheFiles)
     BlankWindow* w = open<BlankWindow>();
     type(w, "lblanks", "1");
     const QString a = numbered("a.pdf", 1), b = numbered("b.pdf", 2), c = numbered("c.pdf", 3);
+    dragEnter(w->action_button, {QDir(dir).filePath("x.PDF"), QDir(dir).filePath("y.txt")});
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(0, 255, 0));
+    dragEnter(w->action_button, {QDir(dir).filePath("y.txt")});
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(255, 0, 0));
+    dragLeave(w->action_button);
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(0, 0, 0));
     {
         ScriptedDialogs dialogs;
         dialogs.expectMessage("3 files created with blank pages.");

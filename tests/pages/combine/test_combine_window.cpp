@@ -69,7 +69,8 @@ TEST_F(CombineWindowTest, DropsDialogAndTheSmallButtons)
 {
     CombineWindow* w = open();
     const QString a = numbered("a.pdf", 1), b = numbered("b.pdf", 1), c = numbered("c.pdf", 1);
-    fill(w, {c, b});
+    fill(w, {c});
+    drop(w->file_list->viewport(), {b, QDir(dir).filePath("notes.txt")}); // PDF files only
     tick(w, "odd_even", true);
     w->file_list_DropObject({b, a, c});
     EXPECT_EQ(rows(w), (QStringList{"c.pdf", "b.pdf", "b.pdf", "a.pdf", "c.pdf"}));
