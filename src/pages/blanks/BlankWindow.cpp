@@ -182,14 +182,9 @@ void BlankWindow::do_action()
         return;
     const blanks::BlankOptions opt = collectOptions();
     PdfEngine& engine = *Module1::pdfo;
-    pages::RunWindow w;
-    w.showFile = [this](const QString&) { pdf_file->setText(QString()); };
-    w.resetButton = [this] {
-        action_button->setText(QStringLiteral("Add Blank Pages"));
-        action_button->repaint();
-        progress->setValue(0);
-        progress->setVisible(false);
-    };
+    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress,
+                                            [] { return QStringLiteral("Add Blank Pages"); });
+    w.showFile = [this](const QString&) { pdf_file->setText(QString()); }; // stays empty
     w.report = [this](const pages::RunOutcome& out) {
         if (script::replaying() || out.succeeded == 0)
             return;
@@ -201,8 +196,6 @@ void BlankWindow::do_action()
                                   + QStringLiteral(" file created with blank pages."));
     };
     w.writeScript = [this] { write_script(); };
-    w.closeWindow = [this] { close(); };
-    w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
     pages::runFiles(engine, w, [&](int, const QString& in) {
         pdf_in = in;
         const blanks::BlankResult r = blanks::write_blank(opt, engine, in);
