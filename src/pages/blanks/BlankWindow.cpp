@@ -16,14 +16,12 @@
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 
 BlankWindow::BlankWindow() : ui::Window(QStringLiteral("blank_page"))
 {

@@ -68,6 +68,7 @@ void CombineWindow::script_button_Action()
     if (m_stepRefused) {
         // The step named a constant file that is gone: it does not run.
         Module1::files.clear();
+        Module1::wait = false;
         close();
         return;
     }

@@ -288,11 +288,22 @@ TEST_F(CombineWindowTest, JoinAndPlaceWaitForTheirWriters)
     EXPECT_EQ(w->file_list->rowCount(), 2); // kept for another choice
     EXPECT_TRUE(w->place->isChecked());
 
-    // A writer that says it wrote but names no file is no success.
+    // After a run that wrote a file, a writer that says it wrote but names
+    // no file is no success: the earlier output is not named again.
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage("2 PDFs combined in a_Combined.pdf");
+        tick(w, "place", false);
+        tick(w, "odd_even", false);
+        w->do_action();
+    }
+    fill(w, {a, b});
+    Module1::run_mode = "r";
+    tick(w, "place", true);
+    Module1::run_mode.clear();
     int calls = 0;
-    pdf_combine::setJoinWriters({{}, {}, [&](CombineWindow& win) {
+    pdf_combine::setJoinWriters({{}, {}, [&](CombineWindow&) {
                                      ++calls;
-                                     win.pdf_out.clear();
                                      return true;
                                  }});
     {
@@ -300,6 +311,7 @@ TEST_F(CombineWindowTest, JoinAndPlaceWaitForTheirWriters)
         dialogs.expectMessage("Unable to place PDFs");
         w->do_action();
     }
+    EXPECT_TRUE(w->pdf_out.isEmpty());
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Module1::files.isEmpty());
 
