@@ -24,7 +24,7 @@ void buildBlankPage(QWidget* window)
         {K::ProgressBar, "progress",        -1, "", 11, 53, 374, 20, InButton | Hidden},
         {K::TextField,   "pdf_file",        -1, "", 349, 340, 302, 22, Disabled},
         {K::Label,       "Label1",          -1, "PDF Filename", 241, 340, 100, 20, R},
-        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 252, 453, 396, 20, C, nullptr, 11},
+        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 150, 453, 600, 20, C, nullptr, 11},
         {K::Label,       "Label12",         -1, "Add", 294, 155, 100, 20, R},
         {K::TextField,   "fblanks",         -1, "", 407, 153, 50, 22, R},
         {K::Label,       "Label13",         -1, "blank pages at the beginning", 469, 155, 194, 20, L},
@@ -37,7 +37,7 @@ void buildBlankPage(QWidget* window)
         {K::Label,       "vlabel1",         -1, "pages after every", 469, 255, 118, 20, L},
         {K::TextField,   "vblanks",         -1, "", 407, 255, 50, 22, R},
         {K::Label,       "Label19",         -1, "Add", 294, 257, 100, 20, R},
-        {K::Label,       "Label20",         -1, "e.g. 10,20,25,L-1", 739, 221, 91, 20, L, nullptr, 10},
+        {K::Label,       "Label20",         -1, "e.g. 10,20,25,L-1", 700, 221, 96, 20, L, nullptr, 8},
         {K::Canvas,      "Canvas1",         -1, "", 785, 60, 50, 50, OnWindow},
         {K::TextField,   "vpage",           -1, "", 592, 255, 34, 22, R},
         {K::Label,       "vlabel2",         -1, "pages", 638, 255, 77, 20, L},
@@ -46,7 +46,7 @@ void buildBlankPage(QWidget* window)
         {K::Label,       "vlabel3",         -1, "pages", 469, 291, 77, 20, L},
     };
     static const QList<page_controls::Row> extra = {
-        {page_controls::Kind::PageField, "pg_after", -1, "", 552, 221, 175, 22},
+        {page_controls::Kind::PageField, "pg_after", -1, "", 552, 221, 145, 22},
     };
     // clang-format on
     build(window, rows);

@@ -52,3 +52,36 @@ TEST_F(ModuleChain, ABlankPdfIsPaddedAndCombinedWithAConstantCover)
     EXPECT_NEAR(pdffix::pageBox(combined, 3, "/MediaBox")->at(2), 283.46, 0.01);
     EXPECT_TRUE(pdffix::qpdfCheck(combined));
 }
+
+TEST_F(ModuleChain, CaptionsFitTheirBoxes)
+{
+    for (const char* name : {"blank_page", "blank_pdf", "combine"}) {
+        QWidget* w = ui::window(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        w->show(); // lays out the tab page
+        QTest::qWait(1);
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            QString text;
+            int chrome = 0; // a check box's indicator and spacing
+            if (auto* l = qobject_cast<QLabel*>(c))
+                text = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+                text = b->text();
+                chrome = qobject_cast<QCheckBox*>(c) ? 20 : 0;
+            }
+            // Every named control lies inside what holds it.
+            const QWidget* holder = c->parentWidget();
+            if (holder && (holder == w || holder->objectName() == "TabPanel1_page0"
+                           || holder->objectName() == "action_button")) {
+                EXPECT_TRUE(QRect(QPoint(0, 0), holder->size()).contains(c->geometry()))
+                    << name << " " << c->objectName().toStdString();
+            }
+            if (text.isEmpty() || c->objectName().isEmpty())
+                continue;
+            EXPECT_LE(c->fontMetrics().horizontalAdvance(text) + chrome, c->width())
+                << name << " " << c->objectName().toStdString() << " \"" << text.toStdString() << "\"";
+        }
+        w->close();
+    }
+    QTest::qWait(10);
+}
