@@ -4,6 +4,9 @@
 #include "PagesFixture.h"
 #include "pages/combine/CombineWriter.h"
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
 using pdf_combine::CombineHooks;
 using pdf_combine::CombineResult;
 
@@ -238,4 +241,42 @@ TEST_F(CombineWriterTest, AnOutputNamedLikeAnOpenInputIsReplacedWhole)
     const CombineResult i = pdf_combine::do_int({a, combined}, engine());
     ASSERT_TRUE(i.ok);
     EXPECT_EQ(widths(combined), (QList<int>{1, 71, 2, 72, 3, 73}));
+}
+
+TEST_F(CombineWriterTest, CopiedPagesKeepTheirAnnotations)
+{
+    // A page with a square annotation that has its own appearance.
+    const QString a = doc("plain.pdf", 1, 0);
+    const QString marked = QDir(dir).filePath("marked.pdf");
+    {
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(doc("src.pdf", 2, 40)).constData());
+        auto ap = QPDFObjectHandle::newStream(&pdf, "1 0 0 RG 0 0 20 20 re S");
+        ap.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+        ap.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+        ap.getDict().replaceKey("/BBox", QPDFObjectHandle::parse("[0 0 20 20]"));
+        auto annot = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+            "<< /Type /Annot /Subtype /Square /Rect [10 10 30 30] /F 4 >>"));
+        annot.replaceKey("/AP", QPDFObjectHandle::parse("<< >>"));
+        annot.getKey("/AP").replaceKey("/N", ap);
+        auto page = pdf.getAllPages()[1];
+        auto annots = QPDFObjectHandle::newArray();
+        annots.appendItem(annot);
+        page.replaceKey("/Annots", annots);
+        QPDFWriter w(pdf, QFile::encodeName(marked).constData());
+        w.write();
+    }
+    const CombineResult r = pdf_combine::do_combine({a, marked}, false, "", engine());
+    ASSERT_TRUE(r.ok);
+    QPDF out;
+    out.processFile(QFile::encodeName(r.pdf_out).constData());
+    auto pages = out.getAllPages();
+    ASSERT_EQ(pages.size(), 3u);
+    auto annots = pages[2].getKey("/Annots");
+    ASSERT_TRUE(annots.isArray());
+    ASSERT_EQ(annots.getArrayNItems(), 1);
+    EXPECT_EQ(annots.getArrayItem(0).getKey("/Subtype").getName(), "/Square");
+    EXPECT_TRUE(annots.getArrayItem(0).getKey("/AP").getKey("/N").isStream());
+    EXPECT_FALSE(pages[1].getKey("/Annots").isArray());
+    EXPECT_TRUE(pdffix::qpdfCheck(r.pdf_out));
 }
