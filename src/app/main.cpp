@@ -4,9 +4,11 @@
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
 #include "impose/ImposeWindows.h"
+#include "marks/MarksWindows.h"
 #include "pages/PagesWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
+#include "viewer/ViewerWindows.h"
 
 #include <QApplication>
 
@@ -21,6 +23,8 @@ static void registerModuleWindows()
     registerScriptWindows();
     registerImposeWindows();
     registerPagesWindows();
+    registerMarksWindows();
+    registerViewerWindows();
 }
 
 int main(int argc, char** argv)
