@@ -95,7 +95,8 @@ BlankResult write_blank(const BlankOptions& opt, PdfEngine& engine, const QStrin
             if (listed(expanded, p))
                 planned += after;
     } else if (groupRule) {
-        planned += every * ((N + groupSize - 1) / groupSize);
+        const long long groups = (N + groupSize - 1) / groupSize;
+        planned = every > kMaxBlankPages ? kMaxBlankPages + 1 : planned + every * groups;
     }
     long long fill = 0;
     if (num::val(opt.mblanks) > 0) {

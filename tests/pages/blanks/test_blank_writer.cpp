@@ -109,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlankRules, ::testing::Values(
     RuleCase{"MultipleAlreadyMet", 8, opts({{"m", "4"}}), {1, 2, 3, 4, 5, 6, 7, 8}},
     RuleCase{"NegativeMultipleOff", 3, opts({{"m", "-4"}}), {1, 2, 3}},
     RuleCase{"NegativeAndTextCountsOff", 2, opts({{"f", "-3"}, {"l", "abc"}}), {1, 2}},
-    RuleCase{"HugeCountRefused", 1, opts({{"l", "100000000"}}), {}, "Too many blank pages for in.pdf."}),
+    RuleCase{"HugeCountRefused", 1, opts({{"l", "100000000"}}), {}, "Too many blank pages for in.pdf."},
+    RuleCase{"HugeGroupCountRefused", 4, opts({{"v", "9000000000000000"}, {"vp", "1"}}), {},
+             "Too many blank pages for in.pdf."},
+    RuleCase{"HugeMultipleRefused", 3, opts({{"m", "1000000000"}}), {}, "Too many blank pages for in.pdf."}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
