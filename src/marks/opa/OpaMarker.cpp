@@ -132,7 +132,10 @@ bool Marker::analyze()
             if (!streamFilters(reader.get_object(c), names, true))
                 return false;
             cstream.push_back(c);
-            joined += (joined.empty() ? "" : ",") + std::to_string(c) + " 0 R";
+            if (!joined.empty())
+                joined += ',';
+            joined += std::to_string(c);
+            joined += " 0 R";
         }
         cxstream.push_back(joined);
         ++reader.last_obj;
@@ -183,7 +186,7 @@ std::string Marker::newc_xobj(long long n)
         + "] /Matrix [1 0 0 1 " + translation(f[0]) + " " + translation(f[1]) + "] ";
     const std::string cx = i < cxstream.size() ? cxstream[i] : std::string();
     if (cx.empty())
-        return head + " /Length 0>>\rstream\rendstream\rendobj";
+        return head + " /Length 0>>\rstream\r\n\rendstream\rendobj";
 
     QByteArray content;
     std::istringstream items(cx);
@@ -212,7 +215,7 @@ std::string Marker::newc_xobj(long long n)
         content.prepend(qb(prefix + "\r"));
     const QByteArray packed = Module1::deflate(content);
     return head + reader.get_resource(reader.get_object(n)) + "/Filter /FlateDecode /Length "
-        + std::to_string(packed.size()) + ">>\rstream\r" + packed.toStdString() + "\rendstream\rendobj";
+        + std::to_string(packed.size()) + ">>\rstream\r\n" + packed.toStdString() + "\rendstream\rendobj";
 }
 
 } // namespace opa

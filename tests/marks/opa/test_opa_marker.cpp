@@ -4,6 +4,8 @@
 #include "app/Module1_rawpdf.h"
 #include "marks/opa/OpaMarker.h"
 
+#include "RawPdf.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,30 +13,11 @@
 
 namespace {
 
-// A classic-table PDF of objects 1..n (texts without header), catalog 1.
-std::string rawPdf(const std::vector<std::string>& bodies, const std::string& trailerExtra = "")
-{
-    std::string out = "%PDF-1.4\n";
-    std::vector<size_t> offs;
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        offs.push_back(out.size());
-        out += std::to_string(i + 1) + " 0 obj\n" + bodies[i] + "\nendobj\n";
-    }
-    const size_t x = out.size();
-    out += "xref\n0 " + std::to_string(bodies.size() + 1) + "\n0000000000 65535 f \n";
-    for (size_t o : offs) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%010zu 00000 n \n", o);
-        out += buf;
-    }
-    out += "trailer\n<</Size " + std::to_string(bodies.size() + 1) + " /Root 1 0 R" + trailerExtra + ">>\nstartxref\n"
-        + std::to_string(x) + "\n%%EOF\n";
-    return out;
-}
+using rawpdf::stream;
 
-std::string stream(const std::string& dict, const std::string& data)
+std::string rawPdf(const std::vector<std::string>& bodies, const std::string& extra = "")
 {
-    return "<<" + dict + " /Length " + std::to_string(data.size()) + ">>\nstream\n" + data + "\nendstream";
+    return rawpdf::build(bodies, extra);
 }
 
 struct MarkRun
@@ -143,7 +126,7 @@ TEST(OpaForm, PageWithoutContentIsLayoutA)
                                   "<</Type /Page /Parent 2 0 R /MediaBox [18 36 630 828] /Resources <</Font 4 0 R>>>>",
                                   "<<>>"})));
     EXPECT_EQ(r.marker.newc_xobj(3), "3 0 obj\r<</Type /XObject /Subtype /Form /FormType 1 /BBox [18 36 630 828] "
-                                     "/Matrix [1 0 0 1 -18 -36]  /Length 0>>\rstream\rendstream\rendobj");
+                                     "/Matrix [1 0 0 1 -18 -36]  /Length 0>>\rstream\r\n\rendstream\rendobj");
     EXPECT_DOUBLE_EQ(r.marker.pg_width, 612);
     EXPECT_DOUBLE_EQ(r.marker.pg_height, 792);
 }
@@ -167,7 +150,7 @@ TEST(OpaForm, LayoutBJoinsDecodedStreamsInOrderWithResourcesInPlace)
     const std::string packed = deflated("0 0 m\r1 1 l S\r");
     EXPECT_EQ(form, "3 0 obj\r<</Type /XObject /Subtype /Form /FormType 1 /BBox [18 36 630 828] "
                     "/Matrix [1 0 0 1 -18 -36] /Resources<</Font<</F1 7 0 R>>>>/Filter /FlateDecode /Length "
-                        + std::to_string(packed.size()) + ">>\rstream\r" + packed + "\rendstream\rendobj");
+                        + std::to_string(packed.size()) + ">>\rstream\r\n" + packed + "\rendstream\rendobj");
 }
 
 TEST(OpaForm, RotationsTurnTheContent)
