@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include "RawPdf.h"
 
@@ -339,4 +340,47 @@ TEST(OpaWriter, RotatedCroppedPageLooksTheSameUnderItsMarks)
     for (int page = 1; page <= 2; ++page)
         EXPECT_LT(pdffix::meanDifference(pdffix::render(dir + "/in.pdf", page, 36), pdffix::render(m.out, page, 36)), 4.0)
             << page;
+}
+
+TEST(OpaWriter, ObjectStreamsComeOutPlainWithoutTheirContainers)
+{
+    const QString dir = testenv::freshFolder("opa_objstm");
+    pdffix::PageSpec a, b;
+    b.w = 300, b.h = 400, b.rotate = 270;
+    ASSERT_TRUE(pdffix::writePdf(dir + "/plain.pdf", {a, b}));
+    QProcess qpdf;
+    qpdf.start("qpdf", {"--object-streams=generate", dir + "/plain.pdf", dir + "/packed.pdf"});
+    ASSERT_TRUE(qpdf.waitForFinished());
+    QFile f(dir + "/packed.pdf");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string pdf = f.readAll().toStdString();
+    ASSERT_NE(pdf.find("/ObjStm"), std::string::npos);
+    Marked m("objstm", pdf, cncDefaults());
+    ASSERT_TRUE(m.ok) << (m.messages.empty() ? "" : m.messages.back());
+    EXPECT_EQ(m.bytes.find("/ObjStm"), std::string::npos);
+    EXPECT_EQ(m.bytes.find("/XRef"), std::string::npos);
+    QString report;
+    EXPECT_TRUE(pdffix::qpdfCheck(m.out, &report)) << report.toStdString();
+    ASSERT_EQ(pdffix::pageCount(m.out), 2);
+    const auto box = pdffix::pageBox(m.out, 2, "/MediaBox");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(*box, (pdffix::Box{0, 0, 400, 300}));
+    EXPECT_LT(pdffix::meanDifference(pdffix::render(dir + "/plain.pdf", 2, 36), pdffix::render(m.out, 2, 36)), 4.0);
+}
+
+TEST(OpaWriter, TableKeepsTheGenerationsObjectsCarry)
+{
+    std::string pdf = rawPdf({"<</Type /Catalog /Pages 2 0 R>>", "<</Type /Pages /Kids [3 0 R] /Count 1>>",
+                              "<</Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources <</Font <</F1 4 1 R>>>>>>",
+                              "<</Type /Font /Subtype /Type1 /BaseFont /Helvetica>>"});
+    // Object 4 is generation 1 in its header and in the table.
+    const size_t h = pdf.find("4 0 obj");
+    pdf.replace(h, 7, "4 1 obj");
+    const size_t t = pdf.rfind(" 00000 n ");
+    pdf.replace(t, 9, " 00001 n ");
+    Marked m("gen", pdf, cncDefaults());
+    ASSERT_TRUE(m.ok);
+    EXPECT_NE(m.bytes.find(" 00001 n \r"), std::string::npos);
+    QString report;
+    EXPECT_TRUE(pdffix::qpdfCheck(m.out, &report)) << report.toStdString();
 }
