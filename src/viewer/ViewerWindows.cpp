@@ -1,12 +1,18 @@
 #include "viewer/ViewerWindows.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "viewer/info/PdfInfoWindow.h"
 #include "viewer/view/PdfViewWindow.h"
 
 void registerViewerWindows()
 {
     ui::registerWindow(QStringLiteral("pdf_view"), [] {
         auto* w = new PdfViewWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("pdf_info"), [] {
+        auto* w = new PdfInfoWindow;
         w->Event_Open();
         return w;
     });
