@@ -2,6 +2,7 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "viewer/info/PdfInfoWindow.h"
+#include "viewer/page_images/PdfJpegWindow.h"
 #include "viewer/view/PdfViewWindow.h"
 
 void registerViewerWindows()
@@ -13,6 +14,11 @@ void registerViewerWindows()
     });
     ui::registerWindow(QStringLiteral("pdf_info"), [] {
         auto* w = new PdfInfoWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("pdf_jpeg"), [] {
+        auto* w = new PdfJpegWindow;
         w->Event_Open();
         return w;
     });

@@ -1,23 +1,11 @@
 // The PDF information window: analysis of real files, the page-size summary
 // in each unit, the page-box list, files without pages.
-#include "../../impose/support/FormTest.h"
-#include "PdfFixtures.h"
-#include "platform/pdf/PdfEngine.h"
-#include "platform/ui/CellList.h"
+#include "PdfViewTest.h"
 #include "viewer/info/PdfInfoWindow.h"
 
 #include <QTextEdit>
 
 namespace {
-
-pdffix::PageSpec page(double w, double h, int rotate = 0)
-{
-    pdffix::PageSpec p;
-    p.w = w;
-    p.h = h;
-    p.rotate = rotate;
-    return p;
-}
 
 QStringList rowOf(ui::CellList* l, int r)
 {
@@ -29,29 +17,11 @@ QStringList rowOf(ui::CellList* l, int r)
 
 } // namespace
 
-class PdfInfoTest : public FormTest
+class PdfInfoTest : public ViewerTest
 {
 protected:
-    void SetUp() override
-    {
-        FormTest::SetUp();
-        Module1::pdfo = std::make_shared<PdfEngine>();
-        dir = testenv::freshFolder("pdf_info");
-    }
-    PdfInfoWindow* open()
-    {
-        auto* w = new PdfInfoWindow;
-        m_windows << w;
-        w->Event_Open();
-        return w;
-    }
-    QString write(const QString& name, const std::vector<pdffix::PageSpec>& pages)
-    {
-        const QString p = QDir(dir).filePath(name);
-        EXPECT_TRUE(pdffix::writePdf(p, pages));
-        return p;
-    }
-    QString dir;
+    PdfInfoWindow* open() { return openWindow<PdfInfoWindow>(); }
+    static pdffix::PageSpec page(double w, double h, int rotate = 0) { return sized(w, h, rotate); }
 };
 
 struct UnitCase

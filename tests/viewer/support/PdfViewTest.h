@@ -17,21 +17,19 @@
 #include <QScrollBar>
 #include <QSlider>
 
-class PdfViewTest : public FormTest
+// Any viewer-area window: a fresh engine and a folder for test files.
+class ViewerTest : public FormTest
 {
 protected:
     void SetUp() override
     {
         FormTest::SetUp();
         Module1::pdfo = std::make_shared<PdfEngine>();
-        Module1::ali_array = {"TOP LEFT",     "TOP CENTRE",   "TOP RIGHT",   "CENTRE LEFT",
-                              "CENTRE CENTRE", "CENTRE RIGHT", "BOTTOM LEFT", "BOTTOM CENTRE",
-                              "BOTTOM RIGHT", "NONE"};
         dir = testenv::freshFolder("viewer");
     }
-    PdfViewWindow* open()
+    template <class W> W* openWindow()
     {
-        auto* w = new PdfViewWindow;
+        auto* w = new W;
         m_windows << w;
         w->Event_Open();
         return w;
@@ -50,6 +48,20 @@ protected:
         p.rotate = rotate;
         return p;
     }
+    QString dir;
+};
+
+class PdfViewTest : public ViewerTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewerTest::SetUp();
+        Module1::ali_array = {"TOP LEFT",     "TOP CENTRE",   "TOP RIGHT",   "CENTRE LEFT",
+                              "CENTRE CENTRE", "CENTRE RIGHT", "BOTTOM LEFT", "BOTTOM CENTRE",
+                              "BOTTOM RIGHT", "NONE"};
+    }
+    PdfViewWindow* open() { return openWindow<PdfViewWindow>(); }
     // A synthetic page picture shown 1:1 on a 325 x 460 canvas.
     static void showPicture(PdfViewWindow* w, const QImage& img, const QString& res)
     {
@@ -58,5 +70,4 @@ protected:
         w->view.picture = img;
         w->scale_pic();
     }
-    QString dir;
 };
