@@ -2,6 +2,7 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "viewer/info/PdfInfoWindow.h"
+#include "viewer/optimize/OptimizePdfWindow.h"
 #include "viewer/page_images/PdfJpegWindow.h"
 #include "viewer/view/PdfViewWindow.h"
 
@@ -19,6 +20,11 @@ void registerViewerWindows()
     });
     ui::registerWindow(QStringLiteral("pdf_jpeg"), [] {
         auto* w = new PdfJpegWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("optimize_pdf"), [] {
+        auto* w = new OptimizePdfWindow;
         w->Event_Open();
         return w;
     });
