@@ -2,6 +2,7 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "viewer/info/PdfInfoWindow.h"
+#include "viewer/job_list/JobListWindow.h"
 #include "viewer/optimize/OptimizePdfWindow.h"
 #include "viewer/page_images/PdfJpegWindow.h"
 #include "viewer/view/PdfViewWindow.h"
@@ -25,6 +26,11 @@ void registerViewerWindows()
     });
     ui::registerWindow(QStringLiteral("optimize_pdf"), [] {
         auto* w = new OptimizePdfWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("list_pdf"), [] {
+        auto* w = new JobListWindow;
         w->Event_Open();
         return w;
     });
