@@ -167,6 +167,21 @@ TEST_F(PdfJpegTest, RefusesResolutionsAndReportsFilesWithoutPages)
     EXPECT_TRUE(QDir(chosen).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(PdfJpegTest, APageThatCannotBeWrittenIsReportedAndTheOthersGoOn)
+{
+    PdfJpegWindow* w = open();
+    const QString pdf = pages("e.pdf", 2);
+    ui::setText(w->jpeg_res, "20");
+    ui::setChecked(w->folder_choice(2), true);
+    const QString gone = QDir(dir).filePath("no/such/folder");
+    ScriptedDialogs d;
+    d.expectChooseFolder(gone).expectMessage("Page 1 Error").expectMessage("Page 2 Error");
+    drop(w->action_button, {pdf});
+    EXPECT_TRUE(d.allAnswered()); // no "PDF converted to JPEGS": nothing was written
+    EXPECT_EQ(w->action_button->text(), "Convert Pages to JPEG");
+    EXPECT_TRUE(w->progress->isHidden());
+}
+
 TEST_F(PdfJpegTest, RecordsAndReplaysItsStep)
 {
     PdfJpegWindow* w = open();

@@ -104,6 +104,23 @@ TEST_F(MarginTableTest, BoundingMarginsFromPagesWithContent)
     EXPECT_EQ(w->px_3->text(), "50.00");
 }
 
+TEST_F(MarginTableTest, ARotatedPageIsMeasuredAsDisplayed)
+{
+    PdfViewWindow* w = open();
+    pdffix::PageSpec turned = box(200, 100, "20 30 50 40");
+    turned.rotate = 90;
+    w->view_res->setText("72");
+    drop(w->pdf_view_button, {write("turned.pdf", {turned})});
+    choose(w, "measure_mode", "margins");
+    ScriptedDialogs d;
+    d.expectMessage("Current page margin saved.");
+    w->read_margins->click();
+    // Turned a quarter clockwise: the stored bottom edge is now on the left.
+    EXPECT_EQ(row(w, 0).mid(1, 4), QStringList({"30.00", "30.00", "20.00", "130.00"}));
+    EXPECT_EQ(w->px_3->text(), "40.00");
+    EXPECT_EQ(w->py_3->text(), "50.00");
+}
+
 TEST_F(MarginTableTest, CopyAnAngleToThePageOnView)
 {
     PdfViewWindow* w = openMixed();
