@@ -62,22 +62,21 @@ Result write_pdf(PdfEngine& e, const QString& pdf, const Options& opt, const Hoo
     r.pageCount = n;
     const QString chosen = opt.pages ? opt.pages(n) : QString();
     const QString name = QFileInfo(pdf).fileName();
+    // The pages are taken in once: the document does not change between
+    // renderings, so it is prepared for rendering once.
+    const bool imported = n > 0 && opt.pixFmt != 0 && e.ImportPDFFile(1, 1.0, 1.0) >= 0 && e.GetPageCount() == n;
     for (int i = 1; i <= n; ++i) {
         if (hooks.progress)
             hooks.progress(i, n);
         if (!chosen.contains(QLatin1Char(',') + QString::number(i) + QLatin1Char(',')))
             continue;
         const QString out = QDir(opt.folder).filePath(imageName(name, i, n));
-        bool ok = opt.pixFmt != 0 && e.ImportPDFPage(i, 1.0, 1.0) >= 0;
-        ok = ok && e.RenderPageToImage(1, out, opt.dpi, 0, 0, 0, opt.pixFmt, 0, 1);
-        if (ok) {
+        if (imported && e.RenderPageToImage(i, out, opt.dpi, 0, 0, 0, opt.pixFmt, 0, 1)) {
             ++r.written;
             r.lastImage = out;
         } else if (opt.pixFmt != 0 && hooks.message) {
             hooks.message(QStringLiteral("Page ") + QString::number(i) + QStringLiteral(" Error"));
         }
-        if (e.GetPageCount() > 0)
-            e.DeletePage(1);
     }
     e.CloseFile();
     e.FreePDF();
