@@ -159,9 +159,13 @@ void PdfViewWindow::align_menu_Change()
 {
     if (margin_box->rowCount() < 1)
         return;
-    const int i = int(std::trunc(num::val(page_field->text()))) - 1;
-    if (i < 0 || i >= margin_box->rowCount() || i >= Module1::pdf_align.size())
+    const double page = num::val(page_field->text());
+    const int i = int(std::trunc(page)) - 1;
+    if (!(page >= 1) || i >= margin_box->rowCount() || i >= Module1::pdf_align.size()) {
+        ui::dialogs().message(QStringLiteral("Please enter a page number from 1 to ")
+                              + QString::number(margin_box->rowCount()) + QStringLiteral("."));
         return;
+    }
     margin_box->setCell(i, 5, align_menu->currentText());
     Module1::pdf_align[i] = align_menu->currentText();
 }

@@ -313,4 +313,14 @@ TEST_F(MarginTableTest, AlignmentChangesReachTheHandOverList)
     EXPECT_FALSE(w->margin_box_CellClick(0, 5));
     EXPECT_EQ(row(w, 0)[5], "BOTTOM RIGHT");
     EXPECT_EQ(Module1::pdf_align, QStringList({"BOTTOM RIGHT", "TOP CENTRE", "NONE"}));
+
+    // The page-on-view pop-up writes its page only; a page field naming no row gets a message.
+    w->page_field->setText("3");
+    choose(w, "align_menu", "TOP RIGHT");
+    EXPECT_EQ(Module1::pdf_align, QStringList({"BOTTOM RIGHT", "TOP CENTRE", "TOP RIGHT"}));
+    w->page_field->setText("9");
+    d.expectMessage("Please enter a page number from 1 to 3.");
+    choose(w, "align_menu", "NONE");
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_EQ(Module1::pdf_align.size(), 3);
 }
