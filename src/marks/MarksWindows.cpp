@@ -1,5 +1,6 @@
 #include "marks/MarksWindows.h"
 
+#include "marks/add_text/AddTextWindow.h"
 #include "marks/shapes/ShapesWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -7,6 +8,11 @@ void registerMarksWindows()
 {
     ui::registerWindow(QStringLiteral("shapes"), [] {
         auto* w = new ShapesWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("add_text"), [] {
+        auto* w = new AddTextWindow;
         w->Event_Open();
         return w;
     });
