@@ -47,6 +47,7 @@ AddTextWindow::AddTextWindow() : ui::Window(QStringLiteral("add_text"))
          ang_rad_label},
         [this] { return text_col->text(); }, gradient::GradientStopEditor::Rules{});
     Timer1 = script::makeTimer1(this, script_button);
+    Timer1->setProperty("tvCreated", 87); // the last control of the window
     m_selectOnFocus = {p_x, p_y, prefix_text, num_start, pg_qty, digits, p_lead, p_kern};
     for (QLineEdit* f : m_selectOnFocus)
         f->installEventFilter(this);
@@ -148,8 +149,12 @@ void AddTextWindow::Event_Open()
     ui::setText(p_x, QString());
     ui::setText(p_y, QString());
     datacount = 0;
+    // Choosing a row the picker shows already raises no change: run the
+    // handlers all the same, so the colour texts and fields match the rows.
     text_color_picker->set_color(QStringLiteral("Black"));
+    text_color_picker_Change();
     stroke_color_picker->set_color(QStringLiteral("None"));
+    stroke_color_picker_Change();
     // The layout has "All Pages" on already: apply its row all the same.
     odd_even_Action(2);
     for (QLabel* unit : {Label21, Label26, Label34})
