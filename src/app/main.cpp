@@ -8,6 +8,7 @@
 #include "pages/PagesWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
+#include "viewer/ViewerWindows.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ static void registerModuleWindows()
     registerImposeWindows();
     registerPagesWindows();
     registerMarksWindows();
+    registerViewerWindows();
 }
 
 int main(int argc, char** argv)
