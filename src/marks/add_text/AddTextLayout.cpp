@@ -298,6 +298,28 @@ struct Builder
     }
 };
 
+// Keyboard focus order of the tab page ("odd_even:n" = member n).
+const char* const kFocusOrder[] = {
+    "text_color_picker", "text_size", "font_name", "text_align", "p_y", "p_x", "suffix_text",
+    "prefix_text", "digits", "num_start", "field", "data_file", "odd_even:0", "odd_even:1",
+    "odd_even:2", "pg_qty", "rot", "pg_no", "p_lead", "fill_opacity", "fill_opacity_slider",
+    "stroke_color_picker", "stroke_opacity", "stroke_opacity_slider", "stroke_width", "of_pages",
+    "odd_even:3", "increase_by", "p_kern", "kern_align", "d_page", "gradient_box", "PushButton3",
+    "linear", "Radial", "ang_menu", "ang_rad", "PushButton4", "only_selected", "font_type",
+    "gr_del", "gr_add"};
+
+QWidget* focusStop(QWidget* window, const QString& entry)
+{
+    const QString name = entry.section(QLatin1Char(':'), 0, 0);
+    if (!entry.contains(QLatin1Char(':')))
+        return window->findChild<QWidget*>(name);
+    const int index = entry.section(QLatin1Char(':'), 1).toInt();
+    for (QWidget* w : window->findChildren<QWidget*>(name))
+        if (w->property("tvIndex").toInt() == index)
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 void build(QWidget* window)
@@ -306,6 +328,16 @@ void build(QWidget* window)
     b.batch(kBatch0);
     b.batch(kBatch1);
     b.batch(kBatch2);
+    QWidget* previous = nullptr;
+    for (const char* entry : kFocusOrder) {
+        QWidget* w = focusStop(window, QString::fromLatin1(entry));
+        if (previous && w)
+            QWidget::setTabOrder(previous, w);
+        if (w)
+            previous = w;
+    }
+    if (QWidget* tabs = window->findChild<QWidget*>(QStringLiteral("TabPanel1")))
+        QWidget::setTabOrder(tabs, window->findChild<QWidget*>(QStringLiteral("help_button")));
 }
 
 } // namespace add_text_layout

@@ -336,3 +336,19 @@ TEST_F(AddTextWindowTest, StepReplaysWhatWasRecorded)
     EXPECT_EQ(notes.size(), 3) << notes.join("\n").toStdString();
     EXPECT_TRUE(s->odd_even(2)->isChecked());
 }
+
+TEST_F(AddTextWindowTest, FocusMovesInTheWindowsOrder)
+{
+    AddTextWindow w;
+    // The next control of the window that takes the focus by Tab.
+    auto next = [](QWidget* c) {
+        for (QWidget* n = c->nextInFocusChain(); n != c; n = n->nextInFocusChain())
+            if (n->property("tvCreated").isValid() && (n->focusPolicy() & Qt::TabFocus))
+                return n;
+        return c;
+    };
+    EXPECT_EQ(next(w.text_color_picker), w.text_size);
+    EXPECT_EQ(next(w.num_start), w.field);
+    EXPECT_EQ(next(w.of_pages), w.odd_even(3));
+    EXPECT_EQ(next(w.font_type), w.gr_del);
+}
