@@ -352,3 +352,29 @@ TEST_F(AddTextWindowTest, FocusMovesInTheWindowsOrder)
     EXPECT_EQ(next(w.of_pages), w.odd_even(3));
     EXPECT_EQ(next(w.font_type), w.gr_del);
 }
+
+TEST_F(AddTextWindowTest, AReplayedStepRunsOnTheFilesAndCloses)
+{
+    AddTextWindow* w = open();
+    ui::setText(w->prefix_text, "Copy ");
+    ui::setText(w->digits, "3");
+    const QString recorded = line(w);
+    w->close();
+    QTest::qWait(5);
+
+    const QString in = write("a.pdf", {blankPage(300, 300), blankPage(300, 300)});
+    Module1::files = {in};
+    Module1::run_mode = "r";
+    replayLine(recorded);
+    ScriptedDialogs dialogs; // no message is expected while replaying
+    QPointer<AddTextWindow> again = open();
+    EXPECT_EQ(again->prefix_text->text(), "Copy ");
+    EXPECT_EQ(again->digits->text(), "3");
+    QTest::qWait(300);
+    Module1::run_mode = "";
+    EXPECT_TRUE(again.isNull() || !again->isVisible());
+    ASSERT_EQ(Module1::files.size(), 1);
+    EXPECT_EQ(QFileInfo(Module1::files[0]).fileName(), "a_text.pdf");
+    EXPECT_EQ(pdffix::pageCount(Module1::files[0]), 2);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}

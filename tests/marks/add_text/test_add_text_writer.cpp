@@ -269,3 +269,34 @@ TEST_F(AddTextWriterTest, RandomColoursStayInRangeAndOpacityApplies)
     EXPECT_GE(fills, 8);
     EXPECT_TRUE(content.contains("gs"));
 }
+
+TEST_F(AddTextWriterTest, FirstNumberFromTheStartField)
+{
+    struct Case
+    {
+        const char* start;
+        long long last; // the number of the third page
+    };
+    for (const Case c : {Case{"", 3}, Case{"5", 7}, Case{"2.7", 4}, Case{"abc", 2}}) {
+        AddTextOptions o = plain();
+        o.num_start = c.start;
+        const add_text::Outcome r = runBlank(o, 3);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.page_no, c.last) << c.start;
+    }
+}
+
+TEST_F(AddTextWriterTest, AnOutputThatCannotBeWrittenLeavesTheEngineReady)
+{
+    const QString in = write("in.pdf", {blankPage(300, 300)});
+    ASSERT_TRUE(QDir(dir).mkdir("in_text.pdf")); // a folder where the output should go
+    add_text::Outcome r = add_text::writeDocument(*Module1::pdfo, in, plain());
+    Module1::pdfo->CloseImportFile();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.problem.startsWith("Unable to write in_text.pdf")) << r.problem.toStdString();
+    ASSERT_TRUE(QDir(dir).rmdir("in_text.pdf"));
+    r = add_text::writeDocument(*Module1::pdfo, in, plain());
+    Module1::pdfo->CloseImportFile();
+    EXPECT_TRUE(r.ok) << r.problem.toStdString();
+    EXPECT_EQ(pdffix::pageCount(r.out), 1);
+}
