@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -62,6 +63,12 @@ Rewriter markingRewriter()
         hooks.status = [&w](const QString& s) {
             w.action_button->setText(s);
             w.action_button->repaint();
+        };
+        hooks.progress = [&w](int value, int maximum) {
+            w.progress->setMaximum(maximum);
+            w.progress->setValue(value);
+            w.progress->setVisible(true);
+            w.progress->repaint();
         };
         const bool ok = write_pdf(*w.marker, snapshot(w, int(w.reader.pages.size())), w.pdf_in, w.pdf_out, hooks);
         w.marker.reset();

@@ -484,9 +484,14 @@ bool write_pdf(Marker& marker, const Options& opt, const QString& pdfIn, QString
     out.put("%PDF-1.4\r");
     const long long r = pdfreader::text::leading_int(rd.root_object);
     status(QStringLiteral("Writing Objects"));
+    const int last = int(std::max<size_t>(rd.object_nos.size(), 1) - 1);
+    if (hooks.progress)
+        hooks.progress(0, last);
     const std::unordered_set<long long> cs(marker.cstream.begin(), marker.cstream.end());
     std::unordered_set<std::string> pageRefs(rd.pages.begin(), rd.pages.end());
     for (size_t i = 0; i < rd.object_nos.size(); ++i) {
+        if (i % 50 == 0 && hooks.progress)
+            hooks.progress(int(i), last);
         const char type = i < rd.object_free.size() ? rd.object_free[i] : 'f';
         const long long n = rd.object_nos[i];
         if (type == 'f' || n == 0 || out.written.count(n))
@@ -504,6 +509,8 @@ bool write_pdf(Marker& marker, const Options& opt, const QString& pdfIn, QString
         }
     }
     status(QStringLiteral("Adding Registration Marks"));
+    if (hooks.progress)
+        hooks.progress(0, last);
     w.writeMarkObjects();
     const qint64 x = out.pos;
     status(QStringLiteral("Writing Cross Reference Table"));

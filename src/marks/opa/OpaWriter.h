@@ -36,6 +36,7 @@ struct WriteHooks
     std::function<void(const QString&)> message;
     std::function<bool(const QString&)> confirm; // true for Yes
     std::function<void(const QString&)> status;  // caption of the run button
+    std::function<void(int value, int maximum)> progress;
 };
 
 // False after a message or a "No"; `pdfOut` names the marked file.

@@ -384,3 +384,41 @@ TEST(OpaWriter, TableKeepsTheGenerationsObjectsCarry)
     QString report;
     EXPECT_TRUE(pdffix::qpdfCheck(m.out, &report)) << report.toStdString();
 }
+
+TEST(OpaWriter, DamagedFilesAreRefusedOrWrittenWholeNeverHalf)
+{
+    // Seeds cut short and with bytes changed; a run either refuses (no
+    // output file) or writes a file that ends the table with "%%EOF".
+    const std::string seed = rawPdf({
+        "<</Type /Catalog /Pages 2 0 R>>",
+        "<</Type /Pages /Kids [3 0 R 6 0 R] /Count 2>>",
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Rotate 90 /Contents [4 0 R 4 0 R] /Resources <</Font <</F1 5 0 R>>>>>>",
+        stream("0 0 1 rg 10 10 50 50 re f"),
+        "<</Type /Font /Subtype /Type1 /BaseFont /Helvetica>>",
+        "<</Type /Page /Parent 2 0 R /CropBox [5 5 90 90] /MediaBox [0 0 100 100] /Contents 4 0 R>>",
+    });
+    unsigned state = 12345;
+    auto next = [&state] { return state = state * 1103515245u + 12345u, (state >> 8); };
+    const char repl[] = {'0', '9', ' ', '[', ']', '<', '>', '/', 'R', '\n', '\0'};
+    int written = 0, refused = 0;
+    for (int round = 0; round < 120; ++round) {
+        std::string pdf = seed;
+        if (round % 3 == 0)
+            pdf.resize(next() % pdf.size());
+        else
+            for (int k = 0; k < 1 + round % 4; ++k)
+                pdf[next() % pdf.size()] = repl[next() % sizeof repl];
+        SCOPED_TRACE(round);
+        Marked m("damaged" + std::to_string(round), pdf, cncDefaults());
+        const QString out = QFileInfo(m.in).absolutePath() + "/damaged" + QString::number(round) + "_cnc.pdf";
+        if (m.ok) {
+            ++written;
+            EXPECT_EQ(m.bytes.substr(m.bytes.size() - 5), "%%EOF");
+        } else {
+            ++refused;
+            EXPECT_FALSE(QFileInfo::exists(out));
+        }
+    }
+    EXPECT_GT(written, 10);
+    EXPECT_GT(refused, 10);
+}
