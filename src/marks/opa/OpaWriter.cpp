@@ -205,8 +205,10 @@ public:
                 const auto r = refNumbers(annots);
                 list = r.empty() ? std::string() : pdfreader::text::get_property(rd.get_object(r.front()), "obj");
             }
-            for (long long a : refNumbers(list))
+            for (long long a : refNumbers(list)) {
                 annotPage[a] = page;
+                annotIndex[a] = i;
+            }
         }
     }
 
@@ -237,9 +239,45 @@ public:
         if (a != annotPage.end() && !pdfreader::text::get_property(obj, "P").empty())
             obj = Module1::replace_property(qb(obj), QStringLiteral("P"), QStringLiteral(" %1 0 R").arg(a->second))
                       .toStdString();
+        if (a != annotPage.end())
+            obj = movedRect(obj, annotIndex[n]);
         if (kind != "/Pages")
             obj = retargetDestinations(obj, pageMap);
         return qb(obj);
+    }
+
+    // The annotation's rectangle in the new page's space: the page's turn
+    // and the move of its box's lower-left corner to the origin.
+    std::string movedRect(const std::string& obj, size_t page)
+    {
+        const std::string rect = pdfreader::text::get_property(obj, "Rect");
+        QStringList f = QString::fromStdString(rect).remove(u'[').remove(u']').split(u' ', Qt::SkipEmptyParts);
+        if (f.size() != 4 || page >= rd.page_dim.size())
+            return obj;
+        const QStringList d = QString::fromStdString(rd.page_dim[page]).split(u' ', Qt::SkipEmptyParts);
+        if (d.size() < 4)
+            return obj;
+        const double L = num::val(d[0]), B = num::val(d[1]), W = num::val(d[2]) - L, H = num::val(d[3]) - B;
+        const long long n = pdfreader::text::leading_int(rd.pages[page]);
+        const long long rot = ((pdfreader::text::leading_int(rd.get_page_dimension(n, "Rotate")) % 360) + 360) % 360;
+        auto turn = [&](double x, double y) -> std::pair<double, double> {
+            switch (rot) {
+            case 90:
+                return {y - L, 2 * B + H - x - B};
+            case 270:
+                return {2 * L + W - y - L, x - B};
+            case 180:
+                return {2 * L + W - x - L, 2 * B + H - y - B};
+            default:
+                return {x - L, y - B};
+            }
+        };
+        const auto p = turn(num::val(f[0]), num::val(f[1]));
+        const auto q = turn(num::val(f[2]), num::val(f[3]));
+        const QString moved = QStringLiteral(" [%1 %2 %3 %4]")
+                                  .arg(num::plain(std::min(p.first, q.first)), num::plain(std::min(p.second, q.second)),
+                                       num::plain(std::max(p.first, q.first)), num::plain(std::max(p.second, q.second)));
+        return Module1::replace_property(qb(obj), QStringLiteral("Rect"), moved).toStdString();
     }
 
     void writeMarkObjects()
@@ -412,6 +450,7 @@ public:
     int rowsWritten = 0;
     std::unordered_map<long long, long long> pageMap;   // old page -> new page
     std::unordered_map<long long, long long> annotPage; // annotation -> new page
+    std::unordered_map<long long, size_t> annotIndex;   // annotation -> page index
     std::map<size_t, std::string> annotsOf;             // page index -> /Annots value
 };
 

@@ -312,8 +312,25 @@ TEST(OpaWriter, CatalogAnnotationsAndDestinationsFollowTheNewPages)
     EXPECT_NE(m.object(9).find("/Annots [5 0 R]"), std::string::npos);
     EXPECT_NE(m.object(5).find("/P 9 0 R"), std::string::npos);
     EXPECT_NE(m.object(5).find("/Dest [9 0 R /XYZ"), std::string::npos);
+    EXPECT_NE(m.object(5).find("/Rect [10 10 60 60]"), std::string::npos);
     QString report;
     EXPECT_TRUE(pdffix::qpdfCheck(m.out, &report)) << report.toStdString();
+}
+
+TEST(OpaWriter, AnnotationRectanglesFollowTheTurnedAndMovedPage)
+{
+    // A 300 x 200 page cropped to 20 10 280 190 and turned 90: the new page
+    // is 180 x 260; a link at 30 20 50 40 lands at 10 230 30 250.
+    const std::string pdf = rawPdf({
+        "<</Type /Catalog /Pages 2 0 R>>",
+        "<</Type /Pages /Kids [3 0 R] /Count 1>>",
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /CropBox [20 10 280 190] /Rotate 90 /Annots [4 0 R]>>",
+        "<</Type /Annot /Subtype /Link /Rect [30 20 50 40] /Border [0 0 0]>>",
+    });
+    Marked m("annotTurn", pdf, cncDefaults());
+    ASSERT_TRUE(m.ok);
+    EXPECT_NE(m.object(4).find("/Rect [10 230 30 250]"), std::string::npos) << m.object(4);
+    EXPECT_TRUE(pdffix::qpdfCheck(m.out));
 }
 
 TEST(OpaWriter, RotatedCroppedPageLooksTheSameUnderItsMarks)
