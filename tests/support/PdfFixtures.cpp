@@ -76,7 +76,8 @@ bool buildAndWrite(const QString& path, const std::vector<PageSpec>& pages,
         }
         root.replaceKey("/Kids", kids);
         root.replaceKey("/Count", QPDFObjectHandle::newInteger(int(pages.size())));
-        QPDFWriter w(pdf, QFile::encodeName(path).constData());
+        const QByteArray name = QFile::encodeName(path); // the writer keeps the pointer
+        QPDFWriter w(pdf, name.constData());
         if (userPassword)
             w.setR6EncryptionParameters(userPassword->c_str(), "owner-secret", true, true, true,
                                         true, true, true, qpdf_r3p_full, true);
@@ -86,6 +87,22 @@ bool buildAndWrite(const QString& path, const std::vector<PageSpec>& pages,
         return false;
     }
 }
+
+} // namespace
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+namespace {
 
 std::unique_ptr<QPDF> open(const QString& file)
 {

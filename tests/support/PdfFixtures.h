@@ -35,6 +35,10 @@ bool writePdf(const QString& path, const std::vector<PageSpec>& pages);
 bool writeEncryptedPdf(const QString& path, const std::vector<PageSpec>& pages,
                        const std::string& userPassword);
 
+// Whole file contents (empty when unreadable) and writing them back.
+QByteArray readBytes(const QString& path);
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
 // qpdf --check: passes only with exit code 0 and no warning; `report` gets the output.
 bool qpdfCheck(const QString& file, QString* report = nullptr);
 

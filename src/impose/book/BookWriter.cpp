@@ -10,7 +10,6 @@
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -171,12 +170,6 @@ BookRun write_pdf_hor(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHo
 
     run.pdf_out = outputPath(o.pdf_in);
     const QString outName = QFileInfo(run.pdf_out).fileName();
-    if (QFile::exists(run.pdf_out)) {
-        QFile old(run.pdf_out);
-        if (!old.remove())
-            return refuse("Unable to delete existing " + outName + "\rI/O Error Code : "
-                          + QString::number(int(old.error())));
-    }
     pdf.CreateNewPDF(run.pdf_out);
     pdf.SetGStateFlags(1024, false);
 

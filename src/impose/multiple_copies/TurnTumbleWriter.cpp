@@ -41,7 +41,7 @@ public:
     UpsResult go()
     {
         res.pdf_out = ups_output(in);
-        if (!removeOldOutput() || !openInput() || !measurePages())
+        if (!openInput() || !measurePages())
             return res;
         const QString stop = pair_layout(opt, mode, pageW, pageH, L);
         res.ocol = L.grid.ocol;

@@ -206,8 +206,11 @@ bool PdfEngine::Optimize(uint32_t flags, const OptimizeParams& params)
             // Lossless clean-up: object streams and recompressed streams.
             try {
                 QPDF pdf;
-                pdf.processFile(in.toLocal8Bit().constData());
-                QPDFWriter w(pdf, out.toLocal8Bit().constData());
+                const QByteArray inName = QFile::encodeName(in);
+                // The writer keeps the pointer to the name until it has written.
+                const QByteArray outName = QFile::encodeName(out);
+                pdf.processFile(inName.constData());
+                QPDFWriter w(pdf, outName.constData());
                 w.setObjectStreamMode(qpdf_o_generate);
                 w.setStreamDataMode(qpdf_s_compress);
                 w.setRecompressFlate(true);
