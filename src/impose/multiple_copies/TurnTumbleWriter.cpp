@@ -95,8 +95,7 @@ private:
             const double w = s.w, h = s.h;
             rotation[size_t(n - 1)] = s.rotation;
             if (!(w > 0 && h > 0)) {
-                fail(QStringLiteral("Page ") + QString::number(n) + QStringLiteral(" of ") +
-                     fileName(in) + QStringLiteral(" has no size."));
+                fail(unsizedPageText(n, in));
                 return false;
             }
             if (n == 1) {

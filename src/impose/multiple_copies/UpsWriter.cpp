@@ -110,6 +110,10 @@ private:
             p.w = s.w;
             p.h = s.h;
             p.rot = s.rotation;
+            if (!(p.w > 0 && p.h > 0)) {
+                fail(unsizedPageText(n, in));
+                return false;
+            }
             if (opt.duplex) {
                 if (n % 2 == 1) {
                     oddW = p.w;

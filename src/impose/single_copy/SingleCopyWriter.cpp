@@ -141,8 +141,7 @@ private:
             p.h = s.h;
             p.rot = s.rotation;
             if (!(p.w > 0 && p.h > 0)) {
-                fail(QStringLiteral("Page ") + QString::number(i) + QStringLiteral(" of ") +
-                     fileName(in) + QStringLiteral(" has no size."));
+                fail(unsizedPageText(i, in));
                 return false;
             }
             if (i > 1 && (std::abs(p.w - pages[0].w) > Module1::size_tol ||

@@ -1,0 +1,179 @@
+// Every imposition writer fed crafted damaged and absurd files, with an earlier
+// output in place: a message or a sound new output; on refusal the earlier
+// output stays byte for byte and nothing else is written; the input never
+// changes and nothing hangs.
+#include "PdfFixtures.h"
+#include "ScriptedDialogs.h"
+#include "TestEnv.h"
+#include "app/Module1.h"
+#include "impose/book/BookWriter.h"
+#include "impose/book/BookWriterPlan.h"
+#include "impose/multiple_copies/TurnTumbleWriter.h"
+#include "impose/multiple_copies/UpsWriter.h"
+#include "impose/single_copy/SingleCopyWriter.h"
+#include "platform/pdf/PdfEngine.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+enum class Writer { SingleCopy, Ups, Turn, Tumble, Book };
+
+const char* nameOf(Writer w)
+{
+    switch (w) {
+    case Writer::SingleCopy: return "SingleCopy";
+    case Writer::Ups: return "Ups";
+    case Writer::Turn: return "Turn";
+    case Writer::Tumble: return "Tumble";
+    case Writer::Book: return "Book";
+    }
+    return "";
+}
+
+struct Outcome
+{
+    bool written = false;
+    QString message;
+    QString output;
+};
+
+SingleCopyOptions singleCopyOptions()
+{
+    SingleCopyOptions o;
+    o.sh_wd = o.prt_wd = "600";
+    o.sh_ht = o.prt_ht = "400";
+    o.repeat_text = "Repeat On";
+    o.auto_rotate = false;
+    o.auto_rotate_caption = "Auto Rotate";
+    o.cut_marks = true;
+    o.duplex = false;
+    o.job_color_picker_text = "None";
+    o.cut_mark_color = "0 0 0 1";
+    o.job_desc_size = "10";
+    o.plate_desc_size = "12";
+    return o;
+}
+
+UpsOptions upsOptions()
+{
+    UpsOptions o;
+    o.pref_unit = "pt";
+    o.sh_wd = o.prt_wd = "600";
+    o.sh_ht = o.prt_ht = "400";
+    o.xg = o.yg = "10";
+    o.cg = "30";
+    o.cut_marks = true;
+    o.auto_rotate = false;
+    o.job_color_picker_text = "None";
+    o.cut_mark_color = "0 0 0 1";
+    o.job_desc_size = "10";
+    o.plate_desc_size = "12";
+    return o;
+}
+
+QString outputOf(Writer w, const QString& in)
+{
+    switch (w) {
+    case Writer::SingleCopy: return impose::single_copy_output(in);
+    case Writer::Book: return book::outputPath(in);
+    default: return impose::ups_output(in);
+    }
+}
+
+Outcome runWriter(Writer w, PdfEngine& e, const QString& in)
+{
+    Outcome out;
+    switch (w) {
+    case Writer::SingleCopy: {
+        SingleCopyOptions o = singleCopyOptions();
+        impose::SingleCopyHooks hooks;
+        hooks.ask = [](const QString&) { return true; };
+        const auto r = impose::write_single_copy(o, e, in, hooks);
+        out = {r.imposed, r.message, outputOf(w, in)};
+        break;
+    }
+    case Writer::Ups: {
+        const auto r = impose::write_ups(upsOptions(), e, in);
+        out = {r.imposed, r.message, outputOf(w, in)};
+        break;
+    }
+    case Writer::Turn:
+    case Writer::Tumble: {
+        const auto mode = w == Writer::Turn ? impose::PairMode::Turn : impose::PairMode::Tumble;
+        const auto r = impose::write_pairs(mode, upsOptions(), e, in);
+        out = {r.imposed, r.message, outputOf(w, in)};
+        break;
+    }
+    case Writer::Book: {
+        ScriptedDialogs dialogs;
+        dialogs.allowAnyMessages();
+        CentrePinOptions o;
+        o.pdf_in = in;
+        o.add_blanks = true;
+        const book::BookRun r = book::write_pdf_hor(o, e);
+        const QStringList said = dialogs.messages();
+        out = {r.ok, said.join('\n'), outputOf(w, in)};
+        break;
+    }
+    }
+    e.CloseImportFile();
+    return out;
+}
+
+using Param = std::tuple<pdffix::CraftedPdf, Writer>;
+
+class DamagedInput : public ::testing::TestWithParam<Param>
+{
+protected:
+    void SetUp() override
+    {
+        Module1::reset();
+        Module1::pref_unit = "pt";
+        Module1::default_font = "Helvetica";
+    }
+    void TearDown() override { Module1::reset(); }
+};
+
+TEST_P(DamagedInput, MessageOrSoundOutputAndTheEarlierOutputKept)
+{
+    const auto& [c, writer] = GetParam();
+    const std::string what = c.name + " / " + nameOf(writer);
+    pdffix::HangGuard guard(120, what);
+    const QString dir = testenv::freshFolder(QString::fromStdString(c.name + "_" + nameOf(writer)));
+    const QString in = dir + "/in.pdf";
+    ASSERT_TRUE(pdffix::writeBytes(in, c.bytes));
+    PdfEngine e;
+    const QString earlierPath = outputOf(writer, in);
+    const QByteArray earlier = "%PDF-1.4 an earlier output\n";
+    ASSERT_TRUE(pdffix::writeBytes(earlierPath, earlier));
+
+    const Outcome r = runWriter(writer, e, in);
+    ASSERT_EQ(r.output, earlierPath);
+    if (r.written) {
+        QString report;
+        EXPECT_TRUE(pdffix::qpdfCheck(r.output, &report)) << report.toStdString();
+        EXPECT_GE(pdffix::pageCount(r.output), 1);
+    } else {
+        EXPECT_FALSE(r.message.isEmpty());
+        EXPECT_EQ(pdffix::readBytes(r.output), earlier);
+    }
+    const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(files.size(), 2) << files.join(", ").toStdString();
+    EXPECT_EQ(pdffix::readBytes(in), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedInput,
+    ::testing::Combine(::testing::ValuesIn(pdffix::craftedPdfs()),
+                       ::testing::Values(Writer::SingleCopy, Writer::Ups, Writer::Turn,
+                                         Writer::Tumble, Writer::Book)),
+    [](const auto& info) {
+        return std::get<0>(info.param).name + "_" + nameOf(std::get<1>(info.param));
+    });
+
+} // namespace
