@@ -442,7 +442,7 @@ void ScriptWindow::record_button_Action()
         }
         ok = Module1::script_file_out.append(Module1::script_name);
         if (ok && open)
-            Module1::script_file_out.write(QStringLiteral("\n"));
+            ok = Module1::script_file_out.write(QStringLiteral("\n"));
     }
     if (!ok) {
         Module1::script_file_out.close();

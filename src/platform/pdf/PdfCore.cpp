@@ -14,6 +14,7 @@
 
 #include <zlib.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -152,6 +153,13 @@ static void putColour(QByteArray& out, const Colour& col, bool stroke, const std
     }
 }
 
+// Why a write or commit just failed: a short write leaves its cause (a full
+// disk, say) in errno only. Callers clear errno before the call.
+QString writeError(const QIODevice& dev)
+{
+    return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : dev.errorString();
+}
+
 // A QPDF pipeline writing into a Qt device.
 class DevicePipeline : public Pipeline
 {
@@ -159,11 +167,17 @@ public:
     explicit DevicePipeline(QIODevice& dev) : Pipeline("qiodevice", nullptr), dev_(dev) {}
     void write(unsigned char const* data, size_t len) override
     {
-        if (ok && dev_.write(reinterpret_cast<const char*>(data), qint64(len)) != qint64(len))
+        if (!ok)
+            return;
+        errno = 0;
+        if (dev_.write(reinterpret_cast<const char*>(data), qint64(len)) != qint64(len)) {
             ok = false;
+            error = writeError(dev_);
+        }
     }
     void finish() override {}
     bool ok = true;
+    QString error; // why the first failed write failed
 
 private:
     QIODevice& dev_;
@@ -513,9 +527,12 @@ bool PdfEngine::Impl::writeTo(const QString& file)
             w.setOutputPipeline(&pipe);
             configureWriter(w, true);
             w.write();
+            // The cause, before cancelling overwrites it.
+            errno = 0;
             if (!pipe.ok || !out.commit()) {
+                const QString why = pipe.ok ? writeError(out) : pipe.error;
                 out.cancelWriting();
-                fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, out.errorString()));
+                fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, why));
                 return false;
             }
             return true;
@@ -535,8 +552,10 @@ bool PdfEngine::Impl::writeTo(const QString& file)
             w.setOutputPipeline(&pipe);
             configureWriter(w, true);
             w.write();
+            errno = 0;
             if (!pipe.ok || !in.flush()) {
-                fail(PdfError::Unreadable, QString("Cannot write \"%1\"").arg(file));
+                fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2")
+                                               .arg(file, pipe.ok ? writeError(in) : pipe.error));
                 return false;
             }
         }
@@ -550,14 +569,16 @@ bool PdfEngine::Impl::writeTo(const QString& file)
         // (the temporary files are private to the user).
         QFile optimised(outTmp.fileName());
         QSaveFile out(file);
+        errno = 0;
         bool copied = optimised.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
         while (copied && !optimised.atEnd()) {
             const QByteArray chunk = optimised.read(1 << 20);
             copied = !chunk.isEmpty() && out.write(chunk) == chunk.size();
         }
         if (!copied || !out.commit()) {
+            const QString why = writeError(out);
             out.cancelWriting();
-            fail(PdfError::Unreadable, QString("Cannot write \"%1\"").arg(file));
+            fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, why));
             return false;
         }
         return true;
