@@ -162,6 +162,12 @@ TEST_P(DamagedInput, MessageOrSoundOutputAndTheEarlierOutputKept)
         EXPECT_FALSE(r.message.isEmpty());
         EXPECT_EQ(pdffix::readBytes(r.output), earlier);
     }
+    // A page without a usable media box is named (the pairs writers first
+    // refuse the odd page count).
+    const bool pairs = writer == Writer::Turn || writer == Writer::Tumble;
+    if (!pairs && (c.name == "MissingMediaBox" || c.name == "ZeroMediaBox" || c.name == "MediaBoxOfNames")) {
+        EXPECT_EQ(r.message, "Page 1 of in.pdf has no size.");
+    }
     const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(files.size(), 2) << files.join(", ").toStdString();
     EXPECT_EQ(pdffix::readBytes(in), c.bytes);
