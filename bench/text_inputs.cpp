@@ -7,7 +7,7 @@
 #include "app/Module1_pages.h"
 #include "controls/PageRangeText.h"
 #include "script/ScriptDocument.h"
-#include "script/CellList.h"
+#include "platform/ui/CellList.h"
 #include "script/ScriptFormat.h"
 
 #include <QApplication>
@@ -92,7 +92,7 @@ int main()
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
         const QStringList vars = script::readForLoad(script).variables;
-        script::CellList list(nullptr, {"Variable", "Value"});
+        ui::CellList list(nullptr, {"Variable", "Value"});
         for (const QString& v : vars)
             list.addRow({v, QString()});
         return qsizetype(list.rowCount());

@@ -4,6 +4,7 @@
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
 #include "impose/ImposeWindows.h"
+#include "pages/PagesWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
 
@@ -19,6 +20,7 @@ static void registerModuleWindows()
     registerSettingsWindows();
     registerScriptWindows();
     registerImposeWindows();
+    registerPagesWindows();
 }
 
 int main(int argc, char** argv)

@@ -43,16 +43,60 @@ void refillPresetPopups(QComboBox* setNames, QComboBox* plateNames)
     refill(plateNames, QStringLiteral("None"), Module1::default_plate_name);
 }
 
+void choosePresetDefaults(QComboBox* setNames, QComboBox* plateNames)
+{
+    refillPresetPopups(setNames, plateNames);
+    ui::setIndex(plateNames, 0);
+    ui::setIndex(setNames, setNames->count() > 1 ? 1 : 0);
+}
+
+void openColourPopups(const QList<ColorPopup*>& popups)
+{
+    for (ColorPopup* p : popups) {
+        {
+            const QSignalBlocker block(p);
+            p->setCurrentIndex(-1);
+        }
+        p->set_color(QStringLiteral("None"));
+    }
+}
+
+void loadDefaults(const SheetFields& f, const CustomSheet& custom, const QString& name,
+                  const QComboBox* setNames, QLineEdit* rows, QLineEdit* columns)
+{
+    loadSheetPreset(f, custom, name, setNames->currentText());
+    ui::setText(columns, QString());
+    ui::setText(rows, QString());
+    f.sh_wd->selectAll();
+    f.sh_wd->setFocus();
+}
+
+void relabelUnits(const ui::ControlSet<QLabel>& labels, const QString& unitName,
+                  const QList<QLineEdit*>& lengths, const QList<double*>& plate)
+{
+    for (int i = 0; labels.at(i); ++i)
+        labels.at(i)->setText(unitName);
+    const QString pref = Module1::pref_unit;
+    rewriteLengths(lengths, pref);
+    for (double* v : plate)
+        *v = num::val(Module1::convert_units(num::plain(*v) + pref));
+}
+
 void loadSheetPreset(const SheetFields& f, const CustomSheet& custom, const QString& name,
                      const QString& shownName)
 {
+    // A window without some of these fields passes nullptr for them.
+    auto set = [](QLineEdit* field, const QString& text) {
+        if (field)
+            ui::setText(field, text);
+    };
     if (same(name, QStringLiteral("Custom"))) {
-        ui::setText(f.sh_wd, QString::fromLatin1(custom.sh_wd));
-        ui::setText(f.sh_ht, QString::fromLatin1(custom.sh_ht));
-        ui::setText(f.prt_wd, QString::fromLatin1(custom.prt_wd));
-        ui::setText(f.prt_ht, QString::fromLatin1(custom.prt_ht));
-        ui::setText(f.left_margin, QString());
-        ui::setText(f.bottom_margin, QString());
+        set(f.sh_wd, QString::fromLatin1(custom.sh_wd));
+        set(f.sh_ht, QString::fromLatin1(custom.sh_ht));
+        set(f.prt_wd, QString::fromLatin1(custom.prt_wd));
+        set(f.prt_ht, QString::fromLatin1(custom.prt_ht));
+        set(f.left_margin, QString());
+        set(f.bottom_margin, QString());
         ui::setText(f.bleed, QStringLiteral("0.00"));
         ui::setText(f.bleed_length, QStringLiteral("1.00mm"));
         ui::setText(f.bleed_offset, QStringLiteral("1.00mm"));
@@ -75,10 +119,10 @@ void loadSheetPreset(const SheetFields& f, const CustomSheet& custom, const QStr
             presetUnit = l.value;
         for (const auto& [key, field] : lengths)
             if (same(l.key, QLatin1String(key)))
-                ui::setText(field, Module1::convert_units(l.value + presetUnit));
+                set(field, Module1::convert_units(l.value + presetUnit));
         for (const auto& [key, field] : margins)
             if (same(l.key, QLatin1String(key)))
-                ui::setText(field, l.value.isEmpty()
+                set(field, l.value.isEmpty()
                                        ? QString()
                                        : Module1::convert_units(l.value + presetUnit));
         if (same(l.key, QStringLiteral("cut_mark_color")))
