@@ -1,5 +1,9 @@
 #include "PdfFixtures.h"
 
+#include "TestEnv.h"
+
+#include <gtest/gtest.h>
+
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -11,6 +15,7 @@
 #include <poppler/cpp/poppler-page-renderer.h>
 #include <poppler/cpp/poppler-page.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -491,6 +496,39 @@ std::vector<CraftedPdf> craftedPdfs()
         c.push_back({"StartxrefWrong", b});
     }
     return c;
+}
+
+WriterOutcome checkCraftedRun(const CraftedPdf& c, const std::string& writer,
+                              const std::function<QString(const QString& in)>& outputOf,
+                              const std::function<WriterOutcome(const QString& in)>& run)
+{
+    const std::string what = c.name + " / " + writer;
+    SCOPED_TRACE(what);
+    HangGuard guard(120, what);
+    const QString dir = testenv::freshFolder(QString::fromStdString(c.name + "_" + writer));
+    const QString in = dir + "/in.pdf";
+    EXPECT_TRUE(writeBytes(in, c.bytes));
+    const QString out = outputOf(in);
+    const QByteArray earlier = "%PDF-1.4 an earlier output\n";
+    EXPECT_TRUE(writeBytes(out, earlier));
+
+    const WriterOutcome r = run(in);
+    if (r.written) {
+        // Page copies carry the input's stream data as it is: an output is
+        // held to the checks its input passes.
+        QString report;
+        if (qpdfCheck(in)) {
+            EXPECT_TRUE(qpdfCheck(out, &report)) << report.toStdString();
+        }
+        EXPECT_GE(pageCount(out), 1);
+    } else {
+        EXPECT_FALSE(r.message.isEmpty());
+        EXPECT_EQ(readBytes(out), earlier);
+    }
+    const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(files.size(), 2) << files.join(", ").toStdString();
+    EXPECT_EQ(readBytes(in), c.bytes);
+    return r;
 }
 
 void PrintTo(const CraftedPdf& c, std::ostream* os)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -99,6 +100,21 @@ struct CraftedPdf
 // read them soundly.
 std::vector<CraftedPdf> craftedPdfs();
 void PrintTo(const CraftedPdf& c, std::ostream* os);
+
+// What a writer did with an input.
+struct WriterOutcome
+{
+    bool written = false;
+    QString message; // why nothing was written
+};
+// Feeds crafted file `c` (as "in.pdf" in a fresh folder) to a writer whose
+// output for it is `outputOf(in)`, with an earlier output already there.
+// Requires a sound new output (qpdf --check passes), or a message with the
+// earlier output kept byte for byte; nothing else written, the input
+// unchanged, and an end within two minutes. Returns what the writer did.
+WriterOutcome checkCraftedRun(const CraftedPdf& c, const std::string& writer,
+                              const std::function<QString(const QString& in)>& outputOf,
+                              const std::function<WriterOutcome(const QString& in)>& run);
 
 // Ends the test program with a message when it is still alive after `seconds`
 // (a hang); disarmed when it goes out of scope.

@@ -993,7 +993,12 @@ int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
         int pos = std::clamp(dest, 1, count + 1);
         int copied = 0;
         for (int p = 1; p <= pages; ++p) {
-            const int r = copyPageInto(*d, p, pos, sx, sy);
+            int r = 0;
+            try {
+                r = copyPageInto(*d, p, pos, sx, sy);
+            } catch (Uncopyable& e) {
+                return refuseUncopyable(*d, p, e);
+            }
             if (r < 0)
                 return r;
             ++pos;

@@ -11,6 +11,7 @@
 #include "impose/multiple_copies/TurnTumbleWriter.h"
 #include "impose/multiple_copies/UpsWriter.h"
 #include "impose/single_copy/SingleCopyWriter.h"
+#include "impose/spreads/SpreadsWriter.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@
 
 namespace {
 
-enum class Writer { SingleCopy, Ups, Turn, Tumble, Book };
+enum class Writer { SingleCopy, Ups, Turn, Tumble, Book, Spreads };
 
 const char* nameOf(Writer w)
 {
@@ -31,16 +32,10 @@ const char* nameOf(Writer w)
     case Writer::Turn: return "Turn";
     case Writer::Tumble: return "Tumble";
     case Writer::Book: return "Book";
+    case Writer::Spreads: return "Spreads";
     }
     return "";
 }
-
-struct Outcome
-{
-    bool written = false;
-    QString message;
-    QString output;
-};
 
 SingleCopyOptions singleCopyOptions()
 {
@@ -81,32 +76,33 @@ QString outputOf(Writer w, const QString& in)
     switch (w) {
     case Writer::SingleCopy: return impose::single_copy_output(in);
     case Writer::Book: return book::outputPath(in);
+    case Writer::Spreads: return spreads::perfectPath(in);
     default: return impose::ups_output(in);
     }
 }
 
-Outcome runWriter(Writer w, PdfEngine& e, const QString& in)
+pdffix::WriterOutcome runWriter(Writer w, PdfEngine& e, const QString& in)
 {
-    Outcome out;
+    pdffix::WriterOutcome out;
     switch (w) {
     case Writer::SingleCopy: {
         SingleCopyOptions o = singleCopyOptions();
         impose::SingleCopyHooks hooks;
         hooks.ask = [](const QString&) { return true; };
         const auto r = impose::write_single_copy(o, e, in, hooks);
-        out = {r.imposed, r.message, outputOf(w, in)};
+        out = {r.imposed, r.message};
         break;
     }
     case Writer::Ups: {
         const auto r = impose::write_ups(upsOptions(), e, in);
-        out = {r.imposed, r.message, outputOf(w, in)};
+        out = {r.imposed, r.message};
         break;
     }
     case Writer::Turn:
     case Writer::Tumble: {
         const auto mode = w == Writer::Turn ? impose::PairMode::Turn : impose::PairMode::Tumble;
         const auto r = impose::write_pairs(mode, upsOptions(), e, in);
-        out = {r.imposed, r.message, outputOf(w, in)};
+        out = {r.imposed, r.message};
         break;
     }
     case Writer::Book: {
@@ -117,7 +113,14 @@ Outcome runWriter(Writer w, PdfEngine& e, const QString& in)
         o.add_blanks = true;
         const book::BookRun r = book::write_pdf_hor(o, e);
         const QStringList said = dialogs.messages();
-        out = {r.ok, said.join('\n'), outputOf(w, in)};
+        out = {r.ok, said.join('\n')};
+        break;
+    }
+    case Writer::Spreads: {
+        spreads::SpreadsOptions o;
+        o.pdf_in = in;
+        const auto r = spreads::split_spreads(o, e);
+        out = {r.written, r.message};
         break;
     }
     }
@@ -142,42 +145,23 @@ protected:
 TEST_P(DamagedInput, MessageOrSoundOutputAndTheEarlierOutputKept)
 {
     const auto& [c, writer] = GetParam();
-    const std::string what = c.name + " / " + nameOf(writer);
-    pdffix::HangGuard guard(120, what);
-    const QString dir = testenv::freshFolder(QString::fromStdString(c.name + "_" + nameOf(writer)));
-    const QString in = dir + "/in.pdf";
-    ASSERT_TRUE(pdffix::writeBytes(in, c.bytes));
     PdfEngine e;
-    const QString earlierPath = outputOf(writer, in);
-    const QByteArray earlier = "%PDF-1.4 an earlier output\n";
-    ASSERT_TRUE(pdffix::writeBytes(earlierPath, earlier));
-
-    const Outcome r = runWriter(writer, e, in);
-    ASSERT_EQ(r.output, earlierPath);
-    if (r.written) {
-        QString report;
-        EXPECT_TRUE(pdffix::qpdfCheck(r.output, &report)) << report.toStdString();
-        EXPECT_GE(pdffix::pageCount(r.output), 1);
-    } else {
-        EXPECT_FALSE(r.message.isEmpty());
-        EXPECT_EQ(pdffix::readBytes(r.output), earlier);
-    }
+    const pdffix::WriterOutcome r = pdffix::checkCraftedRun(
+        c, nameOf(writer), [writer = writer](const QString& in) { return outputOf(writer, in); },
+        [&](const QString& in) { return runWriter(writer, e, in); });
     // A page without a usable media box is named (the pairs writers first
     // refuse the odd page count).
-    const bool pairs = writer == Writer::Turn || writer == Writer::Tumble;
-    if (!pairs && (c.name == "MissingMediaBox" || c.name == "ZeroMediaBox" || c.name == "MediaBoxOfNames")) {
+    const bool named = writer != Writer::Turn && writer != Writer::Tumble;
+    if (named && (c.name == "MissingMediaBox" || c.name == "ZeroMediaBox" || c.name == "MediaBoxOfNames")) {
         EXPECT_EQ(r.message, "Page 1 of in.pdf has no size.");
     }
-    const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    EXPECT_EQ(files.size(), 2) << files.join(", ").toStdString();
-    EXPECT_EQ(pdffix::readBytes(in), c.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedInput,
     ::testing::Combine(::testing::ValuesIn(pdffix::craftedPdfs()),
                        ::testing::Values(Writer::SingleCopy, Writer::Ups, Writer::Turn,
-                                         Writer::Tumble, Writer::Book)),
+                                         Writer::Tumble, Writer::Book, Writer::Spreads)),
     [](const auto& info) {
         return std::get<0>(info.param).name + "_" + nameOf(std::get<1>(info.param));
     });
