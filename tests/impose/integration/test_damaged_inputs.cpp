@@ -22,7 +22,7 @@
 
 namespace {
 
-enum class Writer { SingleCopy, Ups, Turn, Tumble, Book, Spreads };
+enum class Writer { SingleCopy, Ups, Turn, Tumble, Book, BookVertical, Spreads };
 
 const char* nameOf(Writer w)
 {
@@ -32,6 +32,7 @@ const char* nameOf(Writer w)
     case Writer::Turn: return "Turn";
     case Writer::Tumble: return "Tumble";
     case Writer::Book: return "Book";
+    case Writer::BookVertical: return "BookVertical";
     case Writer::Spreads: return "Spreads";
     }
     return "";
@@ -75,7 +76,8 @@ QString outputOf(Writer w, const QString& in)
 {
     switch (w) {
     case Writer::SingleCopy: return impose::single_copy_output(in);
-    case Writer::Book: return book::outputPath(in);
+    case Writer::Book:
+    case Writer::BookVertical: return book::outputPath(in);
     case Writer::Spreads: return spreads::perfectPath(in);
     default: return impose::ups_output(in);
     }
@@ -105,13 +107,15 @@ pdffix::WriterOutcome runWriter(Writer w, PdfEngine& e, const QString& in)
         out = {r.imposed, r.message};
         break;
     }
-    case Writer::Book: {
+    case Writer::Book:
+    case Writer::BookVertical: {
         ScriptedDialogs dialogs;
         dialogs.allowAnyMessages();
         CentrePinOptions o;
         o.pdf_in = in;
         o.add_blanks = true;
-        const book::BookRun r = book::write_pdf_hor(o, e);
+        o.hor = w == Writer::Book;
+        const book::BookRun r = o.hor ? book::write_pdf_hor(o, e) : book::write_pdf_ver(o, e);
         const QStringList said = dialogs.messages();
         out = {r.ok, said.join('\n')};
         break;
@@ -161,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedInput,
     ::testing::Combine(::testing::ValuesIn(pdffix::craftedPdfs()),
                        ::testing::Values(Writer::SingleCopy, Writer::Ups, Writer::Turn,
-                                         Writer::Tumble, Writer::Book, Writer::Spreads)),
+                                         Writer::Tumble, Writer::Book, Writer::BookVertical,
+                                         Writer::Spreads)),
     [](const auto& info) {
         return std::get<0>(info.param).name + "_" + nameOf(std::get<1>(info.param));
     });
