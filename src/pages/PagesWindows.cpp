@@ -1,5 +1,6 @@
 #include "pages/PagesWindows.h"
 
+#include "pages/join/JoinWindow.h"
 #include "pages/page_order/PageWindow.h"
 #include "pages/split/SplitWindow.h"
 #include "platform/ui/WindowRegistry.h"
@@ -8,6 +9,11 @@ void registerPagesWindows()
 {
     ui::registerWindow(QStringLiteral("split"), [] {
         auto* w = new SplitWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("join"), [] {
+        auto* w = new JoinWindow;
         w->Event_Open();
         return w;
     });
@@ -21,3 +27,5 @@ void registerPagesWindows()
 SplitWindow* split() { return ui::window<SplitWindow>(QStringLiteral("split")); }
 
 PageWindow* page() { return ui::window<PageWindow>(QStringLiteral("page")); }
+
+JoinWindow* join() { return ui::window<JoinWindow>(QStringLiteral("join")); }
