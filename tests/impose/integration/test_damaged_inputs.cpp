@@ -8,8 +8,10 @@
 #include "app/Module1.h"
 #include "impose/book/BookWriter.h"
 #include "impose/book/BookWriterPlan.h"
+#include "impose/gang/GangWriter.h"
 #include "impose/multiple_copies/TurnTumbleWriter.h"
 #include "impose/multiple_copies/UpsWriter.h"
+#include "impose/signature/SignatureWriter.h"
 #include "impose/single_copy/SingleCopyWriter.h"
 #include "impose/spreads/SpreadsWriter.h"
 #include "platform/pdf/PdfEngine.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-enum class Writer { SingleCopy, Ups, Turn, Tumble, Book, BookVertical, Spreads };
+enum class Writer { SingleCopy, Ups, Turn, Tumble, Book, BookVertical, Spreads, Gang, Signature };
 
 const char* nameOf(Writer w)
 {
@@ -34,6 +36,8 @@ const char* nameOf(Writer w)
     case Writer::Book: return "Book";
     case Writer::BookVertical: return "BookVertical";
     case Writer::Spreads: return "Spreads";
+    case Writer::Gang: return "Gang";
+    case Writer::Signature: return "Signature";
     }
     return "";
 }
@@ -72,6 +76,32 @@ UpsOptions upsOptions()
     return o;
 }
 
+GangOptions gangOptions()
+{
+    GangOptions o;
+    o.pref_unit = "pt";
+    o.sh_wd = o.prt_wd = "600";
+    o.sh_ht = o.prt_ht = "400";
+    o.xg = o.yg = "10";
+    return o;
+}
+
+SignatureOptions signatureOptions(const QString& in)
+{
+    SignatureOptions o;
+    o.pdf_in = in;
+    o.pref_unit = "pt";
+    o.set_name = "None";
+    o.rows = "1";
+    o.columns = "2";
+    o.sec_pages = "2";
+    o.custom = "1 2";
+    o.cut_marks = true;
+    o.job_desc_size = "6";
+    o.plate_desc_size = "12";
+    return o;
+}
+
 QString outputOf(Writer w, const QString& in)
 {
     switch (w) {
@@ -79,6 +109,8 @@ QString outputOf(Writer w, const QString& in)
     case Writer::Book:
     case Writer::BookVertical: return book::outputPath(in);
     case Writer::Spreads: return spreads::perfectPath(in);
+    case Writer::Gang: return impose::gang_output(in, impose::gang_axis(gangOptions()), false);
+    case Writer::Signature: return impose::signature_output(in, false);
     default: return impose::ups_output(in);
     }
 }
@@ -118,6 +150,19 @@ pdffix::WriterOutcome runWriter(Writer w, PdfEngine& e, const QString& in)
         const book::BookRun r = o.hor ? book::write_pdf_hor(o, e) : book::write_pdf_ver(o, e);
         const QStringList said = dialogs.messages();
         out = {r.ok, said.join('\n')};
+        break;
+    }
+    case Writer::Gang: {
+        const GangOptions o = gangOptions();
+        const auto r = impose::write_gang(o, impose::gang_axis(o), e, in);
+        out = {r.imposed, r.message};
+        break;
+    }
+    case Writer::Signature: {
+        ScriptedDialogs dialogs;
+        dialogs.allowAnyMessages();
+        const auto r = impose::write_signature(signatureOptions(in), e);
+        out = {r.written, dialogs.messages().join('\n')};
         break;
     }
     case Writer::Spreads: {
@@ -166,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::ValuesIn(pdffix::craftedPdfs()),
                        ::testing::Values(Writer::SingleCopy, Writer::Ups, Writer::Turn,
                                          Writer::Tumble, Writer::Book, Writer::BookVertical,
-                                         Writer::Spreads)),
+                                         Writer::Spreads, Writer::Gang, Writer::Signature)),
     [](const auto& info) {
         return std::get<0>(info.param).name + "_" + nameOf(std::get<1>(info.param));
     });

@@ -2,6 +2,7 @@
 // output in place: a message or a sound new output, the earlier output kept
 // on refusal, nothing else written, the input unchanged, no hang.
 #include "PagesFixture.h"
+#include "pages/join/JoinWriter.h"
 #include "pages/page_order/PageWriter.h"
 #include "pages/split/SplitWriter.h"
 
@@ -9,9 +10,17 @@
 
 namespace {
 
-enum class Writer { Split, Selection };
+enum class Writer { Split, Selection, Join };
 
-const char* nameOf(Writer w) { return w == Writer::Split ? "Split" : "Selection"; }
+const char* nameOf(Writer w)
+{
+    switch (w) {
+    case Writer::Split: return "Split";
+    case Writer::Selection: return "Selection";
+    case Writer::Join: return "Join";
+    }
+    return "";
+}
 
 using Param = std::tuple<pdffix::CraftedPdf, Writer>;
 
@@ -25,14 +34,22 @@ TEST_P(DamagedPages, MessageOrSoundOutputAndTheEarlierOutputKept)
     PdfEngine& e = *Module1::pdfo;
     QStringList messages;
     auto outputOf = [writer = writer](const QString& in) {
-        return writer == Writer::Split
-                   ? page_split::splitOutputFor(in)
-                   : QFileInfo(in).absoluteDir().filePath(
-                         "in" + page_order::selectionSuffix(QLatin1Char('d'), QString()) + ".pdf");
+        switch (writer) {
+        case Writer::Split: return page_split::splitOutputFor(in);
+        case Writer::Join: return page_join::joinOutputFor(in);
+        default:
+            return QFileInfo(in).absoluteDir().filePath(
+                "in" + page_order::selectionSuffix(QLatin1Char('d'), QString()) + ".pdf");
+        }
     };
     const pdffix::WriterOutcome r = pdffix::checkCraftedRun(c, nameOf(writer), outputOf, [&](const QString& in) {
         pdffix::WriterOutcome out;
-        if (writer == Writer::Split) {
+        if (writer == Writer::Join) {
+            page_join::JoinHooks hooks;
+            hooks.message = [&](const QString& t) { messages << t; };
+            const auto r = page_join::write_join(page_join::JoinOptions(), e, in, hooks);
+            out = {r.written, r.written ? QString() : r.mess};
+        } else if (writer == Writer::Split) {
             page_split::SplitHooks hooks;
             hooks.message = [&](const QString& t) { messages << t; };
             const auto r = page_split::write_split(page_split::SplitOptions(), e, in, hooks);
@@ -47,7 +64,7 @@ TEST_P(DamagedPages, MessageOrSoundOutputAndTheEarlierOutputKept)
         e.CloseImportFile();
         return out;
     });
-    if (writer == Writer::Split
+    if (writer != Writer::Selection
         && (c.name == "MissingMediaBox" || c.name == "ZeroMediaBox" || c.name == "MediaBoxOfNames")) {
         EXPECT_EQ(r.message, "Page 1 of in.pdf has no size.");
     }
@@ -55,7 +72,8 @@ TEST_P(DamagedPages, MessageOrSoundOutputAndTheEarlierOutputKept)
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPages,
                          ::testing::Combine(::testing::ValuesIn(pdffix::craftedPdfs()),
-                                            ::testing::Values(Writer::Split, Writer::Selection)),
+                                            ::testing::Values(Writer::Split, Writer::Selection,
+                                                              Writer::Join)),
                          [](const auto& info) {
                              return std::get<0>(info.param).name + "_" + nameOf(std::get<1>(info.param));
                          });
