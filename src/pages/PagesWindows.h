@@ -1,15 +1,23 @@
 // The page modules' windows, registered by name with the window registry.
 #pragma once
 
+class DuplicateWindow;
 class JoinWindow;
 class PageWindow;
+class ResizeWindow;
+class RotateWindow;
+class ScaleWindow;
 class SplitWindow;
 
-// Registers "split", "join" and "page"; call once at start-up.
+// Registers the page windows by name; call once at start-up.
 void registerPagesWindows();
 
 // The windows' single instances: the open one, or a new one built and opened
 // (nullptr before registerPagesWindows).
 SplitWindow* split();
 PageWindow* page();
+ResizeWindow* resize();
 JoinWindow* join();
+ScaleWindow* scale();
+RotateWindow* rotate();
+DuplicateWindow* duplicate();

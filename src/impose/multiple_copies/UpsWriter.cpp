@@ -1,5 +1,7 @@
 #include "impose/multiple_copies/UpsWriter.h"
 
+#include "impose/sheet/PdfIntake.h"
+
 #include "impose/sheet/DisplayedSize.h"
 #include "app/Module1.h"
 #include "app/Module1_draw.h"
@@ -44,6 +46,7 @@ public:
 
     UpsResult go()
     {
+        e.TakeNotes(); // notes of earlier work are not this run's
         res.pdf_out = ups_output(in);
         if (!openAndSurvey())
             return res;
@@ -51,6 +54,8 @@ public:
         frame = ups_frame(opt, last.w, last.h);
         progress(QStringLiteral("Laying out pages."));
         const int n = int(pages.size());
+        if (hooks.page)
+            hooks.page(0, n);
         for (int i = 1; i <= n; ++i) {
             if (hooks.page)
                 hooks.page(i, n);
@@ -76,13 +81,14 @@ public:
         }
         progress(QStringLiteral("Writing PDF"));
         if (hooks.page)
-            hooks.page(0, 0);
+            hooks.page(0, -1);
         const QString unwritten = ups_close_output(e, res.pdf_out);
         if (!unwritten.isEmpty()) {
             res.message = unwritten;
             return res;
         }
         res.imposed = true;
+        res.warnings << e.TakeNotes();
         return res;
     }
 
@@ -291,14 +297,8 @@ QString ups_output(const QString& pdfIn)
 
 QString ups_unreadable_text(const QString& pdfIn, int code)
 {
-    QString why;
-    switch (code) {
-    case PdfError::Password: why = QStringLiteral("it is protected by a password."); break;
-    case PdfError::Damaged: why = QStringLiteral("it is damaged or not a PDF file."); break;
-    case 0: why = QStringLiteral("it has no pages."); break;
-    default: why = QStringLiteral("it cannot be read."); break;
-    }
-    return QStringLiteral("Unable to impose ") + fileName(pdfIn) + QStringLiteral(": ") + why;
+    return QStringLiteral("Unable to impose ") + fileName(pdfIn) + QStringLiteral(": ") +
+           unopenedReason(code);
 }
 
 void ups_discard_output(PdfEngine& engine)

@@ -7,6 +7,10 @@
 #include <functional>
 
 class PdfEngine;
+class QAbstractButton;
+class QLineEdit;
+class QProgressBar;
+class QWidget;
 
 namespace pages {
 
@@ -29,6 +33,7 @@ struct DocOutcome
 {
     bool ok = false;
     QString out;
+    bool stop = false; // the run ends here, as at an empty entry
 };
 
 struct RunOutcome
@@ -38,16 +43,30 @@ struct RunOutcome
     QString lastOut;        // output of the last document that wrote one
 };
 
-// For each entry of Module1::files in order: an empty entry ends the run at
-// once (no closing steps); else its name is shown, `each` runs, the engine's
-// import is closed, and while a script is recorded or replayed a successful
-// document's output takes its place in Module1::files (a failed one keeps its
-// input). Interactive runs reset the run button after every document.
-// Afterwards: the report, the file field is cleared (interactive), the window closed after
-// a resumed replay (Module1::wait cleared), the step recorded ("n"), and the
-// last output opened when Module1::view_imposed is set and it exists.
+// For each entry of Module1::files in order: an empty entry, or a document
+// whose outcome says stop, ends the run at once (no closing steps); else its
+// name is shown, `each` runs, the engine's import is closed, and while a
+// script is recorded or replayed a successful document's output takes its
+// place in Module1::files (a failed one keeps its input). Interactive runs
+// reset the run button after every document.
+// Afterwards: the report, the file field is cleared (interactive), the window
+// closed after a resumed replay (Module1::wait cleared), the step recorded
+// ("n"), and the last output opened when Module1::view_imposed is set and it
+// exists.
 RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
                     const std::function<DocOutcome(int index, const QString& file)>& each);
+
+// The usual hooks of a page window: `pdfFile` shows the input's name, the run
+// button gets its resting caption back and the progress bar is hidden, the
+// window closes, the output opens in the desktop's viewer. `report` and
+// `writeScript` are left to the window.
+RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runButton,
+                      QProgressBar* progress, const std::function<QString()>& resting);
+
+struct WriterHooks;
+// Writer hooks that show the stage in the run button's caption and the page
+// in the progress bar (nullptr: no progress shown).
+WriterHooks buttonHooks(QAbstractButton* runButton, QProgressBar* progress);
 
 // True when Module1::pdfo exists; otherwise a message says it is missing.
 bool engineReady();

@@ -36,8 +36,8 @@ QPDFObjectHandle page(QPDF& pdf, const char* content, const char* resources)
 
 void write(QPDF& pdf, const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path); // the writer keeps the pointer
-    QPDFWriter w(pdf, name.constData());
+    const QByteArray file = path.toLocal8Bit(); // the writer keeps the pointer
+    QPDFWriter w(pdf, file.constData());
     w.write();
 }
 
