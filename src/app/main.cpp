@@ -4,9 +4,12 @@
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
 #include "impose/ImposeWindows.h"
+#include "marks/MarksWindows.h"
 #include "pages/PagesWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
+#include "vardata/VardataWindows.h"
+#include "viewer/ViewerWindows.h"
 
 #include <QApplication>
 
@@ -21,6 +24,9 @@ static void registerModuleWindows()
     registerScriptWindows();
     registerImposeWindows();
     registerPagesWindows();
+    registerMarksWindows();
+    registerViewerWindows();
+    registerVardataWindows();
 }
 
 int main(int argc, char** argv)
