@@ -3,6 +3,7 @@
 #include "pages/blanks/BlankPdfWindow.h"
 #include "pages/blanks/BlankWindow.h"
 #include "pages/combine/CombineWindow.h"
+#include "pages/combine/JoinPlaceWriter.h"
 #include "pages/duplicate/DuplicateWindow.h"
 #include "pages/join/JoinWindow.h"
 #include "pages/page_order/PageWindow.h"
@@ -14,6 +15,7 @@
 
 void registerPagesWindows()
 {
+    pdf_combine::installJoinWriters();
     ui::registerWindow(QStringLiteral("split"), [] {
         auto* w = new SplitWindow;
         w->Event_Open();
