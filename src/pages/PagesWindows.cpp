@@ -11,6 +11,7 @@
 #include "pages/rotate_flip/RotateWindow.h"
 #include "pages/scale/ScaleWindow.h"
 #include "pages/split/SplitWindow.h"
+#include "pages/tile/TileWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerPagesWindows()
@@ -66,6 +67,11 @@ void registerPagesWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("tile"), [] {
+        auto* w = new TileWindow;
+        w->Event_Open();
+        return w;
+    });
 }
 
 SplitWindow* split() { return ui::window<SplitWindow>(QStringLiteral("split")); }
@@ -87,3 +93,5 @@ BlankWindow* blank_page() { return ui::window<BlankWindow>(QStringLiteral("blank
 BlankPdfWindow* blank_pdf() { return ui::window<BlankPdfWindow>(QStringLiteral("blank_pdf")); }
 
 CombineWindow* combine() { return ui::window<CombineWindow>(QStringLiteral("combine")); }
+
+TileWindow* tile() { return ui::window<TileWindow>(QStringLiteral("tile")); }

@@ -11,6 +11,7 @@ class ResizeWindow;
 class RotateWindow;
 class ScaleWindow;
 class SplitWindow;
+class TileWindow;
 
 // Registers the page windows by name; call once at start-up.
 void registerPagesWindows();
@@ -27,3 +28,4 @@ DuplicateWindow* duplicate();
 BlankWindow* blank_page();
 BlankPdfWindow* blank_pdf();
 CombineWindow* combine();
+TileWindow* tile();

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace tile {
+namespace pdf_tile {
 
 namespace {
 
@@ -218,4 +218,4 @@ TileResult write_tile(const TileSettings& s, PdfEngine& engine, const QString& p
     return r;
 }
 
-} // namespace tile
+} // namespace pdf_tile

@@ -15,7 +15,7 @@
 
 class PdfEngine;
 
-namespace tile {
+namespace pdf_tile {
 
 // Lengths as the window's fields hold them, in the preferred unit; the sign
 // is ignored.
@@ -60,4 +60,4 @@ QString caption(int page, int row, int column, bool duplex, bool back);
 TileResult write_tile(const TileSettings& s, PdfEngine& engine, const QString& pdfIn,
                       const std::function<void(const QString&)>& notice = {});
 
-} // namespace tile
+} // namespace pdf_tile

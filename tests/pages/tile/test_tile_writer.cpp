@@ -19,9 +19,9 @@ protected:
         s.overlap = "10";
     }
     PdfEngine& engine() { return *Module1::pdfo; }
-    tile::TileResult run(const QString& in, QStringList* notices = nullptr)
+    pdf_tile::TileResult run(const QString& in, QStringList* notices = nullptr)
     {
-        const tile::TileResult r = tile::write_tile(s, engine(), in, [&](const QString& t) {
+        const pdf_tile::TileResult r = pdf_tile::write_tile(s, engine(), in, [&](const QString& t) {
             if (notices)
                 *notices << t;
         });
@@ -37,13 +37,13 @@ protected:
         }
         return write(name, std::vector<pdffix::PageSpec>(size_t(count), p));
     }
-    tile::TileSettings s;
+    pdf_tile::TileSettings s;
 };
 
 TEST_F(TileWriterTest, WorkedExampleTurnsTheSheetForEightTiles)
 {
     const QString in = a0("Plan.PDF", 1);
-    const tile::TileResult r = run(in);
+    const pdf_tile::TileResult r = run(in);
     ASSERT_TRUE(r.written) << r.message.toStdString();
     EXPECT_EQ(r.pdf_out, QDir(dir).filePath("Plan_tile.pdf"));
     EXPECT_EQ(r.tiles, 8);
@@ -68,7 +68,7 @@ TEST_F(TileWriterTest, WorkedExampleTurnsTheSheetForEightTiles)
     EXPECT_TRUE(pdffix::qpdfCheck(r.pdf_out));
 
     s.auto_rotate = false;
-    const tile::TileResult upright = run(in);
+    const pdf_tile::TileResult upright = run(in);
     ASSERT_TRUE(upright.written);
     EXPECT_EQ(upright.tiles, 9);
     EXPECT_NEAR(pdffix::pageBox(upright.pdf_out, 1, "/MediaBox")->at(2), 907.09, 0.01);
@@ -77,7 +77,7 @@ TEST_F(TileWriterTest, WorkedExampleTurnsTheSheetForEightTiles)
 TEST_F(TileWriterTest, GuideLinesStopAtTheLastColumnAndRow)
 {
     s.auto_rotate = false;
-    const tile::TileResult r = run(a0("a.pdf", 1));
+    const pdf_tile::TileResult r = run(a0("a.pdf", 1));
     ASSERT_EQ(r.tiles, 9);
     // Dashed guide strokes of 0.25: page 1 (row 1, column 1) has both, the
     // last (row 3, column 3) none.
@@ -96,7 +96,7 @@ TEST_F(TileWriterTest, GuideLinesStopAtTheLastColumnAndRow)
 TEST_F(TileWriterTest, DuplexBacksFollowTheirFrontsMirrored)
 {
     s.duplex = true;
-    const tile::TileResult r = run(a0("a.pdf", 4));
+    const pdf_tile::TileResult r = run(a0("a.pdf", 4));
     ASSERT_TRUE(r.written) << r.message.toStdString();
     EXPECT_EQ(r.tiles, 16);
     ASSERT_EQ(pdffix::pageCount(r.pdf_out), 32);
@@ -107,15 +107,15 @@ TEST_F(TileWriterTest, DuplexBacksFollowTheirFrontsMirrored)
     EXPECT_TRUE(pdffix::strokes(r.pdf_out, 2).empty());
     EXPECT_FALSE(pdffix::strokes(r.pdf_out, 1).empty());
 
-    EXPECT_EQ(tile::caption(1, 2, 3, false, false), "PAGE : 1     ROW : 2     COLUMN : 3");
-    EXPECT_EQ(tile::caption(3, 1, 1, true, false), "PAGE : 3     ROW : 1     COLUMN : 1     FRONT");
-    EXPECT_EQ(tile::caption(4, 1, 1, true, true), "PAGE : 4     ROW : 1     COLUMN : 1     BACK");
+    EXPECT_EQ(pdf_tile::caption(1, 2, 3, false, false), "PAGE : 1     ROW : 2     COLUMN : 3");
+    EXPECT_EQ(pdf_tile::caption(3, 1, 1, true, false), "PAGE : 3     ROW : 1     COLUMN : 1     FRONT");
+    EXPECT_EQ(pdf_tile::caption(4, 1, 1, true, true), "PAGE : 4     ROW : 1     COLUMN : 1     BACK");
 }
 
 TEST_F(TileWriterTest, QuarterTurnedPagesAreMeasuredUpright)
 {
     // Stored 3370 x 2384 turned a quarter: shown as 2384 x 3370.
-    const tile::TileResult r = run(a0("r.pdf", 1, 90));
+    const pdf_tile::TileResult r = run(a0("r.pdf", 1, 90));
     ASSERT_TRUE(r.written);
     EXPECT_EQ(r.tiles, 8);
     ASSERT_EQ(r.pages.size(), 1u);
@@ -128,23 +128,23 @@ TEST_F(TileWriterTest, RefusalsWriteNothing)
     struct Case
     {
         const char* name;
-        std::function<void(tile::TileSettings&)> set;
+        std::function<void(pdf_tile::TileSettings&)> set;
         std::vector<pdffix::PageSpec> pages;
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"odd duplex", [](tile::TileSettings& t) { t.duplex = true; },
+        {"odd duplex", [](pdf_tile::TileSettings& t) { t.duplex = true; },
          std::vector<pdffix::PageSpec>(3, sized(2384, 3370)), "Page count is not even."},
-        {"different duplex", [](tile::TileSettings& t) { t.duplex = true; },
+        {"different duplex", [](pdf_tile::TileSettings& t) { t.duplex = true; },
          {sized(2384, 3370), sized(2384, 3371)},
          "Cannot impose pages with different page sizes. Please use Scale of Resize module to set it right."},
-        {"overlap too large", [](tile::TileSettings& t) { t.overlap = "450"; },
+        {"overlap too large", [](pdf_tile::TileSettings& t) { t.overlap = "450"; },
          {sized(2384, 3370)}, nullptr},
-        {"info space too large", [](tile::TileSettings& t) { t.info_space = "320"; },
+        {"info space too large", [](pdf_tile::TileSettings& t) { t.info_space = "320"; },
          {sized(2384, 3370)}, nullptr},
-        {"turned overlap too large", [](tile::TileSettings& t) { t.overlap = "60"; t.prt_ht = "150"; t.info_space = "100"; },
+        {"turned overlap too large", [](pdf_tile::TileSettings& t) { t.overlap = "60"; t.prt_ht = "150"; t.info_space = "100"; },
          {sized(2384, 3370)}, nullptr},
-        {"nothing to tile", [](tile::TileSettings&) {}, {sized(500, 500), sized(892.91, 1275.59)},
+        {"nothing to tile", [](pdf_tile::TileSettings&) {}, {sized(500, 500), sized(892.91, 1275.59)},
          "No page of in.pdf needs tiling."},
     };
     for (const Case& c : cases) {
@@ -154,7 +154,7 @@ TEST_F(TileWriterTest, RefusalsWriteNothing)
         c.set(s);
         const QString in = write("in.pdf", c.pages);
         QStringList notices;
-        const tile::TileResult r = run(in, &notices);
+        const pdf_tile::TileResult r = run(in, &notices);
         EXPECT_FALSE(r.written);
         if (c.message)
             EXPECT_EQ(r.message, c.message);
@@ -170,7 +170,7 @@ TEST_F(TileWriterTest, FittingPagesAreNamedAndLeftOut)
     // turned the sheet.
     const QString in = write("mixed.pdf", {sized(500, 500), sized(2384, 3370), sized(892.91, 1275.59)});
     QStringList notices;
-    const tile::TileResult r = run(in, &notices);
+    const pdf_tile::TileResult r = run(in, &notices);
     ASSERT_TRUE(r.written);
     EXPECT_EQ(notices, (QStringList{"Page 1 does not need tiling.", "Page 3 does not need tiling."}));
     EXPECT_EQ(pdffix::pageCount(r.pdf_out), 8);
@@ -178,9 +178,9 @@ TEST_F(TileWriterTest, FittingPagesAreNamedAndLeftOut)
 
 TEST_F(TileWriterTest, OutputNames)
 {
-    EXPECT_EQ(QFileInfo(tile::outputFor("/x/Plan.PDF")).fileName(), "Plan_tile.pdf");
-    EXPECT_EQ(QFileInfo(tile::outputFor("/x/a.pdf.pdf")).fileName(), "a_tile.pdf");
-    EXPECT_EQ(QFileInfo(tile::outputFor("/x/poster")).fileName(), "poster_tile.pdf");
-    EXPECT_EQ(tile::countFor(892.91, 28.35, 2384), 3);
-    EXPECT_EQ(tile::countFor(1275.59, 28.35, 2384), 2);
+    EXPECT_EQ(QFileInfo(pdf_tile::outputFor("/x/Plan.PDF")).fileName(), "Plan_tile.pdf");
+    EXPECT_EQ(QFileInfo(pdf_tile::outputFor("/x/a.pdf.pdf")).fileName(), "a_tile.pdf");
+    EXPECT_EQ(QFileInfo(pdf_tile::outputFor("/x/poster")).fileName(), "poster_tile.pdf");
+    EXPECT_EQ(pdf_tile::countFor(892.91, 28.35, 2384), 3);
+    EXPECT_EQ(pdf_tile::countFor(1275.59, 28.35, 2384), 2);
 }
