@@ -6,6 +6,7 @@
 #include "pages/combine/JoinPlaceWriter.h"
 #include "pages/duplicate/DuplicateWindow.h"
 #include "pages/join/JoinWindow.h"
+#include "pages/labels/LabelsWindow.h"
 #include "pages/page_order/PageWindow.h"
 #include "pages/resize/ResizeWindow.h"
 #include "pages/rotate_flip/RotateWindow.h"
@@ -67,6 +68,11 @@ void registerPagesWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("labels"), [] {
+        auto* w = new LabelsWindow;
+        w->Event_Open();
+        return w;
+    });
     ui::registerWindow(QStringLiteral("tile"), [] {
         auto* w = new TileWindow;
         w->Event_Open();
@@ -95,3 +101,5 @@ BlankPdfWindow* blank_pdf() { return ui::window<BlankPdfWindow>(QStringLiteral("
 CombineWindow* combine() { return ui::window<CombineWindow>(QStringLiteral("combine")); }
 
 TileWindow* tile() { return ui::window<TileWindow>(QStringLiteral("tile")); }
+
+LabelsWindow* labels() { return ui::window<LabelsWindow>(QStringLiteral("labels")); }
