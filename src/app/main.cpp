@@ -8,6 +8,7 @@
 #include "pages/PagesWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
+#include "vardata/VardataWindows.h"
 #include "viewer/ViewerWindows.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ static void registerModuleWindows()
     registerPagesWindows();
     registerMarksWindows();
     registerViewerWindows();
+    registerVardataWindows();
 }
 
 int main(int argc, char** argv)
