@@ -1,4 +1,5 @@
 #include "pdfreader/StandardWriter.h"
+#include "pdfreader/XrefTable.h"
 
 #include "pdfreader/PdfReader.h"
 #include "pdfreader/ReaderText.h"
@@ -22,20 +23,6 @@ bool ieq(const std::string& a, const char* b)
     return x == y;
 }
 
-std::string tenDigits(long long v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%010lld", v);
-    return buf;
-}
-
-std::string fiveDigits(long long v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%05lld", std::clamp(v, 0LL, 65535LL));
-    return buf;
-}
-
 } // namespace
 
 std::string std_pdf_name(const std::string& pdfIn)
@@ -54,11 +41,7 @@ std::string std_pdf_name(const std::string& pdfIn)
 std::string standard_copy(PdfReader& r)
 {
     std::string out = r.mb.substr(0, 8) + "\r";
-    struct Written
-    {
-        long long offset, generation;
-    };
-    std::map<long long, Written> written;
+    std::map<long long, XrefEntry> written;
     for (size_t i = 0; i < r.object_nos.size(); ++i) {
         const long long n = r.object_nos[i];
         if (r.object_free[i] == 'f' || n == 0 || written.count(n))
@@ -70,40 +53,14 @@ std::string standard_copy(PdfReader& r)
         const std::string type = PdfReader::property(obj, "Type");
         if (ieq(type, "/ObjStm") || ieq(type, "/XRef"))
             continue;
-        written[n] = {static_cast<long long>(out.size()), r.object_free[i] == 'c' ? 0 : r.object_ver[i]};
+        written[n] = {static_cast<long long>(out.size()),
+                      r.object_free[i] == 'c' ? 0 : std::clamp(r.object_ver[i], 0LL, 65535LL)};
         out += obj;
         out += '\r';
     }
     const long long xref = static_cast<long long>(out.size());
     const long long high = written.empty() ? 0 : written.rbegin()->first;
-    auto entry = [&](long long k) {
-        const auto it = written.find(k);
-        if (it == written.end())
-            out += "0000000000 00000 f \r";
-        else
-            out += tenDigits(it->second.offset) + " " + fiveDigits(it->second.generation) + " n \r";
-    };
-    if (high < 2 * static_cast<long long>(written.size()) + 1024) {
-        // One subsection from 0 through the highest number, gaps free.
-        out += "xref\r0 " + std::to_string(high + 1) + "\n";
-        out += "0000000000 65535 f \r";
-        for (long long k = 1; k <= high; ++k)
-            entry(k);
-    } else {
-        // Numbers far apart: one subsection per run, so the table stays as
-        // small as the objects written.
-        out += "xref\r0 1\n0000000000 65535 f \r";
-        for (auto it = written.begin(); it != written.end();) {
-            auto end = it;
-            long long last = it->first;
-            while (std::next(end) != written.end() && std::next(end)->first == last + 1)
-                ++end, ++last;
-            out += std::to_string(it->first) + " " + std::to_string(last - it->first + 1) + "\r";
-            for (long long k = it->first; k <= last; ++k)
-                entry(k);
-            it = std::next(end);
-        }
-    }
+    classic_xref(written, [&out](const std::string& piece) { out += piece; });
     // The root reference: what follows "/Root" up to the next "/" or ">".
     std::string root;
     const size_t at = r.trailer_object.find("/Root");

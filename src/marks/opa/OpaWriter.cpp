@@ -9,6 +9,7 @@
 #include "app/Numbers.h"
 #include "marks/opa/Code128.h"
 #include "pdfreader/ReaderText.h"
+#include "pdfreader/XrefTable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,12 +37,7 @@ struct Output
 {
     QSaveFile file;
     qint64 pos = 0;
-    struct Entry
-    {
-        qint64 loc;
-        long long gen;
-    };
-    std::map<long long, Entry> written;
+    std::map<long long, pdfreader::XrefEntry> written;
 
     void put(const QByteArray& bytes)
     {
@@ -53,7 +49,7 @@ struct Output
     {
         const qsizetype sp = bytes.indexOf(' ');
         const long long gen = sp < 0 ? 0 : pdfreader::text::leading_int(bytes.mid(sp + 1, 12).toStdString());
-        written[n] = Entry{pos, std::clamp<long long>(gen, 0, 65535)};
+        written[n] = pdfreader::XrefEntry{pos, std::clamp<long long>(gen, 0, 65535)};
         put(bytes);
     }
 };
@@ -554,24 +550,10 @@ bool write_pdf(Marker& marker, const Options& opt, const QString& pdfIn, QString
     const qint64 x = out.pos;
     status(QStringLiteral("Writing Cross Reference Table"));
     const long long m = out.written.empty() ? 0 : out.written.rbegin()->first;
-    QByteArray table = "xref\r0 " + QByteArray::number(m + 1) + "\n0000000000 65535 f \r";
-    char entry[32];
-    for (long long j = 1; j <= m; ++j) {
-        const auto it = out.written.find(j);
-        if (it == out.written.end())
-            table += "0000000000 00000 f \r";
-        else {
-            std::snprintf(entry, sizeof entry, "%010lld %05lld n \r", static_cast<long long>(it->second.loc), it->second.gen);
-            table += entry;
-        }
-        if (table.size() > (1 << 20)) {
-            out.put(table);
-            table.clear();
-        }
-    }
-    table += "trailer\r<</Size " + QByteArray::number(m + 1) + " /Root " + latin(rootValue(rd.trailer_object))
+    pdfreader::classic_xref(out.written, [&out](const std::string& piece) { out.put(qb(piece)); });
+    const QByteArray trailer = "trailer\r<</Size " + QByteArray::number(m + 1) + " /Root " + latin(rootValue(rd.trailer_object))
         + ">>\rstartxref\r" + QByteArray::number(x) + "\r%%EOF";
-    out.put(table);
+    out.put(trailer);
     if (!out.file.commit())
         return refuseReplace(pdfOut, int(out.file.error()));
     if (barCode && !csv.commit())

@@ -402,6 +402,33 @@ TEST(OpaWriter, TableKeepsTheGenerationsObjectsCarry)
     EXPECT_TRUE(pdffix::qpdfCheck(m.out, &report)) << report.toStdString();
 }
 
+TEST(OpaWriter, FarObjectNumbersKeepTheTableSmall)
+{
+    // One object numbered far above the rest: the copy keeps it under its
+    // number without listing millions of free entries before it.
+    for (const char* far : {"7000000", "2000000000"}) {
+        SCOPED_TRACE(far);
+        std::string pdf = onePage("0 0 200 100");
+        const size_t x = pdf.find("xref\n");
+        const std::string obj = std::string(far) + " 0 obj\n(far)\nendobj\n";
+        pdf.insert(x, obj);
+        char entry[64];
+        std::snprintf(entry, sizeof entry, "%s 1\n%010zu 00000 n \n", far, x);
+        pdf.insert(pdf.find("trailer\n"), entry);
+        const size_t size = pdf.find("/Size ") + 6;
+        pdf.replace(size, 1, std::to_string(std::stoll(far) + 1));
+        const size_t sx = pdf.find("startxref\n") + 10;
+        pdf.replace(sx, pdf.find('\n', sx) - sx, std::to_string(x + obj.size()));
+        Marked m(std::string("far") + far, pdf, cncDefaults());
+        ASSERT_TRUE(m.ok) << (m.messages.empty() ? "" : m.messages.back());
+        EXPECT_LT(m.bytes.size(), 20000u);
+        EXPECT_EQ(m.object(std::stoll(far)), std::string(far) + " 0 obj\n(far)\nendobj");
+        QString report;
+        EXPECT_TRUE(pdffix::qpdfCheck(m.out, &report)) << report.toStdString();
+        EXPECT_EQ(pdffix::pageCount(m.out), 1);
+    }
+}
+
 TEST(OpaWriter, DamagedFilesAreRefusedOrWrittenWholeNeverHalf)
 {
     // Seeds cut short and with bytes changed; a run either refuses (no
