@@ -112,8 +112,8 @@ TEST_F(SingleCopyLayout, SampleOfControlsHasItsKindPlaceAndCaption)
     EXPECT_EQ(w->windowTitle(), "Impose Single Copy");
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(c<QLabel>(w, "Label11")->font().pointSize(), 11);
-    EXPECT_EQ(c<QLabel>(w, "Label21")->font().pointSize(), 10);
+    EXPECT_EQ(c<QLabel>(w, "Label11")->font().pixelSize(), 11);
+    EXPECT_EQ(c<QLabel>(w, "Label21")->font().pixelSize(), 10);
     EXPECT_EQ(ui::captionColor(w->Label40), QColor(0, 138, 57));
     EXPECT_EQ(ui::captionColor(w->Label39), QColor(0, 121, 54));
     EXPECT_EQ(w->progress->maximum(), 100);

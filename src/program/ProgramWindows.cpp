@@ -1,0 +1,16 @@
+#include "ProgramWindows.h"
+
+#include "controls/ControlsDialogs.h"
+#include "controls/HelpWindow.h"
+#include "impose/ImposeWindows.h"
+#include "script/ScriptWindow.h"
+#include "settings/SettingsWindows.h"
+
+void registerProgramWindows()
+{
+    registerControlsDialogs();
+    help::registerHelpWindows();
+    registerSettingsWindows();
+    registerScriptWindows();
+    registerImposeWindows();
+}
