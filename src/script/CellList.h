@@ -25,6 +25,9 @@ public:
 
     void setDropExtensions(const QStringList& lowerCaseExtensions);
     void setEditableColumn(int column) { m_editable = column; }
+    // The last column takes the width the others leave, down to none (Qt's
+    // stretched last section keeps a default width and scrolls sideways instead).
+    void setLastColumnFills();
 
     // Rows from code (no handler runs).
     int addRow(const QStringList& cells);
@@ -38,6 +41,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void fillLastColumn();
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -46,6 +50,7 @@ private:
     QStringList acceptedPaths(const class QMimeData* data) const;
     QStringList m_extensions;
     int m_editable = -1;
+    bool m_fillLast = false;
 };
 
 } // namespace script

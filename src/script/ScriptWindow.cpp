@@ -74,9 +74,7 @@ void ScriptWindow::buildLayout()
     file_list->setObjectName("file_list");
     file_list->setGeometry(538, 184, 267, 163);
     file_list->setColumnWidth(0, 250);
-    // The second column takes whatever width is left, however little.
-    file_list->horizontalHeader()->setMinimumSectionSize(0);
-    file_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    file_list->setLastColumnFills();
     file_list->setDropExtensions({"pdf", "jfif", "jpe", "jpeg", "jpg"});
     PushButton4 = button(p, "PushButton4", "Select files to Process", 538, 152, 267, 20);
     PushButton3 = button(p, "PushButton3", "v", 813, 259, 30, 20);

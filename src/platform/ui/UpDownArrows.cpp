@@ -31,9 +31,9 @@ protected:
         QStyleOptionToolButton opt;
         initStyleOption(&opt);
         p.drawPrimitive(QStyle::PE_PanelButtonBevel, opt);
-        // The arrow: a triangle as wide as the button less a 3-pixel margin,
+        // The arrow: a triangle as wide as the button less a 2-pixel margin,
         // half as high as wide, centred (shifted a pixel while pressed).
-        const QRectF box = QRectF(rect()).adjusted(3, 2, -3, -2);
+        const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
         const qreal w = std::min(box.width(), 2 * box.height());
         const qreal h = w / 2;
         QPointF c = box.center();
