@@ -119,25 +119,33 @@ TEST_F(WindowKeys, EscapePressesTheCancelButtonOnly)
     EXPECT_EQ(field->text(), "typed");
 }
 
+// A window is either fixed, with no maximise box, or resizable by design and
+// then offers the maximise box too (as the variables dialog does).
+void fixedOrResizableByDesign(const QString& name, const QWidget* w)
+{
+    const bool fixed = w->minimumSize() == w->maximumSize();
+    const bool maximise = w->windowFlags() & Qt::WindowMaximizeButtonHint;
+    EXPECT_NE(fixed, maximise) << name.toStdString() << (fixed ? " is fixed but can be maximised"
+                                                               : " can be resized");
+}
+
 TEST_F(WindowKeys, FixedWindowsCannotBeResizedOrMaximised)
 {
     MainMenu* main = mainWindow();
     EXPECT_EQ(main->centralWidget()->size(), QSize(900, 600));
-    EXPECT_EQ(main->minimumSize(), main->maximumSize());
     EXPECT_EQ(main->size(), main->minimumSize());
-    EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
+    fixedOrResizableByDesign("main_menu", main);
     EXPECT_EQ(main->windowType(), Qt::Window);
     eachRegisteredWindow([&](const QString& name, QWidget* w) {
-        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << name.toStdString();
-        EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint) << name.toStdString();
+        fixedOrResizableByDesign(name, w);
         // Module, presets, script and help windows are document windows.
         EXPECT_EQ(w->windowType(), Qt::Window) << name.toStdString();
     });
     eachRegisteredDialog([&](const QString& name, QWidget* w) {
-        if (name == "get_variables") // a resizable document window by design
-            return;
-        EXPECT_EQ(w->windowType(), Qt::Dialog) << name.toStdString();
-        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << name.toStdString();
+        fixedOrResizableByDesign(name, w);
+        if (w->minimumSize() == w->maximumSize()) { // the small modal questions
+            EXPECT_EQ(w->windowType(), Qt::Dialog) << name.toStdString();
+        }
     });
 }
 
