@@ -1,62 +1,34 @@
-// Benchmark: a book of A5 pages (2,000 by default) imposed in sections of 16
-// with a 4-page odd section, cut marks, creep and a spine bleed. Reports the
-// time and the peak memory of the run.
+// Benchmark: a generated book of A6 pages (2,000 by default) imposed in
+// sections of 16 with cut marks, creep and a spine bleed, as horizontal and as
+// vertical spreads, beside a plain QPDF copy of the same pages. Each run is a
+// child process so its time and peak memory are its own; median of 3 runs.
 //
-// Usage: bench_book_writer [pages]
+// Usage: bench_book_writer [pages, default 2000]
+//        bench_book_writer --hor|--ver|--raw <input> <output>
+#include "BenchKit.h"
 #include "app/Module1.h"
 #include "impose/book/BookWriter.h"
 #include "platform/pdf/PdfEngine.h"
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
-
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
-void generate(const std::string& path, int pages)
+using namespace benchkit;
+
+int runBook(const std::string& in, const std::string& out, bool vertical)
 {
-    QPDF pdf;
-    pdf.emptyPDF();
-    for (int i = 1; i <= pages; ++i) {
-        const std::string content = "0 0 1 rg 20 20 380 555 re f BT /F1 24 Tf 60 300 Td (Page "
-            + std::to_string(i) + ") Tj ET";
-        auto font = QPDFObjectHandle::parse("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
-        auto page = QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 420 595] >>");
-        auto res = QPDFObjectHandle::newDictionary();
-        auto fonts = QPDFObjectHandle::newDictionary();
-        fonts.replaceKey("/F1", font);
-        res.replaceKey("/Font", fonts);
-        page.replaceKey("/Resources", res);
-        page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
-        pdf.addPage(pdf.makeIndirectObject(page), false);
-    }
-    QPDFWriter w(pdf, path.c_str());
-    w.write();
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    const int pages = argc > 1 ? std::max(4, std::atoi(argv[1])) : 2000;
-    QTemporaryDir dir;
-    const QString in = dir.filePath("book.pdf");
-    generate(in.toStdString(), pages);
-
     Module1::pref_unit = "mm";
     Module1::default_font = "Helvetica";
     CentrePinOptions o;
-    o.pdf_in = in;
+    o.pdf_in = QString::fromStdString(in);
+    o.hor = !vertical;
     o.sec_pages = "16";
     o.min_pages = "4";
     o.cut_marks = true;
@@ -65,15 +37,48 @@ int main(int argc, char** argv)
     o.centre_bleed = true;
     o.thick = "0.1";
     o.desc = "[filename]";
+    o.add_blanks = true;
     PdfEngine pdf;
-    QElapsedTimer t;
-    t.start();
-    const book::BookRun r = book::write_pdf_hor(o, pdf);
-    const qint64 ms = t.elapsed();
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    std::printf("%d pages -> %s: %s, %lld ms, %.1f MB output, peak %.1f MB\n", pages,
-                r.sec_details.toStdString().c_str(), r.ok ? "written" : "FAILED", (long long)ms,
-                QFileInfo(r.pdf_out).size() / 1048576.0, ru.ru_maxrss / 1024.0);
-    return r.ok ? 0 : 1;
+    const book::BookRun r = vertical ? book::write_pdf_ver(o, pdf) : book::write_pdf_hor(o, pdf);
+    pdf.CloseImportFile();
+    if (!r.ok)
+        return 1;
+    QFile::remove(QString::fromStdString(out));
+    return QFile::rename(r.pdf_out, QString::fromStdString(out)) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4) {
+        const std::string mode = argv[1];
+        if (mode == "--hor" || mode == "--ver")
+            return runBook(argv[2], argv[3], mode == "--ver");
+        if (mode == "--raw")
+            return runRawCopy(argv[2], argv[3]);
+    }
+    QCoreApplication app(argc, argv);
+    const int pages = argc > 1 ? std::max(16, std::atoi(argv[1])) : 2000;
+    QTemporaryDir dir;
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const std::string in = (dir.path() + "/book.pdf").toStdString();
+    generate(in, pages, 12);
+    std::vector<Result> raws, hors, vers;
+    for (int i = 0; i < 3; ++i) {
+        raws.push_back(spawn(self.c_str(), "--raw", in, (dir.path() + "/raw.pdf").toStdString()));
+        hors.push_back(spawn(self.c_str(), "--hor", in, (dir.path() + "/hor.pdf").toStdString()));
+        vers.push_back(spawn(self.c_str(), "--ver", in, (dir.path() + "/ver.pdf").toStdString()));
+    }
+    const Result raw = median(raws);
+    std::printf("%d pages, sections of 16 (median of 3)   time s   peak MB   output bytes\n", pages);
+    auto line = [&](const char* what, const Result& r) {
+        std::printf("  %-34s %8.2f %9.1f %14lld   x%.2f time, x%.2f memory\n", what, r.seconds,
+                    r.peakKb / 1024.0, (long long)r.bytes, r.seconds / raw.seconds,
+                    double(r.peakKb) / double(raw.peakKb));
+    };
+    line("raw QPDF copy", raw);
+    line("horizontal book", median(hors));
+    line("vertical book", median(vers));
+    return 0;
 }

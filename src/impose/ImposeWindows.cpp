@@ -1,9 +1,11 @@
 #include "impose/ImposeWindows.h"
 
 #include "impose/book/CentrePin.h"
+#include "impose/manual/ManualWindow.h"
 #include "impose/single_copy/SingleCopyWindow.h"
 #include "impose/multiple_copies/TurnTumbleWriter.h"
 #include "impose/multiple_copies/UpsWindow.h"
+#include "impose/signature/SignatureWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerImposeWindows()
@@ -24,9 +26,21 @@ void registerImposeWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("signature"), [] {
+        auto* w = new SignatureWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("manual"), [] {
+        auto* w = new ManualWindow;
+        w->Event_Open();
+        return w;
+    });
 }
 
 SingleCopyWindow* single_copy()
 {
     return ui::window<SingleCopyWindow>(QStringLiteral("single_copy"));
 }
+
+ManualWindow* manual() { return ui::window<ManualWindow>(QStringLiteral("manual")); }

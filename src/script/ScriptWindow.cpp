@@ -2,7 +2,7 @@
 
 #include "controls/HelpWindow.h"
 
-#include "CellList.h"
+#include "platform/ui/CellList.h"
 #include "app/Module1.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"

@@ -16,9 +16,13 @@ class QTabWidget;
 class QTextEdit;
 class QTimer;
 
+namespace ui {
+class CellList;
+}
+
 namespace script {
 
-class CellList;
+using ui::CellList;
 
 class ScriptWindow : public ui::Window
 {

@@ -2,7 +2,7 @@
 // moving steps, variable values, and writing the script back to its file.
 #include "ScriptWindow.h"
 
-#include "CellList.h"
+#include "platform/ui/CellList.h"
 #include "ScriptDocument.h"
 #include "ScriptFormat.h"
 #include "app/Module1.h"

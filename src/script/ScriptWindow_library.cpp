@@ -2,7 +2,7 @@
 // deleting and exporting.
 #include "ScriptWindow.h"
 
-#include "CellList.h"
+#include "platform/ui/CellList.h"
 #include "ScriptDocument.h"
 #include "ScriptFormat.h"
 #include "app/Module1.h"

@@ -2,7 +2,7 @@
 // in groups), the replay of one script, chaining, recording and hot folders.
 #include "ScriptWindow.h"
 
-#include "CellList.h"
+#include "platform/ui/CellList.h"
 #include "HotFolders.h"
 #include "ScriptDocument.h"
 #include "ScriptFormat.h"

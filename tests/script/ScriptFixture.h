@@ -7,7 +7,7 @@
 #include "TestEnv.h"
 #include "app/Module1.h"
 #include "platform/ui/WindowRegistry.h"
-#include "script/CellList.h"
+#include "platform/ui/CellList.h"
 #include "script/ScriptWindow.h"
 
 #include <QComboBox>

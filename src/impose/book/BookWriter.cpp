@@ -17,6 +17,23 @@
 
 namespace book {
 
+void appendSide(PdfEngine& pdf, double spreadW, double spreadH, double margin)
+{
+    pdf.Append();
+    pdf.SetColorSpace(1);
+    pdf.SetPageWidth(spreadW + 2 * margin);
+    pdf.SetPageHeight(spreadH + 2 * margin);
+    pdf.TranslateCoords(margin, margin);
+}
+
+int pageTemplate(PdfEngine& pdf, int page, int rotation)
+{
+    int t = pdf.ImportPage(page);
+    if (t >= 0 && rotation > 0)
+        t = pdf.RotateTemplate(t, rotation, false);
+    return t;
+}
+
 BookGeometry bookGeometry(const CentrePinOptions& o, double pageW, double pageH, int sections)
 {
     BookGeometry g;
@@ -73,12 +90,6 @@ QString descriptionText(const QString& desc, const QString& input)
 
 namespace {
 
-BookWriterFn& verticalSlot()
-{
-    static BookWriterFn fn;
-    return fn;
-}
-
 struct InputPage
 {
     double w = 0, h = 0;
@@ -99,11 +110,7 @@ InputPage measurePage(const PdfEngine& pdf, int p)
 
 void placeHalf(PdfEngine& pdf, int page, int rotation, const HalfPlacement& h, double height)
 {
-    int t = pdf.ImportPage(page);
-    if (t < 0)
-        return;
-    if (rotation > 0)
-        t = pdf.RotateTemplate(t, rotation, false);
+    const int t = pageTemplate(pdf, page, rotation);
     if (t < 0)
         return;
     pdf.SaveGraphicState();
@@ -115,8 +122,57 @@ void placeHalf(PdfEngine& pdf, int page, int rotation, const HalfPlacement& h, d
 
 } // namespace
 
-void setVerticalWriter(BookWriterFn writer) { verticalSlot() = std::move(writer); }
-const BookWriterFn& verticalWriter() { return verticalSlot(); }
+bool planBook(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHook& caption, BookRun& run,
+              SectionPlan& plan, std::vector<int>& rotation)
+{
+    auto refuse = [](const QString& message) {
+        ui::dialogs().message(message);
+        return false;
+    };
+
+    if (const QString err = sectionFieldsError(o); !err.isEmpty())
+        return refuse(err);
+
+    const QString inName = QFileInfo(o.pdf_in).fileName();
+    if (pdf.OpenImportFile(o.pdf_in, 0, QString()) < 0)
+        return refuse("Unable to open " + inName + " as a PDF file.");
+    const int n = pdf.GetInPageCount();
+    if (n <= 0)
+        return refuse("The file " + inName + " has no pages to impose.");
+
+    if (caption)
+        caption("Checking page sizes.");
+    std::vector<InputPage> pages(size_t(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        pages[size_t(i)] = measurePage(pdf, i);
+        if (i >= 2
+            && (std::abs(pages[size_t(i)].w - pages[1].w) > Module1::size_tol
+                || std::abs(pages[size_t(i)].h - pages[1].h) > Module1::size_tol))
+            return refuse("Cannot impose files with different page sizes. Use Resize module to "
+                          "make all pages the same size.");
+    }
+
+    plan = planSections(n, o);
+    if (!plan.error.isEmpty())
+        return refuse(plan.error);
+    run.sec_details = plan.sec_details;
+    if (plan.ask && !Module1::confirm(blankQuestion(plan.blanks)))
+        return false;
+
+    run.p_p = slotPages(n, plan);
+    const InputPage& lastPage = pages[size_t(n)];
+    for (int p : run.p_p) {
+        const InputPage& ip = p > 0 ? pages[size_t(p)] : lastPage;
+        run.p_w.push_back(ip.w);
+        run.p_h.push_back(ip.h);
+        run.p_r.push_back(p > 0 ? ip.rotation : 0);
+    }
+    run.p_w[0] = run.p_h[0] = run.p_r[0] = 0;
+    rotation.assign(size_t(n) + 1, 0);
+    for (int i = 1; i <= n; ++i)
+        rotation[size_t(i)] = pages[size_t(i)].rotation;
+    return true;
+}
 
 BookRun write_pdf_hor(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHook& caption)
 {
@@ -130,43 +186,10 @@ BookRun write_pdf_hor(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHo
         return run;
     };
 
-    if (const QString err = sectionFieldsError(o); !err.isEmpty())
-        return refuse(err);
-
-    const QString inName = QFileInfo(o.pdf_in).fileName();
-    if (pdf.OpenImportFile(o.pdf_in, 0, QString()) < 0)
-        return refuse("Unable to open " + inName + " as a PDF file.");
-    const int n = pdf.GetInPageCount();
-    if (n <= 0)
-        return refuse("The file " + inName + " has no pages to impose.");
-
-    say("Checking page sizes.");
-    std::vector<InputPage> pages(size_t(n) + 1);
-    for (int i = 1; i <= n; ++i) {
-        pages[size_t(i)] = measurePage(pdf, i);
-        if (i >= 2
-            && (std::abs(pages[size_t(i)].w - pages[1].w) > Module1::size_tol
-                || std::abs(pages[size_t(i)].h - pages[1].h) > Module1::size_tol))
-            return refuse("Cannot impose files with different page sizes. Use Resize module to "
-                          "make all pages the same size.");
-    }
-
-    const SectionPlan plan = planSections(n, o);
-    if (!plan.error.isEmpty())
-        return refuse(plan.error);
-    run.sec_details = plan.sec_details;
-    if (plan.ask && !Module1::confirm(blankQuestion(plan.blanks)))
+    SectionPlan plan;
+    std::vector<int> rotation;
+    if (!planBook(o, pdf, caption, run, plan, rotation))
         return run;
-
-    run.p_p = slotPages(n, plan);
-    const InputPage& lastPage = pages[size_t(n)];
-    for (int p : run.p_p) {
-        const InputPage& ip = p > 0 ? pages[size_t(p)] : lastPage;
-        run.p_w.push_back(ip.w);
-        run.p_h.push_back(ip.h);
-        run.p_r.push_back(p > 0 ? ip.rotation : 0);
-    }
-    run.p_w[0] = run.p_h[0] = run.p_r[0] = 0;
     run.ipage = sheetList(plan.sections, run.p_p, o.right_binding);
 
     run.pdf_out = outputPath(o.pdf_in);
@@ -185,17 +208,13 @@ BookRun write_pdf_hor(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHo
     say("Laying out pages.");
 
     forEachSide(plan.sections, run.p_p, o.right_binding, [&](const SheetSide& side) {
-        pdf.Append();
-        pdf.SetColorSpace(1);
-        pdf.SetPageWidth(g.S + 2 * g.M);
-        pdf.SetPageHeight(g.H + 2 * g.M);
-        pdf.TranslateCoords(g.M, g.M);
+        appendSide(pdf, g.S, g.H, g.M);
         const double creep = creepOf(side.side, g.C);
         if (side.left > 0)
-            placeHalf(pdf, side.left, pages[size_t(side.left)].rotation,
+            placeHalf(pdf, side.left, rotation[size_t(side.left)],
                       leftHalf(g, creep, o.creep_scale), g.H);
         if (side.right > 0)
-            placeHalf(pdf, side.right, pages[size_t(side.right)].rotation,
+            placeHalf(pdf, side.right, rotation[size_t(side.right)],
                       rightHalf(g, creep, o.creep_scale, o.centre_bleed), g.H);
         drawSideMarks(pdf, g, o, description, side);
         Module1::yield_pass();

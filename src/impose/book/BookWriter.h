@@ -55,6 +55,14 @@ HalfPlacement rightHalf(const BookGeometry& g, double creep, bool scale, bool ce
 // The creep amount of a side of a section: the sheet's place from the outside x C.
 double creepOf(int sideInSection, double step);
 
+// A new output page for one sheet side: CMYK, the spread plus the margin all
+// round, the origin moved to the spread's lower-left corner.
+void appendSide(PdfEngine& pdf, double spreadW, double spreadH, double margin);
+
+// Input page `page` as a template, turned upright by its own rotation
+// (`rotation` as the engine reports it); negative when it cannot be imported.
+int pageTemplate(PdfEngine& pdf, int page, int rotation);
+
 // The description text of a document: [filename] and [date] replaced.
 QString descriptionText(const QString& desc, const QString& input);
 
@@ -79,11 +87,50 @@ struct BookRun
 // "Laying out pages.", "Writing imposed PDF").
 using CaptionHook = std::function<void(const QString&)>;
 
+// The stage both writers start with: the section fields checked, the input
+// opened for import, every page measured as displayed and compared with the
+// first, the sections planned and the blanks agreed (Module1::confirm).
+// Fills run.sec_details, p_p, p_w, p_h and p_r (per slot) and `rotation` (per
+// input page). False after a refusal it has shown, or the answer "No";
+// nothing has been written then.
+bool planBook(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHook& caption, BookRun& run,
+              SectionPlan& plan, std::vector<int>& rotation);
+
 BookRun write_pdf_hor(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHook& caption = {});
 
-// The vertical writer, supplied by the library that builds it; none until then.
-using BookWriterFn = std::function<BookRun(const CentrePinOptions&, PdfEngine&, const CaptionHook&)>;
-void setVerticalWriter(BookWriterFn writer);
-const BookWriterFn& verticalWriter();
+// ---- Vertical books: the two pages of a side one above the other, the spine
+// a horizontal line across the middle. Spread coordinates: origin at the
+// spread's lower-left corner, the spine at y = Hh.
+struct VerGeometry
+{
+    double W = 0, H = 0; // page width and height
+    double Hh = 0;       // height of each half (H less the spine bleed)
+    double S = 0;        // spread height: 2 x Hh
+    double B = 0;        // bleed
+    double E = 0;        // extra space
+    double M = 0;        // sheet margin around the spread
+    double T = 0;        // creep step
+    double Q = 0;        // section-marker step along the spine
+    double L = 0;        // one millimetre: cut-mark gap and length
+};
+
+VerGeometry verGeometry(const CentrePinOptions& o, double pageW, double pageH, int sections);
+
+// Where a page goes in its half (half coordinates: the lower half's origin is
+// the spread's, the upper half's the left end of the spine): clipped to
+// W x Hh, placed at y with the page width and height h.
+struct VerPlacement
+{
+    double y = 0, h = 0;
+};
+VerPlacement lowerPage(const VerGeometry& g, double creep, bool scale);
+VerPlacement upperPage(const VerGeometry& g, double creep, bool scale, bool centreBleed);
+
+// The marks of one vertical side: section marker along the spine, slug line,
+// cut marks and external cut marks. `marker` is the marker's running position.
+void drawVerSideMarks(PdfEngine& pdf, const VerGeometry& g, const CentrePinOptions& o,
+                      const QString& description, const SheetSide& side, double& marker);
+
+BookRun write_pdf_ver(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHook& caption = {});
 
 } // namespace book

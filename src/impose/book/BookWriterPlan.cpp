@@ -147,6 +147,17 @@ void planFixed(int n, const CentrePinOptions& o, SectionPlan& p)
 
     if (left == 0) {
         p.sec_details = countText(full) + "x" + o.sec_pages;
+    } else if (at != oddAt) {
+        // The odd sections could not go where the field says (a book shorter
+        // than that): the summary names only the sections there are.
+        QStringList parts;
+        if (full - at > 0)
+            parts << countText(full - at) + "x" + o.sec_pages;
+        if (odd >= 1)
+            parts << countText(odd) + "x" + o.min_pages;
+        if (at > 0)
+            parts << countText(at) + "x" + o.sec_pages;
+        p.sec_details = parts.join(',');
     } else {
         p.sec_details = countText(full - at) + "x" + o.sec_pages;
         if (odd >= 1)
@@ -251,6 +262,17 @@ QStringList sheetList(const std::vector<int>& sections, const std::vector<int>& 
     QStringList out;
     forEachSide(sections, bookSlots, right_binding, [&out](const SheetSide& s) {
         out << QString::number(s.left) + "," + QString::number(s.right);
+    });
+    return out;
+}
+
+QStringList verticalSpreads(const std::vector<int>& sections, const std::vector<int>& bookSlots)
+{
+    // A vertical spread is a left-bound one turned a quarter: its right half
+    // goes below the spine.
+    QStringList out;
+    forEachSide(sections, bookSlots, false, [&out](const SheetSide& s) {
+        out << QString::number(s.right) + "," + QString::number(s.left);
     });
     return out;
 }

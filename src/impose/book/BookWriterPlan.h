@@ -81,6 +81,10 @@ void forEachSide(const std::vector<int>& sections, const std::vector<int>& bookS
 QStringList sheetList(const std::vector<int>& sections, const std::vector<int>& bookSlots,
                       bool right_binding);
 
+// The spread list of a vertical book: one "lower,upper" per side, in output
+// order; the odd slot of each pair sits in the lower half.
+QStringList verticalSpreads(const std::vector<int>& sections, const std::vector<int>& bookSlots);
+
 // First slot of every section.
 std::vector<int> sectionStarts(const std::vector<int>& sections);
 

@@ -18,6 +18,7 @@
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
+#include <cmath>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -105,10 +106,6 @@ void CentrePin::do_action()
         return;
     }
     const bool vertical = !hor(0)->isChecked();
-    if (vertical && !book::verticalWriter()) {
-        ui::dialogs().message("Vertical books are not available yet.");
-        return;
-    }
     if (!Module1::pdfo)
         Module1::pdfo = std::make_shared<PdfEngine>();
     PdfEngine& pdf = *Module1::pdfo;
@@ -116,15 +113,20 @@ void CentrePin::do_action()
     const bool resumed = Module1::wait;
     const book::CaptionHook caption = [this](const QString& text) { setRunCaption(text); };
 
-    const qsizetype count = Module1::files.size();
-    for (qsizetype i = 0; i < count; ++i) {
+    // Only outputs written count and go on to the next step; an older file
+    // beside a refused document is not this run's result.
+    int written = 0;
+    QString lastWritten, lastDetails;
+    for (qsizetype i = 0; i < Module1::files.size(); ++i) {
         pdf_in = Module1::files[i];
         ui::setText(pdf_file, "");
-        if (QFileInfo::exists(pdf_in))
-            ui::setText(pdf_file, QFileInfo(pdf_in).fileName());
+        if (pdf_in.isEmpty())
+            return;
+        ui::setText(pdf_file, QFileInfo(pdf_in).fileName());
+        pdf_file->repaint();
 
-        CentrePinOptions o = collectOptions();
-        const book::BookRun r = vertical ? book::verticalWriter()(o, pdf, caption)
+        const CentrePinOptions o = collectOptions();
+        const book::BookRun r = vertical ? book::write_pdf_ver(o, pdf, caption)
                                          : book::write_pdf_hor(o, pdf, caption);
         pdf_out = r.pdf_out;
         p_p = r.p_p;
@@ -133,28 +135,32 @@ void CentrePin::do_action()
         p_r = r.p_r;
         ipage = r.ipage;
         sec_details = r.sec_details;
-
-        if (r.ok && i == count - 1 && !script::replaying()) {
-            if (count > 1) {
-                ui::dialogs().message(QString::number(count) + " files imposed.");
-            } else {
-                QString text = "Imposed file " + QFileInfo(pdf_out).fileName() + " created.";
-                if (!sec_details.isEmpty())
-                    text += "\rSection details : " + sec_details;
-                ui::dialogs().message(text);
-            }
+        if (r.ok) {
+            ++written;
+            lastWritten = pdf_out;
+            lastDetails = sec_details;
         }
+
         if (interactive) {
             setRunCaption("Impose Pages");
             progress->setValue(0);
             progress->setVisible(false);
         } else if (r.ok) {
-            // The next script step works on the output; a refused document stays as it was.
             Module1::files[i] = pdf_out;
         }
         pdf.CloseImportFile();
     }
 
+    if (written > 0 && !script::replaying()) {
+        if (Module1::files.size() > 1) {
+            ui::dialogs().message(QString::number(written) + " files imposed.");
+        } else {
+            QString text = "Imposed file " + QFileInfo(lastWritten).fileName() + " created.";
+            if (!lastDetails.isEmpty())
+                text += "\rSection details : " + lastDetails;
+            ui::dialogs().message(text);
+        }
+    }
     if (interactive)
         ui::setText(pdf_file, "");
     if (script::recording())
@@ -163,8 +169,8 @@ void CentrePin::do_action()
         Module1::wait = false;
         close();
     }
-    if (Module1::view_imposed && !pdf_out.isEmpty() && QFileInfo::exists(pdf_out))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf_out));
+    if (Module1::view_imposed && !lastWritten.isEmpty() && QFileInfo::exists(lastWritten))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(lastWritten));
 }
 
 // ---------------------------------------------------------------- script step
@@ -215,6 +221,26 @@ void CentrePin::write_script()
     script::writeStep("centre_pin", items);
 }
 
+namespace {
+
+// The step's keys in their recorded order.
+const char* const kStepKeys[] = {
+    "hor", "last_rotate", "add_blanks", "before_last", "sec_pages", "custom_sec", "right_binding",
+    "sec_mark", "scut_color_picker", "scut_color", "sm_width", "min_pages", "odd_sec_no", "desc",
+    "bleed", "centre_bleed", "extra", "thick", "creep_scale", "cut_marks", "cut_color_picker",
+    "cut_color", "ecut_marks", "ecut_color_picker", "ecut_color"};
+
+// The step's own spelling of a key written in any letter case; "" for none.
+QString stepKey(const QString& key)
+{
+    for (const char* k : kStepKeys)
+        if (key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
+            return QLatin1String(k);
+    return {};
+}
+
+} // namespace
+
 void CentrePin::load_script()
 {
     const QList<script::StepItem> items = script::splitParamLine(script::readStepLine());
@@ -223,29 +249,30 @@ void CentrePin::load_script()
             return;
         if (key == "hor") {
             const QStringList parts = v.split(',');
-            if (parts.value(0).trimmed() == "1")
+            if (Module1::true_false(std::trunc(num::val(parts.value(0)))))
                 ui::setChecked(hor(0), true);
-            else if (parts.value(1).trimmed() == "1")
+            else if (Module1::true_false(std::trunc(num::val(parts.value(1)))))
                 ui::setChecked(hor(1), true);
             return;
         }
         if (auto* box = findChild<QCheckBox*>(key)) {
             ui::setChecked(box, Module1::true_false(v));
         } else if (auto* popup = findChild<color_picker*>(key)) {
-            ui::setIndex(popup, int(num::val(v)));
+            const int row = int(std::trunc(num::val(v)));
+            if (row >= -1 && row < popup->count())
+                ui::setIndex(popup, row);
         } else if (auto* text = findChild<QLineEdit*>(key)) {
-            if (text != pdf_file)
-                ui::setText(text, v);
+            ui::setText(text, v);
         }
     };
     for (const script::StepItem& it : items)
-        apply(it.key, Module1::decode_desc(it.value));
+        apply(stepKey(it.key), Module1::decode_desc(it.value));
     // The section rules that ran after these may have changed them again;
     // the step ends with the values it recorded.
     static const QStringList setAgain = {"last_rotate", "sec_mark", "scut_color_picker",
                                          "scut_color", "sm_width"};
     for (const QString& key : setAgain)
         for (const script::StepItem& it : items)
-            if (it.key == key)
-                apply(it.key, Module1::decode_desc(it.value));
+            if (stepKey(it.key) == key)
+                apply(key, Module1::decode_desc(it.value));
 }

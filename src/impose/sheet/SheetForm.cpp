@@ -46,13 +46,18 @@ void refillPresetPopups(QComboBox* setNames, QComboBox* plateNames)
 void loadSheetPreset(const SheetFields& f, const CustomSheet& custom, const QString& name,
                      const QString& shownName)
 {
+    // A window without some of these fields passes nullptr for them.
+    auto set = [](QLineEdit* field, const QString& text) {
+        if (field)
+            ui::setText(field, text);
+    };
     if (same(name, QStringLiteral("Custom"))) {
-        ui::setText(f.sh_wd, QString::fromLatin1(custom.sh_wd));
-        ui::setText(f.sh_ht, QString::fromLatin1(custom.sh_ht));
-        ui::setText(f.prt_wd, QString::fromLatin1(custom.prt_wd));
-        ui::setText(f.prt_ht, QString::fromLatin1(custom.prt_ht));
-        ui::setText(f.left_margin, QString());
-        ui::setText(f.bottom_margin, QString());
+        set(f.sh_wd, QString::fromLatin1(custom.sh_wd));
+        set(f.sh_ht, QString::fromLatin1(custom.sh_ht));
+        set(f.prt_wd, QString::fromLatin1(custom.prt_wd));
+        set(f.prt_ht, QString::fromLatin1(custom.prt_ht));
+        set(f.left_margin, QString());
+        set(f.bottom_margin, QString());
         ui::setText(f.bleed, QStringLiteral("0.00"));
         ui::setText(f.bleed_length, QStringLiteral("1.00mm"));
         ui::setText(f.bleed_offset, QStringLiteral("1.00mm"));
@@ -75,10 +80,10 @@ void loadSheetPreset(const SheetFields& f, const CustomSheet& custom, const QStr
             presetUnit = l.value;
         for (const auto& [key, field] : lengths)
             if (same(l.key, QLatin1String(key)))
-                ui::setText(field, Module1::convert_units(l.value + presetUnit));
+                set(field, Module1::convert_units(l.value + presetUnit));
         for (const auto& [key, field] : margins)
             if (same(l.key, QLatin1String(key)))
-                ui::setText(field, l.value.isEmpty()
+                set(field, l.value.isEmpty()
                                        ? QString()
                                        : Module1::convert_units(l.value + presetUnit));
         if (same(l.key, QStringLiteral("cut_mark_color")))

@@ -36,7 +36,7 @@ QStringList presetLines(const QStringList& names, const QStringList& values, con
 // selected afterwards, so the window's own selection always runs them.
 void refillPresetPopups(QComboBox* setNames, QComboBox* plateNames);
 
-// The fields a sheet preset fills.
+// The fields a sheet preset fills; nullptr for a field the window lacks.
 struct SheetFields
 {
     QLineEdit *sh_wd, *sh_ht, *prt_wd, *prt_ht, *left_margin, *bottom_margin, *bleed,

@@ -9,8 +9,9 @@ class QWidget;
 
 namespace ui {
 
-// The body size of the layouts, in pixels.
-constexpr int kBaseFontPixels = 13;
+// The body size of the layouts, in pixels: the largest at which a line of the
+// face (14 pixels high) fits the lowest boxes of the tables (14-pixel pop-ups).
+constexpr int kBaseFontPixels = 12;
 
 // The base face (Liberation Sans, else another Helvetica-metric face) at
 // `pixels`, plain. Every attribute is marked as set, so a window's controls

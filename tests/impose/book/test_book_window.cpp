@@ -1,6 +1,6 @@
 // The book window: its state after opening, the section rules and mark
 // handlers as they chain, the run button (dialog, drop, resume), the run's
-// report, the vertical-writer seam, the script step and closing.
+// report, both orientations, the script step and closing.
 #include "BookFixture.h"
 
 #include "app/FileTypes1.h"
@@ -46,7 +46,6 @@ protected:
     }
     void TearDown() override
     {
-        book::setVerticalWriter({});
         if (QWidget* w = ui::existingWindow("centre_pin"))
             delete w;
         if (QWidget* w = ui::existingWindow("help_centre_pin"))
@@ -420,28 +419,53 @@ TEST_F(BookWindow, RunStopsOnSectionFieldsBeforeAnyDocument)
     }
 }
 
-TEST_F(BookWindow, VerticalBooksUseTheirOwnWriter)
+TEST_F(BookWindow, VerOrientationWritesVerticalSpreads)
 {
     const QString doc = book(8);
     CentrePin* w = centre_pin();
     ui::setChecked(w->hor(1), true);
+    EXPECT_TRUE(w->last_rotate->isChecked());
     Module1::files = {doc};
-    {
-        ScriptedDialogs dialogs;
-        dialogs.expectMessage("Vertical books are not available yet.");
-        w->do_action();
-        EXPECT_FALSE(QFile::exists(book::outputPath(doc)));
-    }
-    CentrePinOptions seen;
-    book::setVerticalWriter([&seen](const CentrePinOptions& o, PdfEngine&, const book::CaptionHook&) {
-        seen = o;
-        return book::BookRun{};
-    });
     ScriptedDialogs dialogs;
+    dialogs.expectMessage("Imposed file book_imposed.pdf created.");
     w->do_action();
-    EXPECT_EQ(seen.pdf_in, doc);
-    EXPECT_FALSE(seen.hor);
-    EXPECT_TRUE(seen.last_rotate);
+    const QString out = book::outputPath(doc);
+    ASSERT_EQ(pdffix::pageCount(out), 4);
+    const auto media = pdffix::pageBox(out, 1, "/MediaBox");
+    ASSERT_TRUE(media);
+    EXPECT_NEAR((*media)[2] - (*media)[0], 420, 0.01);
+    EXPECT_NEAR((*media)[3] - (*media)[1], 2 * 595, 0.01);
+    EXPECT_EQ(w->ipage, QStringList({"1,8", "7,2", "3,6", "5,4"}));
+}
+
+TEST_F(BookWindow, RunCountsAndHandsOnOnlyWrittenOutputs)
+{
+    const QString good1 = book(8, 420, 595, "a.pdf");
+    const QString bad = m_dir + "/broken.pdf";
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a pdf");
+    }
+    const QString good2 = book(4, 420, 595, "c.pdf");
+    // An older output beside the refused document is neither counted nor handed on.
+    {
+        QFile f(book::outputPath(bad));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    Module1::run_mode = "n";
+    ASSERT_TRUE(Module1::script_file_out.create(m_dir + "/rec.sts"));
+    CentrePin* w = centre_pin();
+    Module1::files = {good1, bad, good2};
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage("Unable to open broken.pdf as a PDF file.");
+    dialogs.expectMessage("2 files imposed.");
+    w->do_action();
+    EXPECT_EQ(Module1::files,
+              QStringList({book::outputPath(good1), bad, book::outputPath(good2)}));
+    Module1::script_file_out.close();
+    EXPECT_EQ(ui::readLines(m_dir + "/rec.sts").value(0), "centre_pin");
 }
 
 TEST_F(BookWindow, ScriptStepRoundTrip)
@@ -540,4 +564,21 @@ TEST_F(BookWindow, ClosingLeavesOpenListAndClosesHelp)
     w->close();
     EXPECT_EQ(Module1::openwindows, QStringList{"other"});
     EXPECT_EQ(ui::existingWindow("help_centre_pin"), nullptr);
+}
+
+TEST_F(BookWindow, ReplayTakesKeysInAnyCaseAndSkipsWhatItCannotApply)
+{
+    const QString script = m_dir + "/caps.sts";
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("HOR~0,1|SEC_PAGES~16|Job|bogus~1|cut_color_picker~99|Desc~A~B|last_rotate~1\n");
+    f.close();
+    Module1::run_mode = "r";
+    ASSERT_TRUE(Module1::script_file.open(script));
+    CentrePin* w = centre_pin();
+    EXPECT_TRUE(w->hor(1)->isChecked());
+    EXPECT_EQ(w->sec_pages->text(), "16");
+    EXPECT_EQ(w->cut_color_picker->currentIndex(), 0);
+    EXPECT_EQ(w->desc->text(), "A");
+    EXPECT_TRUE(w->last_rotate->isChecked()); // recorded, though the section rule unticked it
 }

@@ -7,24 +7,6 @@
 
 using namespace booktest;
 
-namespace {
-
-struct Placed
-{
-    double x, y, w, h;
-};
-
-// Placements of a page in drawing order, sizes relative to a w x h template.
-std::vector<Placed> placed(const QString& file, int page, double w = 420, double h = 595)
-{
-    std::vector<Placed> out;
-    for (const auto& p : pdffix::placements(file, page))
-        out.push_back({p.m[4], p.m[5], p.m[0] * w, p.m[3] * h});
-    return out;
-}
-
-} // namespace
-
 TEST_F(BookTest, SheetSizeFollowsSpreadAndMargin)
 {
     struct Case

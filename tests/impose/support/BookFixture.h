@@ -83,6 +83,20 @@ inline Drawn drawn(const QByteArray& content)
     return d;
 }
 
+struct Placed
+{
+    double x, y, w, h;
+};
+
+// Placements of a page in drawing order, sizes relative to a w x h template.
+inline std::vector<Placed> placed(const QString& file, int page, double w = 420, double h = 595)
+{
+    std::vector<Placed> out;
+    for (const auto& p : pdffix::placements(file, page))
+        out.push_back({p.m[4], p.m[5], p.m[0] * w, p.m[3] * h});
+    return out;
+}
+
 // The text Poppler reads from a page, blanks folded to one.
 inline QString pageText(const QString& file, int page)
 {
@@ -135,6 +149,15 @@ protected:
     {
         o.pdf_in = input;
         book::BookRun r = book::write_pdf_hor(o, m_pdf);
+        m_pdf.CloseImportFile();
+        return r;
+    }
+
+    book::BookRun runVer(CentrePinOptions o, const QString& input)
+    {
+        o.pdf_in = input;
+        o.hor = false;
+        book::BookRun r = book::write_pdf_ver(o, m_pdf);
         m_pdf.CloseImportFile();
         return r;
     }

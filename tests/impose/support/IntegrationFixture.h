@@ -20,7 +20,7 @@
 #include "platform/ui/TextStreams.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
-#include "script/CellList.h"
+#include "platform/ui/CellList.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
 

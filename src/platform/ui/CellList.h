@@ -1,24 +1,30 @@
-// The script window's list boxes: a QTableWidget with the cell events the
-// window handles (a click reported before the selection changes, typing in a
-// value cell reported per keystroke, header presses that never sort) and,
-// for "Files to Process", dropped files of accepted extensions.
+// The list box of the windows: a QTableWidget with the cell events the
+// windows handle (a click reported before the selection changes, typing in a
+// cell reported per keystroke, header presses that never sort, a hook that
+// paints under each cell's text) and dropped files of accepted extensions.
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <QTableWidget>
 
 #include <functional>
 
-namespace script {
+class QPainter;
+
+namespace ui {
 
 class CellList : public QTableWidget
 {
     Q_OBJECT
 public:
-    CellList(QWidget* parent, const QStringList& headings);
+    explicit CellList(QWidget* parent, const QStringList& headings = {});
 
-    // Handlers; CellClick returns true when it handled the click itself.
+    // Handlers; CellClick runs before the list selects anything and returns
+    // true when it handled the click itself (no selection, no editing).
     std::function<bool(int row, int column)> cellClick;
+    // Paints on a cell before its text; true means the text is not drawn.
+    std::function<bool(QPainter& g, int row, int column, const QRect& cell)> cellTextPaint;
     std::function<void(int row, int column)> cellTextChange;
     std::function<bool(int column)> headerPressed;
     std::function<void(const QStringList& paths)> filesDropped;
@@ -28,6 +34,14 @@ public:
     // The last column takes the width the others leave, down to none (Qt's
     // stretched last section keeps a default width and scrolls sideways instead).
     void setLastColumnFills();
+
+    // Fixed column widths in pixels that the user cannot change; the last
+    // column no longer stretches, and the list scrolls when they are wider.
+    void setFixedColumnWidths(const QList<int>& widths);
+
+    // The thin black grid of the lists (pen width 0.25) along a cell's left
+    // and top edges.
+    static void drawCellGrid(QPainter& g, const QRect& cell);
 
     // Rows from code (no handler runs).
     int addRow(const QStringList& cells);
@@ -53,4 +67,4 @@ private:
     bool m_fillLast = false;
 };
 
-} // namespace script
+} // namespace ui

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -14,7 +15,7 @@
 
 #include <algorithm>
 
-namespace script {
+namespace ui {
 
 namespace {
 // Editor whose typing writes the cell at once and reports each keystroke.
@@ -35,6 +36,18 @@ public:
                 list->cellTextChange(row, col);
         });
         return ed;
+    }
+    void paint(QPainter* g, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        if (m_list->cellTextPaint) {
+            g->save();
+            const bool handled = m_list->cellTextPaint(*g, index.row(), index.column(), option.rect);
+            g->restore();
+            if (handled)
+                return;
+        }
+        QStyledItemDelegate::paint(g, option, index);
     }
 
 private:
@@ -66,6 +79,25 @@ void CellList::setDropExtensions(const QStringList& lowerCaseExtensions)
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);
+}
+
+void CellList::setFixedColumnWidths(const QList<int>& widths)
+{
+    QHeaderView* h = horizontalHeader();
+    h->setStretchLastSection(false);
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < int(widths.size()) && c < columnCount(); ++c)
+        h->resizeSection(c, widths[c]);
+}
+
+void CellList::drawCellGrid(QPainter& g, const QRect& cell)
+{
+    QPen pen(Qt::black);
+    pen.setWidthF(0.25);
+    g.setPen(pen);
+    const QRectF r(cell);
+    g.drawLine(r.bottomLeft(), r.topLeft());
+    g.drawLine(r.topLeft(), r.topRight());
 }
 
 int CellList::addRow(const QStringList& cells)
@@ -196,4 +228,4 @@ void CellList::dropEvent(QDropEvent* e)
         filesDropped(paths);
 }
 
-} // namespace script
+} // namespace ui

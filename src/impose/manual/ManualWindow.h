@@ -1,0 +1,201 @@
+// The manual imposition window "manual": the pages of one PDF become the rows
+// of the page list `page_details`, and clicks on the rows put them on
+// numbered press sheets, which the canvas `sheets` shows to scale.
+//
+// Controls carry their given names (objectName and member name). Their
+// handlers are named after control and event and run whenever the value
+// changes, by the user or by code (ui::setText/setChecked/setIndex), nested,
+// before the setter returns. Building the window runs no handler.
+//
+// While the window is open the preferred unit is "mm": every length in its
+// fields and in the page list is a number of millimetres. The page list is the
+// model (impose/manual/ManualPages.h); the placing rules work on a copy of it
+// (ManualPlacing.h) that is written back cell by cell.
+//
+// The window records no script step and reads no step settings; in a replay
+// its hidden script button only runs the run button's action.
+#pragma once
+
+#include "impose/manual/ManualPlacing.h"
+#include "platform/ui/ControlSet.h"
+#include "platform/ui/Window.h"
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace ui {
+class CellList;
+class UpDownArrows;
+} // namespace ui
+
+namespace impose::manual {
+class SheetCanvas;
+}
+
+class ManualWindow : public ui::Window
+{
+    Q_OBJECT
+public:
+    ManualWindow();
+
+    // Opening: the unit switched to millimetres, the presets, sheet 1.
+    void Event_Open();
+
+    // ---- Run, presets, sheet scale
+    // "Impose Pages" reads the first of Module1::files into the page list;
+    // "Create PDF" writes the imposed PDF (write_pdf). A fresh engine is put
+    // into Module1::pdfo first, whatever the caption.
+    void do_action();
+    // Writes the imposed PDF; true when it was written.
+    virtual bool write_pdf();
+    void init_defaults();
+    void load_defaults(const QString& name);
+    void change_sheet();
+    void write_script() {}
+    void load_script() {}
+
+    // ---- The page list as data
+    impose::manual::PageTable pageTable() const;
+    // Writes back the cells that differ (same rows as read).
+    void storePageTable(const impose::manual::PageTable& t);
+    impose::manual::SheetSetup sheetSetup() const;
+
+    // ---- Handlers
+    bool page_details_CellClick(int row, int column);
+    void page_details_Change();
+    bool page_details_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void sheets_Paint(QPainter& g);
+    void sheet_no_TextChange();
+    void sh_wd_TextChange() { change_sheet(); }
+    void sh_ht_TextChange() { change_sheet(); }
+    void prt_wd_TextChange() { change_sheet(); }
+    void prt_ht_TextChange() { change_sheet(); }
+    void left_m_TextChange();
+    void top_m_TextChange();
+    void set_names_Change();
+    void cut_mark_Action() {}
+    void PushButton1_Action();
+    void help_button_Action();
+    void script_button_Action();
+    void action_button_Action();
+    void action_button_DragEnter(const QStringList& paths);
+    void action_button_DragExit();
+    void action_button_DropObject(const QStringList& paths);
+
+    // ---- Window properties
+    int current_page = 0;
+    int sheet_count = 0;
+    double zoom = 0;
+    QString pdf_in;
+    QString pdf_out;
+    QString old_pref_unit;
+    // Tests fix the seed of the random placement; otherwise each click draws
+    // from a fresh generator.
+    std::optional<quint32> randomSeed;
+
+    // ---- Controls
+    QTabWidget* TabPanel1 = nullptr;
+    ui::CellList* page_details = nullptr;
+    QLabel* Label33 = nullptr;
+    QComboBox* set_names = nullptr;
+    QLabel* Label32 = nullptr;
+    QLineEdit* sh_wd = nullptr;
+    QLineEdit* sh_ht = nullptr;
+    QLabel* Label35 = nullptr;
+    QLineEdit* prt_wd = nullptr;
+    QLineEdit* prt_ht = nullptr;
+    ui::ControlSet<QLabel> unit_label;
+    QLabel* lm_label = nullptr;
+    QLineEdit* left_m = nullptr;
+    QLineEdit* right_m = nullptr;
+    QLabel* bm_label = nullptr;
+    QLineEdit* top_m = nullptr;
+    QLineEdit* bottom_m = nullptr;
+    QLabel* Label15 = nullptr;
+    QLineEdit* g_x = nullptr;
+    QLabel* Label16 = nullptr;
+    QLineEdit* g_y = nullptr;
+    QLabel* Label13 = nullptr;
+    QLineEdit* bleed = nullptr;
+    QLabel* Label14 = nullptr;
+    QLineEdit* bleed_offset = nullptr;
+    QLabel* Label34 = nullptr;
+    QLineEdit* loc_x = nullptr;
+    QLabel* Label17 = nullptr;
+    QLineEdit* loc_y = nullptr;
+    QCheckBox* auto_fill_pages = nullptr;
+    QCheckBox* auto_fill_sheet = nullptr;
+    QCheckBox* auto_fill = nullptr;
+    QCheckBox* arbitrary = nullptr;
+    QCheckBox* lside = nullptr;
+    QCheckBox* rside = nullptr;
+    QCheckBox* below = nullptr;
+    QCheckBox* above = nullptr;
+    QCheckBox* centre_page = nullptr;
+    QCheckBox* free = nullptr;
+    QCheckBox* overlap = nullptr;
+    QCheckBox* duplex = nullptr;
+    QCheckBox* back_side = nullptr;
+    QCheckBox* cut_mark = nullptr;
+    QLabel* Label12 = nullptr;
+    QLineEdit* sheet_no = nullptr;
+    ui::UpDownArrows* navigate = nullptr;
+    QPushButton* del_button = nullptr;
+    QPushButton* new_button = nullptr;
+    QLabel* all_label = nullptr;
+    QLineEdit* shift_amt = nullptr;
+    ui::UpDownArrows* hor_shift = nullptr;
+    ui::UpDownArrows* ver_shift = nullptr;
+    QLabel* shift_label = nullptr;
+    QPushButton* rep_button = nullptr;
+    ui::UpDownArrows* layer = nullptr;
+    QLineEdit* times = nullptr;
+    QPushButton* add_button = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    QLabel* sort_order = nullptr;
+    QPushButton* PushButton4 = nullptr;
+    QLineEdit* every = nullptr;
+    QComboBox* PopupMenu1 = nullptr;
+    QPushButton* PushButton2 = nullptr;
+    QPushButton* PushButton3 = nullptr;
+    QPushButton* action_button = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* pdf_file = nullptr;
+    QLabel* Label11 = nullptr;
+    QFrame* Rectangle1 = nullptr;
+    impose::manual::SheetCanvas* sheets = nullptr;
+    QWidget* Canvas1 = nullptr;
+    QPushButton* help_button = nullptr;
+    QLabel* copyright_label = nullptr;
+    QPushButton* script_button = nullptr;
+    QTimer* Timer1 = nullptr; // single shot, 100 ms: presses script_button in a replay
+
+protected:
+    void Event_Close() override;
+    // Escape presses "C" (PushButton1), the window's cancel button.
+    void reject() override;
+
+private:
+    void buildControls();
+    void bindControls();
+    void connectHandlers();
+
+    // Branches of the page click.
+    bool sheetQuestions(int row);
+    void placeAtRandom(int row);
+    bool fillSheets(int row, double scale);
+    void rColumn(int row);
+    void includeOversize(int row);
+    void placeBeside(int row);
+    // The intake of the first document of Module1::files.
+    void readDocument();
+};

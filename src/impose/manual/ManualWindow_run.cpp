@@ -1,0 +1,117 @@
+// The manual window's run button and the intake of a document.
+#include "impose/manual/ManualWindow.h"
+
+#include "impose/manual/ManualCanvas.h"
+#include "impose/manual/ManualIntake.h"
+#include "impose/sheet/PdfIntake.h"
+#include "impose/sheet/RunButton.h"
+#include "app/Module1.h"
+#include "app/Numbers.h"
+#include "platform/ui/CellList.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Layout.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace mi = impose::manual;
+
+namespace {
+const QString kImpose = QStringLiteral("Impose Pages");
+const QString kCreate = QStringLiteral("Create PDF");
+} // namespace
+
+void ManualWindow::action_button_DragEnter(const QStringList& paths)
+{
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
+}
+
+void ManualWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
+
+void ManualWindow::action_button_DropObject(const QStringList& paths)
+{
+    ui::clearDragFeedback(action_button);
+    if (paths.isEmpty())
+        return;
+    Module1::files = paths;
+    do_action();
+}
+
+void ManualWindow::action_button_Action()
+{
+    if (ui::caption(action_button) != kImpose) {
+        do_action();
+        return;
+    }
+    const QStringList chosen = run_button::chooseDocuments(QStringLiteral("Select PDF file to impose"));
+    if (chosen.isEmpty())
+        return;
+    Module1::files = chosen;
+    do_action();
+}
+
+void ManualWindow::do_action()
+{
+    Module1::pdfo = std::make_shared<PdfEngine>();
+    const QString caption = ui::caption(action_button);
+    if (caption == kImpose) {
+        readDocument();
+    } else if (caption == kCreate) {
+        if (write_pdf()) {
+            ui::dialogs().message(QFileInfo(pdf_out).fileName() + QStringLiteral(" Created."));
+            ui::setCaption(action_button, kCreate);
+        }
+    }
+}
+
+bool ManualWindow::write_pdf()
+{
+    ui::dialogs().message(QStringLiteral("Creating the imposed PDF is not available yet."));
+    return false;
+}
+
+void ManualWindow::readDocument()
+{
+    if (Module1::files.isEmpty())
+        return;
+    const QString input = Module1::files.first();
+    const QString shown = QLatin1Char('"') + QFileInfo(input).fileName() + QLatin1Char('"');
+    if (const QString problem = impose::pdfProblem(input); !problem.isEmpty()) {
+        ui::dialogs().message(problem);
+        return;
+    }
+    // An earlier output stays until a new one replaces it whole.
+    PdfEngine& pdf = *Module1::pdfo;
+    pdf.CreateNewPDF();
+    if (pdf.OpenImportFile(input, 0, QString()) < 0) {
+        pdf.FreePDF();
+        ui::dialogs().message(shown + QStringLiteral(" cannot be read as a PDF file."));
+        return;
+    }
+    if (pdf.GetInPageCount() <= 0) {
+        pdf.CloseImportFile();
+        pdf.FreePDF();
+        ui::dialogs().message(shown + QStringLiteral(" has no pages."));
+        return;
+    }
+    pdf_in = input;
+    pdf_out = mi::outputFile(input, back_side->isChecked());
+    if (!back_side->isChecked()) {
+        QList<int> oversize;
+        const mi::PageTable rows = mi::pageRows(pdf, num::val(prt_wd->text()),
+                                                num::val(prt_ht->text()), &oversize);
+        page_details->removeAllRows();
+        for (const QStringList& r : rows.rows())
+            page_details->addRow(r);
+        if (!oversize.isEmpty())
+            ui::dialogs().message(mi::oversizeMessage(oversize));
+    }
+    sheets->update();
+    pdf.CloseFile();
+    pdf.FreePDF();
+    ui::setCaption(action_button, kCreate);
+}

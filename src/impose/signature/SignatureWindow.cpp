@@ -1,0 +1,343 @@
+// The folded-signature window: building it, opening and closing, the run
+// button and the replay of its script step.
+#include "impose/signature/SignatureWindow.h"
+
+#include "impose/sheet/FormStep.h"
+#include "impose/sheet/HandlerWiring.h"
+#include "impose/sheet/RunButton.h"
+#include "impose/sheet/SheetForm.h"
+#include "impose/signature/SignatureLayout.h"
+#include "impose/signature/SignatureTemplates.h"
+#include "app/Module1.h"
+#include "app/Module1_questions.h"
+#include "app/Module1_text.h"
+#include "app/Module1_units.h"
+#include "app/Numbers.h"
+#include "controls/HelpWindow.h"
+#include "controls/color_picker.h"
+#include "controls/measure.h"
+#include "controls/measure_n.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Values.h"
+#include "platform/ui/WindowRegistry.h"
+#include "script/StepProtocol.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+SignatureWindow::SignatureWindow() : ui::Window(QStringLiteral("signature"))
+{
+    setWindowTitle(QStringLiteral("Folded Signatures"));
+    setFixedSize(900, 600);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    signature_layout::build(this);
+    bindControls();
+    for (QLineEdit* f : {sides, rows, columns, sec_pages})
+        f->setReadOnly(true);
+    connectHandlers();
+}
+
+void SignatureWindow::bindControls()
+{
+    auto c = [this]<class T>(T*& member, const char* name) {
+        member = ui::control<T>(this, QString::fromLatin1(name));
+    };
+#define TV_BIND(member) c(member, #member)
+    TV_BIND(TabPanel1);
+    TV_BIND(Canvas1);
+    TV_BIND(Label1);
+    TV_BIND(pdf_file);
+    TV_BIND(action_button);
+    TV_BIND(progress);
+    TV_BIND(Label11);
+    TV_BIND(plate_names);
+    TV_BIND(plate_label);
+    TV_BIND(set_names);
+    TV_BIND(Label2);
+    TV_BIND(unit);
+    TV_BIND(sh_wd);
+    TV_BIND(sh_ht);
+    TV_BIND(BevelButton1);
+    TV_BIND(Label30);
+    TV_BIND(prt_wd);
+    TV_BIND(prt_ht);
+    TV_BIND(bleed);
+    TV_BIND(cut_marks);
+    TV_BIND(inner);
+    TV_BIND(bleed_length);
+    TV_BIND(bleed_offset);
+    TV_BIND(cut_color_picker);
+    TV_BIND(cut_mark_color);
+    TV_BIND(pageno);
+    TV_BIND(sec_color_picker);
+    TV_BIND(sec_color);
+    TV_BIND(sec_width);
+    TV_BIND(side_lay);
+    TV_BIND(r_mark);
+    TV_BIND(r_offset);
+    TV_BIND(top_strip);
+    TV_BIND(draw_sheet);
+    TV_BIND(last_section);
+    TV_BIND(odd_section);
+    TV_BIND(add_blanks);
+    TV_BIND(signature_type);
+    TV_BIND(sides);
+    TV_BIND(rows);
+    TV_BIND(columns);
+    TV_BIND(sec_pages);
+    TV_BIND(page_order_label);
+    TV_BIND(custom);
+    TV_BIND(page_order_help_label);
+    TV_BIND(copy_to_custom);
+    TV_BIND(load_from);
+    TV_BIND(save_as);
+    TV_BIND(join_button);
+    TV_BIND(h_gap);
+    TV_BIND(v_gap);
+    TV_BIND(align_gripper);
+    c(template_, "template");
+    TV_BIND(Label38);
+    TV_BIND(job_desc);
+    TV_BIND(job_desc_size);
+    TV_BIND(Label37);
+    TV_BIND(plate_desc);
+    TV_BIND(plate_desc_size);
+    TV_BIND(PushButton6);
+    TV_BIND(PushButton7);
+    TV_BIND(help_button);
+    TV_BIND(script_button);
+    TV_BIND(copyright_label);
+#undef TV_BIND
+    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("unit_label")))
+        unit_label.add(l->property("tvIndex").toInt(), l);
+    Timer1 = script::makeTimer1(this, script_button);
+}
+
+void SignatureWindow::connectHandlers()
+{
+    using W = SignatureWindow;
+    auto onText = [this](QLineEdit* f, void (W::*h)()) { wiring::onText(this, f, h); };
+    auto onTick = [this](QAbstractButton* b, void (W::*h)()) { wiring::onTick(this, b, h); };
+    auto onRow = [this](QComboBox* p, void (W::*h)()) { wiring::onRow(this, p, h); };
+    auto onPress = [this](QAbstractButton* b, void (W::*h)()) { wiring::onPress(this, b, h); };
+
+    onPress(action_button, &W::action_button_Action);
+    onPress(script_button, &W::script_button_Action);
+    onPress(help_button, &W::help_button_Action);
+    onPress(copy_to_custom, &W::copy_to_custom_Action);
+    onPress(save_as, &W::save_as_Action);
+    onPress(load_from, &W::load_from_Action);
+    onPress(join_button, &W::join_button_Action);
+    onPress(BevelButton1, &W::BevelButton1_Action);
+    onPress(PushButton6, &W::PushButton6_Action);
+    onPress(PushButton7, &W::PushButton7_Action);
+
+    onText(sides, &W::sides_TextChange);
+    onText(rows, &W::rows_TextChange);
+    onText(columns, &W::columns_TextChange);
+    onText(sec_pages, &W::sec_pages_TextChange);
+    onText(odd_section, &W::odd_section_TextChange);
+    onText(h_gap, &W::h_gap_TextChange);
+    onText(v_gap, &W::v_gap_TextChange);
+    // The sheet fields answer the user's editing only, so a preset that
+    // empties or fills them from code keeps its choice and its print size.
+    connect(sh_wd, &QLineEdit::textEdited, this, [this] { sh_wd_SelChange(); });
+    connect(sh_ht, &QLineEdit::textEdited, this, [this] { sh_ht_SelChange(); });
+
+    onRow(signature_type, &W::signature_type_Change);
+    onRow(set_names, &W::set_names_Change);
+    onRow(unit, &W::unit_Change);
+    onRow(plate_names, &W::plate_names_Change);
+    onRow(cut_color_picker, &W::cut_color_picker_Change);
+    onRow(sec_color_picker, &W::sec_color_picker_Change);
+
+    onTick(r_mark, &W::r_mark_Action);
+    onTick(top_strip, &W::top_strip_Action);
+
+    for (QWidget* w : {static_cast<QWidget*>(Label37), static_cast<QWidget*>(Label38)})
+        w->installEventFilter(this);
+    ui::installFileDrop(action_button,
+                        {[this](const QStringList& p) { action_button_DragEnter(p); },
+                         [this] { action_button_DragExit(); },
+                         [this](const QStringList& p) { action_button_DropObject(p); }});
+}
+
+bool SignatureWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == Label38)
+            return Label38_MouseDown(p.x(), p.y()), true;
+        if (watched == Label37)
+            return Label37_MouseDown(p.x(), p.y()), true;
+    }
+    return ui::Window::eventFilter(watched, event);
+}
+
+// ---- Opening and closing
+
+void SignatureWindow::Event_Open()
+{
+    // The colour pop-ups select their first row "None" as they open, before
+    // the window's own opening; that selection runs the window's handlers.
+    for (color_picker* p : {cut_color_picker, sec_color_picker}) {
+        {
+            const QSignalBlocker block(p);
+            p->setCurrentIndex(-1);
+        }
+        ui::setIndex(p, 0);
+    }
+
+    copyright_label->setText(Module1::copyright);
+    action_button->setAcceptDrops(true);
+    ui::setText(rows, QString());
+    ui::setText(columns, QString());
+    progress->setVisible(false);
+    sec_color_picker->set_color(QStringLiteral("None"));
+    ui::setText(r_offset, Module1::convert_units(QStringLiteral("3mm")));
+    QFont hintFont = page_order_help_label->font();
+    hintFont.setPointSize(9);
+    page_order_help_label->setFont(hintFont);
+    start_unit = Module1::pref_unit;
+    init_defaults();
+    ui::setText(sec_width, Module1::convert_units(QStringLiteral("3mm")) + QLatin1Char(',')
+                               + Module1::convert_units(QStringLiteral("12mm"))
+                               + QStringLiteral(",F"));
+    load_signature_template();
+    for (int i = 0; unit_label.at(i); ++i)
+        unit_label.at(i)->setText(Module1::pref_unit);
+    join_button->setVisible(true);
+    if (script::replaying())
+        load_script();
+    Timer1->start();
+}
+
+void SignatureWindow::Event_Close()
+{
+    Module1::pref_unit = start_unit;
+    run_button::moduleWindowClosed(name());
+}
+
+void SignatureWindow::help_button_Action() { help::showHelp(name()); }
+
+void SignatureWindow::Timer1_Action()
+{
+    if (script::replaying())
+        script_button->click();
+}
+
+void SignatureWindow::script_button_Action()
+{
+    if (run_button::replayStep(action_button, [this] { do_action(); }))
+        close();
+}
+
+void SignatureWindow::load_signature_template()
+{
+    {
+        const QSignalBlocker block(signature_type);
+        signature_type->clear();
+        signature_type->addItem(QStringLiteral("Custom"));
+    }
+    // QTextEdit keeps paragraphs, so its text comes back with LF where the
+    // built-in text has CR; split_line takes either.
+    sig_template = Module1::split_line(template_->toPlainText());
+    const QStringList names = sig_templates::templateNames(sig_template);
+    {
+        const QSignalBlocker block(signature_type);
+        signature_type->addItems(names);
+        signature_type->setCurrentIndex(-1);
+    }
+    if (!names.isEmpty()) {
+        const sig_templates::Template first = sig_templates::findTemplate(sig_template, names.first());
+        sheet = sig_templates::count(first.fields[0]);
+        ui::setText(rows, first.fields[1]);
+        ui::setText(columns, first.fields[2]);
+        ui::setText(sec_pages, first.fields[3]);
+        ui::setText(h_gap, first.fields[4]);
+        ui::setText(v_gap, first.fields[5]);
+        ui::setChecked(align_gripper, Module1::true_false(first.fields[6]));
+    }
+    ui::setIndex(signature_type, signature_type->count() > 1 ? 1 : 0);
+}
+
+// ---- Run button and file intake
+
+void SignatureWindow::action_button_Action()
+{
+    run_button::press(true, QStringLiteral("Select PDF files to be modified"), [this] { do_action(); });
+}
+
+void SignatureWindow::action_button_DragEnter(const QStringList& paths)
+{
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
+}
+
+void SignatureWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
+
+void SignatureWindow::action_button_DropObject(const QStringList& paths)
+{
+    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
+}
+
+void SignatureWindow::do_action()
+{
+    const QString w = sh_wd->text(), h = sh_ht->text();
+    if ((!w.isEmpty() || !h.isEmpty()) && (num::val(w) == 0 || num::val(h) == 0)) {
+        ui::dialogs().message(QStringLiteral("Please specify Sheet size"));
+        return;
+    }
+    if (sheet_form::same(signature_type->currentText(), QStringLiteral("Custom")))
+        rotatepage = sig_templates::hasQuarterTurn(custom->toPlainText());
+    ui::dialogs().message(QStringLiteral("Imposing folded signatures is not available yet."));
+    // A replayed step that waited for this press ends here all the same.
+    if (script::replaying() && Module1::wait) {
+        Module1::wait = false;
+        close();
+    }
+}
+
+// ---- Script step
+
+namespace {
+// The step's items in their recorded order.
+const char* const kStepKeys[] = {
+    "plate_names", "set_names", "sh_wd", "sh_ht", "prt_wd", "prt_ht", "bleed", "bleed_length",
+    "bleed_offset", "cut_color_picker", "cut_mark_color", "sec_color_picker", "sec_color",
+    "draw_sheet", "signature_type", "sides", "rows", "columns", "sec_pages", "last_section",
+    "odd_section", "custom", "h_gap", "v_gap", "align_gripper", "r_mark", "r_offset",
+    "top_strip", "job_desc", "job_desc_size", "plate_desc", "plate_desc_size", "cut_marks",
+    "inner", "pageno", "side_lay", "add_blanks", "sec_width"};
+} // namespace
+
+void SignatureWindow::load_script()
+{
+    for (const QString& item : script::readStepLine().split(QLatin1Char('|'))) {
+        QString key = item.section(QLatin1Char('~'), 0, 0);
+        if (key.compare(QLatin1String("section"), Qt::CaseInsensitive) == 0)
+            key = QStringLiteral("sec_width");
+        if (key.compare(QLatin1String("custom"), Qt::CaseInsensitive) == 0) {
+            QString grid = Module1::decode_desc(item.section(QLatin1Char('~'), 1, 1));
+            grid.replace(QLatin1Char('^'), QLatin1Char('\r'));
+            ui::setText(custom, grid);
+            continue;
+        }
+        const QString one = key + QLatin1Char('~') + item.section(QLatin1Char('~'), 1, 1);
+        form_step::applyItemLine(this, one, [this](const QString& k) {
+            return form_step::controlOf(this, kStepKeys, k);
+        });
+    }
+}
+
+SignatureWindow* signature() { return ui::window<SignatureWindow>(QStringLiteral("signature")); }
