@@ -214,8 +214,15 @@ struct Checker
     {
         window->ensurePolished();
         for (QWidget* c : window->findChildren<QWidget*>()) {
-            if (!shownInDesign(c, window) || c->isWindow())
+            if (c->isWindow())
                 continue;
+            if (!shownInDesign(c, window)) {
+                // Shown later: at least in the program's own face and sizes.
+                const QString text = ui::caption(c);
+                if (!text.isEmpty() && (qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c)))
+                    ownFont(c, text);
+                continue;
+            }
             if (auto* l = qobject_cast<QLabel*>(c))
                 label(l);
             else if (auto* b = qobject_cast<QAbstractButton*>(c))
