@@ -49,11 +49,13 @@ bool shownInDesign(const QWidget* c, const QWidget* window)
     return true;
 }
 
-// A single "&" turns into a keyboard mnemonic on buttons, group boxes and tabs.
+// On buttons, group boxes and tabs a single "&" turns into a keyboard
+// mnemonic, and "&&" shows one "&": a caption escaped twice shows "&&".
 bool showsMnemonic(const QString& text)
 {
     return QString(text).remove(QLatin1String("&&")).contains(QLatin1Char('&'));
 }
+bool showsDoubledAmpersand(const QString& text) { return text.contains(QLatin1String("&&&&")); }
 
 struct Checker
 {
@@ -114,6 +116,8 @@ struct Checker
         ownFont(b, text);
         if (showsMnemonic(text))
             fault(b, text, "shows a keyboard mnemonic instead of \"&\"");
+        if (showsDoubledAmpersand(text))
+            fault(b, text, "shows \"&&\" instead of \"&\"");
         QStyleOptionButton opt;
         opt.initFrom(b);
         opt.text = text;
@@ -178,6 +182,8 @@ struct Checker
             ownFont(bar, text);
             if (showsMnemonic(text))
                 fault(bar, text, "shows a keyboard mnemonic instead of \"&\"");
+            if (showsDoubledAmpersand(text))
+                fault(bar, text, "shows \"&&\" instead of \"&\"");
             const QRect tab = bar->tabRect(i);
             if (!bar->rect().contains(tab)
                 || bar->fontMetrics().size(Qt::TextShowMnemonic, text).width() > tab.width())
@@ -330,6 +336,7 @@ TEST(FitChecker, NamesTheWindowAndTheControl)
     auto* amp = new QPushButton("Cut & Stack", &w);
     amp->setObjectName("amp");
     amp->setGeometry(0, 70, 200, 30);
+    ui::place<QCheckBox>(&w, "twice", "Work && Turn", 210, 70, 200, 30); // escaped twice
     auto* desk = ui::place<QLabel>(&w, "desk", "Units", 0, 110, 100, 20);
     QFont points = ui::baseFont();
     points.setPointSize(9);
@@ -340,6 +347,8 @@ TEST(FitChecker, NamesTheWindowAndTheControl)
     EXPECT_TRUE(faults.contains("test / cut: \"MULTIPLE COPIES AND MORE\" is")) << faults.toStdString();
     EXPECT_TRUE(faults.contains("test / tall: \"Units\" is")) << faults.toStdString();
     EXPECT_TRUE(faults.contains("test / amp: \"Cut & Stack\" shows a keyboard mnemonic"))
+        << faults.toStdString();
+    EXPECT_TRUE(faults.contains("test / twice: \"Work &&&& Turn\" shows \"&&\""))
         << faults.toStdString();
     EXPECT_TRUE(faults.contains("test / desk: \"Units\" is sized in points")) << faults.toStdString();
     EXPECT_FALSE(faults.contains("fine")) << faults.toStdString();

@@ -78,7 +78,7 @@ TEST_F(SingleCopyLayout, SampleOfControlsHasItsKindPlaceAndCaption)
         {"cut_mark_color", "field", "page", "0 0 0 1", 0, 0},
         {"cut_color_picker", "color_picker", "page", "", 0, 0},
         {"unit", "popup", "page", "", 0, 0},
-        {"cut_stack", "check", "page", "Cut && Stack", 0, 0},
+        {"cut_stack", "check", "page", "Cut & Stack", 0, 0},
         {"BevelButton1", "button", "page", "Switch", 0, 0},
         {"Label40", "label", "page", "Job", 0, 0},
         {"Label42", "label", "page",
