@@ -4,6 +4,7 @@
 #include "WindowWalk.h"
 
 #include "platform/ui/Layout.h"
+#include "platform/ui/ReturnKey.h"
 #include "platform/ui/Window.h"
 
 #include <QAbstractButton>
@@ -51,19 +52,21 @@ bool gone(const QPointer<QWidget>& w)
 }
 
 // Return, then Escape, in every shown, enabled field of `window`: the form
-// and the window stay as they were, and no dialog is asked for.
+// and the window stay as they were, and no dialog is asked for. A field whose
+// Return runs a handler of its own (ui::onReturn) gets Escape only.
 void keysChangeNothing(QWidget* window, ScriptedDialogs& dialogs)
 {
     QPointer<QWidget> w(window);
-    int fields = 0;
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         if (!field->isVisibleTo(window) || !field->isEnabled()
             || qobject_cast<QComboBox*>(field->parentWidget()))
             continue;
-        ++fields;
         const QStringList before = formState(window);
         const qsizetype asked = dialogs.calls().size();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QList<Qt::Key> keys{Qt::Key_Escape};
+        if (!ui::hasReturnHandler(field))
+            keys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+        for (Qt::Key key : keys) {
             QTest::keyClick(field, key);
             ASSERT_FALSE(gone(w)) << field->objectName().toStdString() << " key " << key
                                   << " closed the window";
@@ -72,7 +75,6 @@ void keysChangeNothing(QWidget* window, ScriptedDialogs& dialogs)
             << "keys in " << field->objectName().toStdString();
         EXPECT_EQ(dialogs.calls().size(), asked) << "keys in " << field->objectName().toStdString();
     }
-    (void)fields;
 }
 
 using WindowKeys = WindowWalk;
@@ -117,6 +119,14 @@ TEST_F(WindowKeys, EscapePressesTheCancelButtonOnly)
     EXPECT_EQ(goes, 1);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(field->text(), "typed");
+
+    // A field's own Return handler runs, and the default button still answers.
+    int own = 0;
+    ui::onReturn(field, [&] { ++own; });
+    EXPECT_TRUE(ui::hasReturnHandler(field));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(goes, 2);
 }
 
 // A window is either fixed, with no maximise box, or resizable by design and
