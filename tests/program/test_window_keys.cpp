@@ -52,8 +52,10 @@ bool gone(const QPointer<QWidget>& w)
 }
 
 // Return, then Escape, in every shown, enabled field of `window`: the form
-// and the window stay as they were, and no dialog is asked for. A field whose
-// Return runs a handler of its own (ui::onReturn) gets Escape only.
+// and the window stay as they were, and no dialog is asked for. What a window
+// or field gives the keys on purpose is left out: Return in a field with a
+// handler of its own (ui::onReturn) or in a window with a default button,
+// Escape in a window with a cancel button.
 void keysChangeNothing(QWidget* window, ScriptedDialogs& dialogs)
 {
     QPointer<QWidget> w(window);
@@ -63,9 +65,12 @@ void keysChangeNothing(QWidget* window, ScriptedDialogs& dialogs)
             continue;
         const QStringList before = formState(window);
         const qsizetype asked = dialogs.calls().size();
-        QList<Qt::Key> keys{Qt::Key_Escape};
-        if (!ui::hasReturnHandler(field))
-            keys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+        auto* win = qobject_cast<ui::Window*>(window);
+        QList<Qt::Key> keys;
+        if (!ui::hasReturnHandler(field) && !(win && win->defaultButton()))
+            keys << Qt::Key_Return << Qt::Key_Enter;
+        if (!(win && win->cancelButton()))
+            keys << Qt::Key_Escape;
         for (Qt::Key key : keys) {
             QTest::keyClick(field, key);
             ASSERT_FALSE(gone(w)) << field->objectName().toStdString() << " key " << key
