@@ -6,6 +6,8 @@
 #include "impose/multiple_copies/TurnTumbleWriter.h"
 #include "impose/multiple_copies/UpsWindow.h"
 #include "impose/signature/SignatureWindow.h"
+#include "impose/spreads/SpreadsWindow.h"
+#include "impose/gang/GangWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerImposeWindows()
@@ -33,6 +35,16 @@ void registerImposeWindows()
     });
     ui::registerWindow(QStringLiteral("manual"), [] {
         auto* w = new ManualWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("ss_perfect"), [] {
+        auto* w = new SpreadsWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("gang"), [] {
+        auto* w = new GangWindow;
         w->Event_Open();
         return w;
     });

@@ -4,7 +4,8 @@
 class ManualWindow;
 class SingleCopyWindow;
 
-// Registers "single_copy", "centre_pin", "ups" and "manual"; call once at start-up.
+// Registers "single_copy", "centre_pin", "ups", "signature", "manual",
+// "ss_perfect" and "gang"; call once at start-up.
 void registerImposeWindows();
 
 // The single-copy window's one instance: the open one, or a new one built and

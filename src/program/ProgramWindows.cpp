@@ -3,6 +3,7 @@
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
 #include "impose/ImposeWindows.h"
+#include "pages/PagesWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
 
@@ -13,4 +14,5 @@ void registerProgramWindows()
     registerSettingsWindows();
     registerScriptWindows();
     registerImposeWindows();
+    registerPagesWindows();
 }

@@ -5,7 +5,10 @@
 #include "platform/ui/Values.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+
+#include <cmath>
 
 namespace margin_locks {
 
@@ -51,6 +54,39 @@ void gridChanged(const QLineEdit* rows, const QLineEdit* columns, QCheckBox* aut
         ui::setChecked(autoSheet, false);
         autoSheet->setEnabled(false);
     }
+}
+
+void fitPageChanged(const QCheckBox* fitPage, QCheckBox* autoSheet, const QLineEdit* rows,
+                    const QLineEdit* columns, QLineEdit* sheets)
+{
+    if (!fitPage->isChecked()) {
+        ui::setText(sheets, QString());
+        return;
+    }
+    ui::setChecked(autoSheet, false);
+    if (rows->text().isEmpty() && columns->text().isEmpty())
+        ui::setText(sheets, QStringLiteral("1"));
+}
+
+void sheetCountChanged(const QLineEdit* sheets, QCheckBox* duplex, QCheckBox* cutStack,
+                       QLabel* label)
+{
+    // Odd whole numbers only; fmod keeps the sign, so negatives never qualify.
+    if (std::fmod(std::trunc(num::val(sheets->text())), 2.0) == 1.0) {
+        ui::setChecked(duplex, false);
+        ui::setChecked(cutStack, false);
+    }
+    label->setText(sheets->text() == QLatin1String("1") ? QStringLiteral("sheet")
+                                                          : QStringLiteral("sheets"));
+}
+
+void innerFollowsLayout(const QCheckBox* cutMarks, const QLineEdit* layout, QCheckBox* inner,
+                        bool keepTick)
+{
+    const bool marks = cutMarks->isChecked(), typed = !layout->text().isEmpty();
+    if (!(marks && !typed && keepTick))
+        ui::setChecked(inner, marks && typed);
+    inner->setEnabled(marks && !typed);
 }
 
 void Centring::equalMarginsChanged()

@@ -6,6 +6,7 @@
 #include <QList>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 namespace margin_locks {
@@ -22,6 +23,20 @@ void autoSheetChanged(QCheckBox* autoSheet, const QLineEdit* rows, const QLineEd
 // is unticked and locked.
 void gridChanged(const QLineEdit* rows, const QLineEdit* columns, QCheckBox* autoRotate,
                  QCheckBox* autoSheet);
+
+// "Fit to" changed. Ticked: "Auto Sheet Size" unticked and, with neither rows
+// nor columns given, one sheet asked for. Unticked: the sheet count emptied.
+void fitPageChanged(const QCheckBox* fitPage, QCheckBox* autoSheet, const QLineEdit* rows,
+                    const QLineEdit* columns, QLineEdit* sheets);
+// The sheet count typed: a positive odd whole count unticks Duplex and Cut &
+// Stack; the label after it reads "sheet" for the text "1", else "sheets".
+void sheetCountChanged(const QLineEdit* sheets, QCheckBox* duplex, QCheckBox* cutStack,
+                       QLabel* label);
+// "Inner" follows "Cut Marks" and the manual layout: without cut marks it is
+// unticked and locked; with a layout typed, ticked and locked; otherwise free
+// and, unless `keepTick`, unticked.
+void innerFollowsLayout(const QCheckBox* cutMarks, const QLineEdit* layout, QCheckBox* inner,
+                        bool keepTick);
 
 // Equal margins and centring lock the gutters and margins. Whichever box is
 // ticked last keeps all of its settings: the other side is cleared first.

@@ -43,6 +43,45 @@ void refillPresetPopups(QComboBox* setNames, QComboBox* plateNames)
     refill(plateNames, QStringLiteral("None"), Module1::default_plate_name);
 }
 
+void choosePresetDefaults(QComboBox* setNames, QComboBox* plateNames)
+{
+    refillPresetPopups(setNames, plateNames);
+    ui::setIndex(plateNames, 0);
+    ui::setIndex(setNames, setNames->count() > 1 ? 1 : 0);
+}
+
+void openColourPopups(const QList<ColorPopup*>& popups)
+{
+    for (ColorPopup* p : popups) {
+        {
+            const QSignalBlocker block(p);
+            p->setCurrentIndex(-1);
+        }
+        p->set_color(QStringLiteral("None"));
+    }
+}
+
+void loadDefaults(const SheetFields& f, const CustomSheet& custom, const QString& name,
+                  const QComboBox* setNames, QLineEdit* rows, QLineEdit* columns)
+{
+    loadSheetPreset(f, custom, name, setNames->currentText());
+    ui::setText(columns, QString());
+    ui::setText(rows, QString());
+    f.sh_wd->selectAll();
+    f.sh_wd->setFocus();
+}
+
+void relabelUnits(const ui::ControlSet<QLabel>& labels, const QString& unitName,
+                  const QList<QLineEdit*>& lengths, const QList<double*>& plate)
+{
+    for (int i = 0; labels.at(i); ++i)
+        labels.at(i)->setText(unitName);
+    const QString pref = Module1::pref_unit;
+    rewriteLengths(lengths, pref);
+    for (double* v : plate)
+        *v = num::val(Module1::convert_units(num::plain(*v) + pref));
+}
+
 void loadSheetPreset(const SheetFields& f, const CustomSheet& custom, const QString& name,
                      const QString& shownName)
 {

@@ -9,6 +9,8 @@
 // taken in the preferred unit. Names and keys are compared ignoring case.
 #pragma once
 
+#include "platform/ui/ControlSet.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,15 @@ QStringList presetLines(const QStringList& names, const QStringList& values, con
 // selected afterwards, so the window's own selection always runs them.
 void refillPresetPopups(QComboBox* setNames, QComboBox* plateNames);
 
+// A window's init_defaults: the pop-ups refilled, then "None" chosen for the
+// plate and the first sheet preset (or "Custom" when there is none) for the
+// sheet, each choice running the pop-up's handler.
+void choosePresetDefaults(QComboBox* setNames, QComboBox* plateNames);
+
+// The colour pop-ups opening before their window: each selects "None",
+// running its handler, so their colour fields follow.
+void openColourPopups(const QList<ColorPopup*>& popups);
+
 // The fields a sheet preset fills; nullptr for a field the window lacks.
 struct SheetFields
 {
@@ -56,6 +67,11 @@ struct CustomSheet
 // the cut-mark colour pop-up, running its handler.
 void loadSheetPreset(const SheetFields& f, const CustomSheet& custom, const QString& name,
                      const QString& shownName);
+
+// A window's load_defaults: loadSheetPreset for the row `setNames` shows, the
+// grid's rows and columns emptied and the sheet width selected for typing.
+void loadDefaults(const SheetFields& f, const CustomSheet& custom, const QString& name,
+                  const QComboBox* setNames, QLineEdit* rows, QLineEdit* columns);
 
 // A plate preset's size, offset and gripper in the preferred unit, and the
 // label text "width x height".
@@ -83,6 +99,12 @@ void turnSheet(QLineEdit* sh_wd, QLineEdit* sh_ht, QLineEdit* prt_wd, QLineEdit*
 // A colour pop-up's row written into its colour field; with no row (a colour
 // the pop-up does not list) the field keeps its text.
 void showPickedColour(ColorPopup* picker, QLineEdit* field);
+
+// A window's load_units: the unit labels read `unitName`; the lengths and
+// the plate values are held to two decimals in the preferred unit, which
+// stays as it is.
+void relabelUnits(const ui::ControlSet<QLabel>& labels, const QString& unitName,
+                  const QList<QLineEdit*>& lengths, const QList<double*>& plate);
 
 // Rewrites each field as its length written in `fromUnit`, converted to the
 // preferred unit ("-0.00"); empty fields stay empty, and a word such as

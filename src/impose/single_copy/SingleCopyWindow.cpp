@@ -2,6 +2,7 @@
 
 #include "impose/sheet/HandlerWiring.h"
 #include "impose/sheet/RunButton.h"
+#include "impose/sheet/SheetForm.h"
 #include "impose/single_copy/SingleCopyLayout.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
@@ -212,15 +213,9 @@ bool SingleCopyWindow::eventFilter(QObject* watched, QEvent* event)
 
 void SingleCopyWindow::Event_Open()
 {
-    // The colour pop-ups take their rows and select "None" as they open,
-    // before the window's own opening; that selection fills their fields.
-    for (color_picker* p : {cut_color_picker, job_color_picker}) {
-        {
-            const QSignalBlocker block(p);
-            p->setCurrentIndex(-1);
-        }
-        p->set_color(QStringLiteral("None"));
-    }
+    // The colour pop-ups select "None" as they open, before the window's own
+    // opening; that selection fills their fields.
+    sheet_form::openColourPopups({cut_color_picker, job_color_picker});
 
     copyright_label->setText(Module1::copyright);
     Module1::delimiter = QStringLiteral("</> \n\r");

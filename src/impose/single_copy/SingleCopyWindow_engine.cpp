@@ -26,23 +26,14 @@ using sheet_form::same;
 
 // ---- Presets
 
-void SingleCopyWindow::init_defaults()
-{
-    sheet_form::refillPresetPopups(set_names, plate_names);
-    ui::setIndex(plate_names, 0);
-    ui::setIndex(set_names, set_names->count() > 1 ? 1 : 0);
-}
+void SingleCopyWindow::init_defaults() { sheet_form::choosePresetDefaults(set_names, plate_names); }
 
 void SingleCopyWindow::load_defaults(const QString& name)
 {
-    sheet_form::loadSheetPreset({sh_wd, sh_ht, prt_wd, prt_ht, left_margin, bottom_margin, bleed,
-                                 bleed_length, bleed_offset, cut_color_picker},
-                                {"320.00mm", "475.00mm", "315.00mm", "450.00mm"}, name,
-                                set_names->currentText());
-    ui::setText(columns, QString());
-    ui::setText(rows, QString());
-    sh_wd->selectAll();
-    sh_wd->setFocus();
+    sheet_form::loadDefaults({sh_wd, sh_ht, prt_wd, prt_ht, left_margin, bottom_margin, bleed,
+                              bleed_length, bleed_offset, cut_color_picker},
+                             {"320.00mm", "475.00mm", "315.00mm", "450.00mm"}, name, set_names,
+                             rows, columns);
 }
 
 void SingleCopyWindow::load_plate(const QString& name)
@@ -52,16 +43,10 @@ void SingleCopyWindow::load_plate(const QString& name)
 
 void SingleCopyWindow::load_units()
 {
-    for (int i = 0; unit_label.at(i); ++i)
-        unit_label.at(i)->setText(unit->currentText());
-    const QString pref = Module1::pref_unit;
-    sheet_form::rewriteLengths({sh_wd, sh_ht, prt_wd, prt_ht, left_margin, bottom_margin, bleed,
-                                bleed_length, bleed_offset, xg, yg},
-                               pref);
-    // The preferred unit stays, and so the plate values keep their meaning;
-    // they are only held to two decimals like the fields.
-    for (double* v : {&pl_x, &pl_y, &pl_o, &pl_g})
-        *v = num::val(Module1::convert_units(num::plain(*v) + pref));
+    sheet_form::relabelUnits(unit_label, unit->currentText(),
+                             {sh_wd, sh_ht, prt_wd, prt_ht, left_margin, bottom_margin, bleed,
+                              bleed_length, bleed_offset, xg, yg},
+                             {&pl_x, &pl_y, &pl_o, &pl_g});
 }
 
 // ---- Script step

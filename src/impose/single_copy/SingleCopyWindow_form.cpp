@@ -6,7 +6,6 @@
 #include "impose/sheet/SheetForm.h"
 #include "app/Module1.h"
 #include "app/Module1_units.h"
-#include "app/Numbers.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
@@ -17,8 +16,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <cmath>
 
 namespace {
 
@@ -188,12 +185,7 @@ void SingleCopyWindow::cut_stack_Action()
 
 void SingleCopyWindow::layout_TextChange()
 {
-    if (!cut_marks->isChecked())
-        untickThenEnable(inner, false, false);
-    else if (!layout->text().isEmpty())
-        untickThenEnable(inner, true, false);
-    else
-        untickThenEnable(inner, false, true);
+    margin_locks::innerFollowsLayout(cut_marks, layout, inner, false);
 }
 
 void SingleCopyWindow::percent_Action()
@@ -203,24 +195,12 @@ void SingleCopyWindow::percent_Action()
 
 void SingleCopyWindow::no_pg_TextChange()
 {
-    // Odd whole numbers only; fmod keeps the sign, so negatives never qualify.
-    if (std::fmod(std::trunc(num::val(no_pg->text())), 2.0) == 1.0) {
-        ui::setChecked(duplex, false);
-        ui::setChecked(cut_stack, false);
-    }
-    Label45->setText(no_pg->text() == QLatin1String("1") ? QStringLiteral("sheet")
-                                                           : QStringLiteral("sheets"));
+    margin_locks::sheetCountChanged(no_pg, duplex, cut_stack, Label45);
 }
 
 void SingleCopyWindow::fit_page_Action()
 {
-    if (!fit_page->isChecked()) {
-        ui::setText(no_pg, QString());
-        return;
-    }
-    ui::setChecked(auto_, false);
-    if (rows->text().isEmpty() && columns->text().isEmpty())
-        ui::setText(no_pg, QStringLiteral("1"));
+    margin_locks::fitPageChanged(fit_page, auto_, rows, columns, no_pg);
 }
 
 void SingleCopyWindow::fit_to_page_Action()
@@ -240,12 +220,7 @@ void SingleCopyWindow::job_color_picker_Change() { sheet_form::showPickedColour(
 
 void SingleCopyWindow::cut_marks_Action()
 {
-    if (!cut_marks->isChecked())
-        untickThenEnable(inner, false, false);
-    else if (!layout->text().isEmpty())
-        untickThenEnable(inner, true, false);
-    else
-        inner->setEnabled(true);
+    margin_locks::innerFollowsLayout(cut_marks, layout, inner, true);
 }
 
 void SingleCopyWindow::top_strip_Action() {}

@@ -43,6 +43,8 @@ TEST_F(Launcher, EachButtonOpensItsWindowOnceAndAFreshOneAfterClosing)
         {103, "centre_pin", "Centre Pin Books & Sections", "help_centre_pin"},
         {101, "defaults", "DEFAULTS", "help_defaults"},
         {199, "script", "SCRIPTS", "help_script"},
+        {105, "gang", "Impose Gang Printing", "help_single"},
+        {120, "ss_perfect", "Saddle Stitch to Perfect", "help_ss_perfect"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -260,6 +260,8 @@ inline const QList<Imposer> kImposers = {
     {102, "ups", {"set_names>Custom", "sh_wd=320", "sh_ht=450", "prt_wd=310", "prt_ht=440", "-duplex"},
      "_ups.pdf", "%1 file created with 2 columns and 2 rows.", 8, "|sh_ht~450|"},
     {103, "centre_pin", {"bleed=3"}, "_imposed.pdf", "Imposed file %1 created.", 4, "|bleed~3|"},
+    {120, "ss_perfect", {}, "_perfect.pdf", "%1 file created with pages in Perfect Order.", 16,
+     "|hor_ver~1,0|"},
 };
 
 // The program started, with the steps an operator takes in the script

@@ -1,0 +1,13 @@
+// The page modules' windows, registered by name with the window registry.
+#pragma once
+
+class PageWindow;
+class SplitWindow;
+
+// Registers "split" and "page"; call once at start-up.
+void registerPagesWindows();
+
+// The windows' single instances: the open one, or a new one built and opened
+// (nullptr before registerPagesWindows).
+SplitWindow* split();
+PageWindow* page();

@@ -1,0 +1,204 @@
+#include "pages/page_order/PageWindow.h"
+
+#include "app/Module1.h"
+#include "controls/HelpWindow.h"
+#include "impose/sheet/HandlerWiring.h"
+#include "impose/sheet/RunButton.h"
+#include "pages/page_order/PageLayout.h"
+#include "pages/shared/PageControls.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Values.h"
+#include "script/StepProtocol.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+PageWindow::PageWindow() : ui::Window(QStringLiteral("page"))
+{
+    setFirePolicy(FirePolicy::Always);
+    setWindowTitle(QStringLiteral("Document Pages"));
+    setFixedSize(900, 600);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    page_layout::build(this);
+    auto c = [this]<class T>(T*& member, const char* name) {
+        member = ui::control<T>(this, QString::fromLatin1(name));
+    };
+#define TV_BIND(member) c(member, #member)
+    TV_BIND(back);
+    TV_BIND(last_page);
+    TV_BIND(sec_label);
+    TV_BIND(inter_pages);
+    TV_BIND(ex_pages);
+    TV_BIND(Label13);
+    TV_BIND(pdf_file);
+    TV_BIND(action_button);
+    TV_BIND(progress);
+    TV_BIND(Canvas1);
+    TV_BIND(help_button);
+    TV_BIND(copyright_label);
+    TV_BIND(script_button);
+#undef TV_BIND
+    even_odd = page_controls::controlSet<QRadioButton>(this, "even_odd");
+    Timer1 = script::makeTimer1(this, script_button);
+    connectHandlers();
+}
+
+void PageWindow::connectHandlers()
+{
+    using W = PageWindow;
+    for (const auto& [i, b] : even_odd)
+        connect(b, &QAbstractButton::toggled, this, [this, i = i](bool on) {
+            if (on)
+                even_odd_Action(i);
+        });
+    wiring::onTick(this, last_page, &W::last_page_Action);
+    wiring::onTick(this, back, &W::back_Action);
+    wiring::onPress(this, help_button, &W::help_button_Action);
+    wiring::onPress(this, action_button, &W::action_button_Action);
+    wiring::onPress(this, script_button, &W::script_button_Action);
+    ex_pages->installEventFilter(this);
+    ui::installFileDrop(action_button,
+                        {[this](const QStringList& p) { action_button_DragEnter(p); },
+                         [this] { action_button_DragExit(); },
+                         [this](const QStringList& p) { action_button_DropObject(p); }});
+}
+
+bool PageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ex_pages) {
+        if (event->type() == QEvent::FocusIn)
+            ex_pages_GotFocus();
+        else if (event->type() == QEvent::KeyRelease)
+            ex_pages_KeyUp(static_cast<QKeyEvent*>(event)->text());
+    }
+    return ui::Window::eventFilter(watched, event);
+}
+
+void PageWindow::Event_Open()
+{
+    copyright_label->setText(Module1::copyright);
+    Module1::delimiter = QStringLiteral("</> \n\r");
+    action_button->setAcceptDrops(true);
+    ui::setChecked(even_odd(0), true);
+    progress->setVisible(false);
+    ui::setText(ex_pages, QString());
+    ex_pages->setVisible(true);
+    Label13->setVisible(true);
+    if (script::replaying())
+        load_script();
+    Timer1->start();
+}
+
+void PageWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
+
+void PageWindow::help_button_Action() { help::showHelp(name()); }
+
+void PageWindow::even_odd_Action(int index)
+{
+    for (QWidget* w : {static_cast<QWidget*>(back), static_cast<QWidget*>(last_page),
+                       static_cast<QWidget*>(sec_label), static_cast<QWidget*>(inter_pages)})
+        w->setVisible(false);
+    ui::setChecked(last_page, false);
+    ex_index = index;
+
+    auto pageField = [this](bool shown, bool emptied, const char* hint) {
+        if (emptied)
+            ui::setText(ex_pages, QString());
+        ex_pages->setVisible(shown);
+        Label13->setText(QString::fromUtf8(hint));
+        Label13->setVisible(shown);
+    };
+    auto sections = [this](const char* text, bool shown) {
+        ui::setText(inter_pages, QString::fromLatin1(text));
+        sec_label->setVisible(shown);
+        inter_pages->setVisible(shown);
+    };
+    QWidget* focus = nullptr;
+    switch (index) {
+    case page_order::SelectPages:
+    case page_order::DeletePages:
+        pageField(true, false,
+                  index == page_order::SelectPages
+                      ? "e.g. 1,5-7,10 or 1,3... or CP8 (CP8+8) to reorder 16 pages for 8 page "
+                        "section centre pin binding"
+                      : "e.g. 1,5-7,10 or 1,3...");
+        back->setVisible(true);
+        ui::setChecked(back, false);
+        focus = ex_pages;
+        break;
+    case page_order::EvenPages:
+    case page_order::OddPages:
+    case page_order::ReversePages:
+        pageField(false, true, "");
+        ui::setText(inter_pages, QStringLiteral("1"));
+        break;
+    case page_order::Interleave:
+        pageField(false, true, "");
+        last_page->setVisible(true);
+        ui::setChecked(last_page, false);
+        sections("2", true);
+        focus = inter_pages;
+        break;
+    case page_order::SplitIntoFiles:
+        pageField(true, true,
+                  "30 (Split into 30 page files) or 1-20,35-60,70-80 to split into three files, "
+                  "S2 to split as odd and even, Sn to split into n sections, PL for Portrait "
+                  "and Landscale");
+        focus = ex_pages;
+        break;
+    case page_order::CalendarOrder:
+        pageField(false, true, "");
+        sections("1", true);
+        focus = inter_pages;
+        break;
+    case page_order::SeparateBwColor:
+        pageField(false, true, "");
+        back->setVisible(true);
+        ui::setChecked(back, true);
+        break;
+    default:
+        break;
+    }
+    if (focus)
+        focus->setFocus();
+}
+
+void PageWindow::ex_pages_GotFocus()
+{
+    QTimer::singleShot(0, ex_pages, [f = ex_pages] { f->selectAll(); });
+}
+
+void PageWindow::ex_pages_KeyUp(const QString& key)
+{
+    const QString k = key.toUpper();
+    if (k == QLatin1String("O") || k == QLatin1String("E"))
+        ui::setText(ex_pages, QStringLiteral("O,E"));
+    else if (k == QLatin1String("P") || k == QLatin1String("L"))
+        ui::setText(ex_pages, QStringLiteral("PL"));
+    else if (k == QLatin1String("C"))
+        ui::setText(ex_pages, QStringLiteral("CP8+8"));
+}
+
+void PageWindow::last_page_Action()
+{
+    if (last_page->isChecked()) {
+        inter_pages->setEnabled(false);
+    } else {
+        inter_pages->setEnabled(true);
+        inter_pages->setFocus();
+    }
+}
+
+void PageWindow::back_Action()
+{
+    if (back->isChecked())
+        ui::setChecked(last_page, false);
+}

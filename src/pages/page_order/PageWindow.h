@@ -1,0 +1,105 @@
+// The page window "page": selected, even, odd, reversed, interleaved,
+// deleted, centre-pin and calendar orders of a PDF's pages, splitting into
+// several files, and the separation of black-and-white from colour pages.
+//
+// Nine options (the radio set even_odd) show, fill and focus the controls
+// they need; handlers run whenever a value is set, by the user or by code,
+// also when it does not change (choosing the chosen option runs it again).
+// The run hands each document of Module1::files to the operation of the
+// chosen option (ex_index).
+#pragma once
+
+#include "pages/page_order/PageOptions.h"
+#include "platform/ui/ControlSet.h"
+#include "platform/ui/Window.h"
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class PdfEngine;
+
+class PageWindow : public ui::Window
+{
+    Q_OBJECT
+public:
+    PageWindow();
+
+    void Event_Open();
+
+    // ---- Options
+    void even_odd_Action(int index);
+    void ex_pages_GotFocus();
+    void ex_pages_KeyUp(const QString& key);
+    void last_page_Action();
+    void back_Action();
+    void help_button_Action();
+
+    // ---- Run and script step
+    void action_button_Action();
+    void action_button_DragEnter(const QStringList& paths);
+    void action_button_DragExit();
+    void action_button_DropObject(const QStringList& paths);
+    void Timer1_Action();
+    void script_button_Action();
+    virtual void do_action();
+    void write_script();
+    void load_script();
+    QString scriptLine() const;
+    page_order::PageOptions collectOptions() const;
+
+    // ---- Properties
+    QString pdf_in, pdf_out;
+    int ex_index = 0;
+    int cfn = 0;
+    QString cpin;
+
+    // ---- Controls
+    ui::ControlSet<QRadioButton> even_odd;
+    QCheckBox* back = nullptr;
+    QCheckBox* last_page = nullptr;
+    QLabel* sec_label = nullptr;
+    QLineEdit* inter_pages = nullptr;
+    QLineEdit* ex_pages = nullptr;
+    QLabel* Label13 = nullptr;
+    QLineEdit* pdf_file = nullptr;
+    QPushButton* action_button = nullptr;
+    QProgressBar* progress = nullptr;
+    QWidget* Canvas1 = nullptr;
+    QPushButton* help_button = nullptr;
+    QLabel* copyright_label = nullptr;
+    QPushButton* script_button = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    void Event_Close() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectHandlers();
+};
+
+namespace page_order {
+
+struct PageHooks;
+
+// Splitting into several files (option 6), plugged in at start-up. While it
+// is missing the option says it is not available yet.
+using FileSplitter = std::function<bool(PageWindow& window, const PageOptions& opt,
+                                        PdfEngine& engine, const QString& pdfIn,
+                                        const PageHooks& hooks)>;
+void set_file_splitter(FileSplitter splitter);
+const FileSplitter& file_splitter();
+
+// Applying a replayed step's item line to the window, plugged in at start-up.
+// While it is missing a replayed step keeps the window's defaults and says so.
+using StepReader = std::function<void(PageWindow& window, const QString& line)>;
+void set_step_reader(StepReader reader);
+const StepReader& step_reader();
+
+} // namespace page_order

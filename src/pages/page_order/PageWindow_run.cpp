@@ -1,0 +1,227 @@
+// The page window's run: documents from the run button (dialog or drop),
+// each handed to the operation of the chosen option with its message, and
+// the window's script step.
+#include "pages/page_order/PageWindow.h"
+
+#include "app/Module1.h"
+#include "app/Module1_questions.h"
+#include "impose/sheet/RunButton.h"
+#include "pages/page_order/PageOrder.h"
+#include "pages/page_order/PageWriter.h"
+#include "pages/shared/PagesRun.h"
+#include "pages/shared/StepItems.h"
+#include "platform/pdf/PdfEngine.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "script/StepProtocol.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+namespace page_order {
+
+namespace {
+FileSplitter& splitterSlot()
+{
+    static FileSplitter s;
+    return s;
+}
+StepReader& readerSlot()
+{
+    static StepReader r;
+    return r;
+}
+
+// Messages of the selection codes: success and failure, by name and base.
+struct Wording
+{
+    QChar code;
+    const char* done;
+    const char* failed;
+};
+const Wording kWording[] = {
+    {QLatin1Char('s'), "", "Unable to select pages in "},
+    {QLatin1Char('e'), " created with even pages.", "Unable to extract Even pages in "},
+    {QLatin1Char('o'), " created with odd pages.", "Unable to extract Odd pages in "},
+    {QLatin1Char('r'), " created with pages in reverse order.", "Unable to reverse pages in "},
+    {QLatin1Char('i'), " created with interleaved pages.", "Unable to interleave pages in "},
+    {QLatin1Char('d'), " created with pages deleted.", "Unable to delete pages in "},
+    {},
+    {QLatin1Char('c'), " created with re-ordered pages.",
+     "Unable to re-order pages in calendar format in "},
+};
+} // namespace
+
+void set_file_splitter(FileSplitter splitter) { splitterSlot() = std::move(splitter); }
+const FileSplitter& file_splitter() { return splitterSlot(); }
+void set_step_reader(StepReader reader) { readerSlot() = std::move(reader); }
+const StepReader& step_reader() { return readerSlot(); }
+
+} // namespace page_order
+
+page_order::PageOptions PageWindow::collectOptions() const
+{
+    page_order::PageOptions o;
+    o.ex_index = ex_index;
+    o.ex_pages = ex_pages->text();
+    o.back = back->isChecked();
+    o.last_page = last_page->isChecked();
+    o.inter_pages = inter_pages->text();
+    return o;
+}
+
+void PageWindow::action_button_Action()
+{
+    run_button::press(true, QStringLiteral("Select PDF files"), [this] { do_action(); });
+}
+
+void PageWindow::action_button_DragEnter(const QStringList& paths)
+{
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
+}
+
+void PageWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
+
+void PageWindow::action_button_DropObject(const QStringList& paths)
+{
+    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
+}
+
+void PageWindow::Timer1_Action()
+{
+    if (script::replaying())
+        script_button->click();
+}
+
+void PageWindow::script_button_Action()
+{
+    if (run_button::replayStep(action_button, [this] { do_action(); }))
+        close();
+}
+
+void PageWindow::do_action()
+{
+    using namespace page_order;
+    if (!pages::engineReady())
+        return;
+    if (ex_index == SplitIntoFiles && !file_splitter()) {
+        ui::dialogs().message(QStringLiteral("Split into N Files is not available yet."));
+        return;
+    }
+    const PageOptions opt = collectOptions();
+    PdfEngine& engine = *Module1::pdfo;
+    auto message = [](const QString& text) { ui::dialogs().message(text); };
+    PageHooks hooks;
+    hooks.message = message;
+    hooks.caption = [this](const QString& caption) {
+        action_button->setText(caption);
+        action_button->repaint();
+    };
+    hooks.showFile = [this](const QString& name) {
+        pdf_file->setText(name);
+        pdf_file->repaint();
+    };
+    hooks.progress = [this](int value, int maximum) {
+        if (maximum < 0) {
+            progress->setVisible(false);
+            return;
+        }
+        progress->setMaximum(std::max(1, maximum));
+        progress->setValue(value);
+        progress->setVisible(true);
+        progress->repaint();
+    };
+    pages::RunWindow w;
+    w.showFile = hooks.showFile;
+    w.resetButton = [this] {
+        action_button->setText(QStringLiteral("Extract PDF"));
+        action_button->repaint();
+        progress->setValue(0);
+        progress->setVisible(false);
+    };
+    w.writeScript = [this] { write_script(); };
+    w.closeWindow = [this] { close(); };
+    w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+
+    const bool replay = script::replaying();
+    pages::runFiles(engine, w, [&](int i, const QString& in) -> pages::DocOutcome {
+        cfn = i;
+        pdf_in = in;
+        const QString name = QFileInfo(in).fileName();
+        const QString base = PdfEngine::NameWithoutExtension(name);
+        if (ex_index == SplitIntoFiles) {
+            const bool ok = file_splitter()(*this, opt, engine, in, hooks);
+            if (!ok)
+                message(QStringLiteral("Unable to split pages in ") + name);
+            else if (!replay)
+                message(name + QStringLiteral(" split and saved as separated PDFs in a folder named 'Pages from ")
+                        + base + QLatin1Char('\''));
+            return {ok, QString()};
+        }
+        if (ex_index == SeparateBwColor) {
+            const SeparationResult r = separate_bw_color(engine, in, opt.back, hooks);
+            if (r.done && !replay)
+                message(Module1::files.size() > 1
+                            ? QString::number(Module1::files.size())
+                                  + QStringLiteral(" PDFs separated into B&W and Color pages.")
+                            : QFileInfo(Module1::files.first()).fileName()
+                                  + QStringLiteral(" separated into B&W and Color pages."));
+            return {r.done, QString()};
+        }
+        const Wording& words = kWording[std::clamp(ex_index, 0, 7)];
+        const SelectResult r = write_selection(words.code, opt, engine, in, hooks);
+        pdf_out = r.pdf_out;
+        cpin = r.cpin;
+        if (!r.written) {
+            if (words.code == QLatin1Char('s') && isCentrePin(opt.ex_pages))
+                message(QStringLiteral("Unable to reorder pages for Centre Pin binding."));
+            else
+                message(QString::fromLatin1(words.failed) + name);
+            return {false, QString()};
+        }
+        Module1::files[i] = r.pdf_out;
+        if (!replay) {
+            if (words.code != QLatin1Char('s'))
+                message(name + QString::fromLatin1(words.done));
+            else if (!cpin.isEmpty())
+                message(base + QLatin1Char('_') + cpin
+                        + QStringLiteral(" created with pages reordered for Centre Pin binding."));
+            else
+                message(base + QStringLiteral("_Selected created with selected pages."));
+        }
+        return {true, r.pdf_out};
+    });
+}
+
+// ---- Script step
+
+QString PageWindow::scriptLine() const
+{
+    using step_items::clean;
+    return QStringLiteral("even_odd~") + step_items::groupValue(even_odd)
+           + QStringLiteral("|ex_pages~") + clean(ex_pages->text())
+           + QStringLiteral("|back~") + Module1::one_zero(back->isChecked())
+           + QStringLiteral("|last_page~") + Module1::one_zero(last_page->isChecked())
+           + QStringLiteral("|inter_pages~") + clean(inter_pages->text()) + QLatin1Char('|');
+}
+
+void PageWindow::write_script()
+{
+    Module1::script_file_out.writeLine(name());
+    Module1::script_file_out.writeLine(scriptLine());
+}
+
+void PageWindow::load_script()
+{
+    const QString line = script::readStepLine();
+    if (const page_order::StepReader& reader = page_order::step_reader(); reader)
+        reader(*this, line);
+    else
+        script::noteReplayProblem(QStringLiteral("page: replaying this window's step is not available yet"));
+}

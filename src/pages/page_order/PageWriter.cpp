@@ -1,0 +1,212 @@
+#include "pages/page_order/PageWriter.h"
+
+#include "pages/page_order/PageOrder.h"
+#include "platform/pdf/PdfEngine.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace page_order {
+
+namespace {
+
+template <class F, class... A> void call(const F& f, A&&... args)
+{
+    if (f)
+        f(std::forward<A>(args)...);
+}
+
+QString besideInput(const QString& pdfIn, const QString& suffix)
+{
+    const QFileInfo in(pdfIn);
+    return in.dir().filePath(PdfEngine::NameWithoutExtension(in.fileName()) + suffix
+                             + QStringLiteral(".pdf"));
+}
+
+// Opens the input for import; false after the message naming it.
+bool openInput(PdfEngine& pdf, const QString& pdfIn, const PageHooks& hooks)
+{
+    const QString name = QFileInfo(pdfIn).fileName();
+    if (pdf.OpenImportFile(pdfIn, 0, QString()) < 0) {
+        call(hooks.message, QStringLiteral("Unable to read ") + name + QLatin1Char('.'));
+        return false;
+    }
+    if (pdf.GetInPageCount() <= 0) {
+        call(hooks.message, name + QStringLiteral(" has no pages."));
+        return false;
+    }
+    return true;
+}
+
+QString workingCaption(QChar code, bool centrePin)
+{
+    switch (code.unicode()) {
+    case 's':
+        return centrePin ? QStringLiteral("Reordering pages for Centre Pin binding")
+                         : QStringLiteral("Extracting Selected pages");
+    case 'e': return QStringLiteral("Extracting Even pages");
+    case 'o': return QStringLiteral("Extracting Odd pages");
+    case 'r': return QStringLiteral("Reversing Page order");
+    case 'i': return QStringLiteral("Interleaving pages");
+    case 'd': return QStringLiteral("Deleting Selected pages");
+    case 'c': return QStringLiteral("Re-ordering pages in calendar format");
+    default: return {};
+    }
+}
+
+} // namespace
+
+QString selectionSuffix(QChar code, const QString& cpin)
+{
+    switch (code.unicode()) {
+    case 's': return cpin.isEmpty() ? QStringLiteral("_Selected") : QLatin1Char('_') + cpin;
+    case 'e': return QStringLiteral("_Even");
+    case 'o': return QStringLiteral("_Odd");
+    case 'r': return QStringLiteral("_Reverse");
+    case 'i': return QStringLiteral("_Interleave");
+    case 'd': return QStringLiteral("_Deleted");
+    case 'c': return QStringLiteral("_Calendar");
+    default: return {};
+    }
+}
+
+SelectResult write_selection(QChar code, const PageOptions& opt, PdfEngine& pdf,
+                             const QString& pdfIn, const PageHooks& hooks)
+{
+    SelectResult r;
+    call(hooks.caption, QStringLiteral("Reading PDF"));
+    if (pdfIn.isEmpty() || !openInput(pdf, pdfIn, hooks))
+        return r;
+    const int n = pdf.GetInPageCount();
+    const QString name = QFileInfo(pdfIn).fileName();
+    call(hooks.showFile, name);
+    const Order order = pageOrder(code, opt, n);
+    r.cpin = order.cpin;
+    r.pdf_out = besideInput(pdfIn, selectionSuffix(code, order.cpin));
+    call(hooks.caption, workingCaption(code, !order.cpin.isEmpty()));
+    if (!order.error.isEmpty()) {
+        call(hooks.message, order.error);
+        return r;
+    }
+    const bool deleting = code == QLatin1Char('d');
+    if (order.pages.isEmpty() && !deleting) {
+        call(hooks.message, QStringLiteral("No pages to write for ") + name + QLatin1Char('.'));
+        return r;
+    }
+    for (int p : order.pages)
+        if (p < 1 || p > n) {
+            call(hooks.message, QStringLiteral("Invalid page numbers."));
+            return r;
+        }
+    if (deleting && order.pages.size() >= n) {
+        call(hooks.message, QStringLiteral("Deleting these pages leaves no page in ") + name
+                                + QLatin1Char('.'));
+        return r;
+    }
+    pdf.CreateNewPDF(r.pdf_out);
+    const int count = int(order.pages.size());
+    call(hooks.progress, 0, std::max(0, count - 1));
+    if (deleting)
+        pdf.ImportPDFFile(1, 1.0, 1.0);
+    for (int j = 0; j < count; ++j) {
+        call(hooks.progress, j, std::max(0, count - 1));
+        if (deleting)
+            pdf.DeletePage(order.pages[j]);
+        else
+            pdf.ImportPDFPage(order.pages[j], 1.0, 1.0);
+    }
+    r.written = pdf.CloseFile();
+    pdf.FreePDF();
+    if (!r.written) {
+        call(hooks.message, QStringLiteral("Unable to write ") + QFileInfo(r.pdf_out).fileName()
+                                + QLatin1Char('.'));
+        return r;
+    }
+    call(hooks.caption, QStringLiteral("Extract PDF"));
+    call(hooks.progress, -1, -1);
+    return r;
+}
+
+bool isGreyPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return false;
+    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            if (r == g && g == b)
+                continue;
+            // CMYK 0 0 0 k is drawn as 255 - 255k times (0.8627, 0.8784, 0.8745):
+            // green and blue follow from red, up to the rounding of each channel.
+            const double k = (255 - r) / (255 * 0.8627);
+            const double wantG = 255 - 255 * 0.8784 * k, wantB = 255 - 255 * 0.8745 * k;
+            if (r <= g || std::abs(g - wantG) > 1.01 || std::abs(b - wantB) > 1.01)
+                return false;
+        }
+    }
+    return true;
+}
+
+SeparationResult separate_bw_color(PdfEngine& pdf, const QString& pdfIn, bool pairs,
+                                   const PageHooks& hooks)
+{
+    SeparationResult r;
+    const QString name = QFileInfo(pdfIn).fileName();
+    call(hooks.caption, QStringLiteral("Reading ") + name);
+    if (!openInput(pdf, pdfIn, hooks))
+        return r;
+    r.black = besideInput(pdfIn, QStringLiteral("_Black"));
+    r.color = besideInput(pdfIn, QStringLiteral("_Color"));
+    call(hooks.caption, QStringLiteral("Separating Black pages in ") + name);
+    const int n = pdf.GetInPageCount();
+    // Each page alone in a document of its own, so every rendering is of one
+    // page, whatever the input's length.
+    QList<bool> grey(n + 1, false);
+    for (int i = 1; i <= n; ++i) {
+        call(hooks.progress, i, n);
+        pdf.CreateNewPDF();
+        pdf.ImportPDFPage(i, 1.0, 1.0);
+        if (pdf.EditPage(1))
+            pdf.EndPage();
+        grey[i] = isGreyPicture(pdf.RenderPagePicture(1));
+        pdf.FreePDF();
+    }
+    const int lastPairStart = n % 2 == 0 ? n - 1 : n - 2;
+    QList<bool> colour(n + 1, false);
+    for (int i = 1; i <= lastPairStart; i += 2) {
+        if (pairs && !(grey[i] && grey[i + 1])) {
+            colour[i] = colour[i + 1] = true;
+        } else {
+            colour[i] = !grey[i];
+            colour[i + 1] = !grey[i + 1];
+        }
+    }
+    if (n % 2 == 1)
+        colour[n] = !grey[n];
+    for (int i = 1; i <= n; ++i)
+        if (colour[i])
+            r.colourPages << i;
+
+    pdf.CreateNewPDF(r.black);
+    for (int i = 1; i <= n; ++i)
+        if (!colour[i])
+            pdf.ImportPDFPage(i, 1.0, 1.0);
+    bool ok = pdf.CloseFile();
+    pdf.FreePDF();
+    call(hooks.progress, -1, -1);
+    call(hooks.caption, QStringLiteral("Separating Color pages in ") + name);
+    pdf.CreateNewPDF(r.color);
+    for (int i : r.colourPages)
+        pdf.ImportPDFPage(i, 1.0, 1.0);
+    ok = pdf.CloseFile() && ok;
+    pdf.FreePDF();
+    if (!ok)
+        call(hooks.message, QStringLiteral("Unable to write the separated files of ") + name
+                                + QLatin1Char('.'));
+    r.done = ok;
+    return r;
+}
+
+} // namespace page_order

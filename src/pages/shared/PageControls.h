@@ -1,0 +1,38 @@
+// Controls of the page modules' windows that the imposition layout tables do
+// not make: radio buttons and check boxes of indexed sets, group boxes, the
+// one-column parts list and the page-range field. Built after
+// form_layout::build, on its tab page or in a group box, signals blocked.
+#pragma once
+
+#include "platform/ui/ControlSet.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace page_controls {
+
+enum class Kind { Radio, Group, List, PageField };
+
+struct Row
+{
+    Kind kind;
+    const char* name;
+    int index; // member of an indexed set, else -1
+    const char* caption;
+    int left, top, width, height;
+    const char* parent = nullptr; // a group box made earlier; nullptr: the tab page
+    bool checked = false;
+};
+
+void build(QWidget* window, const QList<Row>& rows);
+
+// The members of the set `name` (controls carrying their index in "tvIndex").
+template <class T> ui::ControlSet<T> controlSet(const QWidget* window, const char* name)
+{
+    ui::ControlSet<T> set;
+    for (T* c : window->findChildren<T*>(QLatin1String(name)))
+        set.add(c->property("tvIndex").toInt(), c);
+    return set;
+}
+
+} // namespace page_controls

@@ -1,0 +1,67 @@
+#include "pages/shared/PagesRun.h"
+
+#include "app/Module1.h"
+#include "platform/pdf/PdfEngine.h"
+#include "platform/ui/DialogService.h"
+#include "script/StepProtocol.h"
+
+#include <QFileInfo>
+
+namespace pages {
+
+namespace {
+template <class F, class... A> void call(const F& f, A&&... args)
+{
+    if (f)
+        f(std::forward<A>(args)...);
+}
+} // namespace
+
+RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
+                    const std::function<DocOutcome(int, const QString&)>& each)
+{
+    RunOutcome out;
+    const bool interactive = Module1::run_mode.isEmpty();
+    for (int i = 0; i < Module1::files.size(); ++i) {
+        const QString in = Module1::files[i];
+        call(w.showFile, QString());
+        if (in.isEmpty())
+            return out;
+        call(w.showFile, QFileInfo(in).fileName());
+        const DocOutcome r = each(i, in);
+        engine.CloseImportFile();
+        if (r.ok) {
+            ++out.succeeded;
+            if (!r.out.isEmpty()) {
+                out.lastOut = r.out;
+                if (!interactive && i < Module1::files.size())
+                    Module1::files[i] = r.out;
+            }
+        }
+        if (interactive)
+            call(w.resetButton);
+    }
+    out.completed = true;
+    call(w.report, out);
+    if (interactive)
+        call(w.showFile, QString());
+    if (script::replaying() && Module1::wait) {
+        call(w.closeWindow);
+        Module1::wait = false;
+    }
+    if (script::recording())
+        call(w.writeScript);
+    if (Module1::view_imposed && !out.lastOut.isEmpty() && QFileInfo::exists(out.lastOut))
+        call(w.openOutput, out.lastOut);
+    return out;
+}
+
+bool engineReady()
+{
+    if (Module1::pdfo)
+        return true;
+    ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    return false;
+}
+
+} // namespace pages

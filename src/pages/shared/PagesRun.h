@@ -1,0 +1,55 @@
+// The run shared by the page modules' windows: every document of
+// Module1::files in turn, then the end of the run by Module1::run_mode.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class PdfEngine;
+
+namespace pages {
+
+// What a run needs of its window; unset members do nothing.
+struct RunOutcome;
+
+struct RunWindow
+{
+    std::function<void(const RunOutcome&)> report; // the closing message, before the steps below
+    std::function<void(const QString&)> showFile; // the input's name in pdf_file, "" clears it
+    std::function<void()> resetButton;            // resting caption, progress bar hidden
+    std::function<void()> writeScript;            // the window's step appended to the script
+    std::function<void()> closeWindow;
+    std::function<void(const QString&)> openOutput; // shown in the desktop's viewer
+};
+
+// One document's outcome: whether it succeeded and its one output ("" when
+// it writes several or none).
+struct DocOutcome
+{
+    bool ok = false;
+    QString out;
+};
+
+struct RunOutcome
+{
+    bool completed = false; // every entry was taken
+    int succeeded = 0;
+    QString lastOut;        // output of the last document that wrote one
+};
+
+// For each entry of Module1::files in order: an empty entry ends the run at
+// once (no closing steps); else its name is shown, `each` runs, the engine's
+// import is closed, and while a script is recorded or replayed a successful
+// document's output takes its place in Module1::files (a failed one keeps its
+// input). Interactive runs reset the run button after every document.
+// Afterwards: the report, the file field is cleared (interactive), the window closed after
+// a resumed replay (Module1::wait cleared), the step recorded ("n"), and the
+// last output opened when Module1::view_imposed is set and it exists.
+RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
+                    const std::function<DocOutcome(int index, const QString& file)>& each);
+
+// True when Module1::pdfo exists; otherwise a message says it is missing.
+bool engineReady();
+
+} // namespace pages

@@ -1,0 +1,220 @@
+// The split window's run: documents taken from the run button (dialog or
+// drop), each split by the split writer, and the window's script step.
+#include "pages/split/SplitWindow.h"
+
+#include "app/Module1.h"
+#include "app/Module1_questions.h"
+#include "app/Module1_units.h"
+#include "controls/measure.h"
+#include "controls/page_list.h"
+#include "impose/sheet/RunButton.h"
+#include "pages/shared/PagesRun.h"
+#include "pages/shared/StepItems.h"
+#include "pages/split/SplitWriter.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Values.h"
+#include "platform/ui/CellList.h"
+#include "script/StepProtocol.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+page_split::SplitOptions SplitWindow::collectOptions() const
+{
+    page_split::SplitOptions o;
+    o.val_type = val_type;
+    o.parts = partTexts();
+    o.horizontal = hor_ver(0)->isChecked();
+    o.firstDirection = direction(0)->isChecked();
+    o.olap = olap->text();
+    o.margin = margin->text();
+    o.font_size = font_size->text();
+    o.desc = desc->text();
+    o.cover = cover->isChecked();
+    o.allPages = sides(2)->isChecked();
+    o.pg_no = pg_no->text();
+    o.ignore_other_pages = ignore_other_pages->isChecked();
+    return o;
+}
+
+// ---- Run button
+
+void SplitWindow::action_button_Action()
+{
+    run_button::press(true, QStringLiteral("Select PDF files to split"), [this] {
+        nun = page_split::restPartCount(partTexts());
+        do_action();
+    });
+}
+
+void SplitWindow::action_button_DragEnter(const QStringList& paths)
+{
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
+}
+
+void SplitWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
+
+void SplitWindow::action_button_DropObject(const QStringList& paths)
+{
+    run_button::drop(action_button, paths, [] { return true; }, [this] {
+        nun = page_split::restPartCount(partTexts());
+        do_action();
+    });
+}
+
+void SplitWindow::Timer1_Action()
+{
+    if (script::replaying())
+        script_button->click();
+}
+
+void SplitWindow::script_button_Action()
+{
+    if (run_button::replayStep(action_button, [this] {
+            nun = page_split::restPartCount(partTexts());
+            do_action();
+        }))
+        close();
+}
+
+void SplitWindow::convertLengths()
+{
+    if (!val_type_button(2)->isChecked())
+        return;
+    for (int r = 0; r < parts->rowCount(); ++r) {
+        const QString t = parts->cell(r, 0);
+        const QString unit = t.right(2).toLower();
+        if (unit == QLatin1String("in") || unit == QLatin1String("mm") || unit == QLatin1String("cm"))
+            parts->setCell(r, 0, Module1::convert_units(t));
+    }
+}
+
+void SplitWindow::do_action()
+{
+    if (!pages::engineReady())
+        return;
+    convertLengths();
+    const page_split::SplitOptions opt = collectOptions();
+    PdfEngine& engine = *Module1::pdfo;
+    page_split::SplitHooks hooks;
+    hooks.message = [](const QString& text) { ui::dialogs().message(text); };
+    hooks.caption = [this](const QString& caption) {
+        action_button->setText(caption);
+        action_button->repaint();
+    };
+    hooks.progress = [this](int page, int count) {
+        progress->setMaximum(count);
+        progress->setValue(page);
+        progress->setVisible(true);
+        progress->repaint();
+    };
+    pages::RunWindow w;
+    w.showFile = [this](const QString& name) {
+        pdf_file->setText(name);
+        pdf_file->repaint();
+    };
+    w.resetButton = [this] {
+        action_button->setText(QStringLiteral("Split Pages"));
+        action_button->repaint();
+        progress->setValue(0);
+        progress->setVisible(false);
+    };
+    w.report = [this](const pages::RunOutcome& out) {
+        if (script::replaying() || out.succeeded == 0)
+            return;
+        if (Module1::files.size() == 1)
+            ui::dialogs().message(QStringLiteral("Split ") + QFileInfo(pdf_out).fileName()
+                                  + QStringLiteral(" file created."));
+        else
+            ui::dialogs().message(QString::number(out.succeeded)
+                                  + QStringLiteral(" split files created."));
+    };
+    w.writeScript = [this] { write_script(); };
+    w.closeWindow = [this] { close(); };
+    w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+    pages::runFiles(engine, w, [&](int, const QString& in) {
+        pdf_in = in;
+        const page_split::SplitResult r = page_split::write_split(opt, engine, in, hooks);
+        pdf_out = r.pdf_out;
+        if (!r.written)
+            ui::dialogs().message(r.message);
+        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+    });
+}
+
+// ---- Script step
+
+QString SplitWindow::scriptLine() const
+{
+    using step_items::clean;
+    QStringList cells;
+    for (const QString& t : partTexts())
+        cells << clean(t);
+    const QList<script::StepItem> items = {
+        {QStringLiteral("hor_ver"), step_items::groupValue(hor_ver)},
+        {QStringLiteral("direction"), step_items::groupValue(direction)},
+        {QStringLiteral("val_type_button"), step_items::groupValue(val_type_button)},
+        {QStringLiteral("parts"), cells.join(QLatin1Char(','))},
+        {QStringLiteral("cover"), Module1::one_zero(cover->isChecked())},
+        {QStringLiteral("olap"), clean(olap->text())},
+        {QStringLiteral("font_size"), clean(font_size->text())},
+        {QStringLiteral("margin"), clean(margin->text())},
+        {QStringLiteral("desc"), clean(desc->text())},
+        {QStringLiteral("sides"), step_items::groupValue(sides)},
+        {QStringLiteral("pg_no"), clean(pg_no->text())},
+        {QStringLiteral("ignore_other_pages"), Module1::one_zero(ignore_other_pages->isChecked())},
+    };
+    return script::joinParamLine(items);
+}
+
+void SplitWindow::write_script()
+{
+    Module1::script_file_out.writeLine(name());
+    Module1::script_file_out.writeLine(scriptLine());
+}
+
+void SplitWindow::load_script() { applyScriptLine(script::readStepLine()); }
+
+void SplitWindow::applyScriptLine(const QString& line)
+{
+    for (const script::StepItem& item : script::splitParamLine(line)) {
+        const QString key = item.key.toLower();
+        const QString value = Module1::decode_desc(item.value);
+        QWidget* shown = nullptr;
+        if (key == QLatin1String("hor_ver"))
+            step_items::applyGroup(hor_ver, value);
+        else if (key == QLatin1String("direction"))
+            step_items::applyGroup(direction, value);
+        else if (key == QLatin1String("val_type_button"))
+            step_items::applyGroup(val_type_button, value);
+        else if (key == QLatin1String("sides"))
+            step_items::applyGroup(sides, value);
+        else if (key == QLatin1String("parts")) {
+            setRows(value.split(QLatin1Char(',')));
+            setSplitInto(QString::number(parts->rowCount()));
+            shown = parts;
+        } else if (key == QLatin1String("cover"))
+            ui::setChecked(cover, Module1::true_false(value)), shown = cover;
+        else if (key == QLatin1String("ignore_other_pages"))
+            ui::setChecked(ignore_other_pages, Module1::true_false(value)), shown = ignore_other_pages;
+        else if (key == QLatin1String("olap"))
+            ui::setText(olap, value), shown = olap;
+        else if (key == QLatin1String("font_size"))
+            ui::setText(font_size, value), shown = font_size;
+        else if (key == QLatin1String("margin"))
+            ui::setText(margin, value), shown = margin;
+        else if (key == QLatin1String("desc"))
+            ui::setText(desc, value), shown = desc;
+        else if (key == QLatin1String("pg_no"))
+            ui::setText(pg_no, value), shown = pg_no;
+        if (shown)
+            shown->repaint();
+    }
+}
