@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 
 namespace {
@@ -202,6 +204,25 @@ struct Checker
         fits(g, text, g->fontMetrics(), g->rect(), g->alignment() | Qt::AlignTop, g->rect());
     }
 
+    // Column headings of lists: each within its column (a hidden column has none).
+    void headings(const QHeaderView* h)
+    {
+        if (h->orientation() != Qt::Horizontal || !h->model())
+            return;
+        const int pad = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int i = 0; i < h->count(); ++i) {
+            const QString text = h->model()->headerData(i, Qt::Horizontal).toString();
+            if (text.isEmpty() || h->isSectionHidden(i) || h->sectionSize(i) == 0)
+                continue;
+            ownFont(h, text);
+            const int need = h->fontMetrics().horizontalAdvance(text) + pad;
+            if (need > h->sectionSize(i))
+                fault(h, text, QString("is %1 wide with its margins, its column %2")
+                                   .arg(need)
+                                   .arg(h->sectionSize(i)));
+        }
+    }
+
     // A text area without a horizontal scroll bar must wrap within its width.
     void area(const QTextEdit* t)
     {
@@ -243,6 +264,8 @@ struct Checker
                 group(g);
             else if (auto* t = qobject_cast<QTextEdit*>(c))
                 area(t);
+            else if (auto* h = qobject_cast<QHeaderView*>(c))
+                headings(h);
         }
     }
 };
@@ -342,6 +365,10 @@ TEST(FitChecker, NamesTheWindowAndTheControl)
     points.setPointSize(9);
     desk->setFont(points);
     ui::place<QLabel>(&w, "fine", "Units", 0, 140, 100, 20);
+    auto* list = ui::place<QTableWidget>(&w, "list", {}, 0, 170, 200, 80);
+    list->setColumnCount(2);
+    list->setHorizontalHeaderLabels({"Files to Process", "Size"});
+    list->setColumnWidth(0, 40);
     w.show();
     const QString faults = misfits("test", &w).join('\n');
     EXPECT_TRUE(faults.contains("test / cut: \"MULTIPLE COPIES AND MORE\" is")) << faults.toStdString();
@@ -351,7 +378,9 @@ TEST(FitChecker, NamesTheWindowAndTheControl)
     EXPECT_TRUE(faults.contains("test / twice: \"Work &&&& Turn\" shows \"&&\""))
         << faults.toStdString();
     EXPECT_TRUE(faults.contains("test / desk: \"Units\" is sized in points")) << faults.toStdString();
-    EXPECT_FALSE(faults.contains("fine")) << faults.toStdString();
+    EXPECT_TRUE(faults.contains("test / QHeaderView in list: \"Files to Process\" is"))
+        << faults.toStdString();
+    EXPECT_FALSE(faults.contains("fine") || faults.contains("Size")) << faults.toStdString();
     (void)cut;
     (void)tall;
 }
