@@ -26,9 +26,13 @@ inline const double A6W = 297.64, A6H = 419.53;     // 105 x 148 mm
 inline const double SRA3W = 907.09, SRA3H = 1275.59; // 320 x 450 mm
 
 // Pages carry `lines` lines of text that differ from page to page, a box and a stroke.
-// A6 pages, portrait, or landscape with `landscape`.
-inline void generate(const std::string& path, int pages, int lines, bool landscape = false)
+// A6 pages, portrait, or landscape with `landscape`; with `mixed`, pairs of
+// pages (1-2, 3-4, ...) take turns among five sizes from a business card to A5.
+inline void generate(const std::string& path, int pages, int lines, bool landscape = false,
+                     bool mixed = false)
 {
+    static const char* sizes[] = {"[0 0 297.64 419.53]", "[0 0 419.53 595.28]", "[0 0 252 144]",
+                                  "[0 0 283.46 595.28]", "[0 0 595.28 419.53]"};
     static const char* words[] = {"offset", "proof", "bleed", "sheet", "ink", "plate", "fold",
                                   "trim", "grain", "coated", "matt", "gloss", "spot", "press",
                                   "quire", "signature", "gutter", "margin", "register", "varnish"};
@@ -59,8 +63,10 @@ inline void generate(const std::string& path, int pages, int lines, bool landsca
              + " l S Q\n";
         auto page = QPDFObjectHandle::newDictionary();
         page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
-        page.replaceKey("/MediaBox", QPDFObjectHandle::parse(landscape ? "[0 0 419.53 297.64]"
-                                                                        : "[0 0 297.64 419.53]"));
+        page.replaceKey("/MediaBox",
+                        QPDFObjectHandle::parse(mixed       ? sizes[((i - 1) / 2) % 5]
+                                                : landscape ? "[0 0 419.53 297.64]"
+                                                            : "[0 0 297.64 419.53]"));
         page.replaceKey("/Resources", res);
         page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, c));
         pdf.addPage(pdf.makeIndirectObject(page), false);

@@ -29,12 +29,6 @@
 
 namespace {
 
-GangRun& gangRun()
-{
-    static GangRun run;
-    return run;
-}
-
 // The gang step's items in their recorded order.
 const char* const kStepKeys[] = {
     "plate_names", "set_names", "unit", "auto", "sh_wd", "sh_ht", "prt_wd", "prt_ht", "bleed",
@@ -47,8 +41,6 @@ const char* const kStepKeys[] = {
     "w_margin", "side_lay", "sheet_outline"};
 
 } // namespace
-
-void setGangRun(GangRun run) { gangRun() = std::move(run); }
 
 GangWindow* gang() { return ui::window<GangWindow>(QStringLiteral("gang")); }
 
@@ -275,15 +267,6 @@ void GangWindow::action_button_DragExit() { ui::clearDragFeedback(action_button)
 void GangWindow::action_button_DropObject(const QStringList& paths)
 {
     run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void GangWindow::do_action()
-{
-    if (gangRun()) {
-        gangRun()(*this);
-        return;
-    }
-    ui::dialogs().message(QStringLiteral("Gang printing is not available yet."));
 }
 
 // ---- Presets and units

@@ -12,18 +12,17 @@
 // handlers change them.
 //
 // Lengths in the fields are numbers in Module1::pref_unit; the plate values
-// pl_x, pl_y, pl_o, pl_g too. The gang run is plugged in with setGangRun;
-// until one is, do_action says gang printing is not available yet.
+// pl_x, pl_y, pl_o, pl_g too. do_action runs the gang writers (GangRun.h) on
+// a snapshot of the form (collectOptions).
 #pragma once
 
+#include "impose/gang/GangOptions.h"
 #include "platform/ui/ControlSet.h"
 #include "platform/ui/Window.h"
 
 #include <QStringList>
 
-#include <functional>
 #include <span>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -54,6 +53,8 @@ public:
     void load_script();
     // The gang run on Module1::files.
     virtual void do_action();
+    // What the writers read of the form.
+    GangOptions collectOptions() const;
 
     // The keys of the gang step, in their recorded order.
     static std::span<const char* const> stepKeys();
@@ -96,16 +97,10 @@ public:
     void PushButton7_Action();
     void job_color_picker_Change();
 
-    // ---- Working values of a run (filled by the run and the writers)
-    QString pdf_in, pdf_out;
+    // ---- Working values: the chosen plate (preferred unit), and the output
+    // of the last file a run wrote
     double pl_x = 0, pl_y = 0, pl_o = 0, pl_g = 0;
-    double osx = 0, osy = 0, opx = 0, opy = 0, ogx = 0, ogy = 0;
-    double bl = 0, bll = 0, blo = 0, plm = 0, pbm = 0, cw = 0, ch = 0;
-    std::vector<double> p_w, p_h, p_r;
-    std::vector<int> p_p;
-    QStringList p_ws, p_hs;
-    std::vector<int> p_o, fp;
-    int sheet_no = 0;
+    QString pdf_out;
 
     // ---- Controls
     QTabWidget* TabPanel1 = nullptr;
@@ -195,11 +190,6 @@ private:
     void connectHandlers();
     void lockMargins(bool locked);
 };
-
-// The gang run, when a library provides it: runs on the window (its controls
-// and properties) over Module1::files.
-using GangRun = std::function<void(GangWindow&)>;
-void setGangRun(GangRun run);
 
 // The window's one instance, created on first use (nullptr until
 // registerImposeWindows has registered it).

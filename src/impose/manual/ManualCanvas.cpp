@@ -1,8 +1,12 @@
 #include "impose/manual/ManualCanvas.h"
 
+#include "impose/manual/ManualGeometry.h"
 #include "app/Numbers.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace impose::manual {
 
@@ -12,33 +16,33 @@ void drawSheet(QPainter& g, const PageTable& t, const SheetView& v)
     g.setBrush(Qt::NoBrush);
     g.setPen(QPen(QColor(0, 255, 0), 1));
     g.drawRect(QRectF(v.left_m * z, v.top_m * z, v.prt_wd * z, v.prt_ht * z));
+    if (!(z > 0))
+        return;
+    const QTransform toPixels = QTransform::fromScale(z, z);
+    // The label sits 5 pixels from the page's corner, inside the page.
+    const double inset = 5 / std::sqrt(2.0) / z;
     for (int row = 0; row < t.count(); ++row) {
-        const QString r = t.cell(row, R);
-        if (r == QLatin1String("X") || t.cell(row, Sheet) != v.sheet_no
-            || t.cell(row, X).isEmpty() || t.cell(row, Y).isEmpty())
+        if (t.cell(row, Sheet) != v.sheet_no || !positioned(t, row))
             continue;
         const bool current = row == v.current;
-        const double s = t.num(row, Scale);
-        const double w = t.num(row, Width) * s * z;
-        const double h = t.num(row, Height) * s * z;
-        const double x = v.backSide ? (v.sh_wd - t.num(row, X)) * z : t.num(row, X) * z;
-        const double turn = num::val(r);
-        g.save();
-        g.translate(x, t.num(row, Y) * z);
-        // The page lies right of and above its corner and turns clockwise
-        // about it; from the back it lies to the left and turns the other way.
-        g.rotate(v.backSide ? -turn : turn);
-        const QRectF page(v.backSide ? -w : 0, -h, w, h);
+        const double w = scaledWidth(t, row);
+        const double h = scaledHeight(t, row);
+        const QTransform m = placement(t, row, v.sh_wd, v.backSide) * toPixels;
         g.setPen(QPen(current ? QColor(255, 0, 0) : QColor(0, 0, 0), 1));
         g.setBrush(v.overlap ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
-        g.drawRect(page);
+        g.drawPolygon(m.map(QPolygonF(QRectF(0, 0, w, h))));
+
+        const QString r = t.cell(row, R);
         QString label = t.cell(row, Page);
         if (!r.isEmpty())
             label += QStringLiteral(" - ") + r;
-        g.setPen(current ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        const QPointF anchor = m.map(QPointF(v.backSide ? w - inset : inset, inset));
         const QFontMetricsF fm(g.font());
-        const double lx = v.backSide ? -3.54 - fm.horizontalAdvance(label) : 3.54;
-        g.drawText(QPointF(lx, -3.54 - fm.descent()), label);
+        g.save();
+        g.setPen(current ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        g.translate(anchor);
+        g.rotate(v.backSide ? -num::val(r) : num::val(r));
+        g.drawText(QPointF(v.backSide ? -fm.horizontalAdvance(label) : 0, -fm.descent()), label);
         g.restore();
     }
 }
@@ -50,5 +54,24 @@ void SheetCanvas::paintEvent(QPaintEvent*)
     QPainter g(this);
     paint(g);
 }
+
+void SheetCanvas::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(e);
+    const QPoint p = e->position().toPoint();
+    m_dragging = mouseDown && mouseDown(p.x(), p.y());
+}
+
+void SheetCanvas::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!m_dragging || !(e->buttons() & Qt::LeftButton))
+        return;
+    const QPoint p = e->position().toPoint();
+    if (mouseDrag)
+        mouseDrag(p.x(), p.y());
+}
+
+void SheetCanvas::mouseReleaseEvent(QMouseEvent*) { m_dragging = false; }
 
 } // namespace impose::manual

@@ -29,15 +29,25 @@ struct SheetView
 // (X, Y), labelled with its page number and turn.
 void drawSheet(QPainter& g, const PageTable& t, const SheetView& v);
 
-// The canvas: a transparent widget whose paint runs `paint`.
+// The canvas: a transparent widget whose paint runs `paint`. A press of the
+// left button goes to `mouseDown` (pixels of the canvas); when it returns
+// true the moves that follow while the button is held go to `mouseDrag`.
 class SheetCanvas : public QWidget
 {
 public:
     using QWidget::QWidget;
     std::function<void(QPainter&)> paint;
+    std::function<bool(int x, int y)> mouseDown;
+    std::function<void(int x, int y)> mouseDrag;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool m_dragging = false;
 };
 
 } // namespace impose::manual

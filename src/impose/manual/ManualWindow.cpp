@@ -150,6 +150,7 @@ void ManualWindow::connectHandlers()
     };
     connect(page_details, &QTableWidget::itemSelectionChanged, this, &W::page_details_Change);
     sheets->paint = [this](QPainter& g) { sheets_Paint(g); };
+    connectTools();
     ui::installFileDrop(action_button,
                         {[this](const QStringList& p) { action_button_DragEnter(p); },
                          [this] { action_button_DragExit(); },

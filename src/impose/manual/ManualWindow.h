@@ -17,6 +17,7 @@
 #pragma once
 
 #include "impose/manual/ManualPlacing.h"
+#include "impose/manual/ManualWriter.h"
 #include "platform/ui/ControlSet.h"
 #include "platform/ui/Window.h"
 
@@ -69,6 +70,13 @@ public:
     void storePageTable(const impose::manual::PageTable& t);
     impose::manual::SheetSetup sheetSetup() const;
 
+    // Centres the placed pages of the current sheet between the margins.
+    void centre();
+    // Sorts the page list by the order the label sort_order names.
+    void sort_data();
+    // What the writer reads of the window.
+    impose::manual::ManualJob job() const;
+
     // ---- Handlers
     bool page_details_CellClick(int row, int column);
     void page_details_Change();
@@ -82,6 +90,53 @@ public:
     void left_m_TextChange();
     void top_m_TextChange();
     void set_names_Change();
+    // Pointer on the canvas (pixels): the current row's corner goes there.
+    bool sheets_MouseDown(int x, int y);
+    void sheets_MouseDrag(int x, int y);
+    // Sheets
+    void navigate_Down();
+    void navigate_Up();
+    void del_button_Action();
+    void new_button_Action();
+    void back_side_Action();
+    // Positions from the margins and typed coordinates
+    bool Label34_MouseDown(int x, int y);
+    bool Label17_MouseDown(int x, int y);
+    bool lm_label_MouseDown(int x, int y);
+    bool bm_label_MouseDown(int x, int y);
+    void loc_x_KeyUp(const QString& key);
+    void loc_y_KeyUp(const QString& key) { loc_x_KeyUp(key); }
+    // Shifting, turning and scaling
+    void hor_shift_Up();
+    void hor_shift_Down();
+    void ver_shift_Up();
+    void ver_shift_Down();
+    bool shift_label_MouseDown(int x, int y);
+    bool all_label_MouseDown(int x, int y);
+    void free_Action();
+    // Placement options
+    void below_Action();
+    void above_Action();
+    void lside_Action();
+    void rside_Action();
+    void auto_fill_sheet_Action();
+    void auto_fill_pages_Action();
+    void auto_fill_Action() {}
+    void arbitrary_Action();
+    void centre_page_Action();
+    void overlap_Action();
+    void duplex_Action() {}
+    // Layers, copies, repeats, reordering, sorting
+    void layer_Up();
+    void layer_Down();
+    void add_button_Action();
+    void rep_button_Action();
+    void PushButton4_Action();
+    void PopupMenu1_Change();
+    bool sort_order_MouseDown(int x, int y);
+    // Layout files
+    void PushButton2_Action();
+    void PushButton3_Action();
     void cut_mark_Action() {}
     void PushButton1_Action();
     void help_button_Action();
@@ -181,6 +236,7 @@ public:
 
 protected:
     void Event_Close() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Escape presses "C" (PushButton1), the window's cancel button.
     void reject() override;
 
@@ -188,6 +244,7 @@ private:
     void buildControls();
     void bindControls();
     void connectHandlers();
+    void connectTools();
 
     // Branches of the page click.
     bool sheetQuestions(int row);
@@ -198,4 +255,16 @@ private:
     void placeBeside(int row);
     // The intake of the first document of Module1::files.
     void readDocument();
+    // Whether current_page names a row of the page list.
+    bool hasCurrentRow() const;
+    // Writes a whole table back: rows added or removed at the end first.
+    void storeRows(const impose::manual::PageTable& t);
+    // Unticks the boxes in order (each runs its handler).
+    static void untick(const QList<QCheckBox*>& boxes);
+    // One press of a shift arrow: `column` X or Y, `sign` of the step.
+    void shiftStep(int column, double sign);
+    void snap(bool across);
+    void moveLayer(bool up);
+    void cutStack();
+    void centerPin();
 };

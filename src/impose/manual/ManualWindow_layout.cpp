@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -152,6 +153,12 @@ void ManualWindow::buildControls()
         ui::setCaptionColor(ui::control<QLabel>(this, QString::fromLatin1(name)), colour);
     for (const char* name : {"right_m", "bottom_m"})
         ui::control<QLineEdit>(this, QString::fromLatin1(name))->setReadOnly(true);
+    // Return belongs to the fields (the position fields write on it): no
+    // button is pressed by it.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     // The margin fields the window shows first lie over their twins.
     for (const char* name : {"left_m", "top_m"})
         ui::control<QLineEdit>(this, QString::fromLatin1(name))->raise();

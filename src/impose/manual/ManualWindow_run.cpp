@@ -68,10 +68,25 @@ void ManualWindow::do_action()
     }
 }
 
+mi::ManualJob ManualWindow::job() const
+{
+    mi::ManualJob j;
+    j.pdf_in = pdf_in;
+    j.back_side = back_side->isChecked();
+    j.sh_wd = num::val(sh_wd->text());
+    j.sh_ht = num::val(sh_ht->text());
+    j.sheet_count = sheet_count;
+    j.rows = pageTable();
+    return j;
+}
+
 bool ManualWindow::write_pdf()
 {
-    ui::dialogs().message(QStringLiteral("Creating the imposed PDF is not available yet."));
-    return false;
+    const mi::ManualResult r = mi::write_manual(job(), *Module1::pdfo);
+    pdf_out = r.pdf_out;
+    if (!r.written)
+        ui::dialogs().message(r.message);
+    return r.written;
 }
 
 void ManualWindow::readDocument()

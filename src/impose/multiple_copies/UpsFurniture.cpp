@@ -29,13 +29,18 @@ double pts(double v)
 
 void start_sheet(PdfEngine& e, const UpsOptions& opt, double osx, double pageW, double pageH)
 {
+    start_sheet(e, PlateSize{opt.plateChosen(), opt.pl_x, opt.pl_y, opt.pl_o}, osx, pageW, pageH);
+}
+
+void start_sheet(PdfEngine& e, const PlateSize& plate, double osx, double pageW, double pageH)
+{
     e.Append();
     e.SetColorSpace(1);
-    if (opt.plateChosen()) {
-        const double plateW = pts(opt.pl_x);
+    if (plate.chosen) {
+        const double plateW = pts(plate.pl_x);
         e.SetPageWidth(plateW);
-        e.SetPageHeight(pts(opt.pl_y));
-        e.TranslateCoords((plateW - osx) / 2, pts(opt.pl_o));
+        e.SetPageHeight(pts(plate.pl_y));
+        e.TranslateCoords((plateW - osx) / 2, pts(plate.pl_o));
     } else {
         e.SetPageWidth(pageW);
         e.SetPageHeight(pageH);
@@ -97,7 +102,8 @@ QString fill_sheet_description(const QString& text, const QString& fileName, int
     if (t.contains(QLatin1String("[date]"), Qt::CaseInsensitive))
         t.replace(QLatin1String("[date]"), Module1::current_date_string(), Qt::CaseInsensitive);
     t.replace(QLatin1String("[page]"), QString::number(page), Qt::CaseInsensitive);
-    t.replace(QLatin1String("[pageof]"),
+    if (pageCount >= 0)
+        t.replace(QLatin1String("[pageof]"),
               QString::number(page) + QStringLiteral(" of ") + QString::number(pageCount),
               Qt::CaseInsensitive);
     return t;
@@ -124,10 +130,26 @@ void draw_job_description(PdfEngine& e, const QString& text, double size, int lo
 
 void draw_plate_description(PdfEngine& e, const QString& text, double size, double osx)
 {
-    if (text.isEmpty())
+    draw_plate_description(e, text, size, osx, -mmPt(20));
+}
+
+void draw_plate_description(PdfEngine& e, const QString& text, double size, double osx,
+                            double textY)
+{
+    PlateMarkStyle style;
+    style.patchBottom = -mmPt(5);
+    style.textBaseline = textY;
+    draw_plate_marks(e, text, size, osx, style);
+}
+
+void draw_plate_marks(PdfEngine& e, const QString& text, double size, double osx,
+                      const PlateMarkStyle& style)
+{
+    if (text.isEmpty() && !style.withoutText)
         return;
-    e.SetFont(Module1::default_font, FontStyle, 36, true, CodePage);
-    const double side = mmPt(10), y = -mmPt(5);
+    const double letterSize = style.letterSize > 0 ? style.letterSize : size;
+    e.SetFont(Module1::default_font, FontStyle, letterSize, true, CodePage);
+    const double side = mmPt(10), y = style.patchBottom;
     double x = osx / 2 - mmPt(20);
     const char* const inks[4] = {"1 0 0 0", "0 1 0 0", "0 0 1 0", "0 0 0 1"};
     const char* const letters[4] = {"C", "M", "Y", "K"};
@@ -140,9 +162,11 @@ void draw_plate_description(PdfEngine& e, const QString& text, double size, doub
         if (i < 3)
             x += side;
     }
+    if (text.isEmpty())
+        return;
     e.SetFont(Module1::default_font, FontStyle, size, true, CodePage);
-    e.SetFillColor(colorArray(QStringLiteral("0 0 0 1")));
-    e.WriteText((osx - e.GetTextWidth(text)) / 2, -mmPt(20), text);
+    e.SetFillColor(colorArray(style.textColor));
+    e.WriteText((osx - e.GetTextWidth(text)) / 2, style.textBaseline, text);
 }
 
 void draw_ups_cut_marks(PdfEngine& e, const UpsOptions& opt, const UpsCells& c, CellBlock block,

@@ -30,6 +30,14 @@ struct GridEdges
 // plate's offset, for everything drawn afterwards; else the page is
 // pageW x pageH.
 void start_sheet(PdfEngine& e, const UpsOptions& opt, double osx, double pageW, double pageH);
+// The same for any window: `plate` chosen, its width, height and offset in
+// the preferred unit.
+struct PlateSize
+{
+    bool chosen = false;
+    double pl_x = 0, pl_y = 0, pl_o = 0;
+};
+void start_sheet(PdfEngine& e, const PlateSize& plate, double osx, double pageW, double pageH);
 
 // A 5 mm bar in the job colour along the sheet's right edge, full height,
 // unless the job colour pop-up shows "None". The fill colour stays set.
@@ -55,7 +63,8 @@ void draw_ups_side_lay(PdfEngine& e, const UpsOptions& opt, double osx, double p
 
 // A description with "[filename]", "[date]", "[page]" and "[pageof]" replaced,
 // in this order, whatever their letter case: the file name with extension,
-// today's date, the page number, and "<page> of <pageCount>".
+// today's date, the page number, and "<page> of <pageCount>" (left as typed
+// when pageCount is below 0).
 QString fill_sheet_description(const QString& text, const QString& fileName, int page,
                                int pageCount);
 
@@ -70,9 +79,25 @@ void draw_job_description(PdfEngine& e, const QString& text, double size, int lo
 
 // The plate description (already filled) of a sheet osx wide: four 10 mm
 // patches C, M, Y, K with white letters straddling the sheet's lower edge,
-// centred, and the text centred 20 mm below that edge at size points, black.
-// Nothing for an empty text.
+// centred, and the text centred at size points, black, its baseline 20 mm
+// below that edge, or at textY when given. Nothing for an empty text.
 void draw_plate_description(PdfEngine& e, const QString& text, double size, double osx);
+void draw_plate_description(PdfEngine& e, const QString& text, double size, double osx,
+                            double textY);
+// The same with the places, sizes and colour as parameters: the patches'
+// lower edge at patchBottom, their letters at letterSize (letterSize <= 0:
+// the text's size), the text's baseline at textBaseline in textColor.
+// withoutText: the patches are drawn for an empty text too.
+struct PlateMarkStyle
+{
+    double patchBottom = 0;
+    double letterSize = 36;
+    double textBaseline = 0;
+    QString textColor = QStringLiteral("0 0 0 1");
+    bool withoutText = false;
+};
+void draw_plate_marks(PdfEngine& e, const QString& text, double size, double osx,
+                      const PlateMarkStyle& style);
 
 // CUT MARKS OF A CELL
 // The blocks of a sheet: the main grid, the strip of turned cells right of it

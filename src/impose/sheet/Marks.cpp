@@ -274,8 +274,9 @@ void draw_opa(PdfEngine& e, const RegistrationMarkSpec& s)
     }
 
     // The four corner Ls and the dash beside the upper-left one.
-    auto cornerLines = [&]() {
-        e.SetLineWidth(lengthPt(s.w_margin));
+    auto cornerLines = [&](bool plain) {
+        if (!plain)
+            e.SetLineWidth(lengthPt(s.w_margin));
         e.SetStrokeColor(black);
         auto path = [&](std::initializer_list<std::pair<double, double>> pts) {
             bool first = true;
@@ -291,12 +292,13 @@ void draw_opa(PdfEngine& e, const RegistrationMarkSpec& s)
         path({{SM, TM + L}, {SM, TM}, {SM + L, TM}});
         path({{SW - SM - L, TM}, {SW - SM, TM}, {SW - SM, TM + L}});
         path({{SM, SH - TM - L}, {SM, SH - TM}, {SM + L, SH - TM}});
-        path({{SM + L + G, SH - TM}, {SM + L + G + G, SH - TM}});
+        if (!plain)
+            path({{SM + L + G, SH - TM}, {SM + L + G + G, SH - TM}});
         path({{SW - SM - L, SH - TM}, {SW - SM, SH - TM}, {SW - SM, SH - TM - L}});
     };
 
     if (s.lmark)
-        cornerLines();
+        cornerLines(s.plainL);
 
     if (s.toyo) {
         e.SetFillColor(white);
@@ -308,7 +310,7 @@ void draw_opa(PdfEngine& e, const RegistrationMarkSpec& s)
         e.Rectangle(SM + A, SH - TM - A, B, A, 3);
         e.Rectangle(SW - SM - C, SH - TM - A, C, A, 3);
         e.Rectangle(SW - SM - A, SH - TM - C, A, B, 3);
-        cornerLines();
+        cornerLines(false);
     }
 }
 

@@ -73,6 +73,9 @@ struct RegistrationMarkSpec
     // The sheet (and print area) in points when the writer worked it out
     // itself (an automatic sheet, whose fields read "Auto"); below 0: the fields.
     double sheetW = -1, sheetH = -1;
+    // L-marks alone, in the line width in force (no width of w_margin, no dash
+    // beside the upper-left one).
+    bool plainL = false;
     void useSheet(double w, double h) { sheetW = w, sheetH = h; }
 };
 

@@ -13,7 +13,13 @@
 #include "platform/ui/ControlSet.h"
 #include "platform/ui/Window.h"
 
+#include "impose/signature/SignatureWriter.h"
+
+#include <QHash>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -43,7 +49,13 @@ public:
     void load_units();
     void load_signature_template();
     void load_script();
+    void write_script();
     void do_action();
+    // The cut marks of one cell of the side being written (run state of the
+    // last run), on Module1::pdfo.
+    void draw_cut_marks(double x, double y, int col, int row);
+    // The writer's view of the window now.
+    SignatureOptions collectOptions() const;
 
     // ---- Run and intake
     void action_button_Action();
@@ -92,6 +104,13 @@ public:
     QString start_unit;
     QString pdf_in, pdf_out;
     double pl_x = 0, pl_y = 0, pl_o = 0, pl_g = 0;
+    // Run state of the last document imposed (points).
+    impose::SignatureGeometry run;
+    std::vector<double> p_w, p_h, p_r;
+    // Where the odd section of a full run starts; last_sec_pages its pages.
+    // Kept per document (absolute path) for later runs of the "Last" section.
+    int last_sec_start = 0;
+    QHash<QString, std::pair<int, int>> odd_sections;
 
     // ---- Controls
     QTabWidget* TabPanel1 = nullptr;
@@ -178,6 +197,8 @@ private:
     void gapChanged(QLineEdit* gap);
     // Template mode locks and hides the grid; custom mode opens it.
     void setTemplateMode(bool templateMode);
+    void setRunCaption(const QString& caption);
+    void resetRunButton();
 };
 
 // The window's one instance, created on first use.

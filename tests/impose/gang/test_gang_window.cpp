@@ -399,14 +399,6 @@ TEST_F(GangTest, RunButtonTakesDroppedAndChosenFiles)
     EXPECT_EQ(w->runs.size(), 2);
 }
 
-TEST_F(GangTest, GangRunIsNotAvailableYet)
-{
-    GangWindow* w = open();
-    ScriptedDialogs dialogs;
-    dialogs.expectMessage("Gang printing is not available yet.");
-    w->do_action();
-}
-
 TEST_F(GangTest, RegisteredUnderItsNameWithTheSingleCopyHelp)
 {
     registerImposeWindows();

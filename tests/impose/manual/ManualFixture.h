@@ -5,11 +5,14 @@
 
 #include "FormTest.h"
 #include "PdfFixtures.h"
+#include "impose/manual/ManualCanvas.h"
 #include "impose/manual/ManualWindow.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/UpDownArrows.h"
 
 #include <QHeaderView>
+#include <QImage>
+#include <QToolButton>
 
 class ManualTest : public FormTest
 {
@@ -53,4 +56,17 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(i).center());
     }
     static double mm(double v) { return v * 72 / 25.4; }
+    // A press on the upper or lower arrow of an up-down control.
+    static void arrow(ui::UpDownArrows* a, bool up)
+    {
+        QTest::mouseClick(up ? a->upButton() : a->downButton(), Qt::LeftButton);
+    }
+    // What the canvas shows, on white.
+    static QImage picture(ManualWindow* w)
+    {
+        QImage img(w->sheets->size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        w->sheets->render(&img);
+        return img;
+    }
 };

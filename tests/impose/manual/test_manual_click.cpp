@@ -239,7 +239,8 @@ TEST_F(ManualClick, AutoFillSheetLaysTheFiveExamplePages)
     ScriptedDialogs dialogs;
     dialogs.expectConfirm(false, "This sheet has contents. Clear its contents ?");
     ManualWindow* w = openWithPages(5);
-    act(w, {"g_x=5", "g_y=5", "+auto_fill_sheet"});
+    // Ticking the fill ticks Auto Centre; unticked, the fill lays pages as they come.
+    act(w, {"g_x=5", "g_y=5", "+auto_fill_sheet", "-centre_page"});
     clickCell(w, 0, 7);
     EXPECT_EQ(column(w, 5), QStringList({"2.5", "107.5", "212.5", "2.5", "107.5"}));
     EXPECT_EQ(column(w, 6), QStringList({"462.5", "462.5", "462.5", "307.5", "307.5"}));
@@ -267,7 +268,7 @@ TEST_F(ManualClick, AutoFillAllPagesMovesOnToANewSheet)
     EXPECT_FALSE(w->auto_fill_pages->isChecked());
 }
 
-TEST_F(ManualClick, OnlyTheFirstTickedDirectionPlaces)
+TEST_F(ManualClick, TheLastTickedDirectionPlaces)
 {
     ScriptedDialogs dialogs;
     ManualWindow* w = open();
@@ -275,7 +276,8 @@ TEST_F(ManualClick, OnlyTheFirstTickedDirectionPlaces)
     act(w, {"g_x=5", "g_y=5"});
     w->current_page = 0;
     tick(w, "rside", true);
-    tick(w, "below", true);
+    tick(w, "below", true); // unticks R Side
+    EXPECT_FALSE(w->rside->isChecked());
     clickCell(w, 1, 6);
-    EXPECT_EQ(rowOf(w, 1), QStringList({"100", "50", "1", "", "125.00", "300.00", "1"}));
+    EXPECT_EQ(rowOf(w, 1), QStringList({"100", "50", "1", "", "20.00", "355.00", "1"}));
 }

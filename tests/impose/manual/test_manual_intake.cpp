@@ -111,7 +111,7 @@ TEST_F(ManualIntake, AnEarlierOutputStaysUntilANewOneReplacesIt)
 TEST_F(ManualIntake, EveryRunPutsAFreshEngineInPlace)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("Creating the imposed PDF is not available yet.");
+    dialogs.expectMessage("job_manual.pdf Created.");
     ManualWindow* w = open();
     Module1::pdfo = std::make_shared<PdfEngine>();
     std::weak_ptr<PdfEngine> first = Module1::pdfo;
@@ -194,5 +194,46 @@ TEST(ManualOutputName, BesideTheInputUpToItsFirstPdf)
     EXPECT_EQ(outputFile("/jobs/job.pdf", false), "/jobs/job_manual.pdf");
     EXPECT_EQ(outputFile("/jobs/job.PDF", true), "/jobs/job_manual_back.pdf");
     EXPECT_EQ(outputFile("/jobs/a.pdf.pdf", false), "/jobs/a_manual.pdf");
+    EXPECT_EQ(outputFile("/jobs/scan.final.pdf", false), "/jobs/scan.final_manual.pdf");
+    EXPECT_EQ(outputFile("/jobs/plan.pdf.pdf", true), "/jobs/plan_manual_back.pdf");
     EXPECT_EQ(outputFile("/jobs/plain", false), "/jobs/plain_manual.pdf");
 }
+
+namespace {
+struct LoadCheck
+{
+    const char* prt_wd;
+    const char* prt_ht;
+    const char* marks; // "R" of 210x297, 400x300, 400x330, 320x320
+    const char* message;
+};
+class ManualLoadCheck : public ManualIntake, public ::testing::WithParamInterface<LoadCheck>
+{
+};
+} // namespace
+
+TEST_P(ManualLoadCheck, MarksEveryPageAgainstThePrintSize)
+{
+    const LoadCheck& c = GetParam();
+    ScriptedDialogs dialogs;
+    if (*c.message)
+        dialogs.expectMessage(c.message);
+    ManualWindow* w = open();
+    act(w, {QString("prt_wd=") + c.prt_wd, QString("prt_ht=") + c.prt_ht});
+    drop(w->action_button,
+         {pdf("check.pdf", {page(210, 297), page(400, 300), page(400, 330), page(320, 320)})});
+    EXPECT_EQ(column(w, 4).join(','), c.marks);
+    EXPECT_EQ(column(w, 7).join(','), "1,1,1,1");
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintSizes, ManualLoadCheck,
+    ::testing::Values(
+        LoadCheck{"317.00", "450.00", ",90,90,X",
+                  "Page 4 exceeds the print size. You can ignore them or scale them.\r"},
+        LoadCheck{"", "450.00", "90,90,90,X",
+                  "Page 4 exceeds the print size. You can ignore them or scale them.\r"},
+        LoadCheck{"", "", "X,X,X,X",
+                  "Pages 1,2,3,4 exceed the print size. You can ignore them or scale them.\r"},
+        LoadCheck{"500", "500", ",,,", ""}));
