@@ -1,6 +1,8 @@
 #include "pages/PagesWindows.h"
 
+#include "pages/join/JoinWindow.h"
 #include "pages/page_order/PageWindow.h"
+#include "pages/resize/ResizeWindow.h"
 #include "pages/split/SplitWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -11,8 +13,18 @@ void registerPagesWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("join"), [] {
+        auto* w = new JoinWindow;
+        w->Event_Open();
+        return w;
+    });
     ui::registerWindow(QStringLiteral("page"), [] {
         auto* w = new PageWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("resize"), [] {
+        auto* w = new ResizeWindow;
         w->Event_Open();
         return w;
     });
@@ -21,3 +33,6 @@ void registerPagesWindows()
 SplitWindow* split() { return ui::window<SplitWindow>(QStringLiteral("split")); }
 
 PageWindow* page() { return ui::window<PageWindow>(QStringLiteral("page")); }
+
+ResizeWindow* resize() { return ui::window<ResizeWindow>(QStringLiteral("resize")); }
+JoinWindow* join() { return ui::window<JoinWindow>(QStringLiteral("join")); }

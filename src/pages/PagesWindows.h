@@ -1,13 +1,17 @@
 // The page modules' windows, registered by name with the window registry.
 #pragma once
 
+class JoinWindow;
 class PageWindow;
+class ResizeWindow;
 class SplitWindow;
 
-// Registers "split" and "page"; call once at start-up.
+// Registers "split", "join", "page" and "resize"; call once at start-up.
 void registerPagesWindows();
 
 // The windows' single instances: the open one, or a new one built and opened
 // (nullptr before registerPagesWindows).
 SplitWindow* split();
 PageWindow* page();
+ResizeWindow* resize();
+JoinWindow* join();

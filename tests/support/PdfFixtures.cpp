@@ -15,6 +15,7 @@
 #include <QProcess>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 namespace pdffix {
@@ -36,14 +37,33 @@ std::string f(double v)
     return buf;
 }
 
+// Parses PDF object text in which "{form:W H:ops}" stands for a form XObject
+// of W x H points drawing ops (made indirect).
+QPDFObjectHandle parseWithForms(QPDF& pdf, std::string text)
+{
+    for (size_t at; (at = text.find("{form:")) != std::string::npos;) {
+        const size_t mid = text.find(':', at + 6), end = text.find('}', mid);
+        double w = 0, h = 0;
+        std::sscanf(text.substr(at + 6, mid - at - 6).c_str(), "%lf %lf", &w, &h);
+        auto form = QPDFObjectHandle::newStream(&pdf, text.substr(mid + 1, end - mid - 1));
+        form.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+        form.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+        form.getDict().replaceKey("/BBox", boxArray({0, 0, w, h}));
+        const std::string ref = std::to_string(form.getObjectID()) + " 0 R";
+        text.replace(at, end - at + 1, ref);
+    }
+    return QPDFObjectHandle::parse(&pdf, text);
+}
+
 bool buildAndWrite(const QString& path, const std::vector<PageSpec>& pages,
-                   const std::string* userPassword)
+                   const std::string* userPassword, const DocSpec& doc = {})
 {
     try {
         QPDF pdf;
         pdf.emptyPDF();
         auto root = pdf.getRoot().getKey("/Pages");
         auto kids = QPDFObjectHandle::newArray();
+        auto fields = QPDFObjectHandle::newArray();
         for (const PageSpec& s : pages) {
             const Box media = s.media.value_or(Box{0, 0, s.w, s.h});
             auto page = QPDFObjectHandle::newDictionary();
@@ -51,10 +71,25 @@ bool buildAndWrite(const QString& path, const std::vector<PageSpec>& pages,
             page.replaceKey("/MediaBox", boxArray(media));
             if (s.crop)
                 page.replaceKey("/CropBox", boxArray(*s.crop));
-            page.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
+            page.replaceKey("/Resources", s.resources.isEmpty()
+                                              ? QPDFObjectHandle::newDictionary()
+                                              : parseWithForms(pdf, s.resources.toStdString()));
             const QByteArray content = s.content.isEmpty() ? markerContent(media) : s.content;
             page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content.toStdString()));
             page = pdf.makeIndirectObject(page);
+            if (!s.annots.empty()) {
+                auto annots = QPDFObjectHandle::newArray();
+                for (const QByteArray& text : s.annots) {
+                    auto a = parseWithForms(pdf, text.toStdString());
+                    a.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
+                    a.replaceKey("/P", page);
+                    a = pdf.makeIndirectObject(a);
+                    annots.appendItem(a);
+                    if (a.hasKey("/FT"))
+                        fields.appendItem(a);
+                }
+                page.replaceKey("/Annots", annots);
+            }
             if (s.rotateOnParent) {
                 auto node = QPDFObjectHandle::newDictionary();
                 node.replaceKey("/Type", QPDFObjectHandle::newName("/Pages"));
@@ -76,7 +111,17 @@ bool buildAndWrite(const QString& path, const std::vector<PageSpec>& pages,
         }
         root.replaceKey("/Kids", kids);
         root.replaceKey("/Count", QPDFObjectHandle::newInteger(int(pages.size())));
-        QPDFWriter w(pdf, QFile::encodeName(path).constData());
+        if (fields.getArrayNItems() > 0) {
+            auto form = QPDFObjectHandle::parse(
+                "<< /DA (/Helv 0 Tf 0 g) /DR << /Font << /Helv << /Type /Font /Subtype /Type1 "
+                "/BaseFont /Helvetica /Encoding /WinAnsiEncoding >> >> >> >>");
+            form.replaceKey("/Fields", fields);
+            if (doc.needAppearances)
+                form.replaceKey("/NeedAppearances", QPDFObjectHandle::newBool(true));
+            pdf.getRoot().replaceKey("/AcroForm", pdf.makeIndirectObject(form));
+        }
+        const QByteArray name = QFile::encodeName(path); // the writer keeps the pointer
+        QPDFWriter w(pdf, name.constData());
         if (userPassword)
             w.setR6EncryptionParameters(userPassword->c_str(), "owner-secret", true, true, true,
                                         true, true, true, qpdf_r3p_full, true);
@@ -147,6 +192,83 @@ private:
     std::vector<QPDFObjectHandle> operands_;
 };
 
+// Follows the graphics state of a content stream: the matrix, line width,
+// stroke colour, path and text matrix.
+class StateFollower : public QPDFObjectHandle::ParserCallbacks
+{
+public:
+    std::vector<Stroke> strokes;
+    std::vector<std::array<double, 2>> origins;
+    void handleObject(QPDFObjectHandle obj) override
+    {
+        if (!obj.isOperator()) {
+            operands_.push_back(obj);
+            return;
+        }
+        const std::string op = obj.getOperatorValue();
+        auto n = [&](size_t i) { return i < operands_.size() && operands_[i].isNumber() ? operands_[i].getNumericValue() : 0.0; };
+        if (op == "q") {
+            stack_.push_back(s_);
+        } else if (op == "Q") {
+            if (!stack_.empty()) {
+                s_ = stack_.back();
+                stack_.pop_back();
+            }
+        } else if (op == "cm" && operands_.size() == 6) {
+            s_.ctm = mul({n(0), n(1), n(2), n(3), n(4), n(5)}, s_.ctm);
+        } else if (op == "w") {
+            s_.width = n(0) * std::sqrt(std::abs(s_.ctm[0] * s_.ctm[3] - s_.ctm[1] * s_.ctm[2]));
+        } else if (op == "G" || op == "RG" || op == "K" || op == "SC" || op == "SCN") {
+            s_.colour.clear();
+            for (size_t i = 0; i < operands_.size(); ++i)
+                if (operands_[i].isNumber())
+                    s_.colour.push_back(n(i));
+        } else if (op == "m" || op == "l") {
+            const double x = n(0), y = n(1);
+            const double px = s_.ctm[0] * x + s_.ctm[2] * y + s_.ctm[4];
+            const double py = s_.ctm[1] * x + s_.ctm[3] * y + s_.ctm[5];
+            if (op == "l")
+                path_.lines.push_back({round2(lastX_), round2(lastY_), round2(px), round2(py)});
+            lastX_ = px;
+            lastY_ = py;
+        } else if (op == "S" || op == "s" || op == "B" || op == "b" || op == "B*" || op == "b*") {
+            path_.width = s_.width;
+            path_.colour = s_.colour;
+            strokes.push_back(path_);
+            path_ = {};
+        } else if (op == "n" || op == "f" || op == "F" || op == "f*") {
+            path_ = {};
+        } else if (op == "BT") {
+            tm_ = tlm_ = {1, 0, 0, 1, 0, 0};
+        } else if (op == "Tm" && operands_.size() == 6) {
+            tm_ = tlm_ = {n(0), n(1), n(2), n(3), n(4), n(5)};
+        } else if (op == "Td" || op == "TD") {
+            tlm_ = mul({1, 0, 0, 1, n(0), n(1)}, tlm_);
+            tm_ = tlm_;
+        } else if (op == "Tj" || op == "TJ" || op == "'" || op == "\"") {
+            const M at = mul(tm_, s_.ctm);
+            origins.push_back({round2(at[4]), round2(at[5])});
+        }
+        operands_.clear();
+    }
+    void handleEOF() override {}
+
+private:
+    static double round2(double v) { return std::round(v * 100) / 100; }
+    struct State
+    {
+        M ctm{1, 0, 0, 1, 0, 0};
+        double width = 1;
+        std::vector<double> colour{0};
+    };
+    State s_;
+    std::vector<State> stack_;
+    Stroke path_;
+    double lastX_ = 0, lastY_ = 0;
+    M tm_{1, 0, 0, 1, 0, 0}, tlm_{1, 0, 0, 1, 0, 0};
+    std::vector<QPDFObjectHandle> operands_;
+};
+
 QImage toQImage(const poppler::image& img)
 {
     if (!img.is_valid())
@@ -191,6 +313,149 @@ QByteArray markerContent(const Box& m)
 bool writePdf(const QString& path, const std::vector<PageSpec>& pages)
 {
     return buildAndWrite(path, pages, nullptr);
+}
+
+bool writePdf(const QString& path, const std::vector<PageSpec>& pages, const DocSpec& doc)
+{
+    return buildAndWrite(path, pages, nullptr, doc);
+}
+
+PageSpec initialStatePage(double w, double h)
+{
+    PageSpec p;
+    p.w = w;
+    p.h = h;
+    p.resources = "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
+                  "/Encoding /WinAnsiEncoding >> >> >>";
+    p.content = QByteArray::fromStdString("0 0 " + f(w / 2) + " " + f(h / 2) + " re f\n" + "BT /F1 40 Tf "
+                                          + f(w / 2 + 4) + " " + f(h / 2 + 4) + " Td (Tt) Tj ET\n"
+                                          + f(w / 2) + " " + f(h / 4) + " m " + f(w) + " " + f(h / 4)
+                                          + " l S\n");
+    return p;
+}
+
+// A page painted white, for annotations to stand out on.
+PageSpec whitePage(double w, double h)
+{
+    PageSpec p;
+    p.w = w;
+    p.h = h;
+    p.content = QByteArray::fromStdString("1 g 0 0 " + f(w) + " " + f(h) + " re f\n");
+    return p;
+}
+
+std::vector<Box> formBoxes()
+{
+    return {{20, 130, 280, 180}, {20, 60, 70, 110}, {90, 60, 140, 110}, {160, 60, 210, 110},
+            {20, 5, 280, 45}};
+}
+
+PageSpec formPage()
+{
+    PageSpec p = whitePage(300, 200);
+    const auto b = formBoxes();
+    auto rect = [](const Box& r) {
+        return "/Rect [" + f(r[0]) + " " + f(r[1]) + " " + f(r[2]) + " " + f(r[3]) + "]";
+    };
+    const std::string tick = "{form:50 50:0 g 5 5 40 40 re f}";
+    p.annots = {
+        QByteArray::fromStdString("<< /Subtype /Widget /FT /Tx /T (name) /V (HELLO) /F 4 "
+                                  "/DA (/Helv 30 Tf 0 0 1 rg) " + rect(b[0]) + " >>"),
+        QByteArray::fromStdString("<< /Subtype /Widget /FT /Btn /T (tick1) /V /Yes /F 4 "
+                                  "/DA (/ZaDb 0 Tf 0 g) " + rect(b[1]) + " >>"),
+        QByteArray::fromStdString("<< /Subtype /Widget /FT /Btn /T (tick2) /V /Yes /AS /Off /F 4 "
+                                  "/AP << /N << /Yes " + tick + " /Off {form:50 50:} >> >> " + rect(b[2])
+                                  + " >>"),
+        QByteArray::fromStdString("<< /Subtype /Widget /FT /Btn /T (tick3) /V /Off /F 4 " + rect(b[3])
+                                  + " >>"),
+        QByteArray::fromStdString("<< /Subtype /Widget /FT /Ch /Ff 131072 /T (choice) /V (Option B) "
+                                  "/Opt [(Option A) (Option B)] /F 4 /DA (/Helv 24 Tf 0 0 1 rg) "
+                                  + rect(b[4]) + " >>"),
+    };
+    return p;
+}
+
+std::vector<std::string> markupKinds()
+{
+    return {"Highlight", "Underline", "StrikeOut", "Squiggly", "Ink",      "Square",        "Circle",
+            "Line",      "Polygon",   "PolyLine",  "FreeText", "Text",     "Square-noview", "Square-hidden", "Square-noprint"};
+}
+
+std::vector<Box> markupCells()
+{
+    std::vector<Box> cells;
+    for (size_t i = 0; i < markupKinds().size(); ++i) {
+        const double l = double(i % 8) * 75 + 5, b = i < 8 ? 105 : 5;
+        cells.push_back({l, b, l + 65, b + 90});
+    }
+    return cells;
+}
+
+PageSpec markupPage()
+{
+    PageSpec p = whitePage(600, 200);
+    const auto kinds = markupKinds();
+    const auto cells = markupCells();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const Box& c = cells[i];
+        const std::string l = f(c[0]), b = f(c[1]), r = f(c[2]), t = f(c[3]);
+        const std::string rect = "/Rect [" + l + " " + b + " " + r + " " + t + "]";
+        const std::string quads = "/QuadPoints [" + l + " " + t + " " + r + " " + t + " " + l + " " + b + " "
+                                  + r + " " + b + "]";
+        std::string kind = kinds[i], flags = "/F 4", extra;
+        if (kind == "Square-noview")
+            kind = "Square", flags = "/F 36", extra = "/IC [1 0 0]";
+        else if (kind == "Square-hidden")
+            kind = "Square", flags = "/F 6", extra = "/IC [1 0 0]";
+        else if (kind == "Square-noprint")
+            kind = "Square", flags = "/F 0", extra = "/IC [1 0 0]";
+        else if (kind == "Highlight" || kind == "Underline" || kind == "StrikeOut" || kind == "Squiggly")
+            extra = quads;
+        else if (kind == "Ink")
+            extra = "/BS << /W 4 >> /InkList [[" + l + " " + b + " " + r + " " + t + "] [" + l + " " + t + " "
+                    + r + " " + b + "]]";
+        else if (kind == "Square" || kind == "Circle")
+            extra = "/IC [1 0 0] /BS << /W 2 >>";
+        else if (kind == "Line")
+            extra = "/BS << /W 6 >> /L [" + l + " " + b + " " + r + " " + t + "]";
+        else if (kind == "Polygon")
+            extra = "/IC [1 0 0] /Vertices [" + l + " " + b + " " + r + " " + b + " " + f((c[0] + c[2]) / 2) + " "
+                    + t + "]";
+        else if (kind == "PolyLine")
+            extra = "/BS << /W 6 >> /Vertices [" + l + " " + b + " " + f((c[0] + c[2]) / 2) + " " + t + " " + r
+                    + " " + b + "]";
+        else if (kind == "FreeText")
+            extra = "/DA (/Helv 14 Tf 0 0 0 rg) /Contents (Note to the printer)";
+        p.annots.push_back(QByteArray::fromStdString("<< /Subtype /" + kind + " " + rect + " /C [1 0 0] "
+                                                     + flags + " " + extra + " >>"));
+    }
+    return p;
+}
+
+QByteArray shiftXrefOffsets(const QByteArray& pdf)
+{
+    QByteArray out = pdf;
+    const qsizetype xref = out.lastIndexOf("\nxref");
+    const qsizetype trailer = out.indexOf("trailer", xref);
+    if (xref < 0 || trailer < 0)
+        return out;
+    for (qsizetype at = xref; (at = out.indexOf(" 00000 n", at)) > 0 && at < trailer; at += 8) {
+        const qlonglong offset = out.mid(at - 10, 10).toLongLong();
+        out.replace(at - 10, 10, QByteArray::number(offset + 7).rightJustified(10, '0'));
+    }
+    return out;
+}
+
+bool writeBrokenXrefPdf(const QString& path, const std::vector<PageSpec>& pages)
+{
+    if (!writePdf(path, pages))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray broken = shiftXrefOffsets(file.readAll());
+    file.seek(0);
+    return file.write(broken) == broken.size();
 }
 
 bool writeEncryptedPdf(const QString& path, const std::vector<PageSpec>& pages,
@@ -289,6 +554,29 @@ std::vector<Placement> placements(const QString& file, int page)
     } catch (std::exception&) {
         return {};
     }
+}
+
+static StateFollower followPage(const QString& file, int page)
+{
+    StateFollower c;
+    try {
+        auto pdf = open(file);
+        auto p = pageOf(*pdf, page);
+        if (!p.isNull())
+            QPDFPageObjectHelper(p).parseContents(&c);
+    } catch (std::exception&) {
+    }
+    return c;
+}
+
+std::vector<Stroke> strokes(const QString& file, int page)
+{
+    return followPage(file, page).strokes;
+}
+
+std::vector<std::array<double, 2>> textOrigins(const QString& file, int page)
+{
+    return followPage(file, page).origins;
 }
 
 int formXObjectCount(const QString& file)

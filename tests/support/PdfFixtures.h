@@ -23,6 +23,14 @@ struct PageSpec
     int rotate = 0;                   // /Rotate; 0 writes none
     bool rotateOnParent = false;      // put /Rotate on an intermediate page-tree node
     QByteArray content;               // empty: markerContent() of the media box
+    QByteArray resources;             // resource dictionary as PDF text; empty: none
+    // Annotation dictionaries as PDF text; those with /FT are form fields too.
+    std::vector<QByteArray> annots;
+};
+
+struct DocSpec
+{
+    bool needAppearances = false; // form fields' appearances are left to the reader
 };
 
 // Distinct drawing: a red block in the stored top-left corner, a blue one
@@ -31,6 +39,35 @@ QByteArray markerContent(const Box& media);
 
 // Writes a PDF with the pages; false on failure.
 bool writePdf(const QString& path, const std::vector<PageSpec>& pages);
+bool writePdf(const QString& path, const std::vector<PageSpec>& pages, const DocSpec& doc);
+
+// Pages as other programs write them.
+// Relies on the PDF initial graphics state: a block filled and the text "Tt"
+// written at 40 pt with no colour set, and a horizontal line stroked with no
+// width set, at y = h / 4 from x = w / 2 to the right edge. The block fills the
+// lower-left quarter of the page.
+PageSpec initialStatePage(double w = 200, double h = 100);
+// A form page 300 x 200 whose fields carry no appearance (or, for one check
+// box, a stale state): text field "name" with the value "HELLO" in blue 30 pt
+// at formBoxes()[0]; check boxes ticked at [1] (no appearance at all) and [2]
+// (/V /Yes, /AS /Off); unticked check box at [3]; a combo box showing
+// "Option B" in blue 24 pt at [4]. Write it with
+// DocSpec{.needAppearances = true}.
+PageSpec formPage();
+std::vector<Box> formBoxes();
+// Every markup kind without an appearance, each in its own cell of a page of
+// 600 x 200 (markupCells()[i] holds markupKinds()[i]), red (/C [1 0 0]) with
+// red interiors, printable; followed by a printable square not shown on
+// screen, a hidden and a non-printing square ("Square-noview",
+// "Square-hidden" and "Square-noprint").
+PageSpec markupPage();
+std::vector<std::string> markupKinds();
+std::vector<Box> markupCells();
+// The bytes of a PDF whose cross-reference table points every object 7 bytes
+// off, so that readers must rebuild it.
+QByteArray shiftXrefOffsets(const QByteArray& pdf);
+// A PDF with the pages whose cross-reference offsets are wrong.
+bool writeBrokenXrefPdf(const QString& path, const std::vector<PageSpec>& pages);
 // Same pages, encrypted with a user password.
 bool writeEncryptedPdf(const QString& path, const std::vector<PageSpec>& pages,
                        const std::string& userPassword);
@@ -54,6 +91,19 @@ struct Placement
     std::array<double, 6> m;
 };
 std::vector<Placement> placements(const QString& file, int page);
+
+// Every stroke of a page's own content (forms not entered): its straight
+// lines in page space, the line width in page units and the stroke colour's
+// operands, as in force when it was painted (a page starts at width 1, grey 0).
+struct Stroke
+{
+    std::vector<std::array<double, 4>> lines; // x1 y1 x2 y2, rounded to 0.01
+    double width = 1;
+    std::vector<double> colour{0};
+};
+std::vector<Stroke> strokes(const QString& file, int page);
+// The origin in page space of every text shown on a page (Tj, TJ, ' and ").
+std::vector<std::array<double, 2>> textOrigins(const QString& file, int page);
 
 // Number of indirect objects of a file that are form XObjects.
 int formXObjectCount(const QString& file);

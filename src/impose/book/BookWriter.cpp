@@ -1,6 +1,7 @@
 #include "impose/book/BookWriter.h"
 
 #include "impose/sheet/DisplayedSize.h"
+#include "impose/sheet/PdfIntake.h"
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
 #include "app/Module1_text.h"
@@ -134,8 +135,9 @@ bool planBook(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHook& capt
         return refuse(err);
 
     const QString inName = QFileInfo(o.pdf_in).fileName();
-    if (pdf.OpenImportFile(o.pdf_in, 0, QString()) < 0)
-        return refuse("Unable to open " + inName + " as a PDF file.");
+    pdf.TakeNotes(); // notes of earlier work are not this run's
+    if (const int handle = pdf.OpenImportFile(o.pdf_in, 0, QString()); handle < 0)
+        return refuse("Unable to open " + inName + ": " + impose::unopenedReason(handle));
     const int n = pdf.GetInPageCount();
     if (n <= 0)
         return refuse("The file " + inName + " has no pages to impose.");
@@ -226,6 +228,7 @@ BookRun write_pdf_hor(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHo
     if (!written)
         return refuse("Unable to write " + outName + ".");
     run.ok = true;
+    run.warnings = pdf.TakeNotes();
     return run;
 }
 

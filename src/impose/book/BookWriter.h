@@ -81,6 +81,7 @@ struct BookRun
     std::vector<int> p_p;   // slot -> input page, 0 blank (element 0 is 0)
     std::vector<double> p_w, p_h, p_r; // per slot: size and input rotation
     QStringList ipage;      // one "left,right" per sheet side
+    QStringList warnings;   // what the engine noted (a repaired file, annotations not drawn)
 };
 
 // Caption of the run button while the writer works ("Checking page sizes.",

@@ -27,6 +27,7 @@ struct Line
 
 void strokeLines(PdfEngine& pdf, const QString& colour, const std::vector<Line>& lines)
 {
+    pdf.SaveGraphicState();
     pdf.SetStrokeColor(cmyk(colour));
     pdf.SetLineWidth(0.5);
     for (const Line& l : lines) {
@@ -34,6 +35,7 @@ void strokeLines(PdfEngine& pdf, const QString& colour, const std::vector<Line>&
         pdf.LineTo(l.x2, l.y2);
     }
     pdf.StrokePath();
+    pdf.RestoreGraphicState();
 }
 
 // Ten short lines one millimetre outside the spread, at the trim lines and the spine.
@@ -81,12 +83,14 @@ namespace {
 // ("None" leaves the page's stroke colour, black on a new page).
 void drawMarker(PdfEngine& pdf, const CentrePinOptions& o, const Line& l)
 {
+    pdf.SaveGraphicState();
     pdf.SetLineWidth(points(o.sm_width));
     if (o.scut_color.compare("None", Qt::CaseInsensitive) != 0)
         pdf.SetStrokeColor(cmyk(o.scut_color));
     pdf.MoveTo(l.x1, l.y1);
     pdf.LineTo(l.x2, l.y2);
     pdf.StrokePath();
+    pdf.RestoreGraphicState();
 }
 
 // The slug line: the description, the section and the side in the section,
@@ -94,11 +98,13 @@ void drawMarker(PdfEngine& pdf, const CentrePinOptions& o, const Line& l)
 void writeSlug(PdfEngine& pdf, const CentrePinOptions& o, const QString& description,
                const SheetSide& side, double x, double y)
 {
+    pdf.SaveGraphicState();
     pdf.SetFont(Module1::default_font, 1280, 7, true, 39);
     pdf.SetFillColor(cmyk(o.cut_color));
     const QString line = description + "     Section : " + QString::number(side.section + 1)
         + "   Sheet : " + QString::number(side.side + 1);
     pdf.WriteText(x, y, line);
+    pdf.RestoreGraphicState();
 }
 
 // Ten short strokes o outside a vertical spread, on the trim lines and the spine.

@@ -132,6 +132,7 @@ BookRun write_pdf_ver(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHo
         return run;
     }
     run.ok = true;
+    run.warnings = pdf.TakeNotes();
     return run;
 }
 

@@ -140,11 +140,16 @@ void CentrePin::do_action()
             lastWritten = pdf_out;
             lastDetails = sec_details;
         }
+        if (!r.warnings.isEmpty())
+            ui::dialogs().message(r.warnings.join('\n'));
 
-        if (interactive) {
-            setRunCaption("Impose Pages");
+        // A written book ends with the bar hidden; an interactive run resets it anyway.
+        if (r.ok || interactive) {
             progress->setValue(0);
             progress->setVisible(false);
+        }
+        if (interactive) {
+            setRunCaption("Impose Pages");
         } else if (r.ok) {
             Module1::files[i] = pdf_out;
         }

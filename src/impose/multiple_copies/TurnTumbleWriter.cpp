@@ -15,6 +15,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <climits>
+
 #include <cmath>
 #include <optional>
 #include <set>
@@ -40,6 +43,7 @@ public:
 
     UpsResult go()
     {
+        e.TakeNotes(); // notes of earlier work are not this run's
         res.pdf_out = ups_output(in);
         if (!removeOldOutput() || !openInput() || !measurePages())
             return res;
@@ -53,18 +57,24 @@ public:
         }
         progress(QStringLiteral("Laying out pages."));
         const long long sheets = sheet_count(int(rotation.size()), L.grid.cellsPerSheet());
+        // The bar counts the sheets from 0 to the last index.
+        const int last = int(std::min<long long>(sheets - 1, INT_MAX));
+        if (hooks.page)
+            hooks.page(0, last);
         for (long long s = 0; s < sheets; ++s) {
             if (hooks.page)
-                hooks.page(int(s + 1), int(sheets));
+                hooks.page(int(std::min<long long>(s, INT_MAX)), last);
             sheet(s, sheets);
             ++res.sheets;
             yield();
         }
         progress(mode == PairMode::Turn ? QStringLiteral("Writing PDF.") : QStringLiteral("Writing PDF"));
         if (hooks.page)
-            hooks.page(0, 0);
+            hooks.page(0, -1);
         res.message = ups_close_output(e, res.pdf_out);
         res.imposed = res.message.isEmpty();
+        if (res.imposed)
+            res.warnings << e.TakeNotes();
         return res;
     }
 
@@ -89,6 +99,8 @@ private:
     bool measurePages()
     {
         progress(QStringLiteral("Reading page sizes."));
+        if (hooks.page)
+            hooks.page(0, pageCount);
         rotation.assign(size_t(pageCount), 0);
         for (int n = 1; n <= pageCount; ++n) {
             const impose::DisplayedSize s = impose::displayedSize(e, n);

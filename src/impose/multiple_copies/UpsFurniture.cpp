@@ -52,21 +52,28 @@ void draw_job_bar(PdfEngine& e, const UpsOptions& opt, double osx, double osy)
     if (opt.job_color_picker_text.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0)
         return;
     const double bar = mmPt(5);
+    e.SaveGraphicState();
     e.SetFillColor(colorArray(opt.job_color));
     e.Rectangle(osx - bar, 0, bar, osy, Filled);
+    e.RestoreGraphicState();
 }
 
 void draw_sheet_outline(PdfEngine& e, const UpsOptions& opt, double osx, double osy)
 {
     if (!opt.sheet_outline)
         return;
+    e.SaveGraphicState();
     e.SetStrokeColor(colorArray(opt.cut_mark_color));
     e.Rectangle(0, 0, osx, osy, Outlined);
+    e.RestoreGraphicState();
 }
 
 void draw_sheet_divisions(PdfEngine& e, const UpsOptions& opt, double osx, double osy, int columns,
                           int rows)
 {
+    if (columns <= 1 && rows <= 1)
+        return;
+    e.SaveGraphicState();
     e.SetStrokeColor(colorArray(opt.cut_mark_color));
     for (int k = 1; k < columns; ++k) {
         e.MoveTo(k * osx / columns, 0);
@@ -78,6 +85,7 @@ void draw_sheet_divisions(PdfEngine& e, const UpsOptions& opt, double osx, doubl
         e.LineTo(osx, k * osy / rows);
         e.StrokePath();
     }
+    e.RestoreGraphicState();
 }
 
 void draw_side_registration(PdfEngine& e, const UpsOptions& opt, double gridLeft, double gridRight,
@@ -114,8 +122,8 @@ void draw_job_description(PdfEngine& e, const QString& text, double size, int lo
 {
     if (text.isEmpty())
         return;
-    e.SetFont(Module1::default_font, FontStyle, size, true, CodePage);
     e.SaveGraphicState();
+    e.SetFont(Module1::default_font, FontStyle, size, true, CodePage);
     if (location == 0) {
         e.TranslateCoords(grid.right + mmPt(5), grid.bottom + mmPt(5));
         e.RotateCoords(90, 0, 0);
@@ -147,6 +155,7 @@ void draw_plate_marks(PdfEngine& e, const QString& text, double size, double osx
 {
     if (text.isEmpty() && !style.withoutText)
         return;
+    e.SaveGraphicState();
     const double letterSize = style.letterSize > 0 ? style.letterSize : size;
     e.SetFont(Module1::default_font, FontStyle, letterSize, true, CodePage);
     const double side = mmPt(10), y = style.patchBottom;
@@ -162,11 +171,12 @@ void draw_plate_marks(PdfEngine& e, const QString& text, double size, double osx
         if (i < 3)
             x += side;
     }
-    if (text.isEmpty())
-        return;
-    e.SetFont(Module1::default_font, FontStyle, size, true, CodePage);
-    e.SetFillColor(colorArray(style.textColor));
-    e.WriteText((osx - e.GetTextWidth(text)) / 2, style.textBaseline, text);
+    if (!text.isEmpty()) {
+        e.SetFont(Module1::default_font, FontStyle, size, true, CodePage);
+        e.SetFillColor(colorArray(style.textColor));
+        e.WriteText((osx - e.GetTextWidth(text)) / 2, style.textBaseline, text);
+    }
+    e.RestoreGraphicState();
 }
 
 void draw_ups_cut_marks(PdfEngine& e, const UpsOptions& opt, const UpsCells& c, CellBlock block,

@@ -2,6 +2,7 @@
 // Module1::files (impose::do_ups_run), with the run button, file field and
 // progress bar showing where it is.
 #include "impose/multiple_copies/UpsWindow.h"
+#include "impose/sheet/RunButton.h"
 
 #include "app/Module1.h"
 #include "app/Module1_yield.h"
@@ -30,17 +31,7 @@ void UpsWindow::do_action()
         action_button->setText(caption);
         action_button->repaint();
     };
-    w.progress = [this](int page, int count) {
-        if (count <= 0) {
-            progress->setValue(0);
-            progress->hide();
-            return;
-        }
-        progress->setMaximum(count);
-        progress->setValue(page);
-        progress->show();
-        progress->repaint();
-    };
+    w.progress = [this](int value, int maximum) { run_button::showProgress(progress, value, maximum); };
     w.resetButton = [this] {
         action_button->setText(QStringLiteral("Impose Pages"));
         ui::clearDragFeedback(action_button);

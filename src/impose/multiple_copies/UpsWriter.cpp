@@ -1,5 +1,7 @@
 #include "impose/multiple_copies/UpsWriter.h"
 
+#include "impose/sheet/PdfIntake.h"
+
 #include "impose/sheet/DisplayedSize.h"
 #include "app/Module1.h"
 #include "app/Module1_draw.h"
@@ -45,6 +47,7 @@ public:
 
     UpsResult go()
     {
+        e.TakeNotes(); // notes of earlier work are not this run's
         res.pdf_out = ups_output(in);
         if (!removeOldOutput() || !openAndSurvey())
             return res;
@@ -52,6 +55,8 @@ public:
         frame = ups_frame(opt, last.w, last.h);
         progress(QStringLiteral("Laying out pages."));
         const int n = int(pages.size());
+        if (hooks.page)
+            hooks.page(0, n);
         for (int i = 1; i <= n; ++i) {
             if (hooks.page)
                 hooks.page(i, n);
@@ -77,13 +82,14 @@ public:
         }
         progress(QStringLiteral("Writing PDF"));
         if (hooks.page)
-            hooks.page(0, 0);
+            hooks.page(0, -1);
         const QString unwritten = ups_close_output(e, res.pdf_out);
         if (!unwritten.isEmpty()) {
             res.message = unwritten;
             return res;
         }
         res.imposed = true;
+        res.warnings << e.TakeNotes();
         return res;
     }
 
@@ -299,14 +305,8 @@ QString ups_remove_old_output(const QString& pdfOut)
 
 QString ups_unreadable_text(const QString& pdfIn, int code)
 {
-    QString why;
-    switch (code) {
-    case PdfError::Password: why = QStringLiteral("it is protected by a password."); break;
-    case PdfError::Damaged: why = QStringLiteral("it is damaged or not a PDF file."); break;
-    case 0: why = QStringLiteral("it has no pages."); break;
-    default: why = QStringLiteral("it cannot be read."); break;
-    }
-    return QStringLiteral("Unable to impose ") + fileName(pdfIn) + QStringLiteral(": ") + why;
+    return QStringLiteral("Unable to impose ") + fileName(pdfIn) + QStringLiteral(": ") +
+           unopenedReason(code);
 }
 
 void ups_discard_output(PdfEngine& engine, const QString& pdfOut)

@@ -45,8 +45,8 @@ struct UpsHooks
 {
     // Stage captions: "Reading page sizes.", "Laying out pages.", "Writing PDF".
     std::function<void(const QString&)> progress;
-    // The page being laid out (from 1) of `count`; (0, 0) when the bar is hidden.
-    std::function<void(int page, int count)> page;
+    // The progress bar at `value` of `maximum`; a negative maximum hides it.
+    std::function<void(int value, int maximum)> page;
     // Lets the program's other work run once (after every copy and every row).
     std::function<void()> yield;
 };

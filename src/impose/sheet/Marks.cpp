@@ -32,14 +32,7 @@ int count(const QString& text)
     return static_cast<int>(std::trunc(num::val(text)));
 }
 
-// Switches to device CMYK and hands back the space to restore.
-int enterCmyk(PdfEngine& e)
-{
-    const int previous = e.GetColorSpace();
-    if (previous != DeviceCmyk)
-        e.SetColorSpace(DeviceCmyk);
-    return previous;
-}
+void draw_opa_marks(PdfEngine& e, const RegistrationMarkSpec& s);
 
 } // namespace
 
@@ -79,7 +72,8 @@ void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int 
         c.foldV = count(s.fold_v);
         parsed = true;
     }
-    const int previous = enterCmyk(e);
+    e.SaveGraphicState();
+    e.SetColorSpace(DeviceCmyk);
     e.SetStrokeColor(c.stroke);
 
     const double t = s.ext_bleed ? 0 : s.bl;
@@ -99,7 +93,6 @@ void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int 
         return p;
     };
 
-    e.SaveGraphicState();
     e.TranslateCoords(x, y);
     bool drawn = false;
     auto vertical = [&](double x0, double x1) { // marks at heights along a side
@@ -142,15 +135,14 @@ void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int 
     if (drawn)
         e.StrokePath();
     e.RestoreGraphicState();
-    e.SetColorSpace(previous);
 }
 
 void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font, const QString& color,
                    bool blackLabels)
 {
-    const int previous = enterCmyk(e);
-    e.SetStrokeColor(colorArray(color));
     e.SaveGraphicState();
+    e.SetColorSpace(DeviceCmyk);
+    e.SetStrokeColor(colorArray(color));
     e.SetLineWidth(0.25);
     e.TranslateCoords(mmPt(4), mmPt(30) + pbm);
     e.SetFont(font, 1280, 5, true, 39);
@@ -192,7 +184,6 @@ void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font, co
         e.TranslateCoords(osx, 0);
     }
     e.RestoreGraphicState();
-    e.SetColorSpace(previous);
 }
 
 void draw_side_registration_marks(PdfEngine& e, double offset, double gridLeft, double gridRight,
@@ -200,6 +191,8 @@ void draw_side_registration_marks(PdfEngine& e, double offset, double gridLeft, 
 {
     const double r = mmPt(3) / 2, arm = r + mmPt(1);
     const double xL = gridLeft - offset, xR = gridRight + offset;
+    e.SaveGraphicState();
+    e.SetColorSpace(DeviceCmyk);
     e.SetStrokeColor(colorArray(QStringLiteral("1 1 1 1")));
     e.SetLineWidth(0.25);
     e.DrawCircle(xL, y, r, 4);
@@ -213,9 +206,20 @@ void draw_side_registration_marks(PdfEngine& e, double offset, double gridLeft, 
     e.MoveTo(xR, y - arm);
     e.LineTo(xR, y + arm);
     e.StrokePath();
+    e.RestoreGraphicState();
 }
 
 void draw_opa(PdfEngine& e, const RegistrationMarkSpec& s)
+{
+    e.SaveGraphicState();
+    e.SetColorSpace(DeviceCmyk);
+    draw_opa_marks(e, s);
+    e.RestoreGraphicState();
+}
+
+namespace {
+
+void draw_opa_marks(PdfEngine& e, const RegistrationMarkSpec& s)
 {
     // An automatic sheet is its own print area.
     const bool given = s.sheetW >= 0 && s.sheetH >= 0;
@@ -313,5 +317,7 @@ void draw_opa(PdfEngine& e, const RegistrationMarkSpec& s)
         cornerLines(false);
     }
 }
+
+} // namespace
 
 } // namespace impose

@@ -46,21 +46,21 @@ struct CutMarkSpec
 // Marks of the cell whose lower-left corner is (x, y), in column `column`
 // (1 = left) and row `row` (1 = bottom, or top with top_down). The marks form
 // one path stroked once in the cut-mark colour with the line width in force.
-// The colour space is set back afterwards; the stroke colour stays.
+// The graphics state is left as it was found.
 void draw_cut_marks(PdfEngine& e, const CutMarkSpec& s, double x, double y, int column, int row);
 
 // SIDE-LAY RULERS
 // Two rulers stroked in `color` (a colour text), 4 mm inside the left sheet
 // edge and 4 mm beyond the right one, 30 mm above `pbm`, labels in `font` at
 // 5 pt, in black with blackLabels, else in the fill colour in force.
-// The graphic state and colour space are restored; the stroke colour stays.
+// The graphics state is left as it was found.
 void draw_side_lay(PdfEngine& e, double osx, double pbm, const QString& font,
                    const QString& color = QStringLiteral("1 1 1 1"), bool blackLabels = false);
 
 // SIDE REGISTRATION MARKS
 // A 3 mm circle with a cross reaching 1 mm beyond it, in black (CMYK) at
 // 0.25 pt, at height y and `offset` points outside the grid's left and right
-// edges. The stroke colour and line width stay as set.
+// edges. The graphics state is left as it was found.
 void draw_side_registration_marks(PdfEngine& e, double offset, double gridLeft, double gridRight,
                                   double y);
 
@@ -100,8 +100,8 @@ RegistrationMarkSpec registration_marks_of(const Options& opt)
     return s;
 }
 
-// Draws every ticked kind in the order rectangle, circle, L, Toyo. The page is
-// expected in device CMYK; fill, stroke colour and line width stay as set.
+// Draws every ticked kind in the order rectangle, circle, L, Toyo, in device
+// CMYK. The graphics state is left as it was found.
 void draw_opa(PdfEngine& e, const RegistrationMarkSpec& s);
 
 // The ticked registration marks of a window's options on a sheet of

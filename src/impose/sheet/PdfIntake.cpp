@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/pdf/PdfTypes.h"
+
 namespace impose {
 
 QString pdfProblem(const QString& path)
@@ -18,6 +20,16 @@ QString pdfProblem(const QString& path)
     if (!f.read(1024).contains("%PDF-"))
         return shown + QStringLiteral(" is not a PDF file.");
     return {};
+}
+
+QString unopenedReason(int code)
+{
+    switch (code) {
+    case PdfError::Password: return QStringLiteral("it is protected by a password.");
+    case PdfError::Damaged: return QStringLiteral("it is damaged, empty or not a PDF file.");
+    case 0: return QStringLiteral("it has no pages.");
+    default: return QStringLiteral("it cannot be read.");
+    }
 }
 
 } // namespace impose

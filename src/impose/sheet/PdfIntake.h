@@ -11,4 +11,9 @@ namespace impose {
 // be opened and read, or one that does not begin with a PDF header.
 QString pdfProblem(const QString& path);
 
+// Why the engine did not give an input's pages, in the user's words: `code`
+// is the engine's negative result of opening it, or 0 when it opened without
+// pages ("it is protected by a password.", "it has no pages." ...).
+QString unopenedReason(int code);
+
 } // namespace impose

@@ -1,5 +1,7 @@
 #include "impose/sheet/RunButton.h"
 
+#include <algorithm>
+
 #include "impose/sheet/PdfIntake.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
@@ -10,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QStandardPaths>
 
 namespace run_button {
@@ -87,6 +90,20 @@ void moduleWindowClosed(const QString& name)
             break;
         }
     help::closeHelp(name);
+}
+
+void showProgress(QProgressBar* bar, int value, int maximum)
+{
+    if (maximum < 0) {
+        bar->setValue(0);
+        bar->hide();
+        return;
+    }
+    // A range of 0 to 0 would make the bar a busy indicator.
+    bar->setRange(0, std::max(maximum, 1));
+    bar->setValue(value);
+    bar->show();
+    bar->repaint();
 }
 
 } // namespace run_button

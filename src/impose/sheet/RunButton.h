@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QProgressBar;
 class QWidget;
 
 namespace run_button {
@@ -42,6 +43,10 @@ void drop(QWidget* runButton, const QStringList& paths, const std::function<bool
 // while the script waits, the run button reads "RESUME"; otherwise `run`
 // runs and the result is true (the step is done: the window closes).
 bool replayStep(QWidget* runButton, const std::function<void()>& run);
+
+// The progress bar inside the run button at `value` of `maximum`, shown and
+// redrawn at once; a negative maximum sets it to 0 and hides it.
+void showProgress(QProgressBar* bar, int value, int maximum);
 
 // A module window's closing: the first entry of its name leaves
 // Module1::openwindows and its help window is closed.

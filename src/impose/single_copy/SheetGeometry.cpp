@@ -90,58 +90,27 @@ QString fitIntoSheets(SingleCopyOptions& opt, int pageCount, int sides, SheetLay
     if (!(sheets >= 1))
         return QStringLiteral("Please enter the number of sheets (1 or more) to fit the pages on.");
     const double need = double(pageCount) / sides;
-    auto holds = [&](int cols, int rows) { return sheets * double(cols) * rows >= need; };
 
-    // One page per sheet is already enough: the scale that fills the print area.
-    if (holds(1, 1)) {
-        const double s = std::min(L.opx / L.pgw, L.opy / L.pgh);
-        if (!(s > 0))
-            return SheetTooSmall;
-        opt.scale_x = QString::number(toCount(std::floor(100 * s)));
-        opt.percent = true;
-        return {};
+    // Every grid is tried by its column count: with c columns the fewest rows
+    // that hold `need` cells on the sheets give the largest scale. From the
+    // count that holds them in one row on, more columns only shrink the pages,
+    // so the search is bounded by need.
+    const double perRow = std::ceil(need / sheets - 1e-9);
+    const long long maxCols = std::max(1LL, static_cast<long long>(std::min(perRow, 1e7)));
+    double best = 0;
+    for (long long c = 1; c <= maxCols; ++c) {
+        const double sx = (L.opx - double(c - 1) * L.ogx) / double(c) / L.pgw;
+        if (!(sx > 0))
+            break; // the gutters alone fill the print area
+        const double r = std::max(1.0, std::ceil(need / (sheets * double(c)) - 1e-9));
+        const double sy = (L.opy - (r - 1) * L.ogy) / r / L.pgh;
+        best = std::max(best, std::min(sx, sy));
     }
-
-    // Every pass adds a column (or a row); a grid holding `need` cells in one
-    // direction always ends a search, so the passes are bounded by it.
-    const long long maxPasses = static_cast<long long>(std::ceil(need)) + 1;
-    auto search = [&](bool columnsFirst, double& s) -> bool {
-        int cols = 1, rows = 1;
-        for (long long pass = 0; pass <= maxPasses; ++pass) {
-            if (holds(cols, rows))
-                return true;
-            if (columnsFirst) {
-                ++cols;
-                s = (L.opx - (cols - 1) * L.ogx) / cols / L.pgw;
-                const double d = s * L.pgh + L.ogy;
-                rows = s > 0 && d > 0 ? floorCount((L.opy + L.ogy) / d) : 0;
-            } else {
-                ++rows;
-                s = (L.opy - (rows - 1) * L.ogy) / rows / L.pgh;
-                const double d = s * L.pgw + L.ogx;
-                cols = s > 0 && d > 0 ? floorCount((L.opx + L.ogx) / d) : 0;
-            }
-            if (!(s > 0))
-                return false; // the gutters alone fill the print area
-        }
-        return false;
-    };
-
-    double s = 0;
-    const bool first = search(true, s);
-    if (first) {
-        opt.scale_x = QString::number(toCount(std::floor(100 * s)));
-        opt.percent = true;
-    }
-    double s2 = s;
-    const bool second = search(false, s2);
-    if (second && (!first || s2 > num::val(opt.scale_x) / 100)) {
-        opt.scale_x = QString::number(toCount(std::floor(100 * s2)));
-        opt.percent = true;
-    }
-    if (!first && !second)
+    if (!(best > 0))
         return QStringLiteral("The pages cannot be fitted on ") + opt.no_pg.trimmed() +
                QStringLiteral(" sheets.");
+    opt.scale_x = QString::number(toCount(std::floor(100 * best)));
+    opt.percent = true;
     if (!(num::val(opt.scale_x) > 0))
         return SheetTooSmall;
     return {};

@@ -50,14 +50,19 @@ void sheetSetUp(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L
 
     const double bar = mmPt(5);
     if (!isTicked(opt.job_color_picker_text, "None")) {
+        e.SaveGraphicState();
         e.SetFillColor(colorArray(opt.job_color));
         e.Rectangle(L.osx - bar, 0, bar, L.osy, 3);
+        e.RestoreGraphicState();
     }
     if (opt.sheet_outline) {
+        e.SaveGraphicState();
         e.SetStrokeColor(colorArray(opt.cut_mark_color));
         e.Rectangle(0, 0, L.osx, L.osy, 4);
+        e.RestoreGraphicState();
     }
     if (opt.sheet_centre) {
+        e.SaveGraphicState();
         e.SetStrokeColor(colorArray(opt.cut_mark_color));
         for (int i = 1; i < L.ocol; ++i) {
             const double x = L.osx / L.ocol * i;
@@ -71,6 +76,7 @@ void sheetSetUp(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayout& L
             e.LineTo(L.osx, y);
             e.StrokePath();
         }
+        e.RestoreGraphicState();
     }
     if (opt.r_mark) {
         const double left = L.blockLeft(back);
@@ -93,9 +99,10 @@ void jobDescription(PdfEngine& e, const SingleCopyOptions& opt, const SheetLayou
         return;
     const QString text = fill_description(opt.job_desc, values, true);
     const double s = num::val(opt.job_desc_size);
-    e.SetFont(Module1::default_font, FontStyle, s, true, CodePage);
     e.SaveGraphicState();
-    const double d = e.GetDescent();
+    e.SetFont(Module1::default_font, FontStyle, s, true, CodePage);
+    // The line's formula takes the descent as negative; the engine gives a depth.
+    const double d = -e.GetDescent();
     const double R = L.blockLeft(back) + L.blockWidth(), B = L.pbm;
     if (opt.job_location == 0) {
         e.TranslateCoords(R + L.blo + L.bll + s - d, B + L.blo + L.bll + s - d);
@@ -222,6 +229,7 @@ void plateDescription(PdfEngine& e, const SingleCopyOptions& opt, const SheetLay
     if (opt.plate_desc.isEmpty())
         return;
     const QString text = fill_description(opt.plate_desc, values, false);
+    e.SaveGraphicState();
     e.SetFont(Module1::default_font, FontStyle, 36, true, CodePage);
     double x = L.osx / 2 - mmPt(20);
     const double y = -mmPt(5), size = mmPt(10);
@@ -240,6 +248,7 @@ void plateDescription(PdfEngine& e, const SingleCopyOptions& opt, const SheetLay
     e.SetFont(Module1::default_font, FontStyle, s, true, CodePage);
     e.SetFillColor(colorArray(QStringLiteral("0 0 0 1")));
     e.WriteText((L.osx - e.GetTextWidth(text)) / 2, y - 1.2 * s, text);
+    e.RestoreGraphicState();
 }
 
 } // namespace

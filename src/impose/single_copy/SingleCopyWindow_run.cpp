@@ -2,6 +2,7 @@
 #include "impose/single_copy/SingleCopyWindow.h"
 
 #include "app/Module1.h"
+#include "impose/sheet/RunButton.h"
 #include "impose/single_copy/SingleCopyRun.h"
 #include "impose/single_copy/SingleCopyWriter.h"
 #include "platform/ui/DialogService.h"
@@ -32,6 +33,7 @@ void SingleCopyWindow::do_action()
         action_button->setText(caption);
         action_button->repaint();
     };
+    hooks.bar = [this](int value, int maximum) { run_button::showProgress(progress, value, maximum); };
     int imposed = 0;
     for (int i = 0; i < Module1::files.size(); ++i) {
         pdf_in = Module1::files[i];

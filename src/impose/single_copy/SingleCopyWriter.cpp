@@ -1,6 +1,7 @@
 #include "impose/single_copy/SingleCopyWriter.h"
 
 #include "impose/sheet/DisplayedSize.h"
+#include "impose/sheet/PdfIntake.h"
 #include "app/Module1.h"
 #include "app/Module1_folders.h"
 #include "app/Module1_questions.h"
@@ -30,13 +31,7 @@ QString fileName(const QString& path)
 // Why the engine could not open an input, in the user's words.
 QString openFailure(const QString& path, int code)
 {
-    QString why;
-    switch (code) {
-    case PdfError::Password: why = QStringLiteral("it is protected by a password."); break;
-    case PdfError::Damaged: why = QStringLiteral("it is damaged, empty or not a PDF file."); break;
-    default: why = QStringLiteral("it cannot be read."); break;
-    }
-    return QStringLiteral("Unable to open ") + fileName(path) + QStringLiteral(": ") + why;
+    return QStringLiteral("Unable to open ") + fileName(path) + QStringLiteral(": ") + unopenedReason(code);
 }
 
 class Run
@@ -49,6 +44,7 @@ public:
 
     SingleCopyResult go()
     {
+        e.TakeNotes(); // notes of earlier work are not this run's
         if (!chooseOutput())
             return res;
         if (!openAndMeasure())
@@ -62,6 +58,8 @@ public:
         if (!order(L, sides, backs))
             return res;
         writeSides(L, sides, backs);
+        if (res.imposed)
+            res.warnings << e.TakeNotes();
         return res;
     }
 
@@ -70,6 +68,11 @@ private:
     {
         if (hooks.progress)
             hooks.progress(caption);
+    }
+    void bar(int value, int maximum)
+    {
+        if (hooks.bar)
+            hooks.bar(value, maximum);
     }
     bool ask(const QString& q) { return hooks.ask ? hooks.ask(q) : Module1::confirm(q); }
 
@@ -136,6 +139,7 @@ private:
             return false;
         }
         progress(QStringLiteral("Reading page sizes."));
+        bar(0, count);
         pages.clear();
         pages.reserve(count);
         for (int i = 1; i <= count; ++i) {
@@ -205,6 +209,7 @@ private:
         progress(QStringLiteral("Laying out pages."));
         res.file_count = 1;
         const int T = int(sides.size());
+        bar(0, T);
         const int F = stackFileCount(T, opt.pages_per_stack);
         DescriptionValues values;
         values.sideCount = T;
@@ -222,6 +227,7 @@ private:
         };
         int sheet = 0;
         for (int k = 1; k <= T; ++k) {
+            bar(k, T);
             side.cells = &sides[k - 1];
             side.side = k;
             side.back = backs[size_t(k - 1)]; // a stack file starts with a front
@@ -251,6 +257,7 @@ private:
         if (!closeOutput())
             return;
         e.FreePDF();
+        bar(0, -1);
         res.imposed = true;
     }
 

@@ -46,6 +46,9 @@ struct SingleCopyHooks
 {
     // Progress captions ("Reading page sizes.", "Laying out pages.", ...).
     std::function<void(const QString&)> progress;
+    // The progress bar at `value` of `maximum` (page sizes read, then sheet
+    // sides written); a negative maximum hides it.
+    std::function<void(int value, int maximum)> bar;
     // Yes/no questions; unset: Module1::confirm.
     std::function<bool(const QString&)> ask;
 };

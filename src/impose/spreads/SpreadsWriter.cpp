@@ -2,6 +2,7 @@
 
 #include "impose/sheet/DisplayedSize.h"
 #include "impose/sheet/EngineScope.h"
+#include "impose/sheet/PdfIntake.h"
 #include "impose/spreads/SpreadsOrder.h"
 #include "app/Module1.h"
 #include "app/Module1_draw.h"
@@ -44,8 +45,9 @@ SpreadsResult split_spreads(const SpreadsOptions& o, PdfEngine& pdf, const Sprea
 
     r.pdf_out = perfectPath(o.pdf_in);
     const QString inName = QFileInfo(o.pdf_in).fileName();
-    if (pdf.OpenImportFile(o.pdf_in, 0, QString()) < 0)
-        return refuse(QStringLiteral("Unable to open ") + inName + QStringLiteral(" as a PDF file."));
+    if (const int handle = pdf.OpenImportFile(o.pdf_in, 0, QString()); handle < 0)
+        return refuse(QStringLiteral("Unable to open ") + inName + QStringLiteral(": ") +
+                      impose::unopenedReason(handle));
     const int n = pdf.GetInPageCount();
     if (n <= 0)
         return refuse(QStringLiteral("The file ") + inName + QStringLiteral(" has no pages."));

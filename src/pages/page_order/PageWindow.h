@@ -88,16 +88,16 @@ namespace page_order {
 
 struct PageHooks;
 
-// Splitting into several files (option 6), plugged in at start-up. While it
-// is missing the option says it is not available yet.
+// Splitting into several files (option 6); split_into_files unless replaced
+// (tests). Cleared, the option says it is not available.
 using FileSplitter = std::function<bool(PageWindow& window, const PageOptions& opt,
                                         PdfEngine& engine, const QString& pdfIn,
                                         const PageHooks& hooks)>;
 void set_file_splitter(FileSplitter splitter);
 const FileSplitter& file_splitter();
 
-// Applying a replayed step's item line to the window, plugged in at start-up.
-// While it is missing a replayed step keeps the window's defaults and says so.
+// Applying a replayed step's item line to the window; apply_page_step unless
+// replaced. Cleared, a replayed step keeps the window's defaults and says so.
 using StepReader = std::function<void(PageWindow& window, const QString& line)>;
 void set_step_reader(StepReader reader);
 const StepReader& step_reader();

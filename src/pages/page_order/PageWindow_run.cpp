@@ -7,7 +7,9 @@
 #include "app/Module1_questions.h"
 #include "impose/sheet/RunButton.h"
 #include "pages/page_order/PageOrder.h"
+#include "pages/page_order/PageStep.h"
 #include "pages/page_order/PageWriter.h"
+#include "pages/page_order/SplitFiles.h"
 #include "pages/shared/PagesRun.h"
 #include "pages/shared/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
@@ -29,12 +31,15 @@ namespace page_order {
 namespace {
 FileSplitter& splitterSlot()
 {
-    static FileSplitter s;
+    static FileSplitter s = [](PageWindow&, const PageOptions& opt, PdfEngine& engine,
+                               const QString& pdfIn, const PageHooks& hooks) {
+        return split_into_files(opt.ex_pages, engine, pdfIn, hooks);
+    };
     return s;
 }
 StepReader& readerSlot()
 {
-    static StepReader r;
+    static StepReader r = apply_page_step;
     return r;
 }
 

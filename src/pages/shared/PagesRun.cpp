@@ -30,6 +30,8 @@ RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
         call(w.showFile, QFileInfo(in).fileName());
         const DocOutcome r = each(i, in);
         engine.CloseImportFile();
+        if (r.stop)
+            return out;
         if (r.ok) {
             ++out.succeeded;
             if (!r.out.isEmpty()) {

@@ -29,6 +29,7 @@ struct DocOutcome
 {
     bool ok = false;
     QString out;
+    bool stop = false; // the run ends here, as at an empty entry
 };
 
 struct RunOutcome
@@ -38,14 +39,16 @@ struct RunOutcome
     QString lastOut;        // output of the last document that wrote one
 };
 
-// For each entry of Module1::files in order: an empty entry ends the run at
-// once (no closing steps); else its name is shown, `each` runs, the engine's
-// import is closed, and while a script is recorded or replayed a successful
-// document's output takes its place in Module1::files (a failed one keeps its
-// input). Interactive runs reset the run button after every document.
-// Afterwards: the report, the file field is cleared (interactive), the window closed after
-// a resumed replay (Module1::wait cleared), the step recorded ("n"), and the
-// last output opened when Module1::view_imposed is set and it exists.
+// For each entry of Module1::files in order: an empty entry, or a document
+// whose outcome says stop, ends the run at once (no closing steps); else its
+// name is shown, `each` runs, the engine's import is closed, and while a
+// script is recorded or replayed a successful document's output takes its
+// place in Module1::files (a failed one keeps its input). Interactive runs
+// reset the run button after every document.
+// Afterwards: the report, the file field is cleared (interactive), the window
+// closed after a resumed replay (Module1::wait cleared), the step recorded
+// ("n"), and the last output opened when Module1::view_imposed is set and it
+// exists.
 RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
                     const std::function<DocOutcome(int index, const QString& file)>& each);
 

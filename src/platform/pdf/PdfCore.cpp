@@ -186,6 +186,13 @@ void PdfEngine::Impl::fail(int code, const QString& text)
     lastError.text = text;
 }
 
+void PdfEngine::Impl::note(const QString& text)
+{
+    fail(0, text);
+    if (!notes.contains(text))
+        notes << text;
+}
+
 pdfcore::ImportFile* PdfEngine::Impl::current()
 {
     auto it = imports.find(currentImport);

@@ -1,6 +1,7 @@
 // Documents, pages, imports and templates.
 #include "PdfEngine.h"
 
+#include "PdfAnnotations_p.h"
 #include "PdfEngine_p.h"
 
 #include <qpdf/Pl_Concatenate.hh>
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 using namespace pdfcore;
 
@@ -254,6 +256,7 @@ PdfEngine::~PdfEngine()
     d->imports.clear();
 }
 PdfEngine::Error PdfEngine::LastError() const { return d->lastError; }
+QStringList PdfEngine::TakeNotes() { return std::exchange(d->notes, {}); }
 
 // ---------------------------------------------------------------- documents
 
@@ -488,16 +491,22 @@ int PdfEngine::OpenImportFile(const QString& file, int, const QString& pw)
     try {
         pdf->setSuppressWarnings(true);
         pdf->processFile(QFile::encodeName(file).constData(), pw.toUtf8().constData());
-        const size_t pages = pdf->getAllPages().size();
-        // A file that needed repair is refused: its pages cannot be trusted.
-        if (pdf->anyWarnings()) {
-            d->fail(PdfError::Damaged, QString("\"%1\" is damaged").arg(file));
+        // QPDF rebuilds a damaged cross-reference table as it opens; the file
+        // is taken when its page tree can still be read and gives pages.
+        size_t pages = 0;
+        bool readable = true;
+        try {
+            pages = pdf->getAllPages().size();
+        } catch (std::exception&) {
+            readable = false;
+        }
+        const bool repaired = pdf->anyWarnings();
+        if (!readable || (repaired && pages == 0)) {
+            d->fail(PdfError::Damaged, QString("\"%1\" is damaged: its pages cannot be read").arg(file));
             return PdfError::Damaged;
         }
-        if (pages == 0) {
-            d->fail(PdfError::Damaged, QString("\"%1\" has no pages").arg(file));
-            return PdfError::Damaged;
-        }
+        if (repaired)
+            d->note(QString("\"%1\" was damaged and has been repaired").arg(file));
     } catch (QPDFExc& e) {
         if (e.getErrorCode() == qpdf_e_password) {
             d->fail(PdfError::Password, QString("\"%1\" needs a password").arg(file));
@@ -511,7 +520,7 @@ int PdfEngine::OpenImportFile(const QString& file, int, const QString& pw)
     }
     const int h = d->nextImportHandle++;
     auto [it, added] = d->sourceIds.emplace(identity, int(d->sourceIds.size()));
-    d->imports[h] = ImportFile{pdf, file, identity, it->second};
+    d->imports[h] = ImportFile{pdf, file, identity, it->second, {}, {}};
     d->currentImport = h;
     return h;
 }
@@ -616,6 +625,21 @@ bool PdfEngine::SetUseGlobalImpFiles(bool on)
     return true;
 }
 
+// Makes the missing annotation appearances of import page p (once per
+// opening) and notes the printable annotations that still cannot be drawn.
+static void prepareAppearances(PdfEngine::Impl& d, ImportFile& imp, QPDFObjectHandle page, int p)
+{
+    if (!page.getKey("/Annots").isArray() || !imp.pagesWithAppearances.insert(page.getObjGen()).second)
+        return;
+    QPDFPageObjectHelper ph(page);
+    QStringList kinds = makeAppearances(*imp.pdf, ph, imp.form);
+    kinds.removeDuplicates();
+    if (!kinds.isEmpty())
+        d.note(QString("Page %1 of \"%2\": %3 annotation cannot be drawn")
+                   .arg(p)
+                   .arg(QFileInfo(imp.path).fileName(), kinds.join(", ")));
+}
+
 static void keepSource(OutDoc& doc, const std::shared_ptr<QPDF>& pdf)
 {
     for (auto& s : doc.sources)
@@ -641,6 +665,7 @@ int PdfEngine::ImportPage(int p)
             return it->second;
 
         QPDF& out = *doc.pdf;
+        prepareAppearances(*d, *imp, src, p);
         QPDFPageObjectHelper ph(src);
         const PdfRect box = visibleBoxOf(ph);
         const int rot = rotationOf(ph);
@@ -666,7 +691,7 @@ int PdfEngine::ImportPage(int p)
         for (auto& annot : ph.getAnnotations()) {
             const std::string name = "/TvAnnot" + std::to_string(++n);
             std::string ops = annot.getPageContentForAppearance(name, rot, an_print,
-                                                                an_invisible | an_hidden);
+                                                                forbiddenPrintFlags(annot));
             if (ops.empty())
                 continue;
             appearances.emplace_back(name, annot.getAppearanceStream("/N"));
@@ -808,6 +833,37 @@ double PdfEngine::GetTemplHeight(int t) const
     return tp ? tp->storedH : 0;
 }
 
+// Operators bringing the graphics state back to a page's initial state, so a
+// placed page draws as it does alone whatever the sheet set before. Device
+// independent parameters only; the font has no initial value to return to.
+static QByteArray initialStateOps(PdfEngine::Impl& d)
+{
+    QByteArray ops = "0 g 0 G 1 w 0 J 0 j 10 M [] 0 d 0 Tc 0 Tw 100 Tz 0 TL 0 Ts 0 Tr "
+                     "/RelativeColorimetric ri 1 i\n";
+    // Transparency, blend and overprint come from ExtGStates: reset them when
+    // the page has used any.
+    auto* p = d.page();
+    auto used = p->resources.getKey("/ExtGState");
+    if (!used.isDictionary() || used.getKeys().empty())
+        return ops;
+    OutDoc& doc = *d.doc;
+    const std::string key = "initial state";
+    int h;
+    if (auto it = doc.extGStateByKey.find(key); it != doc.extGStateByKey.end()) {
+        h = it->second;
+    } else {
+        auto gs = QPDFObjectHandle::parse("<< /Type /ExtGState /CA 1 /ca 1 /BM /Normal /SMask /None "
+                                          "/AIS false /TK true /OP false /op false /OPM 0 >>");
+        doc.extGStates.push_back(doc.pdf->makeIndirectObject(gs));
+        h = int(doc.extGStates.size()) - 1;
+        doc.extGStateByKey[key] = h;
+    }
+    ops += '/';
+    ops += d.addResource("/ExtGState", doc.extGStates[size_t(h)]).c_str();
+    ops += " gs\n";
+    return ops;
+}
+
 bool PdfEngine::PlaceTemplateEx(int t, double x, double y, double w, double h)
 {
     auto* tp = templateOf(*d, t);
@@ -836,6 +892,7 @@ bool PdfEngine::PlaceTemplateEx(int t, double x, double y, double w, double h)
     const std::string name = d->addResource("/XObject", tp->xobj);
     QByteArray ops = "q\n";
     putCm(ops, full.then(*inv));
+    ops += initialStateOps(*d);
     ops += '/';
     ops += name.c_str();
     ops += " Do\nQ\n";
@@ -849,6 +906,7 @@ static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, doub
     if (!src.isInitialized())
         return d.lastError.code;
     auto* imp = d.current();
+    prepareAppearances(d, *imp, src, p);
     QPDF& out = *d.doc->pdf;
     auto const& pages = out.getAllPages();
     const int count = int(pages.size());

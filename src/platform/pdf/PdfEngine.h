@@ -39,6 +39,10 @@ public:
         QString text;
     };
     Error LastError() const;
+    // Notes on things done differently from the file's own word (a damaged
+    // file repaired, an annotation that could not be drawn), recorded since
+    // the last call; each also becomes LastError() with code 0.
+    QStringList TakeNotes();
 
     // DOCUMENTS AND PAGES
     // With a file, CloseFile writes it there atomically; without one the
@@ -64,13 +68,17 @@ public:
     bool FreePDF();
 
     // IMPORT AND TEMPLATES
+    // A damaged file whose pages can still be read opens with a note; a file
+    // without pages opens with GetInPageCount() 0.
     int OpenImportFile(const QString& file, int pwType = 0, const QString& pw = QString());
     bool ReOpenImportFile(int handle);
     bool CloseImportFile();
     bool CloseImportFileEx(int handle);
     int GetInPageCount() const;
     // A template (form XObject) of import page p as displayed: rotation applied,
-    // cut to its visible box. The same page gives the same template per document.
+    // cut to its visible box, its printable annotations drawn (appearances
+    // made where missing; a note for those that cannot be drawn). The same page
+    // gives the same template per document.
     int ImportPage(int p);
     // A template of t's page turned as /Rotate `angle` would turn it from the
     // page's stored orientation. The flag is ignored.
@@ -79,7 +87,8 @@ public:
     double GetTemplWidth(int t) const;
     double GetTemplHeight(int t) const;
     // Lower-left corner at (x, y), scaled to w x h; 0 x 0 natural size; one side 0
-    // proportional; negative mirrors about (x, y).
+    // proportional; negative mirrors about (x, y). The page draws from the
+    // initial graphics state, whatever is in force where it is placed.
     bool PlaceTemplateEx(int t, double x, double y, double w, double h);
     // Appends a copy of import page p as the last output page.
     int ImportPDFPage(int p, double sx = 1.0, double sy = 1.0);

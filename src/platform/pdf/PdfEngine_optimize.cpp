@@ -1,6 +1,8 @@
 // Flattening annotations and forms, and optimising the written file.
 #include "PdfEngine.h"
 
+#include "PdfAnnotations_p.h"
+#include "PdfEngine_p.h"
 #include "PdfMedia_p.h"
 
 #include <qpdf/Constants.h>
@@ -10,6 +12,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -60,7 +63,7 @@ void flattenPage(QPDF& pdf, QPDFPageObjectHelper page, const std::function<bool(
             resources.replaceKey("/XObject", xobjects);
         }
         const std::string name = resources.getUniqueResourceName("/TvFlat", next);
-        const std::string drawn = a.getPageContentForAppearance(name, rotate, an_print, an_invisible | an_hidden);
+        const std::string drawn = a.getPageContentForAppearance(name, rotate, an_print, pdfcore::forbiddenPrintFlags(a));
         if (drawn.empty())
             continue;
         xobjects.replaceKey(name, ap);
@@ -99,8 +102,16 @@ bool flattenAll(PdfEngine::Impl& d, const char* what, const std::function<bool(Q
     try {
         if (before)
             before(*pdf);
-        for (auto& page : QPDFPageDocumentHelper(*pdf).getAllPages())
+        int n = 0;
+        std::shared_ptr<QPDFAcroFormDocumentHelper> form;
+        for (auto& page : QPDFPageDocumentHelper(*pdf).getAllPages()) {
+            ++n;
+            QStringList kinds = pdfcore::makeAppearances(*pdf, page, form);
+            kinds.removeDuplicates();
+            if (!kinds.isEmpty())
+                d.note(QStringLiteral("Page %1: %2 annotation cannot be drawn").arg(n).arg(kinds.join(", ")));
             flattenPage(*pdf, page, pick);
+        }
         if (after)
             after(*pdf);
     } catch (const std::exception& e) {
@@ -119,30 +130,15 @@ QString percentDoubled(QString path) { return path.replace(QLatin1Char('%'), QSt
 bool PdfEngine::FlattenAnnots(int)
 {
     return flattenAll(*d, "Flattening annotations", [](QPDFAnnotationObjectHelper& a) {
-        const int flags = a.getFlags();
-        return !isWidget(a) && (flags & an_print) && !(flags & (an_invisible | an_hidden));
+        return !isWidget(a) && pdfcore::printsOnPaper(a);
     });
 }
 
 bool PdfEngine::FlattenForm()
 {
     return flattenAll(
-        *d, "Flattening the form", isWidget,
-        [](QPDF& pdf) {
-            // Widgets without an appearance get one from their field's value.
-            QPDFAcroFormDocumentHelper form(pdf);
-            if (!form.hasAcroForm())
-                return;
-            form.generateAppearancesIfNeeded();
-            for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages())
-                for (auto& w : form.getWidgetAnnotationsForPage(page)) {
-                    if (w.getAppearanceStream("/N").isStream())
-                        continue;
-                    QPDFFormFieldObjectHelper field = form.getFieldForAnnotation(w);
-                    if (!field.isNull())
-                        field.generateAppearance(w);
-                }
-        },
+        // The widgets' missing appearances are made page by page as for every annotation.
+        *d, "Flattening the form", isWidget, {},
         [](QPDF& pdf) { pdf.getRoot().removeKey("/AcroForm"); });
 }
 
@@ -206,8 +202,9 @@ bool PdfEngine::Optimize(uint32_t flags, const OptimizeParams& params)
             // Lossless clean-up: object streams and recompressed streams.
             try {
                 QPDF pdf;
-                pdf.processFile(in.toLocal8Bit().constData());
-                QPDFWriter w(pdf, out.toLocal8Bit().constData());
+                pdf.processFile(QFile::encodeName(in).constData());
+                const QByteArray target = QFile::encodeName(out); // the writer keeps the pointer
+                QPDFWriter w(pdf, target.constData());
                 w.setObjectStreamMode(qpdf_o_generate);
                 w.setStreamDataMode(qpdf_s_compress);
                 w.setRecompressFlate(true);

@@ -21,6 +21,7 @@
 #include "PdfEngine.h"
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <QByteArray>
@@ -198,6 +199,8 @@ struct ImportFile
     QString path;
     QString identity; // path, inode, size and modification time
     int sourceId = 0; // same for every opening of the same file
+    std::set<QPDFObjGen> pagesWithAppearances; // missing appearances made
+    std::shared_ptr<QPDFAcroFormDocumentHelper> form; // read on first need
 };
 
 } // namespace pdfcore
@@ -210,6 +213,8 @@ struct PdfEngine::Impl
 {
     PdfEngine::Error lastError;
     void fail(int code, const QString& text);
+    QStringList notes;
+    void note(const QString& text); // a LastError() with code 0, kept for TakeNotes()
 
     // Output document, if any.
     std::optional<pdfcore::OutDoc> doc;

@@ -459,7 +459,7 @@ TEST_F(BookWindow, RunCountsAndHandsOnOnlyWrittenOutputs)
     CentrePin* w = centre_pin();
     Module1::files = {good1, bad, good2};
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("Unable to open broken.pdf as a PDF file.");
+    dialogs.expectMessage("Unable to open broken.pdf: it is damaged, empty or not a PDF file.");
     dialogs.expectMessage("2 files imposed.");
     w->do_action();
     EXPECT_EQ(Module1::files,
@@ -553,6 +553,23 @@ TEST_F(BookWindow, ReplayWaitsForDocumentsOrResume)
     w->script_button->click();
     EXPECT_EQ(Module1::files, QStringList{book::outputPath(in)});
     EXPECT_EQ(ui::existingWindow("centre_pin"), nullptr);
+}
+
+TEST_F(BookWindow, AWrittenBookLeavesTheProgressBarHiddenInEveryRunMode)
+{
+    CentrePin* w = centre_pin();
+    for (const char* mode : {"", "r"}) {
+        ScriptedDialogs dialogs;
+        Module1::run_mode = mode;
+        Module1::files = {book(4)};
+        if (Module1::run_mode.isEmpty())
+            dialogs.expectMessage("Imposed file book_imposed.pdf created.");
+        w->progress->setValue(40);
+        w->progress->show();
+        w->do_action();
+        EXPECT_TRUE(w->progress->isHidden()) << mode;
+        EXPECT_EQ(w->progress->value(), 0) << mode;
+    }
 }
 
 TEST_F(BookWindow, ClosingLeavesOpenListAndClosesHelp)

@@ -286,9 +286,13 @@ TEST_F(BookTest, RefusedDocumentsWriteNothing)
         return o;
     };
     const QString twenty = book(20, 420, 595, "twenty.pdf");
+    ASSERT_TRUE(pdffix::writeEncryptedPdf(m_dir + "/locked.pdf", std::vector<pdffix::PageSpec>(4), "secret"));
+    ASSERT_TRUE(pdffix::writePdf(m_dir + "/none.pdf", {}));
     const std::vector<Case> cases = {
-        {"not a PDF", m_dir + "/junk.pdf", {}, "Unable to open junk.pdf as a PDF file."},
-        {"missing", m_dir + "/gone.pdf", {}, "Unable to open gone.pdf as a PDF file."},
+        {"password", m_dir + "/locked.pdf", {}, "Unable to open locked.pdf: it is protected by a password."},
+        {"no pages", m_dir + "/none.pdf", {}, "The file none.pdf has no pages to impose."},
+        {"not a PDF", m_dir + "/junk.pdf", {}, "Unable to open junk.pdf: it is damaged, empty or not a PDF file."},
+        {"missing", m_dir + "/gone.pdf", {}, "Unable to open gone.pdf: it cannot be read."},
         {"section size 0", twenty, with([](CentrePinOptions& o) { o.sec_pages = "0"; }),
          "Pages per section should be more than 0."},
         {"odd size missing", twenty,

@@ -106,6 +106,7 @@ public:
     {
         impose::UpsHooks hooks;
         hooks.progress = [this](const QString& c) { captions << c; };
+        hooks.page = [this](int value, int maximum) { bars << QString("%1/%2").arg(value).arg(maximum); };
         auto r = impose::write_pairs(mode, opt, *engine, in, hooks);
         engine->CloseImportFile();
         return r;
@@ -115,6 +116,7 @@ public:
     UpsOptions opt;
     std::shared_ptr<PdfEngine> engine;
     QStringList captions;
+    QStringList bars; // the progress bar as "value/maximum"
 };
 
 } // namespace
@@ -232,7 +234,7 @@ TEST_F(TurnTumbleWriter, RefusedInputsLeaveNoOutput)
              f.write("%PDF-1.4\nthis is no PDF at all\n");
              return path;
          },
-         PairMode::Turn, "Unable to impose damaged.pdf: it is damaged or not a PDF file.", true},
+         PairMode::Turn, "Unable to impose damaged.pdf: it is damaged, empty or not a PDF file.", true},
         {"missing file", [](TurnTumbleWriter& t) { return t.dir + "/missing.pdf"; }, PairMode::Tumble,
          "Unable to impose missing.pdf: it cannot be read.", true},
     };
@@ -510,5 +512,21 @@ TEST_F(TurnTumbleWriter, PageSizesCompareWithinTheTolerance)
         if (!c.imposed) {
             EXPECT_EQ(r.message, "Pages 2 and 3 are of different sizes.");
         }
+    }
+}
+
+TEST_F(TurnTumbleWriter, ProgressBarShowsWhilePageSizesAreReadThenCountsSheetsFromZero)
+{
+    for (PairMode mode : {PairMode::Turn, PairMode::Tumble}) {
+        bars.clear();
+        const auto r = run(mode, input("bar.pdf", kit::samePages(40, 100, 150)));
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        ASSERT_GT(r.sheets, 1);
+        const int last = r.sheets - 1;
+        QStringList want{"0/40", QString("0/%1").arg(last)};
+        for (int s = 0; s <= last; ++s)
+            want << QString("%1/%2").arg(s).arg(last);
+        want << "0/-1";
+        EXPECT_EQ(bars, want);
     }
 }

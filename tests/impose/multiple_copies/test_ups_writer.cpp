@@ -57,6 +57,7 @@ protected:
     {
         impose::UpsHooks hooks;
         hooks.progress = [this](const QString& c) { captions << c; };
+        hooks.page = [this](int value, int maximum) { bars << QString("%1/%2").arg(value).arg(maximum); };
         auto r = impose::write_ups(opt, *engine, in, hooks);
         engine->CloseImportFile();
         return r;
@@ -85,6 +86,7 @@ protected:
     UpsOptions opt;
     std::shared_ptr<PdfEngine> engine;
     QStringList captions;
+    QStringList bars; // the progress bar as "value/maximum"
 };
 
 TEST_F(UpsWriterTest, RepeatsEveryPageOnItsOwnSheetWithOneFormPerPage)
@@ -356,6 +358,9 @@ TEST_F(UpsWriterTest, UnreadableInputIsNamedAndWritesNothing)
         EXPECT_TRUE(r.message.contains(QFileInfo(in).fileName())) << r.message.toStdString();
         EXPECT_FALSE(QFileInfo::exists(r.pdf_out));
     }
+    const auto none = run(input("none.pdf", {}));
+    EXPECT_TRUE(none.unreadable);
+    EXPECT_EQ(none.message, "Unable to impose none.pdf: it has no pages.");
 }
 
 // Dark pixel of a 144 dpi picture at page point (x, y) (y from the bottom).
@@ -405,6 +410,65 @@ TEST_F(UpsWriterTest, CutMarksStandAtTheCellCornersOfTheOuterEdges)
         for (const Point& p : points)
             EXPECT_EQ(inked(img, 400, p.x, p.y), inner ? p.inner : p.outer)
                 << "(" << p.x << ", " << p.y << ") inner " << inner;
+    }
+}
+
+TEST_F(UpsWriterTest, FilledFormsAndMarkupPrintInEveryCopy)
+{
+    // Each page once in a cell of its own size, the sheet its size.
+    opt.columns = opt.rows = "1";
+    opt.sh_wd = opt.prt_wd = "600";
+    opt.sh_ht = opt.prt_ht = "200";
+    const QString in = dir + "/filled.pdf";
+    ASSERT_TRUE(pdffix::writePdf(in, {pdffix::markupPage(), pdffix::formPage()}, pdffix::DocSpec{true}));
+    const auto r = run(in);
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    EXPECT_TRUE(r.warnings.isEmpty()) << r.warnings.join("\n").toStdString();
+    auto count = [](const QImage& img, const pdffix::Box& b, double dx, auto pick) {
+        int n = 0;
+        for (int y = int((200 - b[3]) * 2); y < int((200 - b[1]) * 2); ++y)
+            for (int x = int((b[0] + dx) * 2); x < int((b[2] + dx) * 2); ++x)
+                n += pick(img.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    auto red = [](QRgb p) { return qRed(p) > 180 && qGreen(p) < 120 && qBlue(p) < 120; };
+    auto blue = [](QRgb p) { return qBlue(p) > 120 && qRed(p) < 100 && qGreen(p) < 100; };
+    const QImage markup = pdffix::render(r.pdf_out, 1, 144), form = pdffix::render(r.pdf_out, 2, 144);
+    const auto kinds = pdffix::markupKinds();
+    const auto cells = pdffix::markupCells();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const bool printed = kinds[i] != "Square-hidden" && kinds[i] != "Square-noprint";
+        EXPECT_EQ(count(markup, cells[i], 0, red) > 40, printed) << kinds[i];
+    }
+    // The 300 pt form page stands centred: 150 pt in.
+    EXPECT_GT(count(form, pdffix::formBoxes()[0], 150, blue), 100);
+}
+
+TEST_F(UpsWriterTest, ProgressBarCountsThePagesFromOne)
+{
+    const auto r = run(input("bar.pdf", kit::samePages(3, 100, 100)));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    EXPECT_EQ(bars, (QStringList{"0/3", "1/3", "2/3", "3/3", "0/-1"}));
+}
+
+TEST_F(UpsWriterTest, CutMarksKeepTheirWeightAndColourWhateverElseIsTicked)
+{
+    // One 100 x 100 cell centred on 400 x 200: its lower-left corner at (150, 50).
+    opt.columns = opt.rows = "1";
+    opt.cut_marks = true;
+    opt.bleed = "0", opt.bleed_length = "20", opt.bleed_offset = "5";
+    opt.cut_mark_color = "0 1 0 0";
+    const QString in = input("marks.pdf", kit::samePages(1, 100, 100));
+    for (bool others : {false, true}) {
+        opt.r_mark = opt.side_lay = opt.sheet_outline = others;
+        opt.r_offset = "30";
+        opt.job_color_picker_text = others ? "Cyan" : "None", opt.job_color = "1 0 0 0";
+        const auto r = run(in);
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        const auto found = kit::strokesWith(r.pdf_out, 1, {150, 45, 150, 25});
+        ASSERT_EQ(found.size(), 1u) << others;
+        EXPECT_EQ(found[0].width, 1) << others;
+        EXPECT_EQ(found[0].colour, (std::vector<double>{0, 1, 0, 0})) << others;
     }
 }
 

@@ -364,4 +364,63 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1, 1, 0}}, "Too many pages on one sheet side"}),
     [](const ::testing::TestParamInfo<StopCase>& i) { return std::string(i.param.name); });
 
+
+// Fit into a number of sheets: the largest whole percentage at which every
+// page finds a cell, whatever the proportions of pages and print area.
+struct FitCase
+{
+    const char* name;
+    int pages;
+    double pageW, pageH, areaW, areaH;
+    const char* sheets;
+    bool duplex;
+    double gutter;
+    int percent;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
+class FitIntoSheets : public ::testing::TestWithParam<FitCase>
+{
+protected:
+    void SetUp() override { Module1::reset(); }
+    void TearDown() override { Module1::reset(); }
+};
+
+TEST_P(FitIntoSheets, FindsTheLargestScale)
+{
+    const FitCase& c = GetParam();
+    Module1::pref_unit = "pt";
+    Module1::size_tol = 0;
+    SingleCopyOptions o = base();
+    o.sh_wd = o.prt_wd = QString::number(c.areaW);
+    o.sh_ht = o.prt_ht = QString::number(c.areaH);
+    o.fit_page = true, o.no_pg = c.sheets, o.duplex = c.duplex;
+    o.xg = o.yg = QString::number(c.gutter);
+    std::vector<PageSlot> pages(size_t(c.pages), PageSlot{c.pageW, c.pageH, 0});
+    SheetLayout L;
+    const QString stop = layoutSheet(o, pages, L);
+    ASSERT_TRUE(stop.isEmpty()) << stop.toStdString();
+    EXPECT_TRUE(o.percent);
+    EXPECT_EQ(o.scale_x.toInt(), c.percent);
+    // The grid at that scale holds every page on the sheets; one per cent
+    // more does not.
+    const int sides = c.duplex ? 2 : 1;
+    EXPECT_GE(double(L.ocol) * L.orow * o.no_pg.toDouble() * sides, c.pages);
+    const double w = c.pageW * (c.percent + 1) / 100, h = c.pageH * (c.percent + 1) / 100;
+    const double more = std::floor((c.areaW + c.gutter) / (w + c.gutter)) * std::floor((c.areaH + c.gutter) / (h + c.gutter));
+    EXPECT_LT(more * o.no_pg.toDouble() * sides, c.pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitIntoSheets,
+    ::testing::Values(FitCase{"TallPagesOnAWideArea", 2, 100, 1600, 1000, 800, "1", false, 0, 50},
+                      FitCase{"TwoA4OnAFlatArea", 2, 595.28, 841.89, 2000, 500, "1", false, 0, 59},
+                      FitCase{"WidePagesOnATallArea", 3, 1600, 100, 800, 1000, "1", false, 0, 50},
+                      FitCase{"SixteenOnTwoSheets", 16, 400, 300, 1000, 800, "2", false, 0, 83},
+                      FitCase{"DuplexHalvesTheCells", 5, 400, 300, 1000, 800, "1", true, 0, 125},
+                      FitCase{"GuttersCount", 4, 200, 200, 1000, 500, "1", false, 100, 100},
+                      FitCase{"OnePagePerSheet", 3, 100, 100, 1000, 800, "4", false, 0, 800}),
+    [](const ::testing::TestParamInfo<FitCase>& i) { return std::string(i.param.name); });
+
 } // namespace

@@ -129,4 +129,74 @@ TEST_F(SheetSide, DescriptionsCarryTheSideText)
     EXPECT_FALSE(side2.isEmpty());
 }
 
+TEST_F(SheetSide, CutMarksKeepTheirWeightAndColourWhateverElseIsTicked)
+{
+    // One 200 x 100 page centred on 600 x 400: its lower-left corner at (200, 150).
+    opt.columns = "1", opt.rows = "1";
+    opt.cut_marks = true;
+    opt.bleed_length = "20", opt.bleed_offset = "5", opt.bleed = "0";
+    opt.cut_mark_color = "0 1 0 0";
+    const QString in = input("marks.pdf", kit::samePages(1, 200, 100));
+    const kit::Segment mark{200, 145, 200, 125};
+    for (bool others : {false, true}) {
+        opt.r_mark = opt.side_lay = opt.lmark = opt.sheet_outline = opt.top_strip = others;
+        opt.r_offset = "30", opt.w_margin = "2";
+        opt.job_color_picker_text = others ? "Cyan" : "None", opt.job_color = "1 0 0 0";
+        const auto r = run(in);
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        const auto found = kit::strokesWith(r.pdf_out, 1, mark);
+        ASSERT_EQ(found.size(), 1u) << others;
+        EXPECT_EQ(found[0].width, 1) << others;
+        EXPECT_EQ(found[0].colour, (std::vector<double>{0, 1, 0, 0})) << others;
+    }
+}
+
+TEST_F(SheetSide, PagesPrintAsAloneUnderTheJobBarAndRegistrationMarks)
+{
+    opt.columns = "1", opt.rows = "1";
+    opt.r_mark = true, opt.r_offset = "30";
+    opt.job_color_picker_text = "Cyan", opt.job_color = "1 0 0 0";
+    const auto r = run(input("latex.pdf", {pdffix::initialStatePage(200, 100)}));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    // The page's block fills (200, 150)-(300, 200) on the sheet; its line runs
+    // at y = 175 from x = 300 to 400, 1 pt (2 pixels) thick.
+    const QImage img = pdffix::render(r.pdf_out, 1, 144);
+    auto at = [&](double x, double y) { return img.pixel(int(x * 2), int((400 - y) * 2)); };
+    EXPECT_EQ(at(250, 175), qRgb(0, 0, 0));
+    int line = 0;
+    for (double y = 170; y < 180; y += 0.5)
+        line += qGray(at(380, y)) < 100 ? 1 : 0;
+    EXPECT_EQ(line, 2);
+    for (double x = 305; x < 400; x += 0.5)
+        for (double y = 205; y < 250; y += 0.5)
+            ASSERT_FALSE(qRed(at(x, y)) < 100 && qBlue(at(x, y)) > 150) << "cyan text at " << x << "," << y;
+}
+
+TEST_F(SheetSide, JobDescriptionStandsBeyondTheCutMarksByTheDescent)
+{
+    // Block (200, 150)-(400, 250); cut marks 5 + 20 out; 10 pt text.
+    opt.columns = "1", opt.rows = "1";
+    opt.cut_marks = true;
+    opt.bleed_length = "20", opt.bleed_offset = "5", opt.bleed = "0";
+    opt.job_desc = "Job";
+    PdfEngine e;
+    e.SetFont("Helvetica", 1280, 10, true, 39);
+    const double descent = e.GetDescent();
+    ASSERT_GT(descent, 1);
+    const QString in = input("job.pdf", kit::samePages(1, 200, 100));
+    for (int location : {0, 1}) {
+        opt.job_location = location;
+        const auto r = run(in);
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        const auto origins = pdffix::textOrigins(r.pdf_out, 1);
+        ASSERT_EQ(origins.size(), 1u);
+        if (location == 0) {
+            EXPECT_NEAR(origins[0][0], 435 + descent, 0.01);
+            EXPECT_NEAR(origins[0][1], 185 + descent, 0.01);
+        } else {
+            EXPECT_NEAR(origins[0][1], 115 - descent, 0.01);
+        }
+    }
+}
+
 } // namespace

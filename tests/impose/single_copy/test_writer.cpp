@@ -274,7 +274,7 @@ TEST_F(SingleCopyWriter, UnusableInputsAreNamedAndLeaveNoOutput)
         {"locked.pdf",
          [](const QString& p) { pdffix::writeEncryptedPdf(p, kit::samePages(2, 200, 100), "secret"); },
          "Unable to open locked.pdf: it is protected by a password."},
-        {"empty.pdf", [](const QString& p) { pdffix::writePdf(p, {}); }, "Unable to open empty.pdf: it is damaged, empty or not a PDF file."},
+        {"empty.pdf", [](const QString& p) { pdffix::writePdf(p, {}); }, "empty.pdf has no pages to impose."},
         {"missing.pdf", [](const QString&) {}, "Unable to open missing.pdf: it cannot be read."},
         {"flat.pdf",
          [](const QString& p) {
@@ -293,6 +293,46 @@ TEST_F(SingleCopyWriter, UnusableInputsAreNamedAndLeaveNoOutput)
         EXPECT_FALSE(QFileInfo::exists(r.pdf_out)) << b.name;
         EXPECT_TRUE(r.written.isEmpty());
     }
+}
+
+TEST_F(SingleCopyWriter, ProgressBarFollowsPageSizesThenSheetSides)
+{
+    fourUp();
+    const auto r = run(input("bar.pdf", kit::samePages(9, 200, 100)));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    ASSERT_EQ(r.sides, 3);
+    EXPECT_EQ(bars, (QStringList{"0/9", "0/3", "1/3", "2/3", "3/3", "0/-1"}));
+}
+
+TEST_F(SingleCopyWriter, RepairedInputImposesLikeItsSoundCopyWithAWarning)
+{
+    fourUp();
+    auto pages = kit::samePages(5, 200, 100);
+    pages[2] = pdffix::initialStatePage(200, 100);
+    const QString sound = input("sound.pdf", pages);
+    const QString broken = dir + "/broken.pdf";
+    ASSERT_TRUE(pdffix::writeBrokenXrefPdf(broken, pages));
+    const auto a = run(sound);
+    ASSERT_TRUE(a.imposed) << a.message.toStdString();
+    EXPECT_TRUE(a.warnings.isEmpty());
+    const auto b = run(broken);
+    ASSERT_TRUE(b.imposed) << b.message.toStdString();
+    ASSERT_EQ(b.warnings.size(), 1);
+    EXPECT_TRUE(b.warnings[0].contains("broken.pdf") && b.warnings[0].contains("repaired"));
+    ASSERT_EQ(pdffix::pageCount(b.pdf_out), 2);
+    for (int sheet = 1; sheet <= 2; ++sheet)
+        EXPECT_EQ(pdffix::meanDifference(pdffix::render(a.pdf_out, sheet, 36), pdffix::render(b.pdf_out, sheet, 36)), 0)
+            << sheet;
+}
+
+TEST_F(SingleCopyWriter, AnnotationsThatCannotBeDrawnAreWarnedByPage)
+{
+    fourUp();
+    auto pages = kit::samePages(3, 200, 100);
+    pages[1].annots = {"<< /Subtype /Stamp /Rect [10 10 90 60] /F 4 >>"};
+    const auto r = run(input("stamped.pdf", pages));
+    ASSERT_TRUE(r.imposed) << r.message.toStdString();
+    EXPECT_EQ(r.warnings, QStringList{"Page 2 of \"stamped.pdf\": Stamp annotation cannot be drawn"});
 }
 
 TEST_F(SingleCopyWriter, OnePageOnAThousandSheetsSharesOneTemplate)

@@ -298,9 +298,8 @@ TEST_F(SpreadsWriterTest, UnreadableEmptyAndMixedSizeInputsAreRefused)
         const char* message;
     };
     const Case cases[] = {
-        {notPdf, "Unable to open notes.pdf as a PDF file."},
-        // The engine refuses a file without pages as damaged.
-        {empty, "Unable to open empty.pdf as a PDF file."},
+        {notPdf, "Unable to open notes.pdf: it is damaged, empty or not a PDF file."},
+        {empty, "The file empty.pdf has no pages."},
         {mixed, "Cannot impose files with different page sizes. Use Resize module to make all "
                 "pages the same size."},
     };

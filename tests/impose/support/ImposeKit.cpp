@@ -1,5 +1,7 @@
 #include "ImposeKit.h"
 
+#include <algorithm>
+
 #include "TestEnv.h"
 #include "app/Module1.h"
 
@@ -166,6 +168,17 @@ std::vector<Segment> segments(const QString& file, int page)
     return c.found;
 }
 
+std::vector<pdffix::Stroke> strokesWith(const QString& file, int page, const Segment& line)
+{
+    const Segment back{line[2], line[3], line[0], line[1]};
+    std::vector<pdffix::Stroke> found;
+    for (const auto& s : pdffix::strokes(file, page))
+        if (std::find(s.lines.begin(), s.lines.end(), line) != s.lines.end()
+            || std::find(s.lines.begin(), s.lines.end(), back) != s.lines.end())
+            found.push_back(s);
+    return found;
+}
+
 QSizeF pageSize(const QString& file, int page)
 {
     const auto b = pdffix::pageBox(file, page, "/MediaBox");
@@ -251,6 +264,7 @@ impose::SingleCopyResult WriterTest::run(const QString& in)
         return answer;
     };
     hooks.progress = [this](const QString& c) { captions << c; };
+    hooks.bar = [this](int value, int maximum) { bars << QString("%1/%2").arg(value).arg(maximum); };
     auto r = impose::write_single_copy(opt, *engine, in, hooks);
     engine->CloseImportFile();
     return r;

@@ -40,6 +40,9 @@ std::vector<int> sourcePages(const QString& file, int page);
 using Segment = std::array<double, 4>;
 std::vector<Segment> segments(const QString& file, int page);
 
+// The strokes of a page that draw the line `line` (either way round).
+std::vector<pdffix::Stroke> strokesWith(const QString& file, int page, const Segment& line);
+
 // Page size (media box) of an output page; empty when it has none.
 QSizeF pageSize(const QString& file, int page);
 
@@ -69,6 +72,7 @@ protected:
     std::shared_ptr<PdfEngine> engine;
     QStringList questions;
     QStringList captions;
+    QStringList bars; // the progress bar as "value/maximum"
     bool answer = true;
 };
 

@@ -138,15 +138,6 @@ TEST_F(PageWindowTest, EachOptionReportsItsDocuments)
     drop(w->action_button, {a});
 }
 
-TEST_F(PageWindowTest, SplittingIntoFilesWaitsForItsWriter)
-{
-    PageWindow* w = open();
-    choose(w, 6);
-    ScriptedDialogs dialogs;
-    dialogs.expectMessage("Split into N Files is not available yet.");
-    drop(w->action_button, {numbered("a.pdf", 2)});
-}
-
 TEST_F(PageWindowTest, RecordedRunsHandOnOutputsAndWriteTheStep)
 {
     PageWindow* w = open();

@@ -10,6 +10,9 @@
 
 #include <vector>
 
+// Lists of texts in failure messages.
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(" | ").toStdString(); }
+
 class PagesTest : public FormTest
 {
 protected:

@@ -288,35 +288,18 @@ TEST(EngineImports, BrokenInputsGiveNegativeCodesAndLaterCallsAreHarmless)
         f.write(data);
         return p;
     };
-    QByteArray flipped = bytes;
-    const qsizetype xref = flipped.lastIndexOf("xref");
-    ASSERT_GT(xref, 0);
-    for (qsizetype i = xref; i < std::min(flipped.size(), xref + 60); ++i)
-        if (flipped[i] >= '0' && flipped[i] <= '9')
-            flipped[i] = char('0' + (flipped[i] - '0' + 3) % 10);
-    QByteArray badOffsets = bytes;
-    const qsizetype start = badOffsets.lastIndexOf("startxref");
-    badOffsets.replace(start + 10, 3, "999");
-
-    // A PDF whose page tree is empty.
-    QByteArray zero = "%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n"
-                      "2 0 obj <</Type/Pages/Kids[]/Count 0>> endobj\n";
-    const qsizetype xrefAt = zero.size();
-    zero += "xref\n0 3\n0000000000 65535 f \n";
-    zero += QByteArray::number(9).rightJustified(10, '0') + " 00000 n \n";
-    zero += QByteArray::number(zero.indexOf("2 0 obj")).rightJustified(10, '0') + " 00000 n \n";
-    zero += "trailer <</Size 3/Root 1 0 R>>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
+    // A catalog without a page tree.
+    QByteArray noTree = bytes;
+    noTree.replace("/Pages", "/Pagez");
 
     const QString encrypted = dir + "/locked.pdf";
     ASSERT_TRUE(pdffix::writeEncryptedPdf(encrypted, pages, "user-secret"));
 
     const struct { const char* what; QString path; int code; } cases[] = {
         {"truncated", write("truncated.pdf", bytes.left(bytes.size() * 2 / 3)), PdfError::Damaged},
-        {"flipped xref", write("flipped.pdf", flipped), PdfError::Damaged},
-        {"bad startxref", write("offsets.pdf", badOffsets), PdfError::Damaged},
+        {"no page tree", write("notree.pdf", noTree), PdfError::Damaged},
         {"text file", write("notes.pdf", "just some text\nnot a pdf\n"), PdfError::Damaged},
         {"empty file", write("empty.pdf", ""), PdfError::Damaged},
-        {"zero pages", write("zero.pdf", zero), PdfError::Damaged},
         {"user password", encrypted, PdfError::Password},
         {"missing", dir + "/nothing-here.pdf", PdfError::Unreadable},
         {"folder", dir, PdfError::Unreadable},

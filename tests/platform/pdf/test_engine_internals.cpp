@@ -159,7 +159,8 @@ TEST(EngineInternals, WholeFileImportCarriesBookmarks)
         root.replaceKey("/Last", b);
         root.replaceKey("/Count", QPDFObjectHandle::newInteger(2));
         pdf.getRoot().replaceKey("/Outlines", root);
-        QPDFWriter w(pdf, QFile::encodeName(dir + "/" + name).constData());
+        const QByteArray file = QFile::encodeName(dir + "/" + name); // the writer keeps the pointer
+        QPDFWriter w(pdf, file.constData());
         w.write();
     }
     return dir + "/" + name;

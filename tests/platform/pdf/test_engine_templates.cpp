@@ -301,7 +301,8 @@ TEST(EngineTemplates, SharedResourcesOfOneSourceAreCopiedOnce)
                                                                 : "q 200 0 0 200 0 0 cm /Im0 Do Q"));
             pdf.addPage(pdf.makeIndirectObject(page), false);
         }
-        QPDFWriter w(pdf, QFile::encodeName(in).constData());
+        const QByteArray file = QFile::encodeName(in); // the writer keeps the pointer
+        QPDFWriter w(pdf, file.constData());
         w.write();
     }
     const QString out = dir + "/nup.pdf";
@@ -354,7 +355,8 @@ TEST(EngineTemplates, PrintableAnnotationsShowInTemplates)
         annots.appendItem(annotFor(0, 100));   // screen only
         page.replaceKey("/Annots", annots);
         pdf.addPage(pdf.makeIndirectObject(page), false);
-        QPDFWriter w(pdf, QFile::encodeName(in).constData());
+        const QByteArray file = QFile::encodeName(in); // the writer keeps the pointer
+        QPDFWriter w(pdf, file.constData());
         w.write();
     }
     const QString out = dir + "/out.pdf";

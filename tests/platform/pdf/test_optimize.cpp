@@ -36,7 +36,8 @@ QPDFObjectHandle page(QPDF& pdf, const char* content, const char* resources)
 
 void write(QPDF& pdf, const QString& path)
 {
-    QPDFWriter w(pdf, path.toLocal8Bit().constData());
+    const QByteArray file = path.toLocal8Bit(); // the writer keeps the pointer
+    QPDFWriter w(pdf, file.constData());
     w.write();
 }
 

@@ -1,0 +1,319 @@
+#include "pages/resize/ResizeWindow.h"
+
+#include "app/Module1.h"
+#include "app/Module1_units.h"
+#include "controls/HelpWindow.h"
+#include "controls/color_picker.h"
+#include "controls/measure.h"
+#include "controls/measure_n.h"
+#include "controls/page_list.h"
+#include "impose/sheet/HandlerWiring.h"
+#include "impose/sheet/RunButton.h"
+#include "pages/resize/ResizeLayout.h"
+#include "pages/shared/PageControls.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Values.h"
+#include "script/StepProtocol.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+ResizeWindow::ResizeWindow() : ui::Window(QStringLiteral("resize"))
+{
+    setFirePolicy(FirePolicy::Always);
+    setWindowTitle(QStringLiteral("Resize Pages"));
+    setFixedSize(900, 600);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    resize_layout::build(this);
+    auto c = [this]<class T>(T*& member, const char* name) {
+        member = ui::control<T>(this, QString::fromLatin1(name));
+    };
+#define TV_BIND(member) c(member, #member)
+    TV_BIND(help_button);
+    TV_BIND(copyright_label);
+    TV_BIND(script_button);
+    TV_BIND(Canvas1);
+    TV_BIND(action_button);
+    TV_BIND(progress);
+    TV_BIND(pdf_file);
+    TV_BIND(label_top);
+    TV_BIND(label_bottom);
+    TV_BIND(label_left);
+    TV_BIND(label_right);
+    TV_BIND(topm);
+    TV_BIND(bottomm);
+    TV_BIND(leftm);
+    TV_BIND(rightm);
+    TV_BIND(Label13);
+    TV_BIND(Label15);
+    TV_BIND(set_size_label);
+    TV_BIND(set_size);
+    TV_BIND(anchor_box);
+    TV_BIND(mixed_alignments);
+    TV_BIND(as_bleed_pdf);
+    TV_BIND(as_bleed_jpeg);
+    TV_BIND(common);
+    TV_BIND(crop_page);
+    TV_BIND(rotate_page);
+    TV_BIND(font_size);
+    TV_BIND(desc);
+    TV_BIND(cut_mark_length);
+    TV_BIND(fill_label);
+    TV_BIND(fill_color_picker);
+    TV_BIND(fill_col);
+    TV_BIND(pg_no);
+    TV_BIND(pg_label);
+#undef TV_BIND
+    sides = page_controls::controlSet<QRadioButton>(this, "sides");
+    anchor = page_controls::controlSet<QRadioButton>(this, "anchor");
+    action_button->setFocusPolicy(Qt::NoFocus);
+    Timer1 = script::makeTimer1(this, script_button);
+    connectHandlers();
+}
+
+void ResizeWindow::connectHandlers()
+{
+    using W = ResizeWindow;
+    auto onRadio = [this](const ui::ControlSet<QRadioButton>& set, void (W::*h)(int)) {
+        for (const auto& [i, b] : set)
+            connect(b, &QAbstractButton::toggled, this, [this, h, i = i](bool on) {
+                if (on)
+                    (this->*h)(i);
+            });
+    };
+    onRadio(sides, &W::sides_Action);
+    onRadio(anchor, &W::anchor_Action);
+    wiring::onText(this, static_cast<QLineEdit*>(pg_no), &W::pg_no_TextChange);
+    wiring::onText(this, font_size, &W::font_size_TextChange);
+    wiring::onTick(this, set_size, &W::set_size_Action);
+    wiring::onTick(this, as_bleed_pdf, &W::as_bleed_pdf_Action);
+    wiring::onTick(this, as_bleed_jpeg, &W::as_bleed_jpeg_Action);
+    wiring::onTick(this, crop_page, &W::crop_page_Action);
+    wiring::onTick(this, rotate_page, &W::rotate_page_Action);
+    wiring::onRow(this, fill_color_picker, &W::fill_color_picker_Change);
+    wiring::onPress(this, help_button, &W::help_button_Action);
+    wiring::onPress(this, action_button, &W::action_button_Action);
+    wiring::onPress(this, script_button, &W::script_button_Action);
+    for (measure_n* f : {topm, bottomm, leftm, rightm})
+        f->installEventFilter(this);
+    ui::installFileDrop(action_button,
+                        {[this](const QStringList& p) { action_button_DragEnter(p); },
+                         [this] { action_button_DragExit(); },
+                         [this](const QStringList& p) { action_button_DropObject(p); }});
+}
+
+bool ResizeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        for (measure_n* f : {topm, bottomm, leftm, rightm})
+            if (watched == f)
+                margin_KeyDown(f, static_cast<QKeyEvent*>(event)->key());
+    return ui::Window::eventFilter(watched, event);
+}
+
+// ---- Opening and closing
+
+void ResizeWindow::Event_Open()
+{
+    copyright_label->setText(Module1::copyright);
+    Module1::delimiter = QStringLiteral("</> \n\r");
+    action_button->setAcceptDrops(true);
+    ui::setChecked(sides(2), true);
+    topm->setFocus();
+    mixed_alignments->setVisible(false);
+    ui::setChecked(as_bleed_pdf, false);
+    ui::setChecked(as_bleed_jpeg, false);
+    ui::setChecked(set_size, false);
+    progress->setVisible(false);
+    Label13->setText(Module1::pref_unit);
+    Label15->setText(Module1::pref_unit);
+    fill_color_picker->set_color(QStringLiteral("White"));
+    const bool measured = !Module1::pdf_name.isEmpty();
+    crop_page->setVisible(measured);
+    rotate_page->setVisible(measured);
+    if (script::replaying())
+        load_script();
+    Timer1->start();
+}
+
+void ResizeWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
+
+void ResizeWindow::help_button_Action() { help::showHelp(name()); }
+
+// ---- Options
+
+void ResizeWindow::sides_Action(int index)
+{
+    pg_no->setVisible(false);
+    pg_label->setVisible(false);
+    switch (index) {
+    case 0:
+        ui::setText(pg_no, QStringLiteral("Odd"));
+        break;
+    case 1:
+        ui::setText(pg_no, QStringLiteral("Even"));
+        break;
+    case 2:
+        ui::setText(pg_no, QStringLiteral("All"));
+        break;
+    case 3:
+        ui::setText(pg_no, QStringLiteral("1"));
+        pg_no->setVisible(true);
+        pg_label->setVisible(true);
+        pg_no->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void ResizeWindow::pg_no_TextChange()
+{
+    const QString t = pg_no->text().toUpper();
+    if (t == QLatin1String("R") || t == QLatin1String("L"))
+        ui::setText(pg_no, QStringLiteral("Right,Left"));
+    else if (t == QLatin1String("B") || t == QLatin1String("T"))
+        ui::setText(pg_no, QStringLiteral("Bottom,Top"));
+}
+
+void ResizeWindow::margin_KeyDown(measure_n* field, int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    const QString text = field->text();
+    for (measure_n* f : {topm, bottomm, leftm, rightm})
+        if (f != field)
+            ui::setText(f, text);
+}
+
+void ResizeWindow::setMargins(const QString& text)
+{
+    for (measure_n* f : {topm, bottomm, leftm, rightm})
+        ui::setText(f, text);
+}
+
+void ResizeWindow::set_size_Action()
+{
+    ui::setChecked(mixed_alignments, false);
+    mixed_alignments->setVisible(false);
+    const bool on = set_size->isChecked();
+    if (on) {
+        for (QCheckBox* b : {crop_page, as_bleed_pdf, as_bleed_jpeg, rotate_page})
+            ui::setChecked(b, false);
+        for (QWidget* w : std::initializer_list<QWidget*>{label_top, topm, label_bottom, bottomm})
+            w->setVisible(false);
+        label_left->setText(QStringLiteral("Width"));
+        label_right->setText(QStringLiteral("Height"));
+        anchor_box->setVisible(true);
+        for (const auto& [i, b] : anchor) {
+            b->setVisible(true);
+            if (i == 4)
+                ui::setChecked(b, true);
+        }
+        ui::setText(leftm, QString());
+        ui::setText(rightm, QString());
+        leftm->setFocus();
+        ui::setChecked(sides(2), true);
+        if (!Module1::pdf_name.isEmpty()) {
+            ui::setChecked(mixed_alignments, false);
+            mixed_alignments->setVisible(true);
+        }
+        set_size_label->setVisible(true);
+        return;
+    }
+    label_top->setVisible(true);
+    topm->setVisible(true);
+    ui::setText(topm, QString());
+    label_bottom->setVisible(true);
+    bottomm->setVisible(true);
+    ui::setText(bottomm, QString());
+    label_left->setText(QStringLiteral("Left"));
+    label_right->setText(QStringLiteral("Right"));
+    ui::setText(leftm, QString());
+    ui::setText(rightm, QString());
+    anchor_box->setVisible(false);
+    for (const auto& [i, b] : anchor)
+        b->setVisible(false);
+    topm->setFocus();
+    ui::setChecked(sides(2), true);
+    set_size_label->setVisible(false);
+}
+
+void ResizeWindow::anchor_Action(int index) { anchor_index = index; }
+
+void ResizeWindow::enterBleed()
+{
+    for (QCheckBox* b : {set_size, crop_page, rotate_page})
+        ui::setChecked(b, false);
+    setMargins(Module1::convert_units(QStringLiteral("2mm")));
+    fill_label->setVisible(false);
+    fill_color_picker->setVisible(false);
+}
+
+void ResizeWindow::leaveBleed()
+{
+    setMargins(QString());
+    fill_label->setVisible(true);
+    fill_color_picker->setVisible(true);
+    fill_color_picker->set_color(QStringLiteral("White"));
+}
+
+void ResizeWindow::as_bleed_pdf_Action()
+{
+    if (as_bleed_pdf->isChecked()) {
+        enterBleed();
+        ui::setChecked(as_bleed_jpeg, false);
+    } else if (!as_bleed_jpeg->isChecked()) {
+        leaveBleed();
+    }
+}
+
+void ResizeWindow::as_bleed_jpeg_Action()
+{
+    if (as_bleed_jpeg->isChecked()) {
+        enterBleed();
+        ui::setChecked(as_bleed_pdf, false);
+        ui::setChecked(common, false);
+        common->setVisible(true);
+        return;
+    }
+    common->setVisible(false);
+    if (!as_bleed_pdf->isChecked())
+        leaveBleed();
+}
+
+void ResizeWindow::codeMode(QCheckBox* box, QCheckBox* other, const QString& code)
+{
+    ui::setChecked(mixed_alignments, false);
+    mixed_alignments->setVisible(false);
+    const bool on = box->isChecked();
+    if (on)
+        for (QCheckBox* b : {set_size, as_bleed_pdf, as_bleed_jpeg, other})
+            ui::setChecked(b, false);
+    for (measure_n* f : {topm, rightm, bottomm, leftm})
+        ui::setText(f, on ? code : QString());
+}
+
+void ResizeWindow::crop_page_Action() { codeMode(crop_page, rotate_page, QStringLiteral("M")); }
+
+void ResizeWindow::rotate_page_Action() { codeMode(rotate_page, crop_page, QStringLiteral("R")); }
+
+void ResizeWindow::fill_color_picker_Change()
+{
+    ui::setText(fill_col, fill_color_picker->color_value(fill_color_picker->currentIndex()));
+}
+
+void ResizeWindow::font_size_TextChange()
+{
+    if (font_size->text().isEmpty())
+        ui::setText(desc, QString());
+}
