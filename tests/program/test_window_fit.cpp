@@ -248,6 +248,8 @@ struct Checker
                 const QString text = ui::caption(c);
                 if (!text.isEmpty() && (qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c)))
                     ownFont(c, text);
+                if (auto* b = qobject_cast<QAbstractButton*>(c); b && showsDoubledAmpersand(b->text()))
+                    fault(b, b->text(), "shows \"&&\" instead of \"&\"");
                 continue;
             }
             if (auto* l = qobject_cast<QLabel*>(c))
