@@ -1,8 +1,11 @@
 #include "pages/PagesWindows.h"
 
+#include "pages/duplicate/DuplicateWindow.h"
 #include "pages/join/JoinWindow.h"
 #include "pages/page_order/PageWindow.h"
 #include "pages/resize/ResizeWindow.h"
+#include "pages/rotate_flip/RotateWindow.h"
+#include "pages/scale/ScaleWindow.h"
 #include "pages/split/SplitWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -28,11 +31,33 @@ void registerPagesWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("scale"), [] {
+        auto* w = new ScaleWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("rotate"), [] {
+        auto* w = new RotateWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("duplicate"), [] {
+        auto* w = new DuplicateWindow;
+        w->Event_Open();
+        return w;
+    });
 }
 
 SplitWindow* split() { return ui::window<SplitWindow>(QStringLiteral("split")); }
 
 PageWindow* page() { return ui::window<PageWindow>(QStringLiteral("page")); }
 
+ScaleWindow* scale() { return ui::window<ScaleWindow>(QStringLiteral("scale")); }
+
+RotateWindow* rotate() { return ui::window<RotateWindow>(QStringLiteral("rotate")); }
+
+DuplicateWindow* duplicate() { return ui::window<DuplicateWindow>(QStringLiteral("duplicate")); }
+
 ResizeWindow* resize() { return ui::window<ResizeWindow>(QStringLiteral("resize")); }
+
 JoinWindow* join() { return ui::window<JoinWindow>(QStringLiteral("join")); }

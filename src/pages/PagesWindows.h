@@ -1,12 +1,15 @@
 // The page modules' windows, registered by name with the window registry.
 #pragma once
 
+class DuplicateWindow;
 class JoinWindow;
 class PageWindow;
 class ResizeWindow;
+class RotateWindow;
+class ScaleWindow;
 class SplitWindow;
 
-// Registers "split", "join", "page" and "resize"; call once at start-up.
+// Registers the page windows by name; call once at start-up.
 void registerPagesWindows();
 
 // The windows' single instances: the open one, or a new one built and opened
@@ -15,3 +18,6 @@ SplitWindow* split();
 PageWindow* page();
 ResizeWindow* resize();
 JoinWindow* join();
+ScaleWindow* scale();
+RotateWindow* rotate();
+DuplicateWindow* duplicate();

@@ -3,6 +3,7 @@
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
 #include "impose/ImposeWindows.h"
+#include "marks/MarksWindows.h"
 #include "pages/PagesWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
@@ -15,4 +16,5 @@ void registerProgramWindows()
     registerScriptWindows();
     registerImposeWindows();
     registerPagesWindows();
+    registerMarksWindows();
 }

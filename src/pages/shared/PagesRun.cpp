@@ -1,11 +1,19 @@
 #include "pages/shared/PagesRun.h"
 
+#include "pages/shared/PageOutput.h"
+
 #include "app/Module1.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 #include "script/StepProtocol.h"
 
+#include <QAbstractButton>
+#include <QDesktopServices>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QUrl>
+#include <QWidget>
 
 namespace pages {
 
@@ -56,6 +64,42 @@ RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
     if (Module1::view_imposed && !out.lastOut.isEmpty() && QFileInfo::exists(out.lastOut))
         call(w.openOutput, out.lastOut);
     return out;
+}
+
+RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runButton,
+                      QProgressBar* progress, const std::function<QString()>& resting)
+{
+    RunWindow w;
+    w.showFile = [pdfFile](const QString& name) {
+        pdfFile->setText(name);
+        pdfFile->repaint();
+    };
+    w.resetButton = [runButton, progress, resting] {
+        runButton->setText(resting());
+        runButton->repaint();
+        progress->setValue(0);
+        progress->setVisible(false);
+    };
+    w.closeWindow = [window] { window->close(); };
+    w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+    return w;
+}
+
+WriterHooks buttonHooks(QAbstractButton* runButton, QProgressBar* progress)
+{
+    WriterHooks h;
+    h.caption = [runButton](const QString& caption) {
+        runButton->setText(caption);
+        runButton->repaint();
+    };
+    if (progress)
+        h.progress = [progress](int page, int count) {
+            progress->setMaximum(count);
+            progress->setValue(page);
+            progress->setVisible(true);
+            progress->repaint();
+        };
+    return h;
 }
 
 bool engineReady()

@@ -7,6 +7,10 @@
 #include <functional>
 
 class PdfEngine;
+class QAbstractButton;
+class QLineEdit;
+class QProgressBar;
+class QWidget;
 
 namespace pages {
 
@@ -51,6 +55,18 @@ struct RunOutcome
 // exists.
 RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
                     const std::function<DocOutcome(int index, const QString& file)>& each);
+
+// The usual hooks of a page window: `pdfFile` shows the input's name, the run
+// button gets its resting caption back and the progress bar is hidden, the
+// window closes, the output opens in the desktop's viewer. `report` and
+// `writeScript` are left to the window.
+RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runButton,
+                      QProgressBar* progress, const std::function<QString()>& resting);
+
+struct WriterHooks;
+// Writer hooks that show the stage in the run button's caption and the page
+// in the progress bar (nullptr: no progress shown).
+WriterHooks buttonHooks(QAbstractButton* runButton, QProgressBar* progress);
 
 // True when Module1::pdfo exists; otherwise a message says it is missing.
 bool engineReady();

@@ -1,0 +1,340 @@
+#include "marks/shapes/ShapesWindow.h"
+
+#include "app/Module1.h"
+#include "app/Module1_questions.h"
+#include "app/Numbers.h"
+#include "controls/color_picker.h"
+#include "controls/measure.h"
+#include "controls/measure_n.h"
+#include "controls/page_list.h"
+#include "impose/sheet/RunButton.h"
+#include "marks/shapes/ShapesWriter.h"
+#include "marks/shared/GradientStopEditor.h"
+#include "platform/pdf/PdfEngine.h"
+#include "platform/ui/CellList.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Values.h"
+#include "script/StepProtocol.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+const QString kIdle = QStringLiteral("Add Lines, Boxes or Circles");
+
+QString buttons(const ui::ControlSet<QRadioButton>& set)
+{
+    QStringList v;
+    for (const auto& [i, b] : set)
+        v << Module1::one_zero(b->isChecked());
+    return v.join(QLatin1Char(','));
+}
+
+void applyButtons(const ui::ControlSet<QRadioButton>& set, const QString& value)
+{
+    if (value.isEmpty())
+        return;
+    const QStringList parts = value.split(QLatin1Char(','));
+    for (qsizetype n = 0; n < parts.size(); ++n)
+        if (QRadioButton* b = set.at(int(n)))
+            if (Module1::true_false(parts[n]))
+                ui::setChecked(b, true);
+}
+
+int rowOf(const QString& value) { return int(std::trunc(num::val(value))); }
+
+} // namespace
+
+shapes::ShapesOptions ShapesWindow::collectOptions() const
+{
+    shapes::ShapesOptions o;
+    o.lbc = lbc;
+    o.ali = ali;
+    o.p_x1 = p_x1->text();
+    o.p_y1 = p_y1->text();
+    o.p_x2 = p_x2->text();
+    o.p_y2 = p_y2->text();
+    o.p_a = p_a->text();
+    o.p_r = p_r->text();
+    o.p_t = p_t->text();
+    o.r_n = r_n->text();
+    o.r_x = r_x->text();
+    o.r_y = r_y->text();
+    o.fill_col = fill_col->text();
+    o.stroke_col = stroke_col->text();
+    o.fill_opacity = fill_opacity->text();
+    o.stroke_opacity = stroke_opacity->text();
+    o.dash = dash->isChecked();
+    o.dash_string = dash_string->text();
+    if (o.fill_col.compare(QLatin1String("gradient"), Qt::CaseInsensitive) == 0)
+        o.gradient = get_gradient();
+    o.ang_rad = ang_rad->text();
+    o.pages = pg_no->text();
+    o.unit = Module1::pref_unit;
+    return o;
+}
+
+void ShapesWindow::blank()
+{
+    ui::setChecked(line_box(0), true);
+    for (QLineEdit* f : {static_cast<QLineEdit*>(p_x1), static_cast<QLineEdit*>(p_y1),
+                         static_cast<QLineEdit*>(p_x2), static_cast<QLineEdit*>(p_y2), p_a,
+                         static_cast<QLineEdit*>(p_r)})
+        ui::setText(f, QString());
+    ui::setText(p_t, QStringLiteral("0.25"));
+    ui::setText(r_n, QStringLiteral("0"));
+    ui::setChecked(dash, false);
+    gradient_box->removeAllRows();
+    linear->setEnabled(false);
+    Radial->setEnabled(false);
+    ui::setText(ang_rad, QStringLiteral("0"));
+    ui::setIndex(ang_menu, 0);
+    ui::setChecked(odd_even(2), true);
+}
+
+void ShapesWindow::resetRunButton()
+{
+    action_button->setText(kIdle);
+    action_button->repaint();
+    run_button::showProgress(progress, 0, -1);
+}
+
+// ---- Intake
+
+void ShapesWindow::action_button_Action()
+{
+    run_button::press(true, QStringLiteral("Select PDF files to add shapes to"),
+                      [this] { do_action(); });
+}
+
+void ShapesWindow::action_button_DragEnter(const QStringList& paths)
+{
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
+}
+
+void ShapesWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
+
+void ShapesWindow::action_button_DropObject(const QStringList& paths)
+{
+    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
+}
+
+void ShapesWindow::script_button_Action()
+{
+    if (run_button::replayStep(action_button, [this] { do_action(); }))
+        close();
+}
+
+// ---- Run
+
+void ShapesWindow::do_action()
+{
+    if (!Module1::pdfo) {
+        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+        return;
+    }
+    PdfEngine& pdf = *Module1::pdfo;
+    const shapes::ShapesOptions opts = collectOptions();
+    if (const QString problem = shapes::colourProblem(opts); !problem.isEmpty()) {
+        ui::dialogs().message(problem);
+        return;
+    }
+    if (script::recording())
+        if (const QString problem = unrecordable(); !problem.isEmpty()) {
+            ui::dialogs().message(problem);
+            return;
+        }
+    const bool scripted = !Module1::run_mode.isEmpty();
+    int written = 0;
+    QString lastWritten;
+    for (qsizetype i = 0; i < Module1::files.size(); ++i) {
+        pdf_in = Module1::files[i];
+        pdf_file->clear();
+        if (pdf_in.isEmpty())
+            return;
+        pdf_file->setText(QFileInfo(pdf_in).fileName());
+        pdf_file->repaint();
+        action_button->setText(QStringLiteral("Reading PDF"));
+        action_button->repaint();
+        const shapes::Outcome r = shapes::writeDocument(pdf, pdf_in, opts);
+        pdf_out = r.out;
+        if (r.ok) {
+            ++written;
+            lastWritten = r.out;
+        } else {
+            ui::dialogs().message(r.problem);
+        }
+        // A failed document keeps its input: no stale output is handed on.
+        if (scripted) {
+            if (r.ok)
+                Module1::files[i] = r.out;
+        } else {
+            resetRunButton();
+        }
+        pdf.CloseImportFile();
+    }
+    if (!script::replaying() && written > 0)
+        ui::dialogs().message(written == 1
+                                  ? QFileInfo(lastWritten).fileName() + QStringLiteral(" file created.")
+                                  : QStringLiteral("Shapes added to ") + QString::number(written)
+                                        + QStringLiteral(" files."));
+    if (!scripted)
+        pdf_file->clear();
+    if (script::replaying() && Module1::wait) {
+        Module1::wait = false;
+        close();
+    }
+    if (script::recording()) {
+        write_script();
+        resetRunButton();
+        blank();
+    }
+    if (Module1::view_imposed && !lastWritten.isEmpty() && QFileInfo::exists(lastWritten))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(lastWritten));
+}
+
+// ---- Script step
+
+QString ShapesWindow::scriptLine() const { return script::joinParamLine(stepItems()); }
+
+QList<script::StepItem> ShapesWindow::stepItems() const
+{
+    QList<script::StepItem> items;
+    auto add = [&items](const char* key, const QString& value) {
+        items.append({QString::fromLatin1(key), value});
+    };
+    add("line_box", buttons(line_box));
+    add("anchor", QString::number(anchor->currentIndex()));
+    add("p_x1", p_x1->text());
+    add("p_y1", p_y1->text());
+    add("p_x2", p_x2->text());
+    add("p_y2", p_y2->text());
+    add("p_a", p_a->text());
+    add("p_r", p_r->text());
+    add("r_n", r_n->text());
+    add("r_x", r_x->text());
+    add("r_y", r_y->text());
+    add("stroke_color_picker", QString::number(stroke_color_picker->currentIndex()));
+    add("stroke_opacity", stroke_opacity->text());
+    add("fill_color_picker", QString::number(fill_color_picker->currentIndex()));
+    add("fill_opacity", fill_opacity->text());
+    add("stroke_col", stroke_col->text());
+    add("fill_col", fill_col->text());
+    add("p_t", p_t->text());
+    add("dash", Module1::one_zero(dash->isChecked()));
+    add("dash_string", dash_string->text());
+    add("linear", Module1::one_zero(linear->isChecked()));
+    add("radial", Module1::one_zero(Radial->isChecked()));
+    add("ang_menu", QString::number(ang_menu->currentIndex()));
+    add("ang_rad", ang_rad->text());
+    add("gradient_box", gradient::stopsText(gradientEditor->stops(), QLatin1Char('^')));
+    add("odd_even", buttons(odd_even));
+    // The pages typed for "Selected" go with the step, so a replay draws on them.
+    if (odd_even(3)->isChecked())
+        add("pg_no", pg_no->text());
+    return items;
+}
+
+QString ShapesWindow::unrecordable() const
+{
+    static const QString forbidden = QStringLiteral("|~$^\r\n");
+    const QList<script::StepItem> items = stepItems();
+    for (const script::StepItem& it : items) {
+        if (it.key == QLatin1String("gradient_box"))
+            continue;
+        for (QChar c : forbidden)
+            if (it.value.contains(c))
+                return QStringLiteral("The script cannot record the value \"") + it.value
+                       + QStringLiteral("\" of ") + it.key
+                       + QStringLiteral(": it holds one of the characters | ~ $ ^.");
+    }
+    for (const gradient::Stop& s : gradientEditor->stops())
+        for (const QString& cell : {s.colour, s.location})
+            for (QChar c : forbidden)
+                if (cell.contains(c))
+                    return QStringLiteral("The script cannot record the gradient stop \"")
+                           + cell + QStringLiteral("\": it holds one of the characters | ~ $ ^.");
+    return {};
+}
+
+void ShapesWindow::write_script() { script::writeStep(name(), stepItems()); }
+
+void ShapesWindow::load_script() { applyScriptLine(script::readStepLine()); }
+
+void ShapesWindow::applyScriptLine(const QString& line)
+{
+    for (const script::StepItem& it : script::splitParamLine(line)) {
+        const QString key = it.key.toLower();
+        const QString v = Module1::decode_desc(it.value);
+        QLineEdit* text = nullptr;
+        if (key == QLatin1String("line_box"))
+            applyButtons(line_box, v);
+        else if (key == QLatin1String("odd_even"))
+            applyButtons(odd_even, v);
+        else if (key == QLatin1String("anchor"))
+            ui::setIndex(anchor, rowOf(v));
+        else if (key == QLatin1String("stroke_color_picker"))
+            ui::setIndex(stroke_color_picker, rowOf(v));
+        else if (key == QLatin1String("fill_color_picker"))
+            ui::setIndex(fill_color_picker, rowOf(v));
+        else if (key == QLatin1String("ang_menu"))
+            ui::setIndex(ang_menu, rowOf(v));
+        else if (key == QLatin1String("dash"))
+            ui::setChecked(dash, Module1::true_false(v));
+        else if (key == QLatin1String("linear"))
+            ui::setChecked(linear, Module1::true_false(v));
+        else if (key == QLatin1String("radial"))
+            ui::setChecked(Radial, Module1::true_false(v));
+        else if (key == QLatin1String("gradient_box"))
+            gradientEditor->setStops(gradient::parseStops(v, QLatin1Char('^')));
+        else if (key == QLatin1String("p_x1"))
+            text = p_x1;
+        else if (key == QLatin1String("p_y1"))
+            text = p_y1;
+        else if (key == QLatin1String("p_x2"))
+            text = p_x2;
+        else if (key == QLatin1String("p_y2"))
+            text = p_y2;
+        else if (key == QLatin1String("p_a"))
+            text = p_a;
+        else if (key == QLatin1String("p_r"))
+            text = p_r;
+        else if (key == QLatin1String("r_n"))
+            text = r_n;
+        else if (key == QLatin1String("r_x"))
+            text = r_x;
+        else if (key == QLatin1String("r_y"))
+            text = r_y;
+        else if (key == QLatin1String("stroke_opacity"))
+            text = stroke_opacity;
+        else if (key == QLatin1String("fill_opacity"))
+            text = fill_opacity;
+        else if (key == QLatin1String("stroke_col"))
+            text = stroke_col;
+        else if (key == QLatin1String("fill_col"))
+            text = fill_col;
+        else if (key == QLatin1String("p_t"))
+            text = p_t;
+        else if (key == QLatin1String("dash_string"))
+            text = dash_string;
+        else if (key == QLatin1String("ang_rad"))
+            text = ang_rad;
+        else if (key == QLatin1String("pg_no"))
+            text = pg_no;
+        if (text) {
+            ui::setText(text, v);
+            text->repaint();
+        }
+    }
+}

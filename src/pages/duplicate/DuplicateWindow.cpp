@@ -1,0 +1,261 @@
+#include "pages/duplicate/DuplicateWindow.h"
+
+#include "app/Module1.h"
+#include "app/Module1_questions.h"
+#include "controls/HelpWindow.h"
+#include "controls/page_list.h"
+#include "impose/sheet/FormLayout.h"
+#include "impose/sheet/HandlerWiring.h"
+#include "impose/sheet/RunButton.h"
+#include "pages/duplicate/DuplicateWriter.h"
+#include "pages/shared/PageControls.h"
+#include "pages/shared/PagesRun.h"
+#include "pages/shared/StepItems.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Values.h"
+#include "script/StepProtocol.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using namespace form_layout;
+using K = Kind;
+constexpr unsigned R = AlignRight, C = AlignCenter;
+
+// Tab-page controls sit 50 pt left of and 50 pt above their window places.
+const QList<Row>& formRows()
+{
+    // clang-format off
+    static const QList<Row> table = {
+        {K::PushButton,  "help_button",     -1, "HELP", 785, 19, 50, 20, OnWindow},
+        {K::Label,       "copyright_label", -1, "", 505, 560, 341, 20, OnWindow | R},
+        {K::TabPanel,    "TabPanel1",       -1, "DUPLICATE PAGE", 50, 29, 800, 525, OnWindow},
+        {K::BevelButton, "action_button",   -1, "Duplicate Pages", 202, 322, 396, 78},
+        {K::ProgressBar, "progress",        -1, "", 11, 53, 374, 20, InButton},
+        {K::TextField,   "pdf_file",        -1, "", 299, 290, 299, 22, Disabled},
+        {K::Label,       "Label1",          -1, "PDF Filename", 187, 290, 100, 20, R},
+        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 102, 403, 596, 20, C, nullptr, 11},
+        {K::Canvas,      "Canvas1",         -1, "", 735, 10, 50, 50},
+        {K::TextField,   "times",           -1, "2", 303, 250, 54, 22, R},
+        {K::Label,       "Label12",         -1, "Duplicate pages", 299, 160, 150, 20, R},
+        {K::Label,       "Label13",         -1, "times", 362, 250, 40, 20},
+        {K::Label,       "Label14",         -1, "e.g. 1,5-7,10 or Odd or Even or blank for all pages", 200, 210, 400, 20, C, nullptr, 10},
+        {K::CheckBox,    "page_wise",       -1, "Page Wise", 406, 250, 100, 20},
+        {K::CheckBox,    "delete_others",   -1, "Delete other pages", 527, 188, 170, 20, Disabled},
+        {K::PushButton,  "script_button",   -1, "SCRIPT", 50, 10, 80, 20, OnWindow | Hidden},
+    };
+    // clang-format on
+    return table;
+}
+
+const QList<page_controls::Row>& extraRows()
+{
+    static const QList<page_controls::Row> table = {
+        {page_controls::Kind::PageField, "pg_no", -1, "", 302, 187, 191, 22},
+    };
+    return table;
+}
+
+} // namespace
+
+DuplicateWindow::DuplicateWindow() : ui::Window(QStringLiteral("duplicate"))
+{
+    setWindowTitle(QStringLiteral("Duplicate Page"));
+    setFixedSize(900, 600);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    form_layout::build(this, formRows());
+    page_controls::build(this, extraRows());
+    auto c = [this]<class T>(T*& member, const char* name) {
+        member = ui::control<T>(this, QString::fromLatin1(name));
+    };
+#define TV_BIND(member) c(member, #member)
+    TV_BIND(help_button);
+    TV_BIND(copyright_label);
+    TV_BIND(script_button);
+    TV_BIND(action_button);
+    TV_BIND(progress);
+    TV_BIND(pdf_file);
+    TV_BIND(times);
+    TV_BIND(pg_no);
+    TV_BIND(page_wise);
+    TV_BIND(delete_others);
+#undef TV_BIND
+    pg_no->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    action_button->setFocusPolicy(Qt::NoFocus);
+    Timer1 = script::makeTimer1(this, script_button);
+    connectHandlers();
+}
+
+void DuplicateWindow::connectHandlers()
+{
+    using W = DuplicateWindow;
+    wiring::onText(this, pg_no, &W::pg_no_TextChange);
+    times->installEventFilter(this);
+    pg_no->installEventFilter(this);
+    wiring::onPress(this, help_button, &W::help_button_Action);
+    wiring::onPress(this, action_button, &W::action_button_Action);
+    wiring::onPress(this, script_button, &W::script_button_Action);
+    ui::installFileDrop(action_button,
+                        {[this](const QStringList& p) { action_button_DragEnter(p); },
+                         [this] { action_button_DragExit(); },
+                         [this](const QStringList& p) { action_button_DropObject(p); }});
+}
+
+// Focus on the count or the page field selects its text.
+bool DuplicateWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == times || watched == pg_no) && event->type() == QEvent::FocusIn) {
+        auto* f = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, f, [f] { f->selectAll(); });
+    }
+    return ui::Window::eventFilter(watched, event);
+}
+
+void DuplicateWindow::Event_Open()
+{
+    copyright_label->setText(Module1::copyright);
+    Module1::delimiter = QStringLiteral("</> \n\r");
+    action_button->setAcceptDrops(true);
+    progress->setVisible(false);
+    times->setFocus();
+    times->selectAll();
+    ui::setText(pg_no, QString());
+    pg_no_TextChange();
+    if (script::replaying())
+        load_script();
+    Timer1->start();
+}
+
+void DuplicateWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
+
+void DuplicateWindow::help_button_Action() { help::showHelp(name()); }
+
+void DuplicateWindow::pg_no_TextChange()
+{
+    delete_others->setEnabled(!pg_no->text().isEmpty());
+    ui::setChecked(delete_others, false);
+}
+
+// ---- Run
+
+page_duplicate::DuplicateOptions DuplicateWindow::collectOptions() const
+{
+    page_duplicate::DuplicateOptions o;
+    o.pg_no = pg_no->text();
+    o.times = times->text();
+    o.delete_others = delete_others->isChecked();
+    o.page_wise = page_wise->isChecked();
+    return o;
+}
+
+void DuplicateWindow::action_button_Action()
+{
+    run_button::press(true, QStringLiteral("Select PDF files to duplicate pages"),
+                      [this] { do_action(); });
+}
+
+void DuplicateWindow::action_button_DragEnter(const QStringList& paths)
+{
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
+}
+
+void DuplicateWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
+
+void DuplicateWindow::action_button_DropObject(const QStringList& paths)
+{
+    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
+}
+
+void DuplicateWindow::script_button_Action()
+{
+    if (run_button::replayStep(action_button, [this] { do_action(); }))
+        close();
+}
+
+void DuplicateWindow::do_action()
+{
+    if (!pages::engineReady())
+        return;
+    if (!Module1::files.isEmpty() && page_duplicate::copiesOf(times->text()) < 1) {
+        ui::dialogs().message(QStringLiteral("Please enter how many times the pages are to be "
+                                             "duplicated (1 or more)."));
+        return;
+    }
+    PdfEngine& engine = *Module1::pdfo;
+    const pages::WriterHooks hooks =
+        pages::buttonHooks(action_button, page_wise->isChecked() ? progress : nullptr);
+    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress,
+                                            [] { return QStringLiteral("Duplicate Pages"); });
+    w.report = [this](const pages::RunOutcome& out) {
+        if (script::replaying() || out.succeeded == 0)
+            return;
+        if (Module1::files.size() == 1)
+            ui::dialogs().message(QFileInfo(pdf_out).fileName()
+                                  + QStringLiteral(" file created with page duplicated ")
+                                  + times->text() + QStringLiteral(" times."));
+        else
+            ui::dialogs().message(QStringLiteral("Pages duplicated from ")
+                                  + QString::number(out.succeeded) + QStringLiteral(" files."));
+    };
+    w.writeScript = [this] { write_script(); };
+    pages::runFiles(engine, w, [&](int, const QString& in) {
+        pdf_in = in;
+        const pages::WriteResult r =
+            page_duplicate::write_duplicate(collectOptions(), engine, in, hooks);
+        pdf_out = r.pdf_out;
+        if (!r.written)
+            ui::dialogs().message(r.message);
+        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+    });
+}
+
+// ---- Script step
+
+QString DuplicateWindow::scriptLine() const
+{
+    const QList<script::StepItem> items = {
+        {QStringLiteral("pg_no"), step_items::clean(pg_no->text())},
+        {QStringLiteral("delete_others"), Module1::one_zero(delete_others->isChecked())},
+        {QStringLiteral("times"), step_items::clean(times->text())},
+        {QStringLiteral("page_wise"), Module1::one_zero(page_wise->isChecked())},
+    };
+    return script::joinParamLine(items);
+}
+
+void DuplicateWindow::write_script()
+{
+    Module1::script_file_out.writeLine(name());
+    Module1::script_file_out.writeLine(scriptLine());
+}
+
+void DuplicateWindow::load_script() { applyScriptLine(script::readStepLine()); }
+
+void DuplicateWindow::applyScriptLine(const QString& line)
+{
+    for (const script::StepItem& item : script::splitParamLine(line)) {
+        const QString key = item.key.toLower();
+        const QString value = Module1::decode_desc(item.value);
+        QWidget* shown = nullptr;
+        if (key == QLatin1String("pg_no"))
+            ui::setText(pg_no, value), shown = pg_no;
+        else if (key == QLatin1String("delete_others"))
+            ui::setChecked(delete_others, Module1::true_false(value)), shown = delete_others;
+        else if (key == QLatin1String("times"))
+            ui::setText(times, value), shown = times;
+        else if (key == QLatin1String("page_wise"))
+            ui::setChecked(page_wise, Module1::true_false(value)), shown = page_wise;
+        if (shown)
+            shown->repaint();
+    }
+}

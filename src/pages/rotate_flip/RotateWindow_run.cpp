@@ -1,0 +1,139 @@
+// The rotate window's run: documents taken from the run button (dialog or
+// drop), each turned by the rotate writer or mirrored by the flip writer, and
+// the window's script step.
+#include "pages/rotate_flip/RotateWindow.h"
+
+#include "app/Module1.h"
+#include "app/Module1_questions.h"
+#include "app/Numbers.h"
+#include "controls/page_list.h"
+#include "impose/sheet/RunButton.h"
+#include "pages/rotate_flip/RotateWriter.h"
+#include "pages/shared/PagesRun.h"
+#include "pages/shared/StepItems.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Values.h"
+#include "script/StepProtocol.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+page_rotate::RotateOptions RotateWindow::collectOptions() const
+{
+    page_rotate::RotateOptions o;
+    o.angle = int(num::val(rot->currentText()));
+    o.only = sindex == 4   ? page_rotate::Landscape
+             : sindex == 5 ? page_rotate::Portrait
+                           : page_rotate::AnyOrientation;
+    o.horizontal = hor_ver(0)->isChecked();
+    o.allPages = sides(2)->isChecked();
+    o.ex_pages = ex_pages->text();
+    return o;
+}
+
+void RotateWindow::action_button_Action()
+{
+    run_button::press(true, QStringLiteral("Select PDF files to rotate or flip"),
+                      [this] { do_action(); });
+}
+
+void RotateWindow::action_button_DragEnter(const QStringList& paths)
+{
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
+}
+
+void RotateWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
+
+void RotateWindow::action_button_DropObject(const QStringList& paths)
+{
+    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
+}
+
+void RotateWindow::script_button_Action()
+{
+    if (run_button::replayStep(action_button, [this] { do_action(); }))
+        close();
+}
+
+void RotateWindow::do_action()
+{
+    if (!pages::engineReady())
+        return;
+    PdfEngine& engine = *Module1::pdfo;
+    const pages::WriterHooks hooks = pages::buttonHooks(action_button, progress);
+    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress, [this] {
+        return rotating() ? QStringLiteral("Rotate Pages") : QStringLiteral("Flip Pages");
+    });
+    w.report = [this](const pages::RunOutcome& out) {
+        if (script::replaying() || out.succeeded == 0)
+            return;
+        const QString word = rotating() ? QStringLiteral("Rotated") : QStringLiteral("Flipped");
+        if (Module1::files.size() == 1)
+            ui::dialogs().message(word + QLatin1Char(' ') + QFileInfo(pdf_out).fileName()
+                                  + QStringLiteral(" file created."));
+        else
+            ui::dialogs().message(QString::number(out.succeeded) + QLatin1Char(' ') + word
+                                  + QStringLiteral(" files created."));
+    };
+    w.writeScript = [this] { write_script(); };
+    pages::runFiles(engine, w, [&](int, const QString& in) {
+        pdf_in = in;
+        const page_rotate::RotateOptions opt = collectOptions();
+        const pages::WriteResult r = rotating() ? page_rotate::write_rotate(opt, engine, in, hooks)
+                                                : page_rotate::write_flip(opt, engine, in, hooks);
+        pdf_out = r.pdf_out;
+        if (!r.written)
+            ui::dialogs().message(r.message);
+        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+    });
+}
+
+// ---- Script step
+
+QString RotateWindow::scriptLine() const
+{
+    const QList<script::StepItem> items = {
+        {QStringLiteral("rotate_flip"), step_items::groupValue(rotate_flip)},
+        {QStringLiteral("hor_ver"), step_items::groupValue(hor_ver)},
+        {QStringLiteral("rot"), QString::number(rot->currentIndex())},
+        {QStringLiteral("sides"), step_items::groupValue(sides)},
+        {QStringLiteral("ex_pages"), step_items::clean(ex_pages->text())},
+    };
+    return script::joinParamLine(items);
+}
+
+void RotateWindow::write_script()
+{
+    Module1::script_file_out.writeLine(name());
+    Module1::script_file_out.writeLine(scriptLine());
+}
+
+void RotateWindow::load_script() { applyScriptLine(script::readStepLine()); }
+
+void RotateWindow::applyScriptLine(const QString& line)
+{
+    for (const script::StepItem& item : script::splitParamLine(line)) {
+        const QString key = item.key.toLower();
+        const QString value = Module1::decode_desc(item.value);
+        if (key == QLatin1String("rotate_flip"))
+            step_items::applyGroup(rotate_flip, value);
+        else if (key == QLatin1String("hor_ver"))
+            step_items::applyGroup(hor_ver, value);
+        else if (key == QLatin1String("sides"))
+            step_items::applyGroup(sides, value);
+        else if (key == QLatin1String("rot")) {
+            const int row = int(num::val(value));
+            if (row >= 0 && row < rot->count())
+                ui::setIndex(rot, row);
+            rot->repaint();
+        } else if (key == QLatin1String("ex_pages")) {
+            ui::setText(ex_pages, value);
+            ex_pages->repaint();
+        }
+    }
+}
