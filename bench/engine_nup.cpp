@@ -4,8 +4,11 @@
 //
 // Usage: bench_engine_nup [pages] [text lines per page, default 12]
 //        bench_engine_nup --generate|--engine|--raw <pages|input> <output>
+//        bench_engine_nup --drawn|--drawn-held <sheets> <output>   (no import; /usr/bin/time it;
+//                                                      held: the whole output in memory until written)
 #include "BenchKit.h"
 #include "platform/pdf/PdfEngine.h"
+#include "platform/pdf/PdfEngine_p.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -48,6 +52,27 @@ int runEngine(const std::string& in, const std::string& out)
     return e.CloseFile() ? 0 : 1;
 }
 
+// The same number of sheets drawn without an import: what the output side
+// alone costs (a job line, a box and a picture per sheet).
+int runDrawn(int sheets, const std::string& out, bool held)
+{
+    PdfEngine e;
+    e.internals().spoolFiles = !held;
+    e.CreateNewPDF(QString::fromStdString(out));
+    for (int p = 1; p <= sheets; ++p) {
+        e.Append();
+        e.SetPageWidth(SRA3W);
+        e.SetPageHeight(SRA3H);
+        e.SetFont("Helvetica", 0, 9);
+        e.WriteText(20, 20, QString("Sheet %1 of %2").arg(p).arg(sheets));
+        e.Rectangle(30, 40, 100 + p % 50, 60, 4);
+        QImage pic(16, 16, QImage::Format_RGB32);
+        pic.fill(QColor::fromRgb(p % 256, (p / 256) % 256, 128));
+        e.InsertPicture(pic, 200, 200, 50, 50);
+    }
+    return e.CloseFile() ? 0 : 1;
+}
+
 } // namespace
 
 using namespace benchkit;
@@ -60,6 +85,8 @@ int main(int argc, char** argv)
             return runEngine(argv[2], argv[3]);
         if (mode == "--raw")
             return runRawCopy(argv[2], argv[3]);
+        if (mode == "--drawn" || mode == "--drawn-held") // sheets drawn, no import: <sheets> <output>
+            return runDrawn(std::max(1, std::atoi(argv[2])), argv[3], mode == "--drawn-held");
         if (mode == "--generate") {
             generate(argv[3], std::max(1, std::atoi(argv[2])), 12);
             return 0;

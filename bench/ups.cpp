@@ -1,15 +1,21 @@
-// Benchmark: the multiple-copies writer imposing a generated A6 PDF 8-up on
-// SRA3 (2 x 4 landscape copies a sheet, cut marks round the grid; then also a
-// job line naming the sheet, which makes every sheet's content its own), beside a plain QPDF copy of the same pages written with the
-// same settings, at 200 and at 2,000 pages. Each run is a child process so its
-// peak memory is its own.
+// Benchmark: the multiple-copies writer imposing a generated A6 PDF of
+// distinct pages 9-up on SRA3 (3 x 3 portrait copies a sheet, cut marks round
+// the grid; then also a job line naming the sheet, which makes every sheet's
+// content its own), beside a plain QPDF copy of the same pages written with
+// the same settings, at a tenth of the pages and at all of them (2,000 and
+// 20,000 by default). Each run is a child process so its peak memory is its
+// own; the peak at the larger count against the smaller one shows whether
+// memory stays flat in the page count. "held" runs keep the whole output in
+// memory until it is written, as the engine did before it wrote finished
+// pages as it went.
 //
-// Usage: bench_ups [pages, default 2000]
-//        bench_ups --generate|--ups|--ups-job|--raw <pages|input> <output>
+// Usage: bench_ups [pages, default 20000] [runs, default 3]
+//        bench_ups --generate|--ups|--ups-job|--ups-job-held|--raw <pages|input> <output>
 #include "BenchKit.h"
 #include "app/Module1.h"
 #include "impose/multiple_copies/UpsWriter.h"
 #include "platform/pdf/PdfEngine.h"
+#include "platform/pdf/PdfEngine_p.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -34,7 +40,7 @@ namespace {
 
 using namespace benchkit;
 
-int runUps(const std::string& in, const std::string& out, bool jobLine)
+int runUps(const std::string& in, const std::string& out, bool jobLine, bool held = false)
 {
     Module1::pref_unit = "mm";
     Module1::default_font = "Helvetica";
@@ -52,10 +58,13 @@ int runUps(const std::string& in, const std::string& out, bool jobLine)
     opt.job_color_picker_text = "None";
     opt.job_desc = jobLine ? "[filename] [pageof]" : "";
     opt.job_desc_size = "8";
+    opt.rows = opt.columns = "3";
+    opt.xg = opt.yg = "0";
     PdfEngine e;
+    e.internals().spoolFiles = !held;
     const impose::UpsResult r = impose::write_ups(opt, e, QString::fromStdString(in));
     e.CloseImportFile();
-    if (!r.imposed || r.total != 8) {
+    if (!r.imposed || r.total != 9) {
         std::fprintf(stderr, "%s (%d copies)\n", qPrintable(r.message), r.total);
         return 1;
     }
@@ -71,51 +80,57 @@ int main(int argc, char** argv)
 {
     if (argc == 4) {
         const std::string mode = argv[1];
-        if (mode == "--ups" || mode == "--ups-job")
-            return runUps(argv[2], argv[3], mode == "--ups-job");
+        if (mode == "--ups" || mode == "--ups-job" || mode == "--ups-job-held")
+            return runUps(argv[2], argv[3], mode != "--ups", mode == "--ups-job-held");
         if (mode == "--raw")
             return runRawCopy(argv[2], argv[3]);
         if (mode == "--generate") {
-            generate(argv[3], std::max(1, std::atoi(argv[2])), 12, true);
+            generate(argv[3], std::max(1, std::atoi(argv[2])), 12);
             return 0;
         }
     }
     QCoreApplication app(argc, argv);
-    const int pages = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
+    const int pages = argc > 1 ? std::max(10, std::atoi(argv[1])) : 20000;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     QTemporaryDir dir;
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
-    const int runs = 5;
-    std::printf("%-34s %8s %10s %14s   against the raw copy\n", "median of 5 runs", "time s", "peak MB",
+    std::printf("%-34s %8s %10s %14s   against the raw copy\n", qPrintable(QString("median of %1 runs").arg(runs)), "time s", "peak MB",
                 "output bytes");
-    long upsPeak[2] = {0, 0}, rawPeak[2] = {0, 0};
+    long upsPeak[2] = {0, 0}, jobPeak[2] = {0, 0}, heldPeak[2] = {0, 0}, rawPeak[2] = {0, 0};
     int k = 0;
     for (int n : {pages / 10, pages}) {
         const std::string in = (dir.path() + "/a6_" + QString::number(n) + ".pdf").toStdString();
         const pid_t pid = fork();
         if (pid == 0) {
-            generate(in, n, 12, true);
+            generate(in, n, 12);
             _exit(0);
         }
         waitpid(pid, nullptr, 0);
-        std::vector<Result> raws, upss, jobs;
+        std::vector<Result> raws, upss, jobs, helds;
         for (int i = 0; i < runs; ++i) {
             raws.push_back(spawn(self.c_str(), "--raw", in, (dir.path() + "/raw.pdf").toStdString()));
             upss.push_back(spawn(self.c_str(), "--ups", in, (dir.path() + "/ups.pdf").toStdString()));
             jobs.push_back(spawn(self.c_str(), "--ups-job", in, (dir.path() + "/job.pdf").toStdString()));
+            helds.push_back(spawn(self.c_str(), "--ups-job-held", in, (dir.path() + "/held.pdf").toStdString()));
         }
-        const Result raw = median(raws), ups = median(upss), job = median(jobs);
+        const Result raw = median(raws), ups = median(upss), job = median(jobs), held = median(helds);
         auto line = [&](const char* what, const Result& r) {
             std::printf("%5d pages: %-22s %8.2f %10.1f %14lld   x%.2f time, x%.2f memory\n", n, what,
                         r.seconds, r.peakKb / 1024.0, (long long)r.bytes, r.seconds / raw.seconds,
                         double(r.peakKb) / double(raw.peakKb));
         };
         line("raw QPDF copy", raw);
-        line("8-up, cut marks", ups);
-        line("8-up, marks, job line", job);
+        line("9-up, cut marks", ups);
+        line("9-up, marks, job line", job);
+        line("same, held in memory", held);
         rawPeak[k] = raw.peakKb;
-        upsPeak[k++] = ups.peakKb;
+        upsPeak[k] = ups.peakKb;
+        jobPeak[k] = job.peakKb;
+        heldPeak[k++] = held.peakKb;
     }
-    std::printf("peak memory, %d pages against %d: 8-up x%.2f, raw copy x%.2f\n", pages, pages / 10,
-                double(upsPeak[1]) / double(upsPeak[0]), double(rawPeak[1]) / double(rawPeak[0]));
+    std::printf("peak memory, %d pages against %d: 9-up x%.2f, with job line x%.2f, held in memory x%.2f, raw copy "
+                "x%.2f\n",
+                pages, pages / 10, double(upsPeak[1]) / double(upsPeak[0]), double(jobPeak[1]) / double(jobPeak[0]),
+                double(heldPeak[1]) / double(heldPeak[0]), double(rawPeak[1]) / double(rawPeak[0]));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "marks/MarksWindows.h"
 
+#include "marks/opacity/OpacityWindow.h"
 #include "marks/shapes/ShapesWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -10,4 +11,11 @@ void registerMarksWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("opacity"), [] {
+        auto* w = new OpacityWindow;
+        w->Event_Open();
+        return w;
+    });
 }
+
+OpacityWindow* opacity() { return ui::window<OpacityWindow>(QStringLiteral("opacity")); }

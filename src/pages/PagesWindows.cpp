@@ -1,5 +1,8 @@
 #include "pages/PagesWindows.h"
 
+#include "pages/blanks/BlankPdfWindow.h"
+#include "pages/blanks/BlankWindow.h"
+#include "pages/combine/CombineWindow.h"
 #include "pages/duplicate/DuplicateWindow.h"
 #include "pages/join/JoinWindow.h"
 #include "pages/page_order/PageWindow.h"
@@ -46,6 +49,21 @@ void registerPagesWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("blank_page"), [] {
+        auto* w = new BlankWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("blank_pdf"), [] {
+        auto* w = new BlankPdfWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("combine"), [] {
+        auto* w = new CombineWindow;
+        w->Event_Open();
+        return w;
+    });
 }
 
 SplitWindow* split() { return ui::window<SplitWindow>(QStringLiteral("split")); }
@@ -61,3 +79,9 @@ DuplicateWindow* duplicate() { return ui::window<DuplicateWindow>(QStringLiteral
 ResizeWindow* resize() { return ui::window<ResizeWindow>(QStringLiteral("resize")); }
 
 JoinWindow* join() { return ui::window<JoinWindow>(QStringLiteral("join")); }
+
+BlankWindow* blank_page() { return ui::window<BlankWindow>(QStringLiteral("blank_page")); }
+
+BlankPdfWindow* blank_pdf() { return ui::window<BlankPdfWindow>(QStringLiteral("blank_pdf")); }
+
+CombineWindow* combine() { return ui::window<CombineWindow>(QStringLiteral("combine")); }

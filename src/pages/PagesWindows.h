@@ -1,6 +1,9 @@
 // The page modules' windows, registered by name with the window registry.
 #pragma once
 
+class BlankPdfWindow;
+class BlankWindow;
+class CombineWindow;
 class DuplicateWindow;
 class JoinWindow;
 class PageWindow;
@@ -21,3 +24,6 @@ JoinWindow* join();
 ScaleWindow* scale();
 RotateWindow* rotate();
 DuplicateWindow* duplicate();
+BlankWindow* blank_page();
+BlankPdfWindow* blank_pdf();
+CombineWindow* combine();

@@ -7,6 +7,7 @@
 #include "pages/PagesWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
+#include "viewer/ViewerWindows.h"
 
 void registerProgramWindows()
 {
@@ -17,4 +18,5 @@ void registerProgramWindows()
     registerImposeWindows();
     registerPagesWindows();
     registerMarksWindows();
+    registerViewerWindows();
 }

@@ -11,11 +11,13 @@
 #include <poppler/cpp/poppler-page-renderer.h>
 #include <poppler/cpp/poppler-page.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace pdffix {
@@ -590,6 +592,92 @@ int formXObjectCount(const QString& file)
         return n;
     } catch (std::exception&) {
         return -1;
+    }
+}
+
+namespace {
+
+// Value of an object with references replaced by digests of their targets.
+class Digester
+{
+public:
+    QByteArray digest(QPDFObjectHandle o)
+    {
+        const QPDFObjGen og = o.getObjGen();
+        if (auto it = done_.find(og); it != done_.end())
+            return it->second;
+        done_[og] = "(cycle)";
+        std::string text;
+        value(o, text, true);
+        const QByteArray d = QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha1).toHex();
+        done_[og] = d;
+        return d;
+    }
+
+private:
+    void value(QPDFObjectHandle o, std::string& out, bool top)
+    {
+        if (!top && o.isIndirect()) {
+            out += '@';
+            out += digest(o).toStdString();
+            return;
+        }
+        if (o.isStream()) {
+            QPDFObjectHandle dict = o.getDict().shallowCopy();
+            for (const char* k : {"/Length", "/Filter", "/DecodeParms"})
+                dict.removeKey(k);
+            value(dict, out, false);
+            std::shared_ptr<Buffer> data;
+            try {
+                data = o.getStreamData(qpdf_dl_generalized);
+            } catch (std::exception&) {
+                data = o.getRawStreamData();
+            }
+            out += "stream:";
+            out += QCryptographicHash::hash(QByteArray(reinterpret_cast<const char*>(data->getBuffer()),
+                                                       qsizetype(data->getSize())),
+                                            QCryptographicHash::Sha1)
+                       .toHex()
+                       .toStdString();
+        } else if (o.isDictionary()) {
+            out += "<<";
+            for (auto const& key : o.getKeys()) {
+                if (key == "/Parent")
+                    continue;
+                out += key + " ";
+                value(o.getKey(key), out, false);
+                out += " ";
+            }
+            out += ">>";
+        } else if (o.isArray()) {
+            out += "[";
+            for (int i = 0; i < o.getArrayNItems(); ++i) {
+                value(o.getArrayItem(i), out, false);
+                out += " ";
+            }
+            out += "]";
+        } else if (o.isNumber()) {
+            out += f(o.getNumericValue());
+        } else {
+            out += o.unparse();
+        }
+    }
+    std::map<QPDFObjGen, QByteArray> done_;
+};
+
+} // namespace
+
+std::vector<QByteArray> pageDigests(const QString& file)
+{
+    try {
+        auto pdf = open(file);
+        Digester d;
+        std::vector<QByteArray> out;
+        for (auto& page : pdf->getAllPages())
+            out.push_back(d.digest(page));
+        return out;
+    } catch (std::exception&) {
+        return {};
     }
 }
 

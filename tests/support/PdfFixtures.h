@@ -108,6 +108,13 @@ std::vector<std::array<double, 2>> textOrigins(const QString& file, int page);
 // Number of indirect objects of a file that are form XObjects.
 int formXObjectCount(const QString& file);
 
+// One digest per page of everything the page shows: its dictionary and every
+// object it leads to (content, resources, forms, images, fonts,
+// annotations), streams decoded, references replaced by what they lead to,
+// /Parent links left out. Two files whose digests are equal show the same
+// pages, whatever their object numbers and compression. Empty on failure.
+std::vector<QByteArray> pageDigests(const QString& file);
+
 // Renders a page with Poppler to an RGB picture (rotation applied).
 QImage render(const QString& file, int page, double dpi = 18);
 QImage renderData(const QByteArray& pdf, int page, double dpi = 18);

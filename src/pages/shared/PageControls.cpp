@@ -50,4 +50,15 @@ void build(QWidget* window, const QList<Row>& rows)
     }
 }
 
+QList<form_layout::Row> onTabPage(QList<form_layout::Row> rows, int tabLeft, int tabTop)
+{
+    for (form_layout::Row& r : rows)
+        if (!(r.flags & (form_layout::OnWindow | form_layout::InButton))
+            && r.kind != form_layout::Kind::TabPanel) {
+            r.left -= tabLeft;
+            r.top -= tabTop + kTabBarHeight;
+        }
+    return rows;
+}
+
 } // namespace page_controls

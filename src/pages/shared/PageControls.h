@@ -4,6 +4,7 @@
 // form_layout::build, on its tab page or in a group box, signals blocked.
 #pragma once
 
+#include "impose/sheet/FormLayout.h"
 #include "platform/ui/ControlSet.h"
 
 #include <QList>
@@ -25,6 +26,12 @@ struct Row
 };
 
 void build(QWidget* window, const QList<Row>& rows);
+
+// Layout rows given in window coordinates moved onto the tab page of a tab
+// panel whose top-left corner is (tabLeft, tabTop): the page starts below the
+// tab bar. Rows on the window or inside the run button keep their places.
+QList<form_layout::Row> onTabPage(QList<form_layout::Row> rows, int tabLeft, int tabTop);
+inline constexpr int kTabBarHeight = 25;
 
 // The members of the set `name` (controls carrying their index in "tvIndex").
 template <class T> ui::ControlSet<T> controlSet(const QWidget* window, const char* name)

@@ -1,6 +1,7 @@
 // Building blocks of the engine: matrices, number output, content state,
 // resources, page ending and document writing.
 #include "PdfEngine_p.h"
+#include "PdfSpool_p.h"
 
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -241,8 +242,13 @@ std::string PdfEngine::Impl::addResource(const char* category, QPDFObjectHandle 
         name = prefix + std::to_string(p->nextResource++);
     } while (sub.hasKey("/" + name));
     sub.replaceKey("/" + name, obj);
-    if (indirect)
+    if (indirect) {
         p->resourceNames[{cat, obj.getObjGen()}] = name;
+        // Fonts are subset and colour spaces may gain colorants until the
+        // document is written.
+        if (cat == "/Font" || cat == "/ColorSpace")
+            doc->keepOpen.insert(obj.getObjGen());
+    }
     return name;
 }
 
@@ -340,7 +346,7 @@ static QByteArray closedContent(const PageState& p)
 
 // Deflates page content with one reused zlib state per thread: a fresh state
 // per page costs more than compressing the few hundred bytes of a page.
-static QByteArray deflateContent(const QByteArray& data)
+QByteArray pdfcore::deflateContent(const QByteArray& data)
 {
     struct Deflater
     {
@@ -411,8 +417,8 @@ static void storePage(OutDoc& doc, PageState& p, const QByteArray& content)
         if (old.isArray()) {
             for (auto& item : old.aitems())
                 arr.appendItem(item);
-        } else if (old.isStream()) {
-            arr.appendItem(old);
+        } else if (old.isStream() || old.isIndirect()) {
+            arr.appendItem(old); // a stream, or one already written
         }
         arr.appendItem(contentStream(pdf, "\nQ\n" + content));
         p.dict.replaceKey("/Contents", arr);
@@ -435,12 +441,30 @@ void PdfEngine::Impl::endPage()
     try {
         storePage(*doc, *p, closedContent(*p));
         p->dict.removeKey("/TvOldContents");
+        spoolPage(p->dict);
     } catch (std::exception& e) {
         fail(PdfError::NoObject, QString("Page %1 could not be stored: %2").arg(doc->pageIndex).arg(e.what()));
     }
     doc->page.reset();
     doc->pageIndex = 0;
     ++revision;
+}
+
+void PdfEngine::Impl::spoolPage(QPDFObjectHandle pageDict)
+{
+    if (!doc || doc->file.isEmpty() || doc->spoolRefused || !spoolFiles)
+        return;
+    if (!doc->spool) {
+        QString why;
+        doc->spool = Spool::open(*doc->pdf, doc->file, &why);
+        if (!doc->spool) {
+            // Kept in memory and written whole by CloseFile, which reports
+            // the folder's trouble then.
+            doc->spoolRefused = true;
+            return;
+        }
+    }
+    doc->spool->writePage(pageDict, doc->keepOpen);
 }
 
 QPDFObjectHandle PdfEngine::Impl::sharedBox(double l, double b, double r, double t)
@@ -478,6 +502,13 @@ QByteArray PdfEngine::Impl::serialize()
             storePage(*doc, *p, closedContent(*p));
         for (auto& hook : doc->beforeWrite)
             hook();
+        if (doc->spool) {
+            // Written pages are no longer in memory: the file so far plus the rest.
+            QByteArray bytes = doc->spool->snapshot();
+            if (bytes.isEmpty())
+                fail(PdfError::NoObject, QString("The document could not be serialised: %1").arg(doc->spool->error()));
+            return bytes;
+        }
         QPDFWriter w(*doc->pdf);
         w.setOutputMemory();
         configureWriter(w, false);
@@ -502,6 +533,17 @@ static bool opensAsPdf(const QString& file)
     }
 }
 
+// Writes the whole document with QPDF into `dev`.
+static bool writeWhole(QPDF& pdf, QIODevice& dev)
+{
+    DevicePipeline pipe(dev);
+    QPDFWriter w(pdf);
+    w.setOutputPipeline(&pipe);
+    configureWriter(w, true);
+    w.write();
+    return pipe.ok;
+}
+
 bool PdfEngine::Impl::writeTo(const QString& file)
 {
     if (!doc)
@@ -509,47 +551,50 @@ bool PdfEngine::Impl::writeTo(const QString& file)
     try {
         for (auto& hook : doc->beforeWrite)
             hook();
+        // A spooled document completes its temporary file.
+        std::shared_ptr<Spool> spool = doc->spool;
+        if (spool && !spool->finish()) {
+            fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, spool->error()));
+            return false;
+        }
         if (!doc->optimizer) {
+            if (spool) {
+                if (!spool->commit(file)) {
+                    fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, spool->error()));
+                    return false;
+                }
+                return true;
+            }
             QSaveFile out(file);
             if (!out.open(QIODevice::WriteOnly)) {
                 fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, out.errorString()));
                 return false;
             }
-            DevicePipeline pipe(out);
-            QPDFWriter w(*doc->pdf);
-            w.setOutputPipeline(&pipe);
-            configureWriter(w, true);
-            w.write();
-            if (!pipe.ok || !out.commit()) {
+            if (!writeWhole(*doc->pdf, out) || !out.commit()) {
                 out.cancelWriting();
                 fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, out.errorString()));
                 return false;
             }
             return true;
         }
-        // Optimised: write a temporary file beside the target, let the
-        // optimiser make a second one, check it, then put it into place.
+        // Optimised: the optimiser turns the complete file (the spool's, or
+        // a temporary one beside the target) into a second one, which is
+        // checked and put into place.
         const QString dir = QFileInfo(file).absolutePath();
         QTemporaryFile in(dir + "/.tv_optimize_in_XXXXXX.pdf");
         QTemporaryFile outTmp(dir + "/.tv_optimize_out_XXXXXX.pdf");
-        if (!in.open() || !outTmp.open()) {
+        if ((!spool && !in.open()) || !outTmp.open()) {
             fail(PdfError::Unreadable, QString("Cannot write in the folder of \"%1\"").arg(file));
             return false;
         }
-        {
-            DevicePipeline pipe(in);
-            QPDFWriter w(*doc->pdf);
-            w.setOutputPipeline(&pipe);
-            configureWriter(w, true);
-            w.write();
-            if (!pipe.ok || !in.flush()) {
-                fail(PdfError::Unreadable, QString("Cannot write \"%1\"").arg(file));
-                return false;
-            }
+        if (!spool && (!writeWhole(*doc->pdf, in) || !in.flush())) {
+            fail(PdfError::Unreadable, QString("Cannot write \"%1\"").arg(file));
+            return false;
         }
         outTmp.close();
         in.close();
-        if (!doc->optimizer(in.fileName(), outTmp.fileName()) || !opensAsPdf(outTmp.fileName())) {
+        const QString complete = spool ? spool->path() : in.fileName();
+        if (!doc->optimizer(complete, outTmp.fileName()) || !opensAsPdf(outTmp.fileName())) {
             fail(PdfError::Damaged, QString("Optimising \"%1\" failed").arg(file));
             return false;
         }

@@ -3,6 +3,7 @@
 
 #include "PdfAnnotations_p.h"
 #include "PdfEngine_p.h"
+#include "PdfSpool_p.h"
 
 #include <qpdf/Pl_Concatenate.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
@@ -105,12 +106,13 @@ QPDFObjectHandle copyForeign(QPDF& out, QPDFObjectHandle o)
     return o.shallowCopy();
 }
 
-// Content of a form XObject made of several content streams plus extra operators.
+// Content of a form XObject made of several content streams of a source file
+// (kept open while needed) plus extra operators.
 class ConcatProvider : public QPDFObjectHandle::StreamDataProvider
 {
 public:
-    ConcatProvider(std::vector<QPDFObjectHandle> streams, std::string extra)
-        : streams_(std::move(streams)), extra_(std::move(extra))
+    ConcatProvider(std::shared_ptr<QPDF> source, std::vector<QPDFObjectHandle> streams, std::string extra)
+        : source_(std::move(source)), streams_(std::move(streams)), extra_(std::move(extra))
     {
     }
     void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override
@@ -127,8 +129,28 @@ public:
     }
 
 private:
+    std::shared_ptr<QPDF> source_;
     std::vector<QPDFObjectHandle> streams_;
     std::string extra_;
+};
+
+// One content stream of a source file as stored (its filters kept), read
+// when the output is written.
+class RawProvider : public QPDFObjectHandle::StreamDataProvider
+{
+public:
+    RawProvider(std::shared_ptr<QPDF> source, QPDFObjectHandle stream)
+        : source_(std::move(source)), stream_(std::move(stream))
+    {
+    }
+    void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override
+    {
+        stream_.pipeStreamData(pipeline, 0, qpdf_dl_none);
+    }
+
+private:
+    std::shared_ptr<QPDF> source_;
+    QPDFObjectHandle stream_;
 };
 
 // /Matrix bringing box b, shown with clockwise /Rotate r, upright to (0, 0).
@@ -342,6 +364,8 @@ bool PdfEngine::EditPage(int n)
         auto const& pages = pdf.getAllPages();
         PageState ps;
         ps.dict = pages[size_t(n - 1)];
+        if (d->doc->spool)
+            d->doc->spool->reopen(ps.dict); // written already: back into memory
         ps.edited = true;
         QPDFPageObjectHelper ph(ps.dict);
         auto res = ph.getAttribute("/Resources", false);
@@ -535,16 +559,30 @@ bool PdfEngine::ReOpenImportFile(int handle)
     return true;
 }
 
+// A file document no longer holds a closed import's parsed objects: what it
+// copied reads its data from the file, or from the spool once written.
+static void dropImport(PdfEngine::Impl& d, int handle)
+{
+    auto it = d.imports.find(handle);
+    if (it == d.imports.end())
+        return;
+    if (d.doc && !d.doc->file.isEmpty()) {
+        auto& sources = d.doc->sources;
+        sources.erase(std::remove(sources.begin(), sources.end(), it->second.pdf), sources.end());
+    }
+    d.imports.erase(it);
+}
+
 bool PdfEngine::CloseImportFile()
 {
-    d->imports.erase(d->currentImport);
+    dropImport(*d, d->currentImport);
     d->currentImport = -1;
     return true;
 }
 
 bool PdfEngine::CloseImportFileEx(int handle)
 {
-    d->imports.erase(handle);
+    dropImport(*d, handle);
     if (d->currentImport == handle)
         d->currentImport = -1;
     return true;
@@ -700,20 +738,19 @@ int PdfEngine::ImportPage(int p)
 
         QPDFObjectHandle form;
         if (streams.size() == 1 && appearances.empty()) {
-            // The page's only content stream becomes the form itself: its data
-            // is passed through unchanged when written.
-            form = out.copyForeignObject(streams[0]);
-            if (!doc.formStreams.insert(form.getObjGen()).second)
-                form = QPDFObjectHandle();
-        }
-        if (!form.isInitialized()) {
-            std::vector<QPDFObjectHandle> copies;
-            for (auto& s : streams)
-                copies.push_back(out.copyForeignObject(s));
+            // The page's only content stream is the form's content: its data
+            // is passed through unchanged when written. A stream of our own
+            // reading the source (rather than a copy of the source's) leaves
+            // nothing of it behind once written.
+            QPDFObjectHandle srcDict = streams[0].getDict();
             form = QPDFObjectHandle::newStream(&out);
-            form.replaceStreamData(std::make_shared<ConcatProvider>(copies, extra),
+            form.replaceStreamData(std::make_shared<RawProvider>(imp->pdf, streams[0]),
+                                   copyForeign(out, srcDict.getKey("/Filter")),
+                                   copyForeign(out, srcDict.getKey("/DecodeParms")));
+        } else {
+            form = QPDFObjectHandle::newStream(&out);
+            form.replaceStreamData(std::make_shared<ConcatProvider>(imp->pdf, streams, extra),
                                    QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
-            doc.formStreams.insert(form.getObjGen());
         }
         if (!appearances.empty()) {
             outRes = outRes.shallowCopy();
@@ -836,32 +873,12 @@ double PdfEngine::GetTemplHeight(int t) const
 // Operators bringing the graphics state back to a page's initial state, so a
 // placed page draws as it does alone whatever the sheet set before. Device
 // independent parameters only; the font has no initial value to return to.
-static QByteArray initialStateOps(PdfEngine::Impl& d)
+// An ExtGState set by the caller (opacity, overprint) is kept on purpose: it
+// applies to everything painted next, placed pages included.
+static QByteArray initialStateOps()
 {
-    QByteArray ops = "0 g 0 G 1 w 0 J 0 j 10 M [] 0 d 0 Tc 0 Tw 100 Tz 0 TL 0 Ts 0 Tr "
-                     "/RelativeColorimetric ri 1 i\n";
-    // Transparency, blend and overprint come from ExtGStates: reset them when
-    // the page has used any.
-    auto* p = d.page();
-    auto used = p->resources.getKey("/ExtGState");
-    if (!used.isDictionary() || used.getKeys().empty())
-        return ops;
-    OutDoc& doc = *d.doc;
-    const std::string key = "initial state";
-    int h;
-    if (auto it = doc.extGStateByKey.find(key); it != doc.extGStateByKey.end()) {
-        h = it->second;
-    } else {
-        auto gs = QPDFObjectHandle::parse("<< /Type /ExtGState /CA 1 /ca 1 /BM /Normal /SMask /None "
-                                          "/AIS false /TK true /OP false /op false /OPM 0 >>");
-        doc.extGStates.push_back(doc.pdf->makeIndirectObject(gs));
-        h = int(doc.extGStates.size()) - 1;
-        doc.extGStateByKey[key] = h;
-    }
-    ops += '/';
-    ops += d.addResource("/ExtGState", doc.extGStates[size_t(h)]).c_str();
-    ops += " gs\n";
-    return ops;
+    return "0 g 0 G 1 w 0 J 0 j 10 M [] 0 d 0 Tc 0 Tw 100 Tz 0 TL 0 Ts 0 Tr "
+           "/RelativeColorimetric ri 1 i\n";
 }
 
 bool PdfEngine::PlaceTemplateEx(int t, double x, double y, double w, double h)
@@ -892,7 +909,7 @@ bool PdfEngine::PlaceTemplateEx(int t, double x, double y, double w, double h)
     const std::string name = d->addResource("/XObject", tp->xobj);
     QByteArray ops = "q\n";
     putCm(ops, full.then(*inv));
-    ops += initialStateOps(*d);
+    ops += initialStateOps();
     ops += '/';
     ops += name.c_str();
     ops += " Do\nQ\n";

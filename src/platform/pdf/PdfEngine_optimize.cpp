@@ -106,6 +106,11 @@ bool flattenAll(PdfEngine::Impl& d, const char* what, const std::function<bool(Q
         std::shared_ptr<QPDFAcroFormDocumentHelper> form;
         for (auto& page : QPDFPageDocumentHelper(*pdf).getAllPages()) {
             ++n;
+            // A content stream already written to the file (a placeholder in
+            // memory) is kept by reference when content is added around it.
+            QPDFObjectHandle contents = page.getObjectHandle().getKey("/Contents");
+            if (contents.isIndirect() && !contents.isStream() && !contents.isArray())
+                page.getObjectHandle().replaceKey("/Contents", QPDFObjectHandle::newArray({contents}));
             QStringList kinds = pdfcore::makeAppearances(*pdf, page, form);
             kinds.removeDuplicates();
             if (!kinds.isEmpty())

@@ -62,6 +62,9 @@ QByteArray num(double v, int decimals = 4);
 // "a b c d e f cm\n"
 void putCm(QByteArray& out, const Mat& m);
 
+// Deflated bytes (zlib stream); empty when compression failed.
+QByteArray deflateContent(const QByteArray& data);
+
 // True when text is a brace-enclosed PostScript calculator program taking
 // `in` operands and leaving `out` results.
 bool validCalculator(const QString& text, int in, int out);
@@ -155,6 +158,8 @@ struct ColourSpaceDef
     QStringList names;
 };
 
+class Spool;
+
 struct ShadingDef
 {
     QPDFObjectHandle obj;   // indirect shading dictionary
@@ -173,7 +178,6 @@ struct OutDoc
     std::vector<Template> templates;
     std::map<std::pair<int, int>, int> templateByPage;     // (source id, page)
     std::map<std::pair<int, int>, int> turned;             // (template, turn)
-    std::set<QPDFObjGen> formStreams;                      // streams serving as forms
     std::vector<ColourSpaceDef> colourSpaces;
     std::map<std::string, int> colourSpaceByKey;
     std::vector<QPDFObjectHandle> extGStates;
@@ -190,6 +194,12 @@ struct OutDoc
     std::vector<std::function<void()>> beforeWrite;
     // Set by Optimize: turns the written file `in` into `out`; false = failure.
     std::function<bool(const QString& in, const QString& out)> optimizer;
+    // File documents: ended pages' streams written to a temporary file.
+    std::shared_ptr<Spool> spool;
+    bool spoolRefused = false; // no temporary file could be made
+    // Objects that change until the document is written (fonts being
+    // subset, colour spaces): never written before CloseFile.
+    std::set<QPDFObjGen> keepOpen;
 };
 
 // An open import file.
@@ -241,6 +251,9 @@ struct PdfEngine::Impl
     // Settings that survive documents.
     uint32_t importFlags = 0, importFlags2 = 0, gstateFlags = 0;
     bool globalImports = false;
+    // File documents write ended pages as they go; off, they are held in
+    // memory and written whole by CloseFile (tests compare the two).
+    bool spoolFiles = true;
 
     // Extension slots for the text and image code (create on first use).
     std::shared_ptr<PdfFontState> fonts;
@@ -267,6 +280,8 @@ struct PdfEngine::Impl
     // --- Document and page plumbing ---
     void releaseDoc();
     void endPage();       // stores the open page's content; none open after
+    // File documents: writes what the ended page alone needs to the spool.
+    void spoolPage(QPDFObjectHandle page);
     bool ensureDrawable(); // endTextObject() and an open page
     // Whole output document (open page as drawn so far) as PDF bytes.
     QByteArray serialize();

@@ -1,6 +1,7 @@
 // The horizontal book writer on real files: sheet sizes, where each page lands,
 // creep, clipping at the spine, blank pages and refused documents.
 #include "BookFixture.h"
+#include "WrittenTwice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -338,4 +339,20 @@ TEST_F(BookTest, SlotListsDescribeTheBook)
     EXPECT_NEAR(r.p_w[11], 420, 0.01); // blanks take the last page's size
     EXPECT_NEAR(r.p_h[11], 595, 0.01);
     EXPECT_EQ(r.ipage.join(" "), "10,1 2,0 0,3 4,9 8,5 6,7");
+}
+
+// Sheets written as they end give the file a sheet set held whole gives, in
+// both writers.
+TEST_F(BookTest, SheetsWrittenAsTheyEndEqualSheetsHeldWhole)
+{
+    const QString in = book(12);
+    CentrePinOptions o;
+    o.cut_marks = true;
+    for (bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        EXPECT_TRUE(pdffix::streamedEqualsHeld(m_pdf, [&] {
+            const book::BookRun r = horizontal ? run(o, in) : runVer(o, in);
+            return r.ok ? r.pdf_out : QString();
+        }, 2));
+    }
 }

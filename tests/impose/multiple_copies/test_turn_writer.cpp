@@ -2,6 +2,7 @@
 // page lands and how it is turned (read back with QPDF), refusals that leave
 // no output, blank and repeated cells, the plate, and the marks as printed.
 #include "ImposeKit.h"
+#include "WrittenTwice.h"
 #include "TestEnv.h"
 #include "app/Module1.h"
 #include "impose/multiple_copies/TurnTumbleWriter.h"
@@ -110,6 +111,17 @@ public:
         auto r = impose::write_pairs(mode, opt, *engine, in, hooks);
         engine->CloseImportFile();
         return r;
+    }
+    // Eight pages a sheet: 4 x 2 on a 500 x 400 sheet to turn, 2 x 4 on a
+    // 400 x 500 sheet to tumble; input pages of 100 x 150, resp. 150 x 100.
+    QSizeF eightUp(PairMode mode)
+    {
+        const bool turn = mode == PairMode::Turn;
+        opt.columns = turn ? "4" : "2";
+        opt.rows = turn ? "2" : "4";
+        opt.sh_wd = opt.prt_wd = turn ? "500" : "400";
+        opt.sh_ht = opt.prt_ht = turn ? "400" : "500";
+        return turn ? QSizeF(100, 150) : QSizeF(150, 100);
     }
 
     QString dir;
@@ -452,13 +464,9 @@ TEST_F(TurnTumbleWriter, JobDescriptionAtTheTypedSize)
     opt.job_desc = "Job [page]";
     opt.job_desc_size = "24";
     for (PairMode mode : {PairMode::Turn, PairMode::Tumble}) {
-        const bool turn = mode == PairMode::Turn;
-        SCOPED_TRACE(turn ? "turn" : "tumble");
-        opt.columns = turn ? "4" : "2";
-        opt.rows = turn ? "2" : "4";
-        opt.sh_wd = opt.prt_wd = turn ? "500" : "400";
-        opt.sh_ht = opt.prt_ht = turn ? "400" : "500";
-        const auto r = run(mode, input("job.pdf", taggedPages(8, turn ? 100 : 150, turn ? 150 : 100)));
+        SCOPED_TRACE(mode == PairMode::Turn ? "turn" : "tumble");
+        const QSizeF page = eightUp(mode);
+        const auto r = run(mode, input("job.pdf", taggedPages(8, page.width(), page.height())));
         ASSERT_TRUE(r.imposed) << r.message.toStdString();
         const QByteArray content = pdffix::pageContent(r.pdf_out, 1);
         EXPECT_TRUE(content.contains(" 24 Tf")) << content.toStdString();
@@ -512,6 +520,23 @@ TEST_F(TurnTumbleWriter, PageSizesCompareWithinTheTolerance)
         if (!c.imposed) {
             EXPECT_EQ(r.message, "Pages 2 and 3 are of different sizes.");
         }
+    }
+}
+
+// Sheets written as they end give the file a sheet set held whole gives, in
+// both writers.
+TEST_F(TurnTumbleWriter, SheetsWrittenAsTheyEndEqualSheetsHeldWhole)
+{
+    opt.job_desc = "Job [page]";
+    opt.cut_marks = true;
+    for (PairMode mode : {PairMode::Turn, PairMode::Tumble}) {
+        SCOPED_TRACE(mode == PairMode::Turn ? "turn" : "tumble");
+        const QSizeF page = eightUp(mode);
+        const QString in = input("job.pdf", taggedPages(16, page.width(), page.height()));
+        EXPECT_TRUE(pdffix::streamedEqualsHeld(*engine, [&] {
+            const auto r = run(mode, in);
+            return r.imposed ? r.pdf_out : QString();
+        }, 2));
     }
 }
 

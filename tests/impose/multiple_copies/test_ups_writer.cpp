@@ -1,6 +1,7 @@
 // The multiple-copies writer's output, read back as a press operator would:
 // sheets, sizes, where every copy lands and which way up, marks in pixels.
 #include "ImposeKit.h"
+#include "WrittenTwice.h"
 #include "TestEnv.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
@@ -614,4 +615,20 @@ TEST_F(UpsWriterTest, SpreadingKeepsTheMixedStripAndBandOnTheSheet)
                 EXPECT_FALSE(placed[a].rect.adjusted(0.05, 0.05, -0.05, -0.05).intersects(placed[b].rect))
                     << "copies " << a << " and " << b << " overlap";
     }
+}
+
+// Sheets written as they end give the file a sheet set held whole gives:
+// every page repeated with cut marks and a job line naming the sheet.
+TEST_F(UpsWriterTest, SheetsWrittenAsTheyEndEqualSheetsHeldWhole)
+{
+    opt.cut_marks = true;
+    opt.bleed = "3";
+    opt.job_desc = "[filename] [pageof]";
+    auto pages = kit::samePages(5, 100, 100);
+    pages[2].rotate = 90;
+    const QString in = input("cards.pdf", pages);
+    EXPECT_TRUE(pdffix::streamedEqualsHeld(*engine, [&] {
+        const auto r = run(in);
+        return r.imposed ? r.pdf_out : QString();
+    }, 3));
 }

@@ -1,6 +1,7 @@
 // The single-copy writer on small generated PDFs: sheets, sizes, where every
 // page lands (read back with QPDF), output files and refusals.
 #include "ImposeKit.h"
+#include "WrittenTwice.h"
 
 #include "app/Module1.h"
 
@@ -720,3 +721,19 @@ TEST_F(AutoSheet, SheetIsSizedForTheCellsAsPlaced)
 }
 
 } // namespace
+
+// Sheets written as they end give the file a sheet set held whole gives:
+// turned pages, duplex backs, bleed, cut marks and a job line on every sheet.
+TEST_F(SingleCopyWriter, SheetsWrittenAsTheyEndEqualSheetsHeldWhole)
+{
+    fourUp();
+    opt.duplex = true;
+    opt.cut_marks = true;
+    opt.bleed = "5";
+    opt.job_desc = "Sheet [pagefb]";
+    const QString in = input("turned.pdf", kit::samePages(11, 100, 200, 90));
+    EXPECT_TRUE(pdffix::streamedEqualsHeld(*engine, [&] {
+        const auto r = run(in);
+        return r.imposed ? r.pdf_out : QString();
+    }, 2));
+}

@@ -6,6 +6,7 @@
 
 #include "app/Module1.h"
 #include "impose/spreads/SpreadsWriter.h"
+#include "WrittenTwice.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -322,4 +323,14 @@ TEST_F(SpreadsWriterTest, AnEarlierOutputIsReplaced)
     const spreads::SpreadsResult r = run(in);
     ASSERT_TRUE(r.written);
     EXPECT_EQ(kit::pageSize(r.pdf_out, 1), QSizeF(400, 150));
+}
+
+// Pages written as they end give the file a document held whole gives.
+TEST_F(SpreadsWriterTest, PagesWrittenAsTheyEndEqualPagesHeldWhole)
+{
+    const QString in = book(5);
+    EXPECT_TRUE(pdffix::streamedEqualsHeld(*engine, [&] {
+        const spreads::SpreadsResult r = run(in);
+        return r.written ? r.pdf_out : QString();
+    }, 3));
 }

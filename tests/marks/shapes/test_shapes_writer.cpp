@@ -1,6 +1,7 @@
 // Outputs of the shapes writer as a press operator sees them: pages, sizes,
 // turned pages, and the shapes rendered where and how the fields say.
 #include "ShapesFixture.h"
+#include "WrittenTwice.h"
 
 #include <QFile>
 
@@ -284,4 +285,22 @@ TEST_F(ShapesWriterTest, GradientAnglesOneEightyAndTwoSeventyRunFromTheLastStop)
         EXPECT_LT(grey(img, 300, c.darkX, c.darkY), 80) << c.angle;
         EXPECT_GT(grey(img, 300, c.lightX, c.lightY), 215) << c.angle;
     }
+}
+
+// Pages written as they end give the file a document held whole gives:
+// turned pages, repeated shapes with opacity.
+TEST_F(ShapesWriterTest, PagesWrittenAsTheyEndEqualPagesHeldWhole)
+{
+    ShapesOptions o = box("10", "10");
+    o.r_n = "3";
+    o.r_x = "30";
+    o.fill_opacity = "50";
+    pdffix::PageSpec turned = blankPage(400, 300);
+    turned.rotate = 90;
+    const QString in = write("in.pdf", {blankPage(400, 300), turned, blankPage(300, 200)});
+    EXPECT_TRUE(pdffix::streamedEqualsHeld(*Module1::pdfo, [&] {
+        const shapes::Outcome r = shapes::writeDocument(*Module1::pdfo, in, o);
+        Module1::pdfo->CloseImportFile();
+        return r.ok ? r.out : QString();
+    }, 2));
 }

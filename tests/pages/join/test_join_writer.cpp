@@ -2,6 +2,7 @@
 // each page lands (read back with QPDF), gutter strips and cut marks in
 // device CMYK, seeded "Random" colours, and the output's name and safety.
 #include "../support/PagesFixture.h"
+#include "WrittenTwice.h"
 #include "pages/join/JoinWriter.h"
 
 #include <QFile>
@@ -306,3 +307,13 @@ TEST_F(JoinWriterTest, BlankPagesOfAPatternAreWarnedAboutAndLeftEmpty)
 }
 
 } // namespace
+
+// Pages written as they end give the file a document held whole gives.
+TEST_F(JoinWriterTest, PagesWrittenAsTheyEndEqualPagesHeldWhole)
+{
+    const QString in = write("in.pdf", {sized(100, 200), sized(100, 200), sized(100, 200), sized(100, 200)});
+    EXPECT_TRUE(pdffix::streamedEqualsHeld(*Module1::pdfo, [&] {
+        const JoinResult r = join(options(Horizontal, "1,2,^,3,4;1R90,0,2;3,4"), in);
+        return r.written ? r.pdf_out : QString();
+    }, 2));
+}

@@ -4,6 +4,7 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "pages/split/SplitWriter.h"
+#include "WrittenTwice.h"
 
 using namespace page_split;
 
@@ -218,4 +219,20 @@ TEST_F(SplitWriterTest, PartPagesShowTheirHalfOfTheDrawing)
     EXPECT_EQ(pdffix::pixelAt(left, 0.5, 0.95), qRgb(255, 255, 255));
     EXPECT_EQ(pdffix::pixelAt(right, 0.5, 0.95), qRgb(0, 0, 255));
     EXPECT_EQ(pdffix::pixelAt(right, 0.2, 0.1), qRgb(255, 255, 255));
+}
+
+// Part pages written as they end give the file a document held whole gives.
+TEST_F(SplitWriterTest, PartsWrittenAsTheyEndEqualPartsHeldWhole)
+{
+    Module1::pref_unit = "pt";
+    const QString in = write("in.pdf", {sized(400, 300), sized(300, 400)});
+    SplitOptions opt;
+    opt.horizontal = true;
+    opt.firstDirection = true;
+    opt.parts = QStringList{"1", "1", "1"};
+    opt.olap = "5";
+    EXPECT_TRUE(pdffix::streamedEqualsHeld(*Module1::pdfo, [&] {
+        const SplitResult r = run(opt, in);
+        return r.written ? r.pdf_out : QString();
+    }, 2));
 }

@@ -79,15 +79,14 @@ TEST_P(PlacedPageState, PageRendersAsAloneWhateverTheSheetSetBefore)
     const QString in = dir + "/latex.pdf";
     ASSERT_TRUE(pdffix::writePdf(in, {spec}));
 
-    // A job bar in cyan, registration colour at 0.25 pt, a dash, transparency
-    // and text settings left in force.
+    // A job bar in cyan, registration colour at 0.25 pt, a dash and text
+    // settings left in force. (An ExtGState applies to placed pages on purpose.)
     const QString out = placeAlone(in, dir + "/placed.pdf", [](PdfEngine& e) {
         e.SetColorSpace(1);
         e.SetFillColor(std::vector<double>{1, 0, 0, 0});
         e.SetStrokeColor(std::vector<double>{1, 1, 1, 1});
         e.SetLineWidth(0.25);
         e.SetLineDashPattern("2 2", 0);
-        e.SetExtGState(e.CreateExtGState(ExtGState{0.3, 0.3, 1, 1, 1, -1}));
         e.Rectangle(0, 0, 5, 5, 5);
     });
     const QImage alone = pdffix::render(in, 1, Dpi);

@@ -1,0 +1,161 @@
+#include "pages/blanks/BlankPdfWindow.h"
+
+#include "app/Module1.h"
+#include "app/Module1_units.h"
+#include "app/Numbers.h"
+#include "controls/HelpWindow.h"
+#include "controls/measure.h"
+#include "impose/sheet/HandlerWiring.h"
+#include "impose/sheet/RunButton.h"
+#include "pages/blanks/BlankLayout.h"
+#include "pages/blanks/BlankWriter.h"
+#include "pages/shared/StepItems.h"
+#include "platform/pdf/PdfEngine.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Values.h"
+#include "script/StepProtocol.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+BlankPdfWindow::BlankPdfWindow() : ui::Window(QStringLiteral("blank_pdf"))
+{
+    setWindowTitle(QStringLiteral("BLANK PDF"));
+    setFixedSize(900, 600);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    blank_layout::buildBlankPdf(this);
+    auto c = [this]<class T>(T*& member, const char* name) {
+        member = ui::control<T>(this, QString::fromLatin1(name));
+    };
+#define TV_BIND(member) c(member, #member)
+    TV_BIND(help_button);
+    TV_BIND(copyright_label);
+    TV_BIND(script_button);
+    TV_BIND(pdf_file);
+    TV_BIND(Canvas1);
+    TV_BIND(page_width);
+    TV_BIND(page_height);
+    TV_BIND(page_nos);
+    TV_BIND(Label16);
+    TV_BIND(Label17);
+    TV_BIND(action_button);
+    TV_BIND(progress);
+#undef TV_BIND
+    Timer1 = script::makeTimer1(this, script_button);
+    using W = BlankPdfWindow;
+    wiring::onPress(this, help_button, &W::help_button_Action);
+    wiring::onPress(this, action_button, &W::action_button_Action);
+    wiring::onPress(this, script_button, &W::script_button_Action);
+}
+
+void BlankPdfWindow::Event_Open()
+{
+    copyright_label->setText(Module1::copyright);
+    Module1::delimiter = QStringLiteral("</> \n\r");
+    Label16->setText(Module1::pref_unit);
+    Label17->setText(Module1::pref_unit);
+    ui::setText(page_width, Module1::convert_units(QStringLiteral("320mm")));
+    ui::setText(page_height, Module1::convert_units(QStringLiteral("475mm")));
+    progress->setVisible(false);
+    if (script::replaying())
+        load_script();
+    Timer1->start();
+}
+
+void BlankPdfWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
+
+void BlankPdfWindow::help_button_Action() { help::showHelp(name()); }
+
+void BlankPdfWindow::action_button_Action() { do_action(); }
+
+void BlankPdfWindow::Timer1_Action()
+{
+    if (script::replaying())
+        script_button->click();
+}
+
+void BlankPdfWindow::script_button_Action()
+{
+    if (Module1::wait) {
+        ui::setCaption(action_button, QStringLiteral("RESUME"));
+        return;
+    }
+    do_action();
+    close();
+}
+
+void BlankPdfWindow::do_action()
+{
+    // A fresh engine for this run and every later writer, even when the dialog is cancelled.
+    Module1::pdfo = std::make_shared<PdfEngine>();
+    Module1::files.clear();
+    pdf_out = ui::dialogs().saveFile(QString(), QString(), QStringLiteral("Untitled.pdf"),
+                                     QStringLiteral("PDF (*.pdf)"), QString());
+    if (pdf_out.isEmpty())
+        return;
+    const double w = blanks::fieldPoints(page_width->text());
+    const double h = blanks::fieldPoints(page_height->text());
+    const blanks::BlankPdfResult r =
+        blanks::write_blank_pdf(*Module1::pdfo, pdf_out, w, h, num::val(page_nos->text()));
+    if (!r.written) {
+        // Nothing to hand on and nothing to record: the step would fail again.
+        ui::dialogs().message(r.message);
+        return;
+    }
+    if (!script::replaying())
+        ui::dialogs().message(QStringLiteral("PDF ") + QFileInfo(pdf_out).fileName()
+                              + QStringLiteral(" file created."));
+    if (!Module1::run_mode.isEmpty()) {
+        Module1::files.append(pdf_out);
+    } else {
+        action_button->setText(QStringLiteral("Create BLANK PDF"));
+        action_button->repaint();
+    }
+    if (script::replaying() && Module1::wait) {
+        close();
+        Module1::wait = false;
+    }
+    if (script::recording())
+        write_script();
+    if (Module1::view_imposed && QFileInfo::exists(pdf_out))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf_out));
+}
+
+QString BlankPdfWindow::scriptLine() const
+{
+    using step_items::clean;
+    return script::joinParamLine({{QStringLiteral("page_width"), clean(page_width->text())},
+                                  {QStringLiteral("page_height"), clean(page_height->text())},
+                                  {QStringLiteral("page_nos"), clean(page_nos->text())}});
+}
+
+void BlankPdfWindow::write_script()
+{
+    Module1::script_file_out.writeLine(name());
+    Module1::script_file_out.writeLine(scriptLine());
+}
+
+void BlankPdfWindow::load_script() { applyScriptLine(script::readStepLine()); }
+
+void BlankPdfWindow::applyScriptLine(const QString& line)
+{
+    for (const script::StepItem& item : script::splitParamLine(line)) {
+        const QString value = Module1::decode_desc(item.value);
+        QLineEdit* field = item.key == QLatin1String("page_width")    ? page_width
+                           : item.key == QLatin1String("page_height") ? page_height
+                           : item.key == QLatin1String("page_nos")    ? page_nos
+                                                                      : nullptr;
+        if (field) {
+            ui::setText(field, value);
+            field->repaint();
+        }
+    }
+}

@@ -1,0 +1,243 @@
+#include "pages/blanks/BlankWindow.h"
+
+#include "app/Module1.h"
+#include "app/Numbers.h"
+#include "controls/HelpWindow.h"
+#include "controls/page_list.h"
+#include "impose/sheet/HandlerWiring.h"
+#include "impose/sheet/RunButton.h"
+#include "pages/blanks/BlankLayout.h"
+#include "pages/shared/PagesRun.h"
+#include "pages/shared/StepItems.h"
+#include "platform/pdf/PdfEngine.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Values.h"
+#include "script/StepProtocol.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+BlankWindow::BlankWindow() : ui::Window(QStringLiteral("blank_page"))
+{
+    setWindowTitle(QStringLiteral("Blank Pages"));
+    setFixedSize(900, 600);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    blank_layout::buildBlankPage(this);
+    auto c = [this]<class T>(T*& member, const char* name) {
+        member = ui::control<T>(this, QString::fromLatin1(name));
+    };
+#define TV_BIND(member) c(member, #member)
+    TV_BIND(help_button);
+    TV_BIND(copyright_label);
+    TV_BIND(script_button);
+    TV_BIND(action_button);
+    TV_BIND(progress);
+    TV_BIND(pdf_file);
+    TV_BIND(fblanks);
+    TV_BIND(lblanks);
+    TV_BIND(ablanks);
+    TV_BIND(pg_after);
+    TV_BIND(vlabel1);
+    TV_BIND(vblanks);
+    TV_BIND(vpage);
+    TV_BIND(vlabel2);
+    TV_BIND(mblanks);
+    TV_BIND(Canvas1);
+#undef TV_BIND
+    Timer1 = script::makeTimer1(this, script_button);
+    connectHandlers();
+}
+
+void BlankWindow::connectHandlers()
+{
+    using W = BlankWindow;
+    wiring::onText(this, fblanks, &W::fblanks_TextChange);
+    wiring::onText(this, lblanks, &W::lblanks_TextChange);
+    wiring::onText(this, ablanks, &W::ablanks_TextChange);
+    wiring::onText(this, vblanks, &W::vblanks_TextChange);
+    wiring::onText(this, vpage, &W::vpage_TextChange);
+    wiring::onPress(this, help_button, &W::help_button_Action);
+    wiring::onPress(this, action_button, &W::action_button_Action);
+    wiring::onPress(this, script_button, &W::script_button_Action);
+    ui::installFileDrop(action_button,
+                        {[this](const QStringList& p) { action_button_DragEnter(p); },
+                         [this] { action_button_DragExit(); },
+                         [this](const QStringList& p) { action_button_DropObject(p); }});
+}
+
+void BlankWindow::Event_Open()
+{
+    copyright_label->setText(Module1::copyright);
+    Module1::delimiter = QStringLiteral("</> \n\r");
+    action_button->setAcceptDrops(true);
+    progress->setVisible(false);
+    if (script::replaying())
+        load_script();
+    Timer1->start();
+}
+
+void BlankWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
+
+void BlankWindow::help_button_Action() { help::showHelp(name()); }
+
+// ---- Count-field rules
+
+void BlankWindow::fblanks_TextChange()
+{
+    if (num::val(fblanks->text()) > 0)
+        ui::setText(vblanks, QString());
+}
+
+void BlankWindow::lblanks_TextChange()
+{
+    if (num::val(lblanks->text()) > 0)
+        ui::setText(vblanks, QString());
+}
+
+void BlankWindow::ablanks_TextChange()
+{
+    if (num::val(ablanks->text()) > 0)
+        ui::setText(vblanks, QString());
+    else
+        ui::setText(pg_after, QString());
+}
+
+void BlankWindow::vblanks_TextChange()
+{
+    const double v = num::val(vblanks->text());
+    if (!(v > 0))
+        return;
+    vlabel1->setText(v > 1 ? QStringLiteral("pages after every")
+                           : QStringLiteral("page after every"));
+    ui::setText(fblanks, QString());
+    ui::setText(lblanks, QString());
+    ui::setText(ablanks, QString());
+    ui::setText(pg_after, QString());
+    ui::setText(vpage, QStringLiteral("1"));
+}
+
+void BlankWindow::vpage_TextChange()
+{
+    vlabel2->setText(num::val(vpage->text()) == 1 ? QStringLiteral("page")
+                                                  : QStringLiteral("pages"));
+}
+
+// ---- Run
+
+blanks::BlankOptions BlankWindow::collectOptions() const
+{
+    blanks::BlankOptions o;
+    o.fblanks = fblanks->text();
+    o.lblanks = lblanks->text();
+    o.ablanks = ablanks->text();
+    o.pg_after = pg_after->text();
+    o.vblanks = vblanks->text();
+    o.vpage = vpage->text();
+    o.mblanks = mblanks->text();
+    return o;
+}
+
+void BlankWindow::action_button_Action()
+{
+    run_button::press(true, QStringLiteral("Select PDF files to insert blank pages"),
+                      [this] { do_action(); });
+}
+
+void BlankWindow::action_button_DragEnter(const QStringList& paths)
+{
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
+}
+
+void BlankWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
+
+void BlankWindow::action_button_DropObject(const QStringList& paths)
+{
+    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
+}
+
+void BlankWindow::Timer1_Action()
+{
+    if (script::replaying())
+        script_button->click();
+}
+
+void BlankWindow::script_button_Action()
+{
+    if (run_button::replayStep(action_button, [this] { do_action(); }))
+        close();
+}
+
+void BlankWindow::do_action()
+{
+    if (!pages::engineReady())
+        return;
+    const blanks::BlankOptions opt = collectOptions();
+    PdfEngine& engine = *Module1::pdfo;
+    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress,
+                                            [] { return QStringLiteral("Add Blank Pages"); });
+    w.showFile = [this](const QString&) { pdf_file->setText(QString()); }; // stays empty
+    w.report = [this](const pages::RunOutcome& out) {
+        if (script::replaying() || out.succeeded == 0)
+            return;
+        if (Module1::files.size() > 1)
+            ui::dialogs().message(QString::number(out.succeeded)
+                                  + QStringLiteral(" files created with blank pages."));
+        else
+            ui::dialogs().message(QFileInfo(pdf_out).fileName()
+                                  + QStringLiteral(" file created with blank pages."));
+    };
+    w.writeScript = [this] { write_script(); };
+    pages::runFiles(engine, w, [&](int, const QString& in) {
+        pdf_in = in;
+        const blanks::BlankResult r = blanks::write_blank(opt, engine, in);
+        if (r.written)
+            pdf_out = r.pdf_out;
+        else
+            ui::dialogs().message(r.message);
+        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString(), r.stop};
+    });
+}
+
+// ---- Script step
+
+namespace {
+const char* const kKeys[] = {"fblanks", "lblanks", "ablanks", "pg_after",
+                             "vblanks", "vpage",   "mblanks"};
+}
+
+QString BlankWindow::scriptLine() const
+{
+    const QLineEdit* fields[] = {fblanks, lblanks, ablanks, pg_after, vblanks, vpage, mblanks};
+    QList<script::StepItem> items;
+    for (int i = 0; i < 7; ++i)
+        items.append({QString::fromLatin1(kKeys[i]), step_items::clean(fields[i]->text())});
+    return script::joinParamLine(items);
+}
+
+void BlankWindow::write_script()
+{
+    Module1::script_file_out.writeLine(name());
+    Module1::script_file_out.writeLine(scriptLine());
+}
+
+void BlankWindow::load_script() { applyScriptLine(script::readStepLine()); }
+
+void BlankWindow::applyScriptLine(const QString& line)
+{
+    QLineEdit* fields[] = {fblanks, lblanks, ablanks, pg_after, vblanks, vpage, mblanks};
+    for (const script::StepItem& item : script::splitParamLine(line)) {
+        const QString value = Module1::decode_desc(item.value);
+        for (int i = 0; i < 7; ++i)
+            if (item.key == QLatin1String(kKeys[i])) {
+                ui::setText(fields[i], value);
+                fields[i]->repaint();
+            }
+    }
+}

@@ -1,0 +1,153 @@
+// The combine window "combine": its own list of PDF files (open dialog and
+// drops on the list), put in order with "-", "^", "v", "C" and the name sort,
+// and one option that says what a run does with them: combine one after
+// another (the default, optionally padded with blank pages), interleave,
+// combine each with the last file, insert or replace pages, join files on a
+// side or side by side, or place the last file on the others' pages.
+//
+// While a script is recorded, rows can be marked as constant files (bold
+// name); the step keeps them and every replay puts them back at their places
+// among the documents handed on. A mark belongs to its file: it moves with
+// the row when rows are moved or sorted.
+//
+// The join and place writers are added with setJoinWriters; until then their
+// options say they are not available yet.
+#pragma once
+
+#include "platform/ui/Window.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QProgressBar;
+class QPushButton;
+class QRect;
+class QTimer;
+class measure_n;
+class page_list;
+namespace ui {
+class CellList;
+}
+
+class CombineWindow;
+
+namespace pdf_combine {
+// The join and place writers: each reads the list and options of the window,
+// sets its pdf_out to the last output it wrote and returns whether it wrote.
+struct JoinWriters
+{
+    std::function<bool(CombineWindow&)> do_join;   // last file on a side of each other
+    std::function<bool(CombineWindow&)> do_attach; // files side by side or one above the other
+    std::function<bool(CombineWindow&)> do_place;  // last file placed on pages of the others
+};
+void setJoinWriters(JoinWriters writers);
+const JoinWriters& joinWriters();
+
+// Characters a constant file's name or path may not hold: they separate the
+// parts of the recorded step.
+bool fitsStep(const QString& text);
+} // namespace pdf_combine
+
+class CombineWindow : public ui::Window
+{
+    Q_OBJECT
+public:
+    CombineWindow();
+
+    void Event_Open();
+    void help_button_Action();
+
+    // ---- File list
+    void PushButton4_Action(); // "Select files to combine"
+    void file_list_DropObject(const QStringList& paths);
+    bool file_list_CellClick(int row, int column);
+    bool file_list_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    void PushButton1_Action(); // "-"
+    void PushButton2_Action(); // "^"
+    void PushButton3_Action(); // "v"
+    void PushButton5_Action(); // "C"
+    void do_clear();
+    // Rows of the list: names, paths, and whether the name is bold.
+    QStringList paths() const;
+    QStringList names() const;
+    bool isConstant(int row) const;
+    int appendRow(const QString& path);
+
+    // ---- Options (one handler per box)
+    void option_Action(QCheckBox* box);
+
+    // ---- Run and script step
+    void action_button_Action();
+    void Timer1_Action();
+    void script_button_Action();
+    void do_action();
+    void write_script();
+    void load_script();
+    QString scriptLine() const;
+    void applyScriptLine(const QString& line);
+
+    // ---- Properties
+    int crow = 0;
+    int file_count = 0;
+    QStringList file_names;
+    int choice = 0;
+    QString pdf_out;
+
+    // ---- Controls
+    QPushButton* help_button = nullptr;
+    QLabel* copyright_label = nullptr;
+    QWidget* Canvas1 = nullptr;
+    QCheckBox* name_sort = nullptr;
+    QPushButton* PushButton4 = nullptr;
+    QPushButton* PushButton5 = nullptr;
+    ui::CellList* file_list = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    QPushButton* PushButton2 = nullptr;
+    QPushButton* PushButton3 = nullptr;
+    QCheckBox* constant = nullptr;
+    QCheckBox* add_blank = nullptr;
+    QLineEdit* multiples = nullptr;
+    QCheckBox* odd_even = nullptr;
+    QCheckBox* last_pdf = nullptr;
+    QCheckBox* left_side = nullptr;
+    QCheckBox* right_side = nullptr;
+    QCheckBox* top_side = nullptr;
+    QCheckBox* bottom_side = nullptr;
+    QCheckBox* join_hor = nullptr;
+    QCheckBox* join_ver = nullptr;
+    measure_n* gx = nullptr;
+    QCheckBox* alternate = nullptr;
+    QCheckBox* reverse = nullptr;
+    QCheckBox* last_insert = nullptr;
+    QLineEdit* after = nullptr;
+    QCheckBox* last_replace = nullptr;
+    QLineEdit* replace_page = nullptr;
+    QCheckBox* place = nullptr;
+    measure_n* plx = nullptr;
+    measure_n* ply = nullptr;
+    QComboBox* top_bottom = nullptr;
+    QComboBox* align = nullptr;
+    QLineEdit* scale_factor = nullptr;
+    page_list* pages = nullptr;
+    QPushButton* action_button = nullptr;
+    QProgressBar* progress = nullptr;
+    QPushButton* script_button = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    void Event_Close() override;
+
+private:
+    void connectHandlers();
+    void sortByName();
+    void swapRows(int a, int b);
+    QList<QCheckBox*> optionBoxes() const; // in the order handlers clear them
+    bool runWriter(int code, QString& failure);
+    bool m_stepRefused = false; // a replayed step named a constant file that is gone
+};

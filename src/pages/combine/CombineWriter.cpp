@@ -1,0 +1,296 @@
+#include "pages/combine/CombineWriter.h"
+
+#include "app/Numbers.h"
+#include "impose/sheet/DisplayedSize.h"
+#include "pages/blanks/BlankWriter.h"
+#include "platform/pdf/PdfEngine.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <vector>
+
+namespace pdf_combine {
+
+namespace {
+
+constexpr uint32_t kImportEverythingAsPages = 0x0FFFFFFE | 0x80000000;
+
+template <class F, class... A> void call(const F& f, A&&... args)
+{
+    if (f)
+        f(std::forward<A>(args)...);
+}
+
+QString nameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+QString unreadable(const QString& path)
+{
+    return QStringLiteral("Unable to read ") + nameOf(path) + QLatin1Char('.');
+}
+
+QString unwritable(const QString& path)
+{
+    return QStringLiteral("Unable to write ") + nameOf(path) + QLatin1Char('.');
+}
+
+// Opens `path` as the current import; its page count, 0 when it cannot be read.
+int openPages(PdfEngine& engine, const QString& path, int* handle = nullptr)
+{
+    const int h = engine.OpenImportFile(path, 0, QString());
+    if (handle)
+        *handle = h;
+    return h < 0 ? 0 : engine.GetInPageCount();
+}
+
+// Writes the document begun on `engine`; false (document released) when it fails.
+bool finish(PdfEngine& engine, CombineResult& r, const QString& out)
+{
+    const bool written = engine.CloseFile();
+    engine.FreePDF();
+    if (!written) {
+        r.message = unwritable(out);
+        return false;
+    }
+    r.pdf_out = out;
+    ++r.outputs;
+    return true;
+}
+
+} // namespace
+
+QString outputFor(const QString& path, const QString& suffix)
+{
+    const QFileInfo in(path);
+    return in.dir().filePath(PdfEngine::NameWithoutExtension(in.fileName()) + suffix);
+}
+
+CombineResult do_combine(const QStringList& paths, bool addBlank, const QString& multiples,
+                         PdfEngine& engine, const CombineHooks& hooks)
+{
+    CombineResult r;
+    if (paths.isEmpty())
+        return r;
+    call(hooks.caption, QStringLiteral("Reading PDF"));
+    const QString out = outputFor(paths.first(), QStringLiteral("_Combined.pdf"));
+    call(hooks.caption, QStringLiteral("Combining PDFs"));
+    const long long m = addBlank ? blanks::countOf(multiples) : 0;
+    engine.CreateNewPDF(out);
+    int b = 1;
+    for (int i = 0; i < paths.size(); ++i) {
+        const int v = openPages(engine, paths[i]);
+        if (v < 1) {
+            engine.CloseImportFile();
+            engine.FreePDF();
+            r.message = unreadable(paths[i]);
+            call(hooks.caption, QStringLiteral("Combine PDF"));
+            return r;
+        }
+        engine.ImportPDFFile(b, 1.0, 1.0);
+        const long long rest = m > 0 ? v % m : 0;
+        if (rest > 0) {
+            if (m - rest > blanks::kMaxBlankPages) {
+                engine.CloseImportFile();
+                engine.FreePDF();
+                r.message = QStringLiteral("Too many blank pages for ") + nameOf(paths[i])
+                            + QLatin1Char('.');
+                call(hooks.caption, QStringLiteral("Combine PDF"));
+                return r;
+            }
+            const impose::DisplayedSize size = impose::displayedSize(engine, v);
+            for (long long k = 0; k < m - rest; ++k) {
+                engine.Append();
+                engine.SetPageWidth(size.w);
+                engine.SetPageHeight(size.h);
+                ++b;
+            }
+        }
+        engine.CloseImportFile();
+        call(hooks.rowTaken, i);
+        b += v;
+    }
+    r.ok = finish(engine, r, out);
+    call(hooks.caption, QStringLiteral("Combine PDF"));
+    return r;
+}
+
+CombineResult do_int(const QStringList& paths, PdfEngine& engine, const CombineHooks& hooks)
+{
+    CombineResult r;
+    if (paths.isEmpty())
+        return r;
+    call(hooks.caption, QStringLiteral("Reading PDF"));
+    engine.SetImportFlags(kImportEverythingAsPages);
+    engine.SetImportFlags2(4);
+    engine.SetUseGlobalImpFiles(true);
+
+    struct Input
+    {
+        int handle = -1;
+        int count = 0;
+        int taken = 0;
+    };
+    std::vector<Input> in(size_t(paths.size()));
+    auto closeAll = [&] {
+        for (const Input& f : in)
+            if (f.handle >= 0)
+                engine.CloseImportFileEx(f.handle);
+    };
+    int n = 0;
+    for (qsizetype k = 0; k < paths.size(); ++k) {
+        in[size_t(k)].count = openPages(engine, paths[k], &in[size_t(k)].handle);
+        if (in[size_t(k)].count < 1) {
+            closeAll();
+            r.message = unreadable(paths[k]);
+            call(hooks.caption, QStringLiteral("Combine PDF"));
+            return r;
+        }
+        n = std::max(n, in[size_t(k)].count);
+    }
+    for (const Input& f : in)
+        if (f.count != in.front().count
+            && !(hooks.confirm && hooks.confirm(QStringLiteral("Uneven page count. Repeat pages ?")))) {
+            closeAll();
+            call(hooks.caption, QStringLiteral("Combine PDF"));
+            return r;
+        }
+    const QString out = outputFor(paths.first(), QStringLiteral("_Combined.pdf"));
+    call(hooks.caption, QStringLiteral("Combining PDFs"));
+    engine.CreateNewPDF(out);
+    for (int j = 1; j <= n; ++j)
+        for (Input& f : in) {
+            engine.ReOpenImportFile(f.handle);
+            f.taken = f.taken + 1 > f.count ? 1 : f.taken + 1;
+            engine.ImportPDFPage(f.taken, 1.0, 1.0);
+        }
+    closeAll();
+    r.ok = finish(engine, r, out);
+    call(hooks.caption, QStringLiteral("Combine PDF"));
+    return r;
+}
+
+CombineResult do_last_pdf(const QStringList& paths, PdfEngine& engine, const CombineHooks& hooks)
+{
+    CombineResult r;
+    if (paths.size() < 2) {
+        r.message = QStringLiteral("Atleast two files should be selected.");
+        return r;
+    }
+    call(hooks.caption, QStringLiteral("Reading PDF"));
+    {
+        // Every file readable before any output is written.
+        PdfEngine probe;
+        for (const QString& p : paths)
+            if (openPages(probe, p) < 1) {
+                r.message = unreadable(p);
+                call(hooks.caption, QStringLiteral("Combine PDF"));
+                return r;
+            }
+    }
+    call(hooks.caption, QStringLiteral("Combining PDFs"));
+    const QString& last = paths.last();
+    for (int i = 0; i + 1 < paths.size(); ++i) {
+        const QString out = outputFor(paths[i], QStringLiteral("_Combined.pdf"));
+        engine.CreateNewPDF(out);
+        call(hooks.rowTaken, i);
+        engine.SetUseGlobalImpFiles(true);
+        const int f = openPages(engine, paths[i]);
+        engine.ImportPDFFile(1, 1.0, 1.0);
+        engine.CloseImportFile();
+        openPages(engine, last);
+        engine.ImportPDFFile(f + 1, 1.0, 1.0);
+        engine.CloseImportFile();
+        if (!finish(engine, r, out)) {
+            call(hooks.caption, QStringLiteral("Combine PDF"));
+            return r;
+        }
+    }
+    r.ok = true;
+    call(hooks.caption, QStringLiteral("Combine PDF"));
+    return r;
+}
+
+bool insertBounds(bool insert, const QString& field, int count, int& a, int& b)
+{
+    if (insert) {
+        const double v = num::val(field);
+        if (v < 0 || v >= count + 1)
+            return false;
+        a = int(std::trunc(v));
+        b = a + 1;
+        return true;
+    }
+    const qsizetype dash = field.indexOf(QLatin1Char('-'));
+    const QString first = dash < 0 ? field : field.left(dash);
+    const QString second = dash < 0 ? field : field.mid(dash + 1).section(QLatin1Char('-'), 0, 0);
+    // Both ends given as numbers: "5-" and "-3" name no range.
+    auto number = [](const QString& t) {
+        const QString s = t.trimmed();
+        return !s.isEmpty() && (s[0].isDigit() || s[0] == QLatin1Char('.'));
+    };
+    if (!number(first) || !number(second))
+        return false;
+    const double x = num::val(first), y = num::val(second);
+    if (x < 1 || y < x || y >= count + 1)
+        return false;
+    a = int(std::trunc(x - 1));
+    b = int(std::trunc(y + 1));
+    return true;
+}
+
+CombineResult do_insert_replace(const QStringList& paths, bool insert, const QString& field,
+                                PdfEngine& engine, const CombineHooks& hooks)
+{
+    CombineResult r;
+    if (paths.size() < 2) {
+        r.message = QStringLiteral("Two files should be selected.");
+        return r;
+    }
+    call(hooks.caption, QStringLiteral("Reading PDF"));
+    engine.SetImportFlags(kImportEverythingAsPages);
+    engine.SetImportFlags2(4);
+    engine.SetUseGlobalImpFiles(true);
+    const QString out = outputFor(paths[0], insert ? QStringLiteral("_Inserted.pdf")
+                                                   : QStringLiteral("_Replaced.pdf"));
+    call(hooks.caption, insert ? QStringLiteral("Inserting PDFs") : QStringLiteral("Replacing PDFs"));
+    int h1 = -1, h2 = -1;
+    const int c = openPages(engine, paths[0], &h1);
+    const int c2 = c < 1 ? 0 : openPages(engine, paths[1], &h2);
+    auto giveUp = [&](const QString& message) {
+        engine.CloseImportFileEx(h1);
+        engine.CloseImportFileEx(h2);
+        r.message = message;
+        call(hooks.caption, QStringLiteral("Combine PDF"));
+        return r;
+    };
+    if (c < 1)
+        return giveUp(unreadable(paths[0]));
+    if (c2 < 1)
+        return giveUp(unreadable(paths[1]));
+    int a = 0, b = 0;
+    if (!insertBounds(insert, field, c, a, b))
+        return giveUp(insert ? QStringLiteral("Please give the page to insert after: 0 to %1 for %2.")
+                                   .arg(c)
+                                   .arg(nameOf(paths[0]))
+                             : QStringLiteral("Please give the pages to replace as a page or a range "
+                                              "such as 5 or 10-15, within the %1 pages of %2.")
+                                   .arg(c)
+                                   .arg(nameOf(paths[0])));
+    engine.CreateNewPDF(out);
+    engine.ReOpenImportFile(h1);
+    for (int i = 1; i <= a; ++i)
+        engine.ImportPDFPage(i, 1.0, 1.0);
+    engine.ReOpenImportFile(h2);
+    engine.ImportPDFFile(a + 1, 1.0, 1.0);
+    engine.ReOpenImportFile(h1);
+    for (int p = b; p <= c; ++p)
+        engine.ImportPDFPage(p, 1.0, 1.0);
+    engine.CloseImportFileEx(h1);
+    engine.CloseImportFileEx(h2);
+    r.ok = finish(engine, r, out);
+    call(hooks.caption, QStringLiteral("Combine PDF"));
+    return r;
+}
+
+} // namespace pdf_combine

@@ -1,0 +1,657 @@
+// Writing a file-bound output document while it is made (see PdfSpool_p.h).
+#include "PdfSpool_p.h"
+
+#include "PdfEngine_p.h"
+
+#include <qpdf/Buffer.hh>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+namespace pdfcore {
+
+// The temporary file: buffered appends, reads of what was written.
+class SpoolFile
+{
+public:
+    QTemporaryFile tmp;
+    std::string buf;
+    long long flushed = 0; // bytes on disk
+    bool failed = false;
+    QString error;
+    bool inMemory = false; // snapshot: everything stays in `buf`
+
+    long long pos() const { return flushed + (long long)buf.size(); }
+    void put(const char* p, size_t n)
+    {
+        buf.append(p, n);
+        if (buf.size() >= (1u << 20) && !inMemory)
+            flush();
+    }
+    void put(const std::string& s) { put(s.data(), s.size()); }
+    void put(const QByteArray& s) { put(s.constData(), size_t(s.size())); }
+    void fail(const QString& why)
+    {
+        if (!failed) {
+            failed = true;
+            error = why;
+        }
+    }
+    bool flush()
+    {
+        const char* p = buf.data();
+        size_t left = buf.size();
+        while (left > 0 && !failed) {
+            const ssize_t n = ::write(tmp.handle(), p, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                fail(QString::fromLocal8Bit(std::strerror(errno)));
+                break;
+            }
+            p += n;
+            left -= size_t(n);
+        }
+        flushed += (long long)buf.size();
+        buf.clear();
+        return !failed;
+    }
+    std::string read(long long offset, long long length)
+    {
+        flush();
+        std::string out(size_t(length), '\0');
+        long long done = 0;
+        while (done < length) {
+            const ssize_t n = ::pread(tmp.handle(), out.data() + done, size_t(length - done), off_t(offset + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw std::runtime_error("cannot read back the temporary output file");
+            done += n;
+        }
+        return out;
+    }
+};
+
+namespace {
+
+// Indirect objects a value refers to (direct parts walked through).
+// /Parent links are reported as `skipped`: they lead up a tree, not to what
+// the object needs.
+void refsOf(QPDFObjectHandle o, std::vector<QPDFObjectHandle>& out, std::vector<QPDFObjectHandle>* skipped,
+            bool top = true)
+{
+    if (!top && o.isIndirect()) {
+        out.push_back(o);
+        return;
+    }
+    if (o.isStream()) {
+        for (auto const& [key, value] : o.getDict().ditems())
+            if (key != "/Length")
+                refsOf(value, out, skipped, false);
+    } else if (o.isDictionary()) {
+        for (auto const& [key, value] : o.ditems()) {
+            if (skipped && (key == "/Parent" || key == "/Annots" || key == "/P")) {
+                refsOf(value, *skipped, nullptr, false);
+                continue;
+            }
+            refsOf(value, out, skipped, false);
+        }
+    } else if (o.isArray()) {
+        for (auto const& item : o.aitems())
+            refsOf(item, out, skipped, false);
+    }
+}
+
+std::string objHeader(int id, int gen)
+{
+    return std::to_string(id) + " " + std::to_string(gen) + " obj\n";
+}
+
+void putBytes(std::string& s, unsigned long long v, int width)
+{
+    for (int i = width - 1; i >= 0; --i)
+        s += char((v >> (8 * i)) & 0xff);
+}
+
+int bytesFor(unsigned long long v)
+{
+    int n = 1;
+    while (v >>= 8)
+        ++n;
+    return n;
+}
+
+std::string hexOf(const QByteArray& b)
+{
+    return b.toHex().toUpper().toStdString();
+}
+
+} // namespace
+
+std::unique_ptr<Spool> Spool::open(QPDF& pdf, const QString& target, QString* error)
+{
+    auto file = std::make_shared<SpoolFile>();
+    const QFileInfo fi(target);
+    file->tmp.setFileTemplate(fi.absolutePath() + "/." + fi.fileName() + ".XXXXXX.part");
+    if (!file->tmp.open()) {
+        if (error)
+            *error = file->tmp.errorString();
+        return nullptr;
+    }
+    std::unique_ptr<Spool> s(new Spool(pdf, file));
+    static const char header[] = "%PDF-1.6\n%\xbf\xf7\xa2\xfe\n";
+    file->put(header, sizeof header - 1);
+    return s;
+}
+
+Spool::Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file) : pdf_(pdf), file_(std::move(file))
+{
+    // Objects other than streams come first: the few that every page or
+    // form refers to (boxes, shared resources) get short numbers.
+    runs_[0] = {1, 257};
+    lastId_ = 256;
+}
+
+Spool::Spool(const Spool& from, std::shared_ptr<SpoolFile> file)
+    : pdf_(from.pdf_), file_(std::move(file)), locs_(from.locs_), ids_(from.ids_), otherIds_(from.otherIds_), lastId_(from.lastId_), runs_{from.runs_[0], from.runs_[1]},
+      roots_(from.roots_), byOut_(from.byOut_), batch_(from.batch_), dry_(true)
+{
+}
+
+QByteArray Spool::snapshot()
+{
+    if (file_->failed || finished_)
+        return {};
+    auto copy = std::make_shared<SpoolFile>();
+    copy->inMemory = true;
+    copy->buf = file_->read(0, file_->pos());
+    Spool dry(*this, copy);
+    if (!dry.finish())
+        return {};
+    return QByteArray::fromStdString(copy->buf);
+}
+
+Spool::~Spool() = default; // the file removes itself unless committed
+
+QString Spool::path() const { return file_->tmp.fileName(); }
+bool Spool::failed() const { return file_->failed; }
+QString Spool::error() const { return file_->error; }
+
+size_t Spool::written() const
+{
+    size_t n = 0;
+    for (auto const& l : locs_)
+        if (l.offset >= 0 || l.stream != 0)
+            ++n;
+    return n;
+}
+
+Spool::Loc& Spool::loc(int id)
+{
+    if (size_t(id) >= locs_.size())
+        locs_.resize(size_t(id) + 1 + locs_.size() / 2);
+    return locs_[size_t(id)];
+}
+
+int Spool::knownId(QPDFObjGen og) const
+{
+    if (og.getGen() == 0) {
+        const size_t i = size_t(og.getObj());
+        return i < ids_.size() ? ids_[i] : 0;
+    }
+    auto it = otherIds_.find(og);
+    return it == otherIds_.end() ? 0 : it->second;
+}
+
+bool Spool::isWritten(QPDFObjGen og) const
+{
+    const int id = knownId(og);
+    if (id <= 0 || size_t(id) >= locs_.size())
+        return false;
+    const Loc& l = locs_[size_t(id)];
+    return l.offset >= 0 || l.stream != 0;
+}
+
+int Spool::newId(bool stream)
+{
+    Run& r = runs_[stream ? 1 : 0];
+    if (r.next >= r.end) {
+        r.next = lastId_ + 1;
+        r.end = r.next + 256;
+        lastId_ = r.end - 1;
+    }
+    loc(r.next).assigned = true;
+    return r.next++;
+}
+
+int Spool::outId(QPDFObjectHandle o)
+{
+    const QPDFObjGen og = o.getObjGen();
+    if (const int id = knownId(og))
+        return id;
+    const int id = newId(o.isStream());
+    if (size_t(id) >= byOut_.size())
+        byOut_.resize(size_t(id) + 1 + byOut_.size() / 2);
+    byOut_[size_t(id)] = og;
+    if (og.getGen() == 0) {
+        const size_t i = size_t(og.getObj());
+        if (i >= ids_.size())
+            ids_.resize(i + 1 + ids_.size() / 2, 0);
+        ids_[i] = id;
+    } else {
+        otherIds_[og] = id;
+    }
+    return id;
+}
+
+namespace {
+
+bool plainName(const std::string& n)
+{
+    if (n.size() < 2 || n[0] != '/')
+        return false;
+    for (size_t i = 1; i < n.size(); ++i) {
+        const unsigned char c = uchar(n[i]);
+        if (c <= 32 || c >= 127 || std::strchr("()<>[]{}/%#", c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top)
+{
+    if (!top && o.isIndirect()) {
+        out += std::to_string(outId(o));
+        out += " 0 R";
+        return;
+    }
+    if (o.isDictionary()) {
+        out += "<<";
+        for (auto [key, value] : o.ditems()) {
+            if (value.isNull() && !value.isIndirect())
+                continue;
+            out += ' ';
+            out += plainName(key) ? key : QPDFObjectHandle::newName(key).unparse();
+            out += ' ';
+            unparse(value, out, false);
+        }
+        out += " >>";
+    } else if (o.isArray()) {
+        out += '[';
+        for (auto const& item : o.aitems()) {
+            out += ' ';
+            unparse(item, out, false);
+        }
+        out += " ]";
+    } else if (o.isInitialized()) {
+        out += top ? o.unparseResolved() : o.unparse();
+    } else {
+        out += "null";
+    }
+}
+
+void Spool::writeStream(QPDFObjectHandle s)
+{
+    const int id = outId(s);
+    QPDFObjectHandle dict = s.getDict();
+    QPDFObjectHandle filter = dict.getKey("/Filter");
+    QPDFObjectHandle parms = dict.getKey("/DecodeParms");
+    std::shared_ptr<Buffer> raw = s.getRawStreamData();
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(raw->getBuffer()),
+                                              qsizetype(raw->getSize()));
+    QByteArray packed;
+    const bool compress = filter.isNull() || (filter.isArray() && filter.getArrayNItems() == 0);
+    if (compress) {
+        // Unfiltered data (fonts, forms made of several streams) is deflated.
+        packed = deflateContent(data);
+        if (!packed.isEmpty() || data.isEmpty()) {
+            data = packed;
+            filter = QPDFObjectHandle::newName("/FlateDecode");
+            parms = QPDFObjectHandle::newNull();
+        } else {
+            filter = QPDFObjectHandle::newNull();
+        }
+    }
+    QPDFObjectHandle written = dict.shallowCopy();
+    written.replaceKey("/Length", QPDFObjectHandle::newInteger(data.size()));
+    if (filter.isNull())
+        written.removeKey("/Filter");
+    else
+        written.replaceKey("/Filter", filter);
+    if (parms.isNull())
+        written.removeKey("/DecodeParms");
+    else
+        written.replaceKey("/DecodeParms", parms);
+    loc(id).offset = file_->pos();
+    std::string text = objHeader(id, 0);
+    unparse(written, text, false);
+    file_->put(text);
+    file_->put("\nstream\n", 8);
+    file_->put(data);
+    // No end of line before endstream: /Length is exact (QPDF writes it so too).
+    file_->put("endstream\nendobj\n", 17);
+    if (file_->failed || dry_)
+        return;
+    // Written: out of memory, its number kept for what refers to it. (Not a
+    // null: QPDF drops dictionary entries that refer to nulls.)
+    pdf_.replaceObject(s.getObjGen(), QPDFObjectHandle::newInteger(0));
+}
+
+void Spool::queueObject(QPDFObjectHandle o)
+{
+    const int id = outId(o);
+    std::string body;
+    unparse(o, body, true);
+    loc(id).stream = -1;
+    batch_.emplace_back(id, std::move(body));
+    if (batch_.size() >= 100)
+        flushObjectStream();
+}
+
+void Spool::flushObjectStream()
+{
+    if (batch_.empty())
+        return;
+    const int sid = newId(true);
+    std::string head, bodies;
+    for (size_t i = 0; i < batch_.size(); ++i) {
+        head += std::to_string(batch_[i].first) + " " + std::to_string(bodies.size()) + " ";
+        bodies += batch_[i].second;
+        bodies += '\n';
+        Loc& l = loc(batch_[i].first);
+        l.stream = sid;
+        l.index = int(i);
+    }
+    head.back() = '\n';
+    const QByteArray plain = QByteArray::fromStdString(head + bodies);
+    const QByteArray packed = CompressZLib(plain, 9);
+    loc(sid).offset = file_->pos();
+    file_->put(objHeader(sid, 0));
+    file_->put("<< /Type /ObjStm /N " + std::to_string(batch_.size()) + " /First " + std::to_string(head.size())
+               + " /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n");
+    objStreams_[sid] = {file_->pos(), packed.size(), int(head.size())};
+    file_->put(packed);
+    file_->put("endstream\nendobj\n", 17);
+    batch_.clear();
+}
+
+void Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen)
+{
+    if (file_->failed || finished_ || !page.isDictionary())
+        return;
+    std::vector<QPDFObjectHandle> todo, skipped;
+    refsOf(page, todo, &skipped);
+    std::set<QPDFObjGen> seen;
+    while (!todo.empty()) {
+        QPDFObjectHandle o = todo.back();
+        todo.pop_back();
+        const QPDFObjGen id = o.getObjGen();
+        if (isWritten(id) || settled_.count(id) || !seen.insert(id).second)
+            continue;
+        if (keepOpen.count(o.getObjGen())) {
+            roots_.insert(o.getObjGen());
+            continue;
+        }
+        if (o.isStream()) {
+            refsOf(o, todo, nullptr);
+            writeStream(o);
+            continue;
+        }
+        // Non-stream objects stay in memory until finish(); what they lead to
+        // is walked once. Other pages and their annotations are not followed.
+        roots_.insert(o.getObjGen());
+        if (o.isDictionary() && (o.getKey("/Type").isNameAndEquals("/Page")
+                                 || o.getKey("/Type").isNameAndEquals("/Annot")))
+            continue;
+        settled_.insert(id);
+        refsOf(o, todo, &skipped);
+    }
+    for (auto& o : skipped)
+        if (o.isIndirect() && !isWritten(o.getObjGen()))
+            roots_.insert(o.getObjGen());
+    if (file_->failed || !page.isIndirect() || page.hasKey("/Annots"))
+        return;
+    // The page itself: written, and a stand-in in the tree.
+    const QPDFObjGen og = page.getObjGen();
+    queueObject(page);
+    loc(outId(page)).page = true;
+    auto standIn = QPDFObjectHandle::newDictionary();
+    standIn.replaceKey("/Type", pageType_);
+    pdf_.replaceObject(og, standIn);
+}
+
+std::string Spool::readBack(int id)
+{
+    const Loc& l = loc(id);
+    if (l.stream == -1) {
+        for (auto const& [queued, body] : batch_)
+            if (queued == id)
+                return body;
+        return {};
+    }
+    auto it = objStreams_.find(l.stream);
+    if (it == objStreams_.end())
+        return {};
+    const std::string packed = file_->read(it->second.offset, it->second.length);
+    const QByteArray data = DecompressZLib(QByteArray::fromRawData(packed.data(), qsizetype(packed.size())));
+    // The header: object number and offset pairs.
+    const QList<QByteArray> head = data.left(it->second.first).simplified().split(' ');
+    const qsizetype k = 2 * qsizetype(l.index) + 1;
+    if (k >= head.size())
+        return {};
+    const qsizetype from = it->second.first + head[k].toLongLong();
+    const qsizetype to = k + 2 < head.size() ? it->second.first + head[k + 2].toLongLong() : data.size();
+    return data.mid(from, to - from).toStdString();
+}
+
+namespace {
+
+// A value parsed with references numbered as in the file, its references
+// put back to the document's objects.
+QPDFObjectHandle renumbered(QPDFObjectHandle o, QPDF& pdf, const std::vector<QPDFObjGen>& byOut)
+{
+    if (o.isIndirect()) {
+        const size_t id = size_t(o.getObjectID());
+        return id < byOut.size() ? pdf.getObject(byOut[id]) : QPDFObjectHandle::newNull();
+    }
+    if (o.isDictionary()) {
+        // (getKeys() would leave out the references, which are nulls here.)
+        auto r = QPDFObjectHandle::newDictionary();
+        for (auto const& [key, value] : o.getDictAsMap())
+            r.replaceKey(key, renumbered(value, pdf, byOut));
+        return r;
+    }
+    if (o.isArray()) {
+        auto r = QPDFObjectHandle::newArray();
+        for (int i = 0; i < o.getArrayNItems(); ++i)
+            r.appendItem(renumbered(o.getArrayItem(i), pdf, byOut));
+        return r;
+    }
+    return o;
+}
+
+} // namespace
+
+bool Spool::reopen(QPDFObjectHandle page)
+{
+    const int id = knownId(page.getObjGen());
+    if (id <= 0 || !loc(id).page || (loc(id).offset < 0 && loc(id).stream == 0))
+        return false;
+    const std::string text = readBack(id);
+    if (text.empty())
+        return false;
+    QPDF scratch;
+    scratch.emptyPDF();
+    pdf_.replaceObject(page.getObjGen(), renumbered(QPDFObjectHandle::parse(&scratch, text), pdf_, byOut_));
+    // Written again when it ends; a copy still waiting for its object
+    // stream is dropped, one already in the file stays there unused.
+    batch_.erase(std::remove_if(batch_.begin(), batch_.end(), [id](auto const& b) { return b.first == id; }),
+                 batch_.end());
+    loc(id) = Loc{};
+    loc(id).assigned = true;
+    return true;
+}
+
+bool Spool::finish()
+{
+    if (finished_)
+        return !file_->failed;
+    finished_ = true;
+    try {
+        QPDFObjectHandle trailer = pdf_.getTrailer();
+        QPDFObjectHandle info = trailer.getKey("/Info");
+        if (info.isDictionary() && !info.isIndirect() && !dry_) {
+            info = pdf_.makeIndirectObject(info);
+            trailer.replaceKey("/Info", info);
+        }
+        std::vector<QPDFObjectHandle> todo;
+        todo.push_back(trailer.getKey("/Root"));
+        if (info.isIndirect())
+            todo.push_back(info);
+        for (auto const& og : roots_)
+            todo.push_back(pdf_.getObject(og));
+        std::set<QPDFObjGen> seen;
+        while (!todo.empty()) {
+            QPDFObjectHandle o = todo.back();
+            todo.pop_back();
+            if (!o.isIndirect())
+                continue;
+            const QPDFObjGen id = o.getObjGen();
+            if (isWritten(id) || !seen.insert(id).second)
+                continue;
+            refsOf(o, todo, nullptr);
+            if (o.isStream())
+                writeStream(o);
+            else
+                queueObject(o);
+        }
+        // Numbers given to references that lead nowhere: null objects.
+        for (int id = 1; id <= lastId_; ++id) {
+            Loc& l = loc(id);
+            if (l.assigned && l.offset < 0 && l.stream == 0) {
+                l.stream = -1;
+                batch_.emplace_back(id, "null");
+                if (batch_.size() >= 100)
+                    flushObjectStream();
+            }
+        }
+        flushObjectStream();
+        writeXref();
+        if (dry_)
+            return !file_->failed;
+        file_->flush();
+        if (!file_->failed && ::fdatasync(file_->tmp.handle()) != 0)
+            file_->fail(QString::fromLocal8Bit(std::strerror(errno)));
+    } catch (std::exception& e) {
+        file_->fail(QString::fromLocal8Bit(e.what()));
+    }
+    return !file_->failed;
+}
+
+void Spool::writeXref()
+{
+    long long maxField = 0;
+    for (int i = 1; i <= lastId_; ++i) {
+        const Loc& l = loc(i);
+        maxField = std::max(maxField, l.offset >= 0 ? l.offset : (long long)l.stream);
+    }
+    const int xid = lastId_ + 1;
+    const long long xoff = file_->pos();
+    maxField = std::max(maxField, xoff);
+    const int w2 = bytesFor((unsigned long long)maxField);
+    const int rowLen = 1 + w2 + 1;
+    // Rows with the PNG "up" predictor: each byte minus the one above it.
+    std::string rows, prev(size_t(rowLen), '\0');
+    rows.reserve(size_t(xid + 1) * size_t(rowLen + 1));
+    for (int id = 0; id <= xid; ++id) {
+        std::string row;
+        if (id == 0) {
+            putBytes(row, 0, 1);
+            putBytes(row, 0, w2);
+            putBytes(row, 0, 1);
+        } else if (id == xid) {
+            putBytes(row, 1, 1);
+            putBytes(row, (unsigned long long)xoff, w2);
+            putBytes(row, 0, 1);
+        } else {
+            const Loc& l = loc(id);
+            if (l.offset >= 0) {
+                putBytes(row, 1, 1);
+                putBytes(row, (unsigned long long)l.offset, w2);
+                putBytes(row, 0, 1);
+            } else if (l.stream > 0) {
+                putBytes(row, 2, 1);
+                putBytes(row, (unsigned long long)l.stream, w2);
+                putBytes(row, (unsigned long long)l.index, 1);
+            } else {
+                putBytes(row, 0, 1);
+                putBytes(row, 0, w2);
+                putBytes(row, 0, 1);
+            }
+        }
+        rows += char(2);
+        for (int k = 0; k < rowLen; ++k)
+            rows += char(uint8_t(row[size_t(k)]) - uint8_t(prev[size_t(k)]));
+        prev = row;
+    }
+    const QByteArray packed = CompressZLib(QByteArray::fromStdString(rows), 9);
+    QByteArray idBytes(16, Qt::Uninitialized);
+    for (int i = 0; i < 16; ++i)
+        idBytes[i] = char(QRandomGenerator::global()->bounded(256));
+    QPDFObjectHandle trailer = pdf_.getTrailer();
+    auto ref = [this](QPDFObjectHandle o) { return std::to_string(outId(o)) + " 0 R"; };
+    std::string dict = "<< /Type /XRef /Size " + std::to_string(xid + 1) + " /W [ 1 " + std::to_string(w2)
+                       + " 1 ] /Root " + ref(trailer.getKey("/Root"));
+    if (trailer.getKey("/Info").isIndirect())
+        dict += " /Info " + ref(trailer.getKey("/Info"));
+    dict += " /ID [ <" + hexOf(idBytes) + "> <" + hexOf(idBytes) + "> ]";
+    dict += " /DecodeParms << /Columns " + std::to_string(rowLen) + " /Predictor 12 >>";
+    dict += " /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>";
+    file_->put(objHeader(xid, 0));
+    file_->put(dict);
+    file_->put("\nstream\n", 8);
+    file_->put(packed);
+    file_->put("endstream\nendobj\n", 17);
+    file_->put("startxref\n" + std::to_string(xoff) + "\n%%EOF\n");
+}
+
+bool Spool::commit(const QString& target)
+{
+    if (!finished_ || file_->failed)
+        return false;
+    const QByteArray from = QFile::encodeName(file_->tmp.fileName());
+    const QByteArray to = QFile::encodeName(target);
+    // Same permissions as a file written directly: an existing file's, else
+    // the default for new files.
+    struct stat st {};
+    mode_t mode;
+    if (::stat(to.constData(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(file_->tmp.handle(), mode);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        file_->fail(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    file_->tmp.setAutoRemove(false);
+    return true;
+}
+
+} // namespace pdfcore

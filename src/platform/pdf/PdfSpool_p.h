@@ -1,0 +1,124 @@
+// Writing a file-bound output document while it is made.
+//
+// The spool writes objects into a temporary file beside the target, with
+// numbers of its own. When a page ends, the streams it brings in that are not
+// written yet (its content, pictures, imported page forms) go to the file at
+// once and leave memory: in the QPDF they become placeholders (the integer 0)
+// that keep their number, so whatever refers to them (templates placed again,
+// pages edited later) still does. Nothing reads a written stream back;
+// rendering takes a snapshot (the file so far plus what is still in memory).
+// Streams are immutable once written. The page's dictionary is written too
+// and leaves a small stand-in in the page tree; reopen() reads it back from
+// the file for EditPage.
+//
+// Objects that change until the document is written (fonts being subset,
+// colour spaces, pages with annotations, the catalog) stay in memory;
+// finish() writes them with every other object not yet written (non-stream
+// objects packed into object streams) and a cross-reference stream. commit()
+// puts the file into place atomically; the temporary file is removed when the
+// spool dies uncommitted.
+#pragma once
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace pdfcore {
+
+class SpoolFile;
+
+class Spool
+{
+public:
+    // A spool for `pdf` writing beside `target`; null (and `error`) when the
+    // temporary file cannot be made.
+    static std::unique_ptr<Spool> open(QPDF& pdf, const QString& target, QString* error);
+    ~Spool();
+    Spool(const Spool&) = delete;
+    Spool& operator=(const Spool&) = delete;
+
+    // Writes the streams the ended page reaches that are not written yet,
+    // then the page itself unless it has annotations. Objects in `keepOpen`
+    // (and other pages, annotations, /Parent links) are left in memory for
+    // finish().
+    void writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen);
+    // Brings a written page dictionary back into memory (to be written again
+    // when it ends); false when `page` is not a written page.
+    bool reopen(QPDFObjectHandle page);
+    // Writes everything the document reaches that is not written yet, the
+    // cross-reference stream and the trailer. The file is then complete.
+    bool finish();
+    // Moves the finished file over `target` (atomic rename).
+    bool commit(const QString& target);
+    // The whole document as it stands, as PDF bytes, without writing
+    // anything more to the file.
+    QByteArray snapshot();
+    // Path of the temporary file.
+    QString path() const;
+    bool failed() const;
+    QString error() const;
+    // Number of objects written so far (tests).
+    size_t written() const;
+
+private:
+    Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file);
+    Spool(const Spool& from, std::shared_ptr<SpoolFile> file); // a dry run on a copy
+    struct Loc
+    {
+        long long offset = -1; // plain object: file offset
+        int stream = 0;        // in an object stream: its number (-1 queued)
+        int index = 0;
+        bool assigned = false; // the number was given to an object
+        bool page = false;     // a page dictionary, its stand-in in memory
+    };
+    bool isWritten(QPDFObjGen og) const;
+    // Number of the object in the file, given on first use.
+    int outId(QPDFObjectHandle o);
+    int newId(bool stream);
+    int knownId(QPDFObjGen og) const; // 0 when none given yet
+    // The object's value as PDF text, references renumbered.
+    void unparse(QPDFObjectHandle o, std::string& out, bool top);
+    void writeStream(QPDFObjectHandle s);
+    void queueObject(QPDFObjectHandle o);
+    void flushObjectStream();
+    void writeXref();
+    Loc& loc(int id);
+    // Text of a written non-stream object, in the file's numbering.
+    std::string readBack(int id);
+
+    QPDF& pdf_;
+    std::shared_ptr<SpoolFile> file_;
+    std::vector<Loc> locs_; // by number in the file
+    std::vector<int> ids_;                // QPDF object number (generation 0) -> number in the file
+    std::map<QPDFObjGen, int> otherIds_;  // other generations
+    int lastId_ = 0;
+    // Numbers are given in runs of 256 per kind (streams, other objects), so
+    // neighbouring cross-reference rows look alike and compress well.
+    struct Run
+    {
+        int next = 0, end = 0;
+    };
+    Run runs_[2];
+    std::set<QPDFObjGen> roots_; // objects left for finish() that written ones refer to
+    std::set<QPDFObjGen> settled_;  // non-stream objects whose streams are all written
+    std::vector<QPDFObjGen> byOut_; // number in the file -> QPDF object
+    struct ObjStm
+    {
+        long long offset = 0, length = 0; // of the packed data
+        int first = 0;
+    };
+    std::map<int, ObjStm> objStreams_;
+    QPDFObjectHandle pageType_ = QPDFObjectHandle::newName("/Page"); // shared by the stand-ins
+    std::vector<std::pair<int, std::string>> batch_; // queued for the next object stream
+    bool finished_ = false;
+    bool dry_ = false; // snapshot: leaves the QPDF as it is
+};
+
+} // namespace pdfcore

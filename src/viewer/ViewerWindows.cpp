@@ -1,0 +1,15 @@
+#include "viewer/ViewerWindows.h"
+
+#include "platform/ui/WindowRegistry.h"
+#include "viewer/view/PdfViewWindow.h"
+
+void registerViewerWindows()
+{
+    ui::registerWindow(QStringLiteral("pdf_view"), [] {
+        auto* w = new PdfViewWindow;
+        w->Event_Open();
+        return w;
+    });
+}
+
+PdfViewWindow* pdf_view() { return ui::window<PdfViewWindow>(QStringLiteral("pdf_view")); }

@@ -1,0 +1,10 @@
+// The viewer's windows, registered by name with the window registry.
+#pragma once
+
+class PdfViewWindow;
+
+// Registers "pdf_view"; call once at start-up.
+void registerViewerWindows();
+
+// The single instance: the open one, or a new one built and opened.
+PdfViewWindow* pdf_view();
