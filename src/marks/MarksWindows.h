@@ -2,10 +2,13 @@
 // replay.
 #pragma once
 
+class OpaWindow;
 class OpacityWindow;
 
-// Registers "shapes" and "opacity"; call once at start-up.
+// Registers "shapes", "opacity" and "opa_marks"; call once at start-up.
 void registerMarksWindows();
 
-// The opacity window's single instance: the open one, or a new one built and opened.
+// The windows' single instances: the open one, or a new one built and opened
+// (nullptr before registerMarksWindows).
 OpacityWindow* opacity();
+OpaWindow* opa_marks();

@@ -7,6 +7,7 @@
 #include "pages/PagesWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
+#include "vardata/VardataWindows.h"
 #include "viewer/ViewerWindows.h"
 
 void registerProgramWindows()
@@ -19,4 +20,5 @@ void registerProgramWindows()
     registerPagesWindows();
     registerMarksWindows();
     registerViewerWindows();
+    registerVardataWindows();
 }

@@ -3,7 +3,7 @@
 
 class PdfViewWindow;
 
-// Registers "pdf_view"; call once at start-up.
+// Registers "pdf_view" and "list_pdf"; call once at start-up.
 void registerViewerWindows();
 
 // The single instance: the open one, or a new one built and opened.

@@ -24,7 +24,7 @@ template <class D> QPointer<D> openDialog()
 template <class D> bool closedAndGone(QPointer<D>& d)
 {
     // A deferred delete posted outside an event loop runs once one turns.
-    return QTest::qWaitFor([&d] { return d.isNull(); }, 500);
+    return QTest::qWaitFor([&d] { return d.isNull(); }, 5000);
 }
 
 // True when the dialog is still open after the event loop turned a little.

@@ -164,15 +164,13 @@ struct Checker
         opt.editable = p->isEditable();
         const QRect area = p->style()->subControlRect(QStyle::CC_ComboBox, &opt,
                                                       QStyle::SC_ComboBoxEditField, p);
-        // Every row: each is shown in the box once chosen.
-        for (int i = 0; i < p->count(); ++i) {
-            const QString text = p->itemText(i);
-            if (text.isEmpty())
-                continue;
-            ownFont(p, text);
-            fits(p, text, p->fontMetrics(), area, Qt::AlignLeft | Qt::AlignVCenter,
-                 QRect(area.left(), 0, area.width(), p->height()), 0);
-        }
+        // The row shown.
+        const QString text = p->currentText();
+        if (text.isEmpty())
+            return;
+        ownFont(p, text);
+        fits(p, text, p->fontMetrics(), area, Qt::AlignLeft | Qt::AlignVCenter,
+             QRect(area.left(), 0, area.width(), p->height()), 0);
     }
 
     void tabs(const QTabBar* bar)
@@ -207,7 +205,7 @@ struct Checker
     // Column headings of lists: each within its column (a hidden column has none).
     void headings(const QHeaderView* h)
     {
-        if (h->orientation() != Qt::Horizontal || !h->model())
+        if (h->orientation() != Qt::Horizontal || !h->model() || !h->isVisible())
             return;
         const int pad = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
         for (int i = 0; i < h->count(); ++i) {

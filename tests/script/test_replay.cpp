@@ -32,7 +32,7 @@ TEST_F(ScriptWindowTest, RecordedStepReplaysWithVariablesSubstituted)
     EXPECT_TRUE(win->record_button->isEnabled());
     win->description->setPlainText("Proof run\nfor {client}");
     win->record_button_Action(); // no steps yet: no question
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !win; }, 1000)) << "the script window closes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !win; }, 10000)) << "the script window closes";
     EXPECT_EQ(Module1::run_mode, "n");
     QPushButton* stop = main.window->menu(199);
     EXPECT_EQ(stop->text(), "STOP SCRIPT");

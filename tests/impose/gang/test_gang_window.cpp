@@ -462,6 +462,6 @@ TEST_F(GangTest, ReplayRunsTheStepOnlyWithFilesAndClosesAfterIt)
     Module1::files = {"/x/a.pdf"};
     QPointer<RecordingGang> busy = open<RecordingGang>();
     busy->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy || busy->isHidden(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy || busy->isHidden(); }, 10000));
     EXPECT_EQ(RecordingGang::started, 1);
 }

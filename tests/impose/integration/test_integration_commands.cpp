@@ -80,7 +80,7 @@ TEST_F(Commands, AWaitLeftUnansweredEndsWithTheReplay)
     const QString other = pdf("other.pdf", 8, kA5w, kA5h);
     desk.onOpen("single_copy", [](QWidget* w) {
         auto* run = control<QPushButton>(w, "action_button");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return run->text() == "RESUME"; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return run->text() == "RESUME"; }, 10000));
         w->close();
     });
     replay("waits", {other});

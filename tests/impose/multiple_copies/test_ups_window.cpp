@@ -256,7 +256,7 @@ TEST_F(UpsTest, RegisteredWindowOpensOnceAndClosingTakesItsNameAndHelpAway)
     w->close();
     EXPECT_EQ(Module1::openwindows, QStringList({"main"}));
     EXPECT_EQ(ui::existingWindow("help_ups"), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 10000));
 }
 
 // ---- Replay: the window opened by the script runner

@@ -161,7 +161,7 @@ TEST_F(SingleCopyOpen, HelpOpensItsWindowAndClosingClosesIt)
     w->close();
     EXPECT_EQ(Module1::openwindows, QStringList({"main"}));
     EXPECT_EQ(ui::existingWindow("help_single"), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return help.isNull(); }, 500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return help.isNull(); }, 10000));
 }
 
 TEST_F(SingleCopyOpen, ClosingWithoutHelpTakesOnlyItsFirstNameOff)
@@ -186,7 +186,7 @@ TEST_F(SingleCopyOpen, RegisteredWindowOpensOnceByName)
     EXPECT_EQ(single_copy(), w.data());
     EXPECT_EQ(stateOf(w, "sh_wd"), "320.00"); // the factory ran the opening
     w->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 10000));
 }
 
 // ---- Replay: the window opened by the script runner

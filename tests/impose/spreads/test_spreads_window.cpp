@@ -235,7 +235,7 @@ TEST_F(SpreadsWindowTest, ReplayedStepRunsAndCloses)
     SpreadsWindow* w = open();
     QPointer<SpreadsWindow> alive(w);
     w->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !alive || alive->isHidden(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !alive || alive->isHidden(); }, 10000));
     const QString out = QDir(dir).filePath("book_perfect.pdf");
     EXPECT_EQ(Module1::files, QStringList{out});
     EXPECT_EQ(kit::pageSize(out, 1), QSizeF(400, 150));

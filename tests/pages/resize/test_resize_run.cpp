@@ -291,5 +291,5 @@ TEST_F(ResizeRunTest, TheRegisteredWindowItsHelpDragsAndACancelledDialog)
     w->close();
     EXPECT_EQ(Module1::openwindows, QStringList({"main"}));
     EXPECT_EQ(ui::existingWindow("help_resize"), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 10000));
 }

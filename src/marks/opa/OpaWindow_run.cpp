@@ -1,0 +1,117 @@
+// The registration-mark window's run: files from the run button (dialog or
+// drop), each read whole into the window's reader and marked by the
+// rewriter, the closing message, and the replayed step.
+#include "marks/opa/OpaWindow.h"
+
+#include "app/Module1.h"
+#include "impose/sheet/RunButton.h"
+#include "marks/opa/OpaRewriter.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "script/StepProtocol.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+
+void OpaWindow::action_button_Action()
+{
+    if (Module1::wait) {
+        do_action();
+        return;
+    }
+    const QStringList chosen = run_button::chooseDocuments(QStringLiteral("Select PDF files to add OPA/CNC marks"));
+    if (chosen.isEmpty())
+        return;
+    Module1::files = chosen;
+    do_action();
+}
+
+void OpaWindow::action_button_DragEnter(const QStringList& paths)
+{
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
+}
+
+void OpaWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
+
+void OpaWindow::action_button_DropObject(const QStringList& paths)
+{
+    ui::clearDragFeedback(action_button);
+    if (paths.isEmpty())
+        return;
+    Module1::files = paths;
+    do_action();
+}
+
+void OpaWindow::Timer1_Action()
+{
+    if (script::replaying())
+        script_button->click();
+}
+
+void OpaWindow::script_button_Action()
+{
+    if (run_button::replayStep(action_button, [this] { do_action(); }))
+        close();
+}
+
+void OpaWindow::do_action()
+{
+    if (!opa::rewriterAvailable()) {
+        ui::dialogs().message(QStringLiteral("OPA and CNC marking is not available yet."));
+        return;
+    }
+    const opa::Rewriter& rw = opa::rewriter();
+    const QStringList files = Module1::files; // the run never changes the list
+    int written = 0;
+    QString lastOutput;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        pdf_in = files[i];
+        pdf_file->clear();
+        if (pdf_in.isEmpty())
+            return;
+        pdf_file->setText(QFileInfo(pdf_in).fileName());
+        pdf_file->repaint();
+        action_button->setText(QStringLiteral("Reading PDF"));
+        action_button->repaint();
+        bool ok = false;
+        QFile f(pdf_in);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ui::dialogs().message(QStringLiteral("Unable to read ") + QFileInfo(pdf_in).fileName());
+        } else {
+            const QByteArray bytes = f.readAll();
+            reader.blank();
+            reader.mb.assign(bytes.constData(), size_t(bytes.size()));
+            pdf_out.clear();
+            ok = rw.analyze(*this) && rw.write_pdf(*this);
+        }
+        if (ok) {
+            ++written;
+            lastOutput = pdf_out;
+            if (i == files.size() - 1 && !script::replaying()) {
+                if (files.size() > 1)
+                    ui::dialogs().message(QString::number(written) + QStringLiteral(" files marked."));
+                else
+                    ui::dialogs().message(QFileInfo(pdf_out).fileName() + QStringLiteral(" file created."));
+            }
+        }
+        action_button->setText(idleCaption());
+        action_button->repaint();
+        progress->setValue(0);
+        progress->setVisible(false);
+        reader.blank();
+    }
+    pdf_file->clear();
+    if (script::replaying() && Module1::wait) {
+        close();
+        Module1::wait = false;
+    }
+    if (script::recording())
+        write_script();
+    if (Module1::view_imposed && !lastOutput.isEmpty() && QFileInfo::exists(lastOutput))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(lastOutput));
+}

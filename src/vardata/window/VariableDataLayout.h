@@ -1,0 +1,47 @@
+// The variable-data window's layout: the window-level controls and the
+// controls of its four tab pages in creation order, and the table binding
+// every control's events to the window's handlers by name.
+#pragma once
+
+#include "impose/sheet/FormLayout.h"
+
+#include <QList>
+#include <QStringList>
+
+class QTabWidget;
+class QWidget;
+
+namespace vardata {
+
+const QList<form_layout::Row>& windowRows();
+const QList<form_layout::Row>& settingRows();  // "VARIABLE SETTING"
+const QList<form_layout::Row>& templateRows(); // "VIEW TEMPLATE"
+const QList<form_layout::Row>& dataRows();     // "SELECT / VIEW DATA"
+const QList<form_layout::Row>& layoutRows();   // "PRINT LAYOUT"
+
+// The element types (39 once the window has opened) and function templates.
+QStringList elementTypes();      // the 34 of the layout
+QStringList addedElementTypes(); // "PDF 417" ... "TOYO", appended at open
+QStringList functionTemplates(); // "Select Function" and the 45 templates
+
+// The element list's headings; `param` names cell 5 ("Kern" or "Max.Wd").
+QStringList elementHeadings(const QString& unit, const QString& param);
+
+// One event of one control and the window method that handles it.
+struct Binding
+{
+    const char* control;
+    const char* event; // Action, Change, TextChange, ValueChanged, GotFocus,
+                       // KeyUp, MouseDown, Up, Down, CellClick, CellTextChange,
+                       // CellBackgroundPaint, DropObject, DragEnter, DragOver,
+                       // DragExit, Paint
+    const char* handler;
+};
+const QList<Binding>& bindings();
+
+// The creation steps in order: the window-level controls and the tab panel,
+// then each page's table, then the controls the tables cannot describe
+// (lists, sliders, scroll bars, arrows, the preview, the range fields).
+QTabWidget* buildLayout(QWidget* window);
+
+} // namespace vardata
