@@ -3,17 +3,21 @@
 #include "pages/blanks/BlankPdfWindow.h"
 #include "pages/blanks/BlankWindow.h"
 #include "pages/combine/CombineWindow.h"
+#include "pages/combine/JoinPlaceWriter.h"
 #include "pages/duplicate/DuplicateWindow.h"
 #include "pages/join/JoinWindow.h"
+#include "pages/labels/LabelsWindow.h"
 #include "pages/page_order/PageWindow.h"
 #include "pages/resize/ResizeWindow.h"
 #include "pages/rotate_flip/RotateWindow.h"
 #include "pages/scale/ScaleWindow.h"
 #include "pages/split/SplitWindow.h"
+#include "pages/tile/TileWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerPagesWindows()
 {
+    pdf_combine::installJoinWriters();
     ui::registerWindow(QStringLiteral("split"), [] {
         auto* w = new SplitWindow;
         w->Event_Open();
@@ -64,6 +68,16 @@ void registerPagesWindows()
         w->Event_Open();
         return w;
     });
+    ui::registerWindow(QStringLiteral("labels"), [] {
+        auto* w = new LabelsWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("tile"), [] {
+        auto* w = new TileWindow;
+        w->Event_Open();
+        return w;
+    });
 }
 
 SplitWindow* split() { return ui::window<SplitWindow>(QStringLiteral("split")); }
@@ -85,3 +99,7 @@ BlankWindow* blank_page() { return ui::window<BlankWindow>(QStringLiteral("blank
 BlankPdfWindow* blank_pdf() { return ui::window<BlankPdfWindow>(QStringLiteral("blank_pdf")); }
 
 CombineWindow* combine() { return ui::window<CombineWindow>(QStringLiteral("combine")); }
+
+TileWindow* tile() { return ui::window<TileWindow>(QStringLiteral("tile")); }
+
+LabelsWindow* labels() { return ui::window<LabelsWindow>(QStringLiteral("labels")); }

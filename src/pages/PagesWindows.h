@@ -6,11 +6,13 @@ class BlankWindow;
 class CombineWindow;
 class DuplicateWindow;
 class JoinWindow;
+class LabelsWindow;
 class PageWindow;
 class ResizeWindow;
 class RotateWindow;
 class ScaleWindow;
 class SplitWindow;
+class TileWindow;
 
 // Registers the page windows by name; call once at start-up.
 void registerPagesWindows();
@@ -27,3 +29,5 @@ DuplicateWindow* duplicate();
 BlankWindow* blank_page();
 BlankPdfWindow* blank_pdf();
 CombineWindow* combine();
+TileWindow* tile();
+LabelsWindow* labels();

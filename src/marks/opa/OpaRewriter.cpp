@@ -5,7 +5,7 @@ namespace opa {
 namespace {
 Rewriter& current()
 {
-    static Rewriter r;
+    static Rewriter r = markingRewriter();
     return r;
 }
 } // namespace

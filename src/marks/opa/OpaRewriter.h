@@ -16,6 +16,9 @@ struct Rewriter
     std::function<bool(OpaWindow&)> write_pdf;
 };
 
+// The marking rewriter the window uses unless another is installed.
+Rewriter markingRewriter();
+
 void setRewriter(Rewriter r); // an empty Rewriter removes it
 const Rewriter& rewriter();
 bool rewriterAvailable();

@@ -16,6 +16,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -30,6 +32,9 @@ class color_picker;
 class page_list;
 namespace ui {
 class CellList;
+}
+namespace opa {
+class Marker;
 }
 
 class OpaWindow : public ui::Window
@@ -93,6 +98,7 @@ public:
     QList<qint64> c128_value;
     QString old_pref_unit;
     pdfreader::PdfReader reader; // this window's own reader
+    std::shared_ptr<opa::Marker> marker; // the file being marked
 
     // ---- Controls
     QPushButton* script_button = nullptr;

@@ -14,6 +14,7 @@
 // options say they are not available yet.
 #pragma once
 
+#include "pages/combine/CombineWriter.h"
 #include "platform/ui/Window.h"
 
 #include <QStringList>
@@ -78,6 +79,8 @@ public:
     QStringList names() const;
     bool isConstant(int row) const;
     int appendRow(const QString& path);
+    // What a writer shows while it works: the run button's caption, bold rows.
+    pdf_combine::CombineHooks writerHooks();
 
     // ---- Options (one handler per box)
     void option_Action(QCheckBox* box);

@@ -82,9 +82,8 @@ void CombineWindow::script_button_Action()
     close();
 }
 
-bool CombineWindow::runWriter(int code, QString& failure)
+pdf_combine::CombineHooks CombineWindow::writerHooks()
 {
-    PdfEngine& engine = *Module1::pdfo;
     pdf_combine::CombineHooks hooks;
     hooks.caption = [this](const QString& caption) {
         action_button->setText(caption);
@@ -99,6 +98,13 @@ bool CombineWindow::runWriter(int code, QString& failure)
         }
     };
     hooks.confirm = [](const QString& q) { return Module1::confirm(q); };
+    return hooks;
+}
+
+bool CombineWindow::runWriter(int code, QString& failure)
+{
+    PdfEngine& engine = *Module1::pdfo;
+    const pdf_combine::CombineHooks hooks = writerHooks();
     const QStringList rows = paths();
     pdf_combine::CombineResult r;
     switch (code) {

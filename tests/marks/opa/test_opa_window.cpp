@@ -1,6 +1,7 @@
 // The registration-mark window: opening and closing, the bar-code table, the
 // modes, colours, the settings line (script step and defaults file), Code 128
 // and the run.
+#include "PdfFixtures.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 #include "app/Module1.h"
@@ -496,4 +497,40 @@ TEST_F(OpaTest, DropWhileAReplayWaitsMarksTheDropAndClosesTheWindow)
     EXPECT_FALSE(Module1::wait);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(Module1::pref_unit, "in");
+}
+
+TEST_F(OpaTest, MarkingRunReadsASnapshotAndLeavesTheFieldsAlone)
+{
+    const QString dir = testenv::freshFolder("opa_marking_run");
+    const QString in = QDir(dir).filePath("land.pdf");
+    pdffix::PageSpec landscape;
+    landscape.w = 720, landscape.h = 504;
+    ASSERT_TRUE(pdffix::writePdf(in, {landscape}));
+    const QByteArray before = [&] {
+        QFile f(in);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    opa::setRewriter(opa::markingRewriter());
+    OpaWindow* w = open();
+    ui::setChecked(w->opa_cnc(0), true);
+    w->bar_code->setChecked(true);
+    w->sheet_width->setText("254"); // millimetres while the window is open
+    w->sheet_height->setText("177.8");
+    w->batch_string->setText("B-");
+    w->batch_no->setText("7");
+    w->bar_box->setCell(2, 1, "20"); // an edited cell
+    const QString top = w->top_margin->text(), side = w->side_margin->text();
+    Module1::files = {in};
+    dialogs.expectMessage("land_opa.pdf file created.");
+    w->do_action();
+    EXPECT_EQ(w->top_margin->text(), top);
+    EXPECT_EQ(w->side_margin->text(), side);
+    EXPECT_EQ(w->bar_box->cell(2, 1), "20");
+    EXPECT_TRUE(pdffix::qpdfCheck(QDir(dir).filePath("land_opa.pdf")));
+    EXPECT_EQ(pdffix::pageCount(QDir(dir).filePath("land_opa.pdf")), 1);
+    EXPECT_EQ(readAll(QDir(dir).filePath("land_csv.csv")), "ScodixPage,ScodixBarcode\n1,B-7");
+    QFile again(in);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), before);
 }

@@ -5,9 +5,12 @@
 #include "controls/measure_n.h"
 #include "controls/page_list.h"
 #include "pages/combine/CombineWindow.h"
+#include "pages/combine/JoinPlaceWriter.h"
 #include "platform/ui/CellList.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QRegularExpression>
 
@@ -417,4 +420,55 @@ TEST_F(CombineWindowTest, WaitingReplayResumes)
     EXPECT_FALSE(Module1::wait);
     EXPECT_TRUE(w->isHidden());
     EXPECT_EQ(pdffix::pageCount(Module1::files.value(0)), 3);
+}
+
+TEST_F(CombineWindowTest, JoinAndPlaceRunsThroughTheWindow)
+{
+    pdf_combine::installJoinWriters();
+    CombineWindow* w = open();
+    const QString a = write("a.pdf", {sized(400, 200)}), two = write("two.pdf", {sized(100, 100), sized(100, 100)}),
+                  one = write("one.pdf", {sized(200, 300)});
+    fill(w, {a, two});
+    tick(w, "left_side", true);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage("Last PDF should have only one page.");
+        dialogs.expectMessage("Unable to join PDFs");
+        w->do_action();
+    }
+    EXPECT_TRUE(Module1::files.isEmpty());
+    EXPECT_EQ(w->action_button->text(), "Combine PDF");
+
+    fill(w, {a, one});
+    tick(w, "bottom_side", true);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage("Joined PDF named a_Join_bottom.pdf created.");
+        w->do_action();
+    }
+    EXPECT_EQ(Module1::files, QStringList{QDir(dir).filePath("a_Join_bottom.pdf")});
+    EXPECT_EQ(pdffix::pageBox(Module1::files[0], 1, "/MediaBox")->at(3), 500);
+    EXPECT_FALSE(w->bottom_side->isChecked());
+
+    fill(w, {a, one});
+    tick(w, "join_ver", true);
+    w->gx->setText("10");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage("Joined PDF named a_Join_Ver.pdf created.");
+        w->do_action();
+    }
+    // 10 mm gutter between 200 and 300 points high pages.
+    EXPECT_NEAR(pdffix::pageBox(Module1::files[0], 1, "/MediaBox")->at(3), 528.35, 0.01);
+
+    fill(w, {a, one});
+    tick(w, "place", true);
+    w->scale_factor->setText("");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage("Please give a scale above 0 %.");
+        dialogs.expectMessage("Unable to place PDFs");
+        w->do_action();
+    }
+    EXPECT_TRUE(Module1::files.isEmpty());
 }
