@@ -6,6 +6,7 @@
 #include "impose/ImposeWindows.h"
 #include "marks/MarksWindows.h"
 #include "pages/PagesWindows.h"
+#include "pdfreader/analyser/AnalyserWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
 #include "vardata/VardataWindows.h"
@@ -25,6 +26,7 @@ static void registerModuleWindows()
     registerImposeWindows();
     registerPagesWindows();
     registerMarksWindows();
+    registerPdfReaderWindows();
     registerViewerWindows();
     registerVardataWindows();
 }
