@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,13 +156,28 @@ void AnalyserWindow::build()
     on(d85, &W::PushButton30_Action);
     on(e85b, &W::PushButton31_Action);
     on(d85b, &W::PushButton32_Action);
-    // Commands not in this build yet.
-    for (QPushButton* b : {first, prev, next, last, all, allObjects, images, fonts, pageObjects, labels})
-        b->setEnabled(false);
+    on(first, &W::PushButton22_Action);
+    on(prev, &W::PushButton20_Action);
+    on(next, &W::PushButton21_Action);
+    on(last, &W::PushButton19_Action);
+    on(all, &W::PushButton24_Action);
+    on(allObjects, &W::PushButton25_Action);
+    on(pageObjects, &W::PushButton26_Action);
+    on(images, &W::PushButton33_Action);
+    on(fonts, &W::PushButton34_Action);
+    on(labels, &W::PushButton27_Action);
+    set_pos->installEventFilter(this);
     ui::installFileDrop(action_button,
                         {[this](const QStringList& p) { action_button_DragEnter(p); },
                          [this] { action_button_DragExit(); },
                          [this](const QStringList& p) { action_button_DropObject(p); }});
+}
+
+bool AnalyserWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == set_pos && event->type() == QEvent::KeyPress)
+        return set_pos_KeyDown(static_cast<QKeyEvent*>(event)->text());
+    return ui::Window::eventFilter(watched, event);
 }
 
 void AnalyserWindow::Event_Open()

@@ -6,7 +6,10 @@
 #include "pdfreader/PdfReader.h"
 #include "platform/ui/Window.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 #include <string>
 
@@ -50,6 +53,21 @@ public:
     void PushButton6_Action(); // "xrefs"
     bool objects_list_CellClick(int row, int column);
 
+    // Page labels and the image and font inventories.
+    void PushButton27_Action(); // "Labels"
+    void PushButton33_Action(); // "Get Images Info"
+    void PushButton34_Action(); // "Get Font Info"
+
+    // Raw search and object listings.
+    void PushButton22_Action(); // "First"
+    void PushButton20_Action(); // "Prev"
+    void PushButton21_Action(); // "Next"
+    void PushButton19_Action(); // "Last"
+    bool set_pos_KeyDown(const QString& key);
+    void PushButton24_Action(); // "All"
+    void PushButton25_Action(); // "All Objects"
+    void PushButton26_Action(); // "Page Objects"
+
     // Streams, ASCII85 and the standard copy.
     void PushButton23_Action(); // "Decode"
     void PushButton29_Action(); // "ASCII85 E", text
@@ -86,6 +104,7 @@ public:
 
 protected:
     void Event_Close() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -94,6 +113,12 @@ private:
     void showRaw(const std::string& bytes);
     void runRead();
     void report(const std::string& text);
+    void setList(const QStringList& headings, const QList<int>& widths);
+    void searchList();
+    void showHit(long long at);
+    // Every "obj" header in the bytes: the object number, the offset of its
+    // header line and its bytes through "endobj" and one byte more.
+    void scanObjects(const std::function<void(const std::string& number, long long line, const QByteArray& obj)>& each);
     // The chosen file whose bytes the tables were built from; empty after a
     // cancelled selection or a read without analysis.
     QString m_analysed;

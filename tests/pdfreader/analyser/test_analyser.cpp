@@ -364,3 +364,149 @@ TEST(MacRoman, EveryByteIsOneCharacterAndComesBack)
     EXPECT_EQ(t[0x80], QChar(0x00C4));
     EXPECT_EQ(ui::macRomanBytes(t), all);
 }
+
+// ---- Raw search, object listings and inventories
+
+namespace {
+
+// Three images: 10 and 11 on page 3, 12 on pages 4 and 5; fonts 20 and 21.
+std::string inventoryFile()
+{
+    mini::Doc d;
+    d.obj(1, "<< /Type /Catalog /Pages 2 0 R /PageLabels 30 0 R >>");
+    d.obj(2, "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 /MediaBox [0 0 200 200] >>");
+    d.obj(3, "<< /Type /Page /Parent 2 0 R /Resources << /XObject << /Im1 10 0 R /Im2 11 0 R >> >> >>");
+    d.obj(4, "<< /Type /Page /Parent 2 0 R /Resources << /XObject << /Im3 12 0 R >> >> >>");
+    d.obj(5, "<< /Type /Page /Parent 2 0 R /Resources << /XObject << /Im3 12 0 R >> >> >>");
+    d.obj(9, "[/ICCBased 8 0 R]");
+    d.stream(10, "/Type /XObject /Subtype /Image /Width 4 /Height 2 /ColorSpace /DeviceRGB /BitsPerComponent 8", "abc");
+    d.stream(11, "/Type /XObject /Subtype /Image /Width 1 /Height 1 /ColorSpace 9 0 R /BitsPerComponent 8", "a");
+    d.stream(12, "/Type /XObject /Subtype /Image /Width 3 /Height 3 /ColorSpace /DeviceGray /BitsPerComponent 8", "abc");
+    d.stream(13, "/Type /XObject /Subtype /Image /Width 3 /Height 3 /ColorSpace /DeviceGray", "unused");
+    d.obj(20, "<< /Type /FontDescriptor /FontName /ABCDEF+Helvetica-Bold >>");
+    d.obj(21, "<< /Type /FontDescriptor /FontName /Helvetica >>");
+    d.obj(22, "<< /Subtype /Type1 /Type /Font /BaseFont /Helvetica >>");
+    d.obj(23, "[1 2 3]");
+    d.obj(30, "<< /Nums [0 31 0 R] >>");
+    d.obj(31, "<< /S /r /P (A-) >>");
+    std::string out = d.finish(d.fullTable("/Root 1 0 R"));
+    out.replace(out.find("23 0 obj\n["), 10, "23 0 obj[ "); // no delimiter after "obj"
+    return out;
+}
+
+} // namespace
+
+TEST_F(AnalyserTest, SearchStepsThroughWordHits)
+{
+    mini::Doc d = twoPages();
+    const long long x = d.fullTable("/Root 1 0 R");
+    const std::string file = d.finish(x);
+    drop(write("a.pdf", file));
+    const auto pos = [&] { return w->set_pos->text().toLongLong(); };
+    w->search->setText("xref");
+    w->nchar->setText("5");
+    w->PushButton22_Action(); // "First": the table, not "startxref"
+    EXPECT_EQ(pos(), x);
+    EXPECT_TRUE(w->nchar->text().isEmpty());
+    EXPECT_EQ(w->objects_list->columnCount(), 2);
+    w->PushButton21_Action(); // "Next": none after the table's keyword
+    EXPECT_EQ(pos(), -1);
+    w->PushButton20_Action(); // "Prev" after -1
+    EXPECT_EQ(pos(), -1);
+    w->search->setText("obj");
+    w->PushButton19_Action(); // "Last"
+    const long long last = pos();
+    EXPECT_EQ(last, d.at[4] + 4);
+    w->set_pos->clear();
+    w->PushButton20_Action(); // "Prev" from nothing = "Last"
+    EXPECT_EQ(pos(), last);
+    w->PushButton24_Action(); // "All"
+    EXPECT_EQ(w->objects_list->rowCount(), 4);
+    EXPECT_EQ(w->objects_list->cell(0, 1), QString::number(d.at[1] + 4));
+    // Return in the position field empties the search and the count.
+    w->nchar->setText("3");
+    EXPECT_FALSE(w->set_pos_KeyDown("\r"));
+    EXPECT_TRUE(w->search->text().isEmpty() && w->nchar->text().isEmpty());
+    w->PushButton24_Action(); // empty search text finds nothing
+    EXPECT_EQ(w->objects_list->rowCount(), 0);
+}
+
+TEST_F(AnalyserTest, AllObjectsListsHeadersWithTypes)
+{
+    drop(write("a.pdf", inventoryFile()));
+    w->PushButton25_Action();
+    const auto* l = w->objects_list;
+    ASSERT_EQ(l->columnCount(), 3);
+    QMap<QString, QString> type;
+    for (int r = 0; r < l->rowCount(); ++r)
+        type[l->cell(r, 0)] = l->cell(r, 1);
+    EXPECT_EQ(type["3"], "/Page");
+    EXPECT_EQ(type["10"], "/XObject, /Image");
+    EXPECT_FALSE(type.contains("23")); // "obj" followed by "["
+    EXPECT_EQ(w->no_of_objects->text(), QString::number(l->rowCount()));
+    // A click on any column reads that object.
+    int row = -1;
+    for (int r = 0; r < l->rowCount(); ++r)
+        if (l->cell(r, 0) == "3")
+            row = r;
+    ASSERT_GE(row, 0);
+    w->objects_list_CellClick(row, 1);
+    EXPECT_TRUE(content().startsWith("3 0 obj") && content().endsWith("endobj"));
+    // "Page Objects" keeps the three columns and fills the first.
+    w->nchar->setText("4");
+    w->PushButton26_Action();
+    EXPECT_EQ(l->columnCount(), 3);
+    ASSERT_GE(l->rowCount(), 2);
+    EXPECT_EQ(l->cell(0, 0), "4");
+    EXPECT_EQ(w->nchar->text(), "4");
+}
+
+TEST_F(AnalyserTest, ObjectStreamIsListedAndScansEnd)
+{
+    drop(QString::fromStdString(corpus + "objstm.pdf"));
+    w->PushButton25_Action();
+    bool objStm = false;
+    for (int r = 0; r < w->objects_list->rowCount(); ++r)
+        objStm = objStm || w->objects_list->cell(r, 1).startsWith("/ObjStm");
+    EXPECT_TRUE(objStm);
+    // Two objects on one line and a header without "endobj": each listed once.
+    w->reader.mb = "%PDF-1.4\n1 0 obj << /Type /A >> endobj 2 0 obj << /Type /B >> endobj\n3 0 obj << /Type /C >>";
+    w->PushButton25_Action();
+    ASSERT_EQ(w->objects_list->rowCount(), 3);
+    EXPECT_EQ(w->objects_list->cell(2, 1), "/C");
+}
+
+TEST_F(AnalyserTest, ImageAndFontInventories)
+{
+    drop(write("a.pdf", inventoryFile()));
+    w->PushButton33_Action();
+    const auto* l = w->objects_list;
+    ASSERT_EQ(l->columnCount(), 5);
+    ASSERT_EQ(l->rowCount(), 3);
+    EXPECT_EQ(w->image_count->text(), "Image Count : 3");
+    EXPECT_EQ(l->cell(0, 1), "/DeviceRGB");
+    EXPECT_EQ(l->cell(0, 2), "4");
+    EXPECT_EQ(l->cell(0, 4), "1");
+    EXPECT_EQ(l->cell(1, 1), "[/ICCBased 8 0 R]");
+    EXPECT_EQ(l->cell(2, 4), "2, 3");
+    {
+        ScriptedDialogs s;
+        s.expectMessage("2, 3");
+        w->objects_list_CellClick(2, 0);
+    }
+    w->PushButton34_Action();
+    ASSERT_EQ(l->columnCount(), 2);
+    ASSERT_EQ(l->rowCount(), 2);
+    EXPECT_EQ(l->cell(0, 1), "Helvetica-Bold");
+    EXPECT_EQ(l->cell(1, 1), "Helvetica");
+    EXPECT_EQ(w->font_count->text(), "2");
+    EXPECT_TRUE(w->image_count->text().isEmpty());
+}
+
+TEST_F(AnalyserTest, PageLabelsWithReferencesInPlace)
+{
+    drop(write("a.pdf", inventoryFile()));
+    w->PushButton27_Action();
+    // The reference with the blank before it is replaced.
+    EXPECT_EQ(content(), "<< /Nums [0<< /S /r /P (A-) >>] >>");
+}
