@@ -1,5 +1,6 @@
 #include "marks/MarksWindows.h"
 
+#include "marks/add_text/AddTextWindow.h"
 #include "marks/opa/OpaWindow.h"
 #include "marks/opacity/OpacityWindow.h"
 #include "marks/shapes/ShapesWindow.h"
@@ -9,6 +10,11 @@ void registerMarksWindows()
 {
     ui::registerWindow(QStringLiteral("shapes"), [] {
         auto* w = new ShapesWindow;
+        w->Event_Open();
+        return w;
+    });
+    ui::registerWindow(QStringLiteral("add_text"), [] {
+        auto* w = new AddTextWindow;
         w->Event_Open();
         return w;
     });

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -54,6 +55,21 @@ void PdfViewWindow::connectHandlers()
     wiring::onPress(this, go_button, &W::go_button_Action);
     wiring::onPress(this, clear_button, &W::clear_button_Action);
     wiring::onPress(this, last_part, &W::last_part_Action);
+    wiring::onPress(this, read_margins, &W::read_margins_Action);
+    wiring::onPress(this, copy_margins, &W::copy_margins_Action);
+    wiring::onPress(this, clear_margins, &W::clear_margins_Action);
+    wiring::onPress(this, reset_margins, &W::reset_margins_Action);
+    wiring::onPress(this, save_data, &W::save_data_Action);
+    wiring::onPress(this, load_data, &W::load_data_Action);
+    wiring::onPress(this, get_range, &W::get_range_Action);
+    wiring::onPress(this, PushButton1, &W::PushButton1_Action);
+    margin_box->cellClick = [this](int row, int column) { return margin_box_CellClick(row, column); };
+    margin_box->cellTextPaint = [](QPainter& g, int, int, const QRect& cell) {
+        ui::CellList::drawCellGrid(g, cell);
+        return false;
+    };
+    for (QLineEdit* f : rangeFields())
+        f->installEventFilter(this);
     wiring::onTick(this, live, &W::live_Action);
     wiring::onTick(this, successive, &W::successive_Action);
     wiring::onRow(this, measure_mode, &W::measure_mode_Change);
@@ -97,6 +113,8 @@ bool PdfViewWindow::eventFilter(QObject* watched, QEvent* event)
             Label6_MouseDown();
         else if (watched == copied_color)
             copied_color_MouseDown();
+        else if (auto* f = qobject_cast<QLineEdit*>(watched); f && rangeFields().contains(f))
+            range_field_MouseDown(f);
     }
     return ui::Window::eventFilter(watched, event);
 }
@@ -230,12 +248,7 @@ void PdfViewWindow::do_view_action()
         e.ImportPDFFile(1, 1.0, 1.0);
     const int n = handle >= 0 ? e.GetPageCount() : 0;
 
-    Module1::pdf_angle.clear();
-    Module1::pdf_left.clear();
-    Module1::pdf_right.clear();
-    Module1::pdf_top.clear();
-    Module1::pdf_bottom.clear();
-    Module1::pdf_align.clear();
+    clearHandOverLists();
     margin_box->removeAllRows();
     for (QLineEdit* f : {min_lm, min_rm, min_tm, min_bm, max_lm, max_rm, max_tm, max_bm})
         f->clear();
@@ -273,11 +286,8 @@ void PdfViewWindow::do_view_action()
         Module1::pdf_top.append(0);
         Module1::pdf_bottom.append(0);
         Module1::pdf_align.append(align);
-        const int row = margin_box->addRow({QString::number(i), QStringLiteral("0"), QStringLiteral("0"),
-                                            QStringLiteral("0"), QStringLiteral("0"), align, QString()});
-        for (int c = 1; c <= 4; ++c)
-            if (auto* item = margin_box->item(row, c))
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        addMarginRow({QString::number(i), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                      QStringLiteral("0"), align, QString()});
     }
     shownPage = 0;
     first_button->click();

@@ -85,6 +85,21 @@ public:
     void align_menu_Change();
     void o_e_Action(int index);
 
+    // ---- Margin table
+    void read_margins_Action();
+    void get_margins();
+    void copy_margins_Action();
+    void clear_margins_Action();
+    void reset_margins_Action();
+    void save_data_Action();
+    void load_data_Action();
+    void get_range_Action();
+    void PushButton1_Action();
+    bool margin_box_CellClick(int row, int column);
+    // A press on a range field: selects the rows whose cell in the field's
+    // column reads as the field's text.
+    bool range_field_MouseDown(QLineEdit* field);
+
     // ---- State
     bool viewing = false;
     QString view_pdf;
@@ -163,4 +178,13 @@ private:
     void record(); // successive parts
     void showSpan(double spanX, double spanY); // a scan's widths into px_3, py_3
     QList<QLineEdit*> pointFields() const;
+    QList<QLineEdit*> rangeFields() const;
+    void clearRange();
+    // Table rows Copy and Clear act on; empty, after a message, when the
+    // page field or the table names no row held in step by the lists.
+    QList<int> marginRows(bool all);
+    bool tableInStep() const;
+    void setMarginRow(int row, const QStringList& margins);
+    int addMarginRow(const QStringList& cells); // margin cells right-aligned
+    static void clearHandOverLists();
 };

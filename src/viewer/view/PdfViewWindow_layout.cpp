@@ -199,9 +199,6 @@ void PdfViewWindow::build()
     clear_margins = put<QPushButton>(v, "clear_margins", "Clear", 604, 432, 90, 24);
     save_data = put<QPushButton>(m, "save_data", "SAVE DATA", 640, 428, 110, 24);
     load_data = put<QPushButton>(m, "load_data", "LOAD DATA", 640, 456, 110, 24);
-    // The margin table's buttons come to life with the table's own handlers.
-    for (QPushButton* b : {PushButton1, get_range, save_data, load_data})
-        b->setEnabled(false);
     script_button = put<QPushButton>(this, "script_button", "SCRIPT", 50, 2, 60, 24);
     script_button->hide();
     for (QPushButton* b : findChildren<QPushButton*>()) {

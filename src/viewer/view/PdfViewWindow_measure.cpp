@@ -66,7 +66,6 @@ void PdfViewWindow::measure_mode_Change()
     p1_label->setText(QStringLiteral("Point 1"));
     p2_label->setText(QStringLiteral("Point 2"));
     Label6->setText(QStringLiteral("Distance"));
-    // The margin table's controls stay inactive in every mode for now.
     for (QWidget* w : {static_cast<QWidget*>(read_margins), static_cast<QWidget*>(copy_margins),
                        static_cast<QWidget*>(clear_margins), static_cast<QWidget*>(reset_margins),
                        static_cast<QWidget*>(align_menu), static_cast<QWidget*>(all_pages),
@@ -82,6 +81,9 @@ void PdfViewWindow::measure_mode_Change()
         break;
     case Mode::Angle:
         Label6->setText(QStringLiteral("Angle & Dist."));
+        for (QWidget* w : {static_cast<QWidget*>(all_pages), static_cast<QWidget*>(copy_margins),
+                           static_cast<QWidget*>(clear_margins), static_cast<QWidget*>(reset_margins)})
+            w->setEnabled(true);
         break;
     case Mode::WhiteSpace:
     case Mode::ColorSpace:
@@ -91,6 +93,11 @@ void PdfViewWindow::measure_mode_Change()
         p1_label->setText(QStringLiteral("Left & Top"));
         p2_label->setText(QStringLiteral("Right & Bottom"));
         Label6->setText(QStringLiteral("Content"));
+        for (QWidget* w : {static_cast<QWidget*>(read_margins), static_cast<QWidget*>(copy_margins),
+                           static_cast<QWidget*>(clear_margins), static_cast<QWidget*>(reset_margins),
+                           static_cast<QWidget*>(align_menu), static_cast<QWidget*>(all_pages),
+                           static_cast<QWidget*>(bounding)})
+            w->setEnabled(true);
         break;
     default:
         break;
@@ -152,9 +159,13 @@ void PdfViewWindow::align_menu_Change()
 {
     if (margin_box->rowCount() < 1)
         return;
-    const int i = int(std::trunc(num::val(page_field->text()))) - 1;
-    if (i < 0 || i >= margin_box->rowCount() || i >= Module1::pdf_align.size())
+    const double page = num::val(page_field->text());
+    const int i = int(std::trunc(page)) - 1;
+    if (!(page >= 1) || i >= margin_box->rowCount() || i >= Module1::pdf_align.size()) {
+        ui::dialogs().message(QStringLiteral("Please enter a page number from 1 to ")
+                              + QString::number(margin_box->rowCount()) + QStringLiteral("."));
         return;
+    }
     margin_box->setCell(i, 5, align_menu->currentText());
     Module1::pdf_align[i] = align_menu->currentText();
 }

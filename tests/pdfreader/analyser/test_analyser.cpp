@@ -2,6 +2,7 @@
 // lookup, the cross-reference listing, stream decoding, ASCII85 and the
 // standard copy, driven through the window's handlers offscreen.
 #include "../MiniPdf.h"
+#include "CaptionCheck.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 #include "app/Module1.h"
@@ -84,6 +85,7 @@ TEST_F(AnalyserTest, OpensEmptyAndIsRegistered)
     EXPECT_TRUE(w->std_pdf->isHidden());
     EXPECT_EQ(w->search->text(), "xref");
     EXPECT_EQ(w->objects_list->columnCount(), 2);
+    expectCaptionsFit(w.get());
     registerPdfReaderWindows();
     EXPECT_TRUE(ui::windowAvailable("pdf_analyzer"));
 }
@@ -509,4 +511,28 @@ TEST_F(AnalyserTest, PageLabelsWithReferencesInPlace)
     w->PushButton27_Action();
     // The reference with the blank before it is replaced.
     EXPECT_EQ(content(), "<< /Nums [0<< /S /r /P (A-) >>] >>");
+}
+
+TEST_F(AnalyserTest, PdfInfoClosesTheAnalyserFirst)
+{
+    Module1::openwindows = {"pdf_analyzer"};
+    QStringList openWhenShown;
+    ui::setModalRunner([&](QWidget* shown) {
+        openWhenShown = Module1::openwindows;
+        EXPECT_EQ(shown->objectName(), "pdf_info_stand_in");
+        return 0;
+    });
+    if (!ui::windowAvailable("pdf_info"))
+        ui::registerWindow("pdf_info", [] {
+            auto* s = new QWidget;
+            s->setObjectName("pdf_info_stand_in");
+            return s;
+        });
+    w->show();
+    w->PushButton36_Action();
+    ui::setModalRunner({});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(openWhenShown, QStringList{"pdf_info"});
+    Module1::openwindows.clear();
+    delete ui::existingWindow("pdf_info");
 }

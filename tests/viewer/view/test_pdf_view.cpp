@@ -1,63 +1,7 @@
 // The viewer window offscreen on real PDFs: loading, fitting, zoom ranges,
 // navigation bounds, refused resolutions, damaged files and closing; then
 // measuring presses, releases and labels on synthetic pictures.
-#include "../../impose/support/FormTest.h"
-#include "PdfFixtures.h"
-#include "platform/pdf/PdfEngine.h"
-#include "viewer/view/PdfViewWindow.h"
-
-#include "platform/ui/CellList.h"
-
-#include <QComboBox>
-#include <QRadioButton>
-#include <QFrame>
-#include <QPainter>
-#include <QScrollBar>
-#include <QSlider>
-
-class PdfViewTest : public FormTest
-{
-protected:
-    void SetUp() override
-    {
-        FormTest::SetUp();
-        Module1::pdfo = std::make_shared<PdfEngine>();
-        Module1::ali_array = {"TOP LEFT",     "TOP CENTRE",   "TOP RIGHT",   "CENTRE LEFT",
-                              "CENTRE CENTRE", "CENTRE RIGHT", "BOTTOM LEFT", "BOTTOM CENTRE",
-                              "BOTTOM RIGHT", "NONE"};
-        dir = testenv::freshFolder("viewer");
-    }
-    PdfViewWindow* open()
-    {
-        auto* w = new PdfViewWindow;
-        m_windows << w;
-        w->Event_Open();
-        return w;
-    }
-    QString write(const QString& name, const std::vector<pdffix::PageSpec>& pages)
-    {
-        const QString p = QDir(dir).filePath(name);
-        EXPECT_TRUE(pdffix::writePdf(p, pages));
-        return p;
-    }
-    static pdffix::PageSpec sized(double w, double h, int rotate = 0)
-    {
-        pdffix::PageSpec p;
-        p.w = w;
-        p.h = h;
-        p.rotate = rotate;
-        return p;
-    }
-    // A synthetic page picture shown 1:1 on a 325 x 460 canvas.
-    static void showPicture(PdfViewWindow* w, const QImage& img, const QString& res)
-    {
-        w->view_res->setText(res);
-        w->shownRes = res;
-        w->view.picture = img;
-        w->scale_pic();
-    }
-    QString dir;
-};
+#include "PdfViewTest.h"
 
 TEST_F(PdfViewTest, OpensEmpty)
 {

@@ -1,0 +1,273 @@
+#include "viewer/optimize/OptimizePdfWindow.h"
+
+#include "app/Module1.h"
+#include "app/Module1_questions.h"
+#include "controls/HelpWindow.h"
+#include "impose/sheet/FormLayout.h"
+#include "impose/sheet/HandlerWiring.h"
+#include "impose/sheet/RunButton.h"
+#include "platform/pdf/PdfEngine.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Values.h"
+#include "script/StepProtocol.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+using namespace form_layout;
+using K = Kind;
+
+const QList<Row>& formRows()
+{
+    // clang-format off
+    static const QList<Row> table = {
+        {K::PushButton,  "help_button",     -1, "HELP", 785, 19, 50, 20, OnWindow},
+        {K::Label,       "copyright_label", -1, "", 705, 560, 141, 20, OnWindow | AlignRight},
+        {K::PushButton,  "script_button",   -1, "SCRIPT", 50, 10, 80, 20, OnWindow | Hidden},
+        {K::TabPanel,    "TabPanel1",       -1, "OPTIMIZE PDF", 50, 30, 800, 525, OnWindow},
+        {K::CheckBox,    "flatten",         -1, "Flatten Annots && Forms", 300, 79, 190, 20},
+        {K::CheckBox,    "convert_gray",    -1, "Convert PDF to Gray Scale", 300, 122, 200, 20},
+        {K::CheckBox,    "text_outline",    -1, "Convert Text to Outlines", 300, 168, 200, 20},
+        {K::CheckBox,    "low_res",         -1, "Low Resolution PDF", 299, 212, 163, 20},
+        {K::Label,       "Label12",         -1, "Resolution", 310, 245, 72, 20},
+        {K::TextField,   "image_res",       -1, "72", 394, 244, 42, 22, AlignRight},
+        {K::Label,       "Label13",         -1, "dpi", 444, 244, 29, 20},
+        {K::Label,       "Label14",         -1, "Quality", 310, 276, 72, 20},
+        {K::TextField,   "jpeg_quality",    -1, "90", 394, 276, 42, 22, AlignRight},
+        {K::Label,       "Label15",         -1, "%", 444, 276, 29, 20},
+        {K::Label,       "Label1",          -1, "PDF Filename", 186, 312, 100, 20, AlignRight},
+        {K::TextField,   "pdf_file",        -1, "", 299, 312, 299, 22, Disabled},
+        {K::BevelButton, "action_button",   -1, "Optimize PDF", 202, 344, 396, 78},
+        {K::ProgressBar, "progress",        -1, "", 11, 53, 374, 20, InButton | Hidden},
+        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 202, 424, 396, 20, AlignCenter},
+        {K::Canvas,      "Canvas1",         -1, "", 735, 32, 50, 50},
+    };
+    // clang-format on
+    return table;
+}
+
+} // namespace
+
+OptimizePdfWindow::OptimizePdfWindow() : ui::Window(QStringLiteral("optimize_pdf"))
+{
+    setWindowTitle(QStringLiteral("Optimize PDF"));
+    setFixedSize(900, 600);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    form_layout::build(this, formRows());
+    auto c = [this]<class T>(T*& member, const char* name) { member = ui::control<T>(this, QString::fromLatin1(name)); };
+    c(help_button, "help_button");
+    c(copyright_label, "copyright_label");
+    c(script_button, "script_button");
+    c(action_button, "action_button");
+    c(progress, "progress");
+    c(pdf_file, "pdf_file");
+    c(flatten, "flatten");
+    c(convert_gray, "convert_gray");
+    c(text_outline, "text_outline");
+    c(low_res, "low_res");
+    c(image_res, "image_res");
+    c(jpeg_quality, "jpeg_quality");
+    Timer1 = script::makeTimer1(this, script_button);
+    using W = OptimizePdfWindow;
+    wiring::onPress(this, help_button, &W::help_button_Action);
+    wiring::onPress(this, action_button, &W::action_button_Action);
+    wiring::onPress(this, script_button, &W::script_button_Action);
+    wiring::onTick(this, low_res, &W::low_res_Action);
+    ui::installFileDrop(action_button,
+                        {[this](const QStringList& p) { action_button_DragEnter(p); },
+                         [this] { action_button_DragExit(); },
+                         [this](const QStringList& p) { action_button_DropObject(p); }});
+}
+
+void OptimizePdfWindow::Event_Open()
+{
+    copyright_label->setText(Module1::copyright);
+    Module1::delimiter = QStringLiteral("</> \n\r");
+    action_button->setAcceptDrops(true);
+    progress->setVisible(false);
+    ui::setChecked(low_res, false);
+    if (script::replaying())
+        load_script();
+    Timer1->start();
+}
+
+void OptimizePdfWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
+
+void OptimizePdfWindow::help_button_Action() { help::showHelp(name()); }
+
+void OptimizePdfWindow::low_res_Action()
+{
+    const bool on = low_res->isChecked();
+    ui::setText(image_res, on ? QStringLiteral("72") : QString());
+    ui::setText(jpeg_quality, QStringLiteral("90"));
+    image_res->setEnabled(on);
+    jpeg_quality->setEnabled(on);
+}
+
+void OptimizePdfWindow::action_button_Action()
+{
+    run_button::press(true, QStringLiteral("Select PDF files to optimize"), [this] { do_action(); });
+}
+
+void OptimizePdfWindow::action_button_DragEnter(const QStringList& paths)
+{
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
+}
+
+void OptimizePdfWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
+
+void OptimizePdfWindow::action_button_DropObject(const QStringList& paths)
+{
+    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
+}
+
+void OptimizePdfWindow::Timer1_Action()
+{
+    if (script::replaying())
+        script_button->click();
+}
+
+void OptimizePdfWindow::script_button_Action()
+{
+    if (run_button::replayStep(action_button, [this] { do_action(); }))
+        close();
+}
+
+optimize::Options OptimizePdfWindow::collectOptions() const
+{
+    optimize::Options o;
+    o.flatten = flatten->isChecked();
+    o.gray = convert_gray->isChecked();
+    o.outlines = text_outline->isChecked();
+    o.lowRes = low_res->isChecked();
+    o.imageRes = image_res->text();
+    o.jpegQuality = jpeg_quality->text();
+    return o;
+}
+
+bool OptimizePdfWindow::optimize_pages()
+{
+    action_button->setText(QStringLiteral("Reading PDF"));
+    action_button->repaint();
+    if (pdf_in.isEmpty())
+        return false;
+    pdf_file->setText(QFileInfo(pdf_in).fileName());
+    pdf_file->repaint();
+    const QString out = optimize::outputName(pdf_in);
+    action_button->setText(QStringLiteral("Optimizing PDF"));
+    action_button->repaint();
+    run_button::showProgress(progress, 0, 1);
+    const bool ok = optimize::optimize_pages(*Module1::pdfo, pdf_in, out, collectOptions());
+    action_button->setText(QStringLiteral("Optimize PDF"));
+    run_button::showProgress(progress, 0, -1);
+    if (!ok)
+        return false;
+    pdf_out = out;
+    Module1::files[cfn] = pdf_out;
+    return true;
+}
+
+void OptimizePdfWindow::do_action()
+{
+    if (!Module1::pdfo) {
+        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+        return;
+    }
+    if (script::recording()) {
+        for (const QString& v : {image_res->text(), jpeg_quality->text()})
+            if (v.contains(QLatin1Char('|')) || v.contains(QLatin1Char('~'))) {
+                ui::dialogs().message(QStringLiteral("A resolution or quality holding \"|\" or \"~\" cannot be "
+                                                     "recorded in a script."));
+                return;
+            }
+    }
+    QString lastOut;
+    for (cfn = 0; cfn < Module1::files.size(); ++cfn) {
+        pdf_in = Module1::files.at(cfn);
+        pdf_file->clear();
+        if (pdf_in.isEmpty())
+            return;
+        if (optimize_pages()) {
+            lastOut = pdf_out;
+            if (!script::replaying())
+                ui::dialogs().message(QFileInfo(pdf_in).fileName() + QStringLiteral(" optimized and saved as ")
+                                      + QFileInfo(pdf_out).fileName());
+            if (Module1::run_mode.isEmpty()) {
+                action_button->setText(QStringLiteral("Optimize PDF"));
+                action_button->repaint();
+                run_button::showProgress(progress, 0, -1);
+            }
+            Module1::pdfo->CloseImportFile();
+        } else {
+            ui::dialogs().message(QStringLiteral("Unable to Optimize ") + QFileInfo(pdf_in).fileName());
+        }
+        QCoreApplication::processEvents();
+    }
+    if (Module1::run_mode.isEmpty())
+        pdf_file->clear();
+    if (script::replaying() && Module1::wait) {
+        Module1::wait = false;
+        close();
+    }
+    if (script::recording())
+        write_script();
+    if (Module1::view_imposed && !lastOut.isEmpty() && QFileInfo::exists(lastOut))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(lastOut));
+}
+
+// ---- Script step
+
+QString OptimizePdfWindow::scriptLine() const
+{
+    const QList<script::StepItem> items = {
+        {QStringLiteral("flatten"), Module1::one_zero(flatten->isChecked())},
+        {QStringLiteral("convert_gray"), Module1::one_zero(convert_gray->isChecked())},
+        {QStringLiteral("text_outline"), Module1::one_zero(text_outline->isChecked())},
+        {QStringLiteral("low_res"), Module1::one_zero(low_res->isChecked())},
+        {QStringLiteral("image_res"), image_res->text()},
+        {QStringLiteral("jpeg_quality"), jpeg_quality->text()},
+    };
+    return script::joinParamLine(items) + QLatin1Char('|');
+}
+
+void OptimizePdfWindow::write_script()
+{
+    Module1::script_file_out.writeLine(name());
+    Module1::script_file_out.writeLine(scriptLine());
+}
+
+void OptimizePdfWindow::load_script() { applyScriptLine(script::readStepLine()); }
+
+void OptimizePdfWindow::applyScriptLine(const QString& line)
+{
+    for (const script::StepItem& item : script::splitParamLine(line)) {
+        const QString key = item.key.toLower();
+        const QString value = Module1::decode_desc(item.value);
+        QCheckBox* box = key == QLatin1String("flatten")        ? flatten
+                         : key == QLatin1String("convert_gray") ? convert_gray
+                         : key == QLatin1String("text_outline") ? text_outline
+                         : key == QLatin1String("low_res")      ? low_res
+                                                                : nullptr;
+        if (box) {
+            ui::setChecked(box, Module1::true_false(value));
+            box->repaint();
+        } else if (key == QLatin1String("image_res")) {
+            ui::setText(image_res, value);
+        } else if (key == QLatin1String("jpeg_quality")) {
+            ui::setText(jpeg_quality, value);
+        }
+    }
+}

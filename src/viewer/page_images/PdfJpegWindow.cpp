@@ -1,0 +1,345 @@
+#include "viewer/page_images/PdfJpegWindow.h"
+
+#include "app/Module1.h"
+#include "app/Module1_folders.h"
+#include "app/Module1_questions.h"
+#include "app/Numbers.h"
+#include "controls/page_list.h"
+#include "impose/sheet/FormLayout.h"
+#include "impose/sheet/HandlerWiring.h"
+#include "impose/sheet/RunButton.h"
+#include "platform/pdf/PdfEngine.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Values.h"
+#include "script/StepProtocol.h"
+#include "viewer/page_images/PageImageWriter.h"
+#include "viewer/view/ViewGeometry.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+using namespace form_layout;
+using K = Kind;
+
+const QList<Row>& formRows()
+{
+    // clang-format off
+    static const QList<Row> table = {
+        {K::PushButton,  "help_button",     -1, "HELP", 785, 19, 50, 20, OnWindow},
+        {K::Label,       "copyright_label", -1, "", 705, 560, 141, 20, OnWindow | AlignRight},
+        {K::PushButton,  "script_button",   -1, "SCRIPT", 50, 10, 80, 20, OnWindow | Hidden},
+        {K::TabPanel,    "TabPanel1",       -1, "PDF TO JPEG", 50, 29, 800, 525, OnWindow},
+        {K::Canvas,      "Canvas1",         -1, "", 735, 31, 50, 50},
+        {K::Label,       "Label12",         -1, "Convert pages to JPEG", 315, 144, 170, 20, AlignCenter},
+        {K::Label,       "Label14",         -1, "e.g. 1,5-7,10 or Odd or Even or blank for all pages", 251, 199, 297, 20, AlignCenter},
+        {K::Label,       "Label15",         -1, "JPEG Resolution", 316, 238, 106, 20, AlignRight},
+        {K::TextField,   "jpeg_res",        -1, "200", 428, 237, 47, 22, AlignRight},
+        {K::Label,       "Label16",         -1, "Color Space", 291, 270, 100, 20, AlignRight},
+        {K::PopupMenu,   "cspace",          -1, "", 397, 269, 80, 22, 0, "RGB|CMYK|GRAY"},
+        {K::Label,       "Label1",          -1, "PDF Filename", 187, 343, 100, 20, AlignRight},
+        {K::TextField,   "pdf_file",        -1, "", 299, 343, 299, 22, Disabled},
+        {K::BevelButton, "action_button",   -1, "Convert Pages to JPEG", 202, 375, 396, 78},
+        {K::ProgressBar, "progress",        -1, "", 11, 53, 374, 20, InButton | Hidden},
+        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 202, 456, 396, 20, AlignCenter},
+    };
+    // clang-format on
+    return table;
+}
+
+} // namespace
+
+PdfJpegWindow::PdfJpegWindow() : ui::Window(QStringLiteral("pdf_jpeg"))
+{
+    setWindowTitle(QStringLiteral("PDF Pages to JPEG"));
+    setFixedSize(900, 600);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    form_layout::build(this, formRows());
+    QWidget* page = findChild<QWidget*>(QStringLiteral("TabPanel1_page0"));
+    pg_no = new page_list(page);
+    pg_no->setObjectName(QStringLiteral("pg_no"));
+    pg_no->setGeometry(299, 176, 191, 22);
+    const char* folders[] = {"Current Folder", "Default Folder", "Select Folder"};
+    const int lefts[] = {241, 371, 497};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = ui::place<QRadioButton>(page, QStringLiteral("folder_choice"), QString::fromLatin1(folders[i]),
+                                          lefts[i], 308, 120, 20);
+        r->setProperty("tvIndex", i);
+        folder_choice.add(i, r);
+    }
+    auto c = [this]<class T>(T*& member, const char* name) { member = ui::control<T>(this, QString::fromLatin1(name)); };
+    c(help_button, "help_button");
+    c(copyright_label, "copyright_label");
+    c(script_button, "script_button");
+    c(action_button, "action_button");
+    c(progress, "progress");
+    c(pdf_file, "pdf_file");
+    c(jpeg_res, "jpeg_res");
+    c(cspace, "cspace");
+    Timer1 = script::makeTimer1(this, script_button);
+    using W = PdfJpegWindow;
+    for (const auto& [i, b] : folder_choice)
+        connect(b, &QAbstractButton::toggled, this, [this, i = i](bool on) {
+            if (on)
+                folder_choice_Action(i);
+        });
+    wiring::onPress(this, help_button, &W::help_button_Action);
+    wiring::onPress(this, action_button, &W::action_button_Action);
+    wiring::onPress(this, script_button, &W::script_button_Action);
+    pg_no->installEventFilter(this);
+    ui::installFileDrop(action_button,
+                        {[this](const QStringList& p) { action_button_DragEnter(p); },
+                         [this] { action_button_DragExit(); },
+                         [this](const QStringList& p) { action_button_DropObject(p); }});
+}
+
+bool PdfJpegWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pg_no && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, [this] { pg_no->selectAll(); });
+    return ui::Window::eventFilter(watched, event);
+}
+
+void PdfJpegWindow::Event_Open()
+{
+    copyright_label->setText(Module1::copyright);
+    Module1::delimiter = QStringLiteral("</> \n\r");
+    action_button->setAcceptDrops(true);
+    progress->setVisible(false);
+    ui::setText(pg_no, QString());
+    ui::setChecked(folder_choice(1), true);
+    fc = 1;
+    if (script::replaying())
+        load_script();
+    Timer1->start();
+}
+
+void PdfJpegWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
+
+void PdfJpegWindow::folder_choice_Action(int index) { fc = index; }
+
+void PdfJpegWindow::action_button_Action()
+{
+    run_button::press(true, QStringLiteral("Select PDF files whose pages are to be converted to JPEG"),
+                      [this] { do_action(); });
+}
+
+void PdfJpegWindow::action_button_DragEnter(const QStringList& paths)
+{
+    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
+}
+
+void PdfJpegWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
+
+void PdfJpegWindow::action_button_DropObject(const QStringList& paths)
+{
+    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
+}
+
+void PdfJpegWindow::Timer1_Action()
+{
+    if (script::replaying())
+        script_button->click();
+}
+
+void PdfJpegWindow::script_button_Action()
+{
+    if (run_button::replayStep(action_button, [this] { do_action(); }))
+        close();
+}
+
+bool PdfJpegWindow::settingsUsable()
+{
+    if (script::recording()) {
+        for (const QString& v : {pg_no->text(), jpeg_res->text()})
+            if (v.contains(QLatin1Char('|')) || v.contains(QLatin1Char('~'))) {
+                ui::dialogs().message(QStringLiteral("A page range or resolution holding \"|\" or \"~\" cannot be "
+                                                     "recorded in a script."));
+                return false;
+            }
+    }
+    const double dpi = std::trunc(num::val(jpeg_res->text()));
+    const QString refused = QStringLiteral("Please enter a JPEG resolution that gives pictures of 1 to ")
+                            + QString::number(viewer::kMaxPictureSide) + QStringLiteral(" pixels a side.");
+    if (!(dpi >= 1)) {
+        ui::dialogs().message(refused);
+        return false;
+    }
+    for (const QString& f : Module1::files) {
+        if (f.isEmpty())
+            break;
+        if (page_images::largestSide(*Module1::pdfo, f) * dpi / 72.0 > viewer::kMaxPictureSide) {
+            ui::dialogs().message(refused + QStringLiteral(" ") + QFileInfo(f).fileName()
+                                  + QStringLiteral(" has pages too large for ") + num::plain(dpi)
+                                  + QStringLiteral(" dpi."));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString PdfJpegWindow::folderFor(const QString& pdf)
+{
+    if (fc == 0)
+        return QFileInfo(pdf).absolutePath();
+    if (fc != 1)
+        return nf;
+    const QString folder = page_images::defaultFolder(pdf);
+    const QFileInfo info(folder);
+    if (info.exists() || info.isSymLink()) {
+        if (!ui::dialogs().confirm(QStringLiteral("Over write ") + QDir::toNativeSeparators(folder)
+                                   + QStringLiteral(" ?")))
+            return QString();
+        // A link is removed as a link: nothing it points to is touched.
+        if (!Module1::del_folder(folder)) {
+            ui::dialogs().message(QStringLiteral("Unable to delete ") + QDir::toNativeSeparators(folder));
+            return QString();
+        }
+    }
+    if (!QDir().mkpath(folder)) {
+        ui::dialogs().message(QStringLiteral("Unable to create ") + QDir::toNativeSeparators(folder));
+        return QString();
+    }
+    return folder;
+}
+
+void PdfJpegWindow::do_action()
+{
+    if (!Module1::pdfo) {
+        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+        return;
+    }
+    if (!settingsUsable())
+        return;
+    PdfEngine& engine = *Module1::pdfo;
+    if (fc == 2) {
+        const QString start = Module1::files.isEmpty() ? QString() : QFileInfo(Module1::files.first()).absolutePath();
+        nf = ui::dialogs().chooseFolder(QStringLiteral("Destination Folder Selection"),
+                                        QStringLiteral("Select as Destination Folder"), start);
+        if (nf.isEmpty())
+            return;
+    }
+    page_images::Options opt;
+    opt.dpi = int(std::trunc(num::val(jpeg_res->text())));
+    opt.pixFmt = page_images::pixelFormat(cspace->currentIndex());
+    opt.pages = [this](int n) { return pg_no->pages(n); };
+    page_images::Hooks hooks;
+    hooks.progress = [this](int page, int count) { run_button::showProgress(progress, page, count); };
+    hooks.message = [](const QString& m) { ui::dialogs().message(m); };
+    const bool interactive = Module1::run_mode.isEmpty();
+    int written = 0;
+    QString lastOut;
+    for (qsizetype i = 0; i < Module1::files.size(); ++i) {
+        pdf_in = Module1::files.at(i);
+        pdf_file->clear();
+        if (pdf_in.isEmpty())
+            break;
+        pdf_file->setText(QFileInfo(pdf_in).fileName());
+        pdf_file->repaint();
+        pdf_out.clear();
+        opt.folder = folderFor(pdf_in);
+        if (!opt.folder.isEmpty()) {
+            action_button->setText(QStringLiteral("Converting Pages to JPEG"));
+            action_button->repaint();
+            const page_images::Result r = page_images::write_pdf(engine, pdf_in, opt, hooks);
+            action_button->setText(QStringLiteral("Convert Pages to JPEG"));
+            action_button->repaint();
+            if (r.pageCount < 1)
+                ui::dialogs().message(QStringLiteral("No pages could be read from ") + QFileInfo(pdf_in).fileName());
+            pdf_out = r.lastImage;
+            written += r.written;
+            if (r.written > 0)
+                lastOut = r.lastImage;
+        }
+        if (interactive) {
+            action_button->setText(QStringLiteral("Convert Pages to JPEG"));
+            action_button->repaint();
+            run_button::showProgress(progress, 0, -1);
+        } else {
+            Module1::files[i] = pdf_out;
+        }
+        engine.CloseImportFile();
+        QCoreApplication::processEvents();
+    }
+    if (written > 0 && !script::replaying())
+        ui::dialogs().message(QStringLiteral("PDF converted to JPEGS"));
+    if (interactive)
+        pdf_file->clear();
+    if (script::replaying() && Module1::wait) {
+        Module1::wait = false;
+        close();
+    }
+    if (script::recording())
+        write_script();
+    if (Module1::view_imposed && !lastOut.isEmpty() && QFileInfo::exists(lastOut))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(lastOut));
+}
+
+// ---- Script step
+
+QString PdfJpegWindow::scriptLine() const
+{
+    int chosen = fc;
+    for (const auto& [i, b] : folder_choice)
+        if (b->isChecked())
+            chosen = i;
+    const QList<script::StepItem> items = {
+        {QStringLiteral("pg_no"), pg_no->text()},
+        {QStringLiteral("jpeg_res"), jpeg_res->text()},
+        {QStringLiteral("cspace"), QString::number(cspace->currentIndex())},
+        {QStringLiteral("folder_choice"), QString::number(chosen)},
+    };
+    return script::joinParamLine(items) + QLatin1Char('|');
+}
+
+void PdfJpegWindow::write_script()
+{
+    Module1::script_file_out.writeLine(name());
+    Module1::script_file_out.writeLine(scriptLine());
+}
+
+void PdfJpegWindow::load_script() { applyScriptLine(script::readStepLine()); }
+
+void PdfJpegWindow::applyScriptLine(const QString& line)
+{
+    for (const script::StepItem& item : script::splitParamLine(line)) {
+        const QString key = item.key.toLower();
+        const QString value = Module1::decode_desc(item.value);
+        if (key == QLatin1String("pg_no")) {
+            ui::setText(pg_no, value);
+            pg_no->repaint();
+        } else if (key == QLatin1String("jpeg_res")) {
+            ui::setText(jpeg_res, value);
+            jpeg_res->repaint();
+        } else if (key == QLatin1String("cspace") || key == QLatin1String("folder_choice")) {
+            const double v = num::val(value);
+            const int index = int(v);
+            if (!(v >= 0 && v <= 2) || v != index) {
+                script::noteReplayProblem(name() + QStringLiteral(": ") + key + QStringLiteral(" ") + value
+                                          + QStringLiteral(" ignored"));
+                continue;
+            }
+            if (key == QLatin1String("cspace"))
+                ui::setIndex(cspace, index);
+            else
+                ui::setChecked(folder_choice(index), true);
+        }
+    }
+}
