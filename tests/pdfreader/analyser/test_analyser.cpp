@@ -536,3 +536,61 @@ TEST_F(AnalyserTest, PdfInfoClosesTheAnalyserFirst)
     Module1::openwindows.clear();
     delete ui::existingWindow("pdf_info");
 }
+
+// Every command on every seed of the corpus (damaged files included) ends
+// and stays inside the data.
+class CorpusCommands : public AnalyserTest, public ::testing::WithParamInterface<std::string>
+{};
+
+TEST_P(CorpusCommands, EveryCommandEnds)
+{
+    ScriptedDialogs s;
+    s.allowAnyMessages();
+    const QString in = write("seed.pdf", [&] {
+        QFile f(QString::fromStdString(corpus + GetParam()));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll().toStdString();
+    }());
+    w->action_button_DropObject({in});
+    using W = AnalyserWindow;
+    for (auto cmd : {&W::PushButton2_Action, &W::PushButton3_Action, &W::PushButton1_Action, &W::PushButton35_Action,
+                     &W::PushButton6_Action, &W::PushButton22_Action, &W::PushButton21_Action, &W::PushButton20_Action,
+                     &W::PushButton19_Action, &W::PushButton24_Action, &W::PushButton25_Action, &W::PushButton33_Action,
+                     &W::PushButton34_Action, &W::PushButton27_Action, &W::PushButton23_Action, &W::PushButton29_Action,
+                     &W::PushButton30_Action, &W::PushButton31_Action, &W::PushButton32_Action})
+        (w.get()->*cmd)();
+    for (const char* n : {"0", "1", "3", "99999999999", "-5"}) {
+        w->object_no->setText(n);
+        w->PushButton7_Action();
+        w->nchar->setText(n);
+        w->PushButton26_Action();
+        w->set_pos->setText(n);
+        w->nchar->clear();
+        w->PushButton18_Action();
+        w->PushButton23_Action();
+    }
+    w->search->setText("startxref");
+    w->set_pos->setText("0");
+    w->nchar->clear();
+    w->PushButton18_Action();
+    for (int r = 0; r < w->objects_list->rowCount() && r < 5; ++r)
+        w->objects_list_CellClick(r, 1);
+    w->std_pdf_Action();
+    SUCCEED();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CorpusCommands, ::testing::ValuesIn([] {
+                             std::vector<std::string> names;
+                             for (const auto& e : std::filesystem::directory_iterator(corpus))
+                                 if (e.path().extension() == ".pdf")
+                                     names.push_back(e.path().filename().string());
+                             std::sort(names.begin(), names.end());
+                             return names;
+                         }()),
+                         [](const auto& info) {
+                             std::string n = info.param.substr(0, info.param.size() - 4);
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return n;
+                         });
