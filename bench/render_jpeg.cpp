@@ -60,7 +60,8 @@ bool writeSample(const QString& path)
         page.getKey("/Resources").getKey("/XObject").replaceKey("/Im", image);
         page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
         QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(page), false);
-        QPDFWriter w(pdf, path.toLocal8Bit().constData());
+        const QByteArray file = path.toLocal8Bit(); // the writer keeps the pointer
+        QPDFWriter w(pdf, file.constData());
         w.write();
         return true;
     } catch (const std::exception& e) {

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -466,6 +467,24 @@ void MainMenu::menu_Action(int index)
         unregister();
 }
 
+bool record_script_lines(const QStringList& lines)
+{
+    using namespace Module1;
+    if (script_file_out.writeLines(lines))
+        return true;
+    const QString why = script_file_out.errorString();
+    const QString path = QDir::toNativeSeparators(script_file_out.path());
+    if (MainMenu* m = existing_main_menu()) {
+        m->stopRecording();
+    } else {
+        run_mode.clear();
+        script_file_out.close();
+    }
+    ui::dialogs().message(QStringLiteral("Unable to write to the script ") + path +
+                          QStringLiteral(": ") + why + QStringLiteral(". Recording has stopped."));
+    return false;
+}
+
 void MainMenu::stopRecording()
 {
     Module1::run_mode.clear();
@@ -570,10 +589,12 @@ void MainMenu::Event_Close()
     if (pref_change) {
         // The new file replaces the old one only once it is written whole.
         QSaveFile f(pref_folder);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write((startup::prefLine(pref_unit, m_tolerance->text(), view_imposed) + "\r").toUtf8());
-            f.commit();
-        }
+        const QByteArray line =
+            (startup::prefLine(pref_unit, m_tolerance->text(), view_imposed) + "\r").toUtf8();
+        if (!(f.open(QIODevice::WriteOnly) && f.write(line) == line.size() && f.commit()))
+            ui::dialogs().message(QStringLiteral("Unable to save preferences in ") +
+                                  QDir::toNativeSeparators(pref_folder) + QStringLiteral(": ") +
+                                  f.errorString());
     }
 }
 
@@ -585,9 +606,8 @@ void MainMenu::writeRecordedMessage(const QString& command)
     const QVariantMap out = ui::dialogs().runDialog("get_user_input", {{"user_input", user_input}});
     if (out.contains("user_input"))
         user_input = out.value("user_input").toString();
-    script_file_out.writeLine(command);
     user_input = startup::escapeMessage(user_input);
-    script_file_out.writeLine(user_input);
+    record_script_lines({command, user_input});
 }
 
 void MainMenu::askForWait()
@@ -618,7 +638,8 @@ void MainMenu::save_button_Action()
         script_temp.append(files);
         files.clear();
     } else if (isMode("n")) {
-        script_file_out.writeLine("save");
+        if (!record_script_lines({"save"}))
+            return;
         askForWait();
     }
 }
@@ -631,7 +652,8 @@ void MainMenu::recall_button_Action()
         script_temp.clear();
         wait = false;
     } else if (isMode("n")) {
-        script_file_out.writeLine("recall");
+        if (!record_script_lines({"recall"}))
+            return;
         askForWait();
     }
 }
@@ -645,7 +667,8 @@ void MainMenu::base_button_Action()
             files.prepend(base_file);
         wait = false;
     } else if (isMode("n")) {
-        script_file_out.writeLine("base");
+        if (!record_script_lines({"base"}))
+            return;
         askForWait();
     }
 }
@@ -659,7 +682,8 @@ void MainMenu::new_button_Action()
             base_file = files.first();
         wait = false;
     } else if (isMode("n")) {
-        script_file_out.writeLine("new");
+        if (!record_script_lines({"new"}))
+            return;
     }
 }
 

@@ -79,6 +79,8 @@ public:
     // The recording look: SCRIPT button "STOP SCRIPT" in red and the six
     // recording buttons shown (the script window calls it when a recording starts).
     void showRecordingState();
+    // Ends a recording: the script file is closed and the buttons go back.
+    void stopRecording();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -88,7 +90,6 @@ private:
     void connectHandlers();
     void readPreferences();
     void Event_Close();
-    void stopRecording();
     void setRecordingButtonsVisible(bool visible);
     void writeRecordedMessage(const QString& command);
     void askForWait();
@@ -116,6 +117,10 @@ private:
 MainMenu* main_menu();
 // The main window if it exists, else nullptr (never creates it).
 MainMenu* existing_main_menu();
+
+// Appends lines to the script being recorded, all or none. When they cannot
+// be written the recording stops and a message says why; false then.
+bool record_script_lines(const QStringList& lines);
 
 // The small logo picture shown by the main window and the module windows.
 const QPixmap& TorvanePDFPROSmall();

@@ -32,9 +32,16 @@ public:
     void number(long long v)
     {
         if (v >= m_lo && v <= m_hi)
-            m_out << QString::number(v);
+            item(QString::number(v));
     }
-    void item(const QString& t) { m_out << t; }
+    void item(const QString& t)
+    {
+        if (m_out.size() >= page_list_entries)
+            m_full = true;
+        else
+            m_out << t;
+    }
+    bool full() const { return m_full; }
 
     // a, a+step, ... while the number stays on the near side of `end`; only the
     // numbers inside the kept window are visited.
@@ -54,7 +61,7 @@ public:
             const long long s = up ? step : -step;
             a += (gap + s - 1) / s * step; // first number inside the window
         }
-        for (long long v = a; up ? v <= last : v >= last; v += step)
+        for (long long v = a; (up ? v <= last : v >= last) && !m_full; v += step)
             number(v);
     }
 
@@ -63,11 +70,17 @@ public:
 private:
     long long m_lo, m_hi;
     QStringList m_out;
+    bool m_full = false;
 };
 
 } // namespace
 
-QString get_page_list(const QString& text, int count)
+QString page_list_refusal()
+{
+    return QStringLiteral("The page range lists more than %1 pages.").arg(page_list_entries);
+}
+
+QString get_page_list(const QString& text, int count, QString* refusal)
 {
     QString t = text;
     t.remove(QChar(' '));
@@ -89,6 +102,8 @@ QString get_page_list(const QString& text, int count)
         out.run(1, 1, n);
     } else {
         for (const QString& item : t.split(',')) {
+            if (out.full())
+                break;
             const qsizetype dash = item.indexOf('-');
             if (dash < 0) {
                 out.item(item);
@@ -100,6 +115,11 @@ QString get_page_list(const QString& text, int count)
             const long long b = wholeOf(dash2 < 0 ? rest : rest.left(dash2));
             out.run(a, b >= a ? 1 : -1, b);
         }
+    }
+    if (out.full()) {
+        if (refusal)
+            *refusal = page_list_refusal();
+        return QString();
     }
     return out.joined();
 }

@@ -23,7 +23,13 @@ inline constexpr long long page_list_reach = 1000;
 //   anything else               comma items: "a-b" counts from a to b (up or
 //                               down, whole parts), other items stay as written
 // Duplicates stay; ranges are not cut at the page count except that numbers
-// more than page_list_reach outside 1..count are dropped.
-QString get_page_list(const QString& text, int count);
+// more than page_list_reach outside 1..count are dropped. A text that would
+// list more than page_list_entries numbers and items gives "" and, in
+// `refusal`, page_list_refusal().
+QString get_page_list(const QString& text, int count, QString* refusal = nullptr);
+
+inline constexpr long long page_list_entries = 1000000;
+// "The page range lists more than 1000000 pages."
+QString page_list_refusal();
 
 } // namespace Module1

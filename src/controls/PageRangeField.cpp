@@ -1,5 +1,6 @@
 #include "PageRangeField.h"
 
+#include "platform/ui/DialogService.h"
 #include "platform/ui/Values.h"
 
 #include <QKeyEvent>
@@ -10,7 +11,14 @@ PageRangeField::PageRangeField(QWidget* parent, pagerange::Flavour flavour,
 {
 }
 
-QString PageRangeField::pages(int count) const { return pagerange::expand(text(), count, m_flavour); }
+QString PageRangeField::pages(int count) const
+{
+    QString refusal;
+    const QString list = pagerange::expand(text(), count, m_flavour, &refusal);
+    if (!refusal.isEmpty())
+        ui::dialogs().message(refusal);
+    return list;
+}
 
 void PageRangeField::Event_KeyUp(const QString& key)
 {

@@ -17,7 +17,8 @@ public:
     };
 
     // The expansion of the field's text for a document of `count` pages
-    // (see pagerange::expand); reads the text each time, changes nothing.
+    // (see pagerange::expand); reads the text each time, changes nothing. A
+    // text listing too many pages selects none and says so in a message.
     QString pages(int count) const;
 
     // The field's own key-released handling: a shortcut key replaces the text.

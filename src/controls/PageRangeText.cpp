@@ -1,5 +1,6 @@
 #include "PageRangeText.h"
 
+#include "app/Module1_pages.h"
 #include "app/Numbers.h"
 
 #include <QStringList>
@@ -27,9 +28,14 @@ public:
 
     void add(const QString& entry)
     {
+        if (++m_entries > Module1::page_list_entries) {
+            m_full = true;
+            return;
+        }
         m_out += entry;
         m_out += ',';
     }
+    bool full() const { return m_full; }
     void add(long long n) { add(QString::number(n)); }
 
     // a, a+step, ... while `more(value)` holds; entries outside the kept window
@@ -41,7 +47,7 @@ public:
                 add(a);
             return;
         }
-        for (long long v = a; more(v); v += step) {
+        for (long long v = a; more(v) && !m_full; v += step) {
             if (inWindow(v)) {
                 add(v);
                 continue;
@@ -62,11 +68,13 @@ private:
 
     long long m_lo, m_hi;
     QString m_out = ",";
+    long long m_entries = 0;
+    bool m_full = false;
 };
 
 } // namespace
 
-QString expand(const QString& text, int count, Flavour flavour)
+QString expand(const QString& text, int count, Flavour flavour, QString* refusal)
 {
     QString t = text;
     t.remove(' ');
@@ -100,6 +108,8 @@ QString expand(const QString& text, int count, Flavour flavour)
         if (l >= 0)
             t.replace(l, 3, QString::number(c - 1));
         for (const QString& item : t.split(',')) {
+            if (out.full())
+                break;
             const qsizetype dash = item.indexOf('-');
             if (dash < 0) {
                 out.add(item);
@@ -111,6 +121,11 @@ QString expand(const QString& text, int count, Flavour flavour)
             if (from <= to)
                 out.progression(from, 1, [to](long long v) { return v <= to; });
         }
+    }
+    if (out.full()) {
+        if (refusal)
+            *refusal = Module1::page_list_refusal();
+        return QStringLiteral(",");
     }
     return out.result();
 }

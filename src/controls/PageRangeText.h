@@ -28,8 +28,11 @@ enum class Flavour {
 // Ranges and progressions are not compared with the page count, but entries
 // farther than kMaxBeyond from 1..count are left out: they select no page, and
 // leaving them out keeps "1-100000000" within memory.
-QString expand(const QString& text, int count, Flavour flavour);
+// A text that would give more than Module1::page_list_entries entries (ranges
+// repeated many times) gives "," and, in `refusal`, Module1::page_list_refusal().
+QString expand(const QString& text, int count, Flavour flavour, QString* refusal = nullptr);
 
 inline constexpr long long kMaxBeyond = 100000;
+
 
 } // namespace pagerange

@@ -7,6 +7,7 @@ namespace script {
 LoadedScript readForLoad(const QStringList& lines)
 {
     LoadedScript s;
+    QSet<QString> seen;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& l = lines[i];
         if (isDescriptionLine(l)) {
@@ -21,7 +22,7 @@ LoadedScript readForLoad(const QStringList& lines)
         }
         const QString p = i + 1 < lines.size() ? lines[++i] : QString();
         s.params << p;
-        collectVariables(p, s.variables);
+        collectVariables(p, s.variables, seen);
     }
     return s;
 }

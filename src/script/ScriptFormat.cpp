@@ -4,6 +4,8 @@
 
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace script {
 
 bool sameText(const QString& a, const QString& b)
@@ -129,6 +131,12 @@ QString joinParamLine(const QList<StepItem>& items)
 
 void collectVariables(const QString& line, QStringList& found)
 {
+    QSet<QString> seen(found.cbegin(), found.cend());
+    collectVariables(line, found, seen);
+}
+
+void collectVariables(const QString& line, QStringList& found, QSet<QString>& seen)
+{
     qsizetype from = 0;
     while (true) {
         const qsizetype open = line.indexOf(QChar('{'), from);
@@ -138,14 +146,25 @@ void collectVariables(const QString& line, QStringList& found)
         if (close < 0)
             return;
         const QString name = line.mid(open + 1, close - open - 1);
-        if (!found.contains(name))
+        if (!seen.contains(name)) {
+            seen.insert(name);
             found << name;
+        }
         from = close + 1;
     }
 }
 
-QString expandRepeat(const QString& value)
+QString repeatTooLongText(const QString& variable)
 {
+    return QStringLiteral("The value of {%1} repeats to more than %2 characters.")
+        .arg(variable)
+        .arg(kMaxRepeatLength);
+}
+
+QString expandRepeat(const QString& value, bool* tooLong)
+{
+    if (tooLong)
+        *tooLong = false;
     static const QString head = QStringLiteral("repeat(");
     if (!value.startsWith(head, Qt::CaseInsensitive))
         return value;
@@ -157,6 +176,11 @@ QString expandRepeat(const QString& value)
     const QString item = fields.value(0);
     // A count far beyond any page list is a typing slip; keep memory bounded.
     const double count = qMin(num::val(fields.value(1)), 1e6);
+    if (count >= 1 && double(item.size() + 1) * std::floor(count) - 1 > double(kMaxRepeatLength)) {
+        if (tooLong)
+            *tooLong = true;
+        return QString();
+    }
     QString out;
     for (int l = 1; l <= count; ++l) {
         if (l > 1)

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -74,10 +75,17 @@ QString joinParamLine(const QList<StepItem>& items);
 // once; appended to `found` when not yet there (letter case counts, as the
 // list shows them). A "{" without a later "}" ends the scan and lists nothing.
 void collectVariables(const QString& line, QStringList& found);
+// The same for many lines: `seen` holds the names already in `found`, so a
+// whole script is read in time linear in its length.
+void collectVariables(const QString& line, QStringList& found, QSet<QString>& seen);
 // "repeat(item,count)" at the start of a value (any letter case) gives the item
 // count times joined by ","; other values come back unchanged. Without ")" the
-// rest of the value is the argument.
-QString expandRepeat(const QString& value);
+// rest of the value is the argument. A value that would grow beyond
+// kMaxRepeatLength characters gives "" and sets `tooLong`.
+QString expandRepeat(const QString& value, bool* tooLong = nullptr);
+inline constexpr qsizetype kMaxRepeatLength = 1000000;
+// The message for a variable whose value repeats beyond kMaxRepeatLength.
+QString repeatTooLongText(const QString& variable);
 
 // ---- Script names
 // The script's name of a folder entry: the entry's name without its last four

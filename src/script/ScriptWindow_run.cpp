@@ -197,8 +197,16 @@ void ScriptWindow::do_script()
     Module1::files.clear();
     Module1::script_temp.clear();
     for (int r = 0; r < var_list->rowCount(); ++r) {
+        bool tooLong = false;
+        const QString value = expandRepeat(var_list->cell(r, 1), &tooLong);
+        if (tooLong) {
+            Module1::script_key.clear();
+            Module1::script_var.clear();
+            ui::dialogs().message(repeatTooLongText(var_list->cell(r, 0)));
+            return;
+        }
         Module1::script_key << var_list->cell(r, 0);
-        Module1::script_var << expandRepeat(var_list->cell(r, 1));
+        Module1::script_var << value;
     }
     // The rows as they stand now: a chained script refills the list, and the
     // groups still to come keep to the files of this run.
@@ -434,7 +442,7 @@ void ScriptWindow::record_button_Action()
         }
         ok = Module1::script_file_out.append(Module1::script_name);
         if (ok && open)
-            Module1::script_file_out.write(QStringLiteral("\n"));
+            ok = Module1::script_file_out.write(QStringLiteral("\n"));
     }
     if (!ok) {
         Module1::script_file_out.close();

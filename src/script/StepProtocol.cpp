@@ -1,5 +1,6 @@
 #include "StepProtocol.h"
 
+#include "app/MainMenu.h"
 #include "app/Module1.h"
 
 #include <QAbstractButton>
@@ -23,8 +24,7 @@ QString readStepLine() { return Module1::script_file.readLine(); }
 
 void writeStep(const QString& windowName, const QList<StepItem>& items)
 {
-    Module1::script_file_out.writeLine(windowName);
-    Module1::script_file_out.writeLine(joinParamLine(items));
+    record_script_lines({windowName, joinParamLine(items)});
 }
 
 QTimer* makeTimer1(QWidget* window, QAbstractButton* scriptButton)

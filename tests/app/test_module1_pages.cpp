@@ -52,4 +52,21 @@ TEST(PageList, HugeRangesStayBoundedNearTheDocument)
     EXPECT_EQ(Module1::get_page_list("99999999999999999999999-99999999999999999999999", 5), "");
 }
 
+// Ranges repeated in a long text: the list is capped, the text refused with a
+// message; just under the cap it is listed whole.
+TEST(PageList, RepeatedRangesAreCappedWithAMessage)
+{
+    const QString range = "1-10000";
+    QString refusal;
+    const QString atCap = QStringList(QList<QString>(100, range)).join(',');
+    EXPECT_EQ(Module1::get_page_list(atCap, 10000, &refusal).count(',') + 1, Module1::page_list_entries);
+    EXPECT_TRUE(refusal.isEmpty());
+
+    // A 14 KB text of ranges.
+    const QString huge = QStringList(QList<QString>(1750, range)).join(',');
+    EXPECT_EQ(Module1::get_page_list(huge, 10000, &refusal), "");
+    EXPECT_EQ(refusal, "The page range lists more than 1000000 pages.");
+    EXPECT_EQ(Module1::get_page_list(atCap + ",7", 10000), "");
+}
+
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 using Preferences = AppTest;
@@ -141,6 +144,28 @@ TEST_F(Preferences, SavedPreferencesComeBackOnTheNextStart)
     EXPECT_TRUE(Module1::view_imposed);
     ScriptedDialogs none; // closing now asks nothing
     w->close();
+}
+
+TEST_F(Preferences, AFailedSaveIsReported)
+{
+    MainMenu* w = start();
+    w->unit_menu()->setCurrentIndex(1);
+    // A folder in the file's place cannot be replaced by the file.
+    QFile::remove(settingsFile("pref.txt"));
+    ASSERT_TRUE(QDir().mkpath(settingsFile("pref.txt") + "/inside"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectConfirm(true, "Save Preferences ?");
+        dialogs.expectMessage();
+        EXPECT_TRUE(w->close());
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.messages().first().startsWith(
+            "Unable to save preferences in " + QDir::toNativeSeparators(settingsFile("pref.txt")) + ": "))
+            << dialogs.messages().first().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(settingsFile("pref.txt") + "/inside").isDir());
+    QDir(settingsFile("pref.txt")).removeRecursively();
+    flushDeletes();
 }
 
 TEST(PrefLine, ParsesAndWritesTheItems)

@@ -65,6 +65,44 @@ TEST_F(Recording, ButtonsWriteTheirCommands)
     EXPECT_FALSE(Module1::wait);
 }
 
+// A full disk: the button's line cannot be written, so the recording stops
+// with a message that says why.
+TEST_F(Recording, AFullDiskStopsTheRecordingWithAMessage)
+{
+    MainMenu* w = start();
+    ASSERT_TRUE(Module1::script_file_out.create("/dev/full"));
+    Module1::run_mode = "n";
+    w->showRecordingState();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage("Unable to write to the script /dev/full: No space left on device. "
+                              "Recording has stopped.");
+        w->save_button()->click(); // no question about waiting follows
+    }
+    EXPECT_TRUE(Module1::run_mode.isEmpty());
+    EXPECT_FALSE(Module1::script_file_out.isOpen());
+    EXPECT_FALSE(w->save_button()->isVisible());
+}
+
+// A step that does not fit leaves the lines before it whole and nothing of itself.
+TEST(ScriptLines, AFailedStepLeavesNoCutLine)
+{
+    const QString path = testenv::freshFolder("cut") + "/s.sts";
+    ui::TextOutputStream out;
+    out.setLineEnd("\n");
+    ASSERT_TRUE(out.create(path));
+    ASSERT_TRUE(out.writeLines({"ups", QString(3000, QChar('a'))}));
+    bool written = true;
+    {
+        testenv::FileSizeLimit limit(4096);
+        written = out.writeLines({"single_copy", QString(3000, QChar('b'))});
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(out.errorString(), "File too large");
+    out.close();
+    EXPECT_EQ(ui::readLines(path), QStringList({"ups", QString(3000, QChar('a'))}));
+}
+
 TEST_F(Recording, ReplayMovesTheDocuments)
 {
     MainMenu* w = start();

@@ -1,4 +1,6 @@
 // Page-range fields: expansion for a page count and the shortcut keys.
+#include "ScriptedDialogs.h"
+#include "app/Module1_pages.h"
 #include "controls/page_list.h"
 #include "controls/page_list_only.h"
 
@@ -118,6 +120,31 @@ TEST(PageRange, HugeRangesAreBounded)
         }
         EXPECT_EQ(f.text(), b.text);
     }
+}
+
+// Ranges repeated in a long text select nothing, and the field says why.
+TEST(PageRange, RepeatedRangesAreCappedWithAMessage)
+{
+    const QString range = "1-10000";
+    QString refusal;
+    const QString atCap = QStringList(QList<QString>(100, range)).join(',');
+    const QString full = pagerange::expand(atCap, 10000, pagerange::Flavour::Full, &refusal);
+    EXPECT_EQ(full.count(','), Module1::page_list_entries + 1);
+    EXPECT_TRUE(refusal.isEmpty());
+
+    const QString huge = QStringList(QList<QString>(1750, range)).join(',');
+    for (auto flavour : {pagerange::Flavour::Full, pagerange::Flavour::Only}) {
+        refusal.clear();
+        EXPECT_EQ(pagerange::expand(huge, 10000, flavour, &refusal), ",");
+        EXPECT_EQ(refusal, "The page range lists more than 1000000 pages.");
+    }
+
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage("The page range lists more than 1000000 pages.");
+    page_list f;
+    f.setText(huge);
+    EXPECT_EQ(f.pages(10000), ",");
+    EXPECT_EQ(f.text(), huge);
 }
 
 struct KeyCase

@@ -101,6 +101,37 @@ TEST(ScriptFormat, RepeatForm)
         EXPECT_EQ(expandRepeat(in), out) << in;
 }
 
+// A repeat that would grow beyond the cap gives nothing and says so; at the
+// cap it is expanded.
+TEST(ScriptFormat, RepeatIsCapped)
+{
+    const QString item(99, QChar('x')); // 100 characters with its comma
+    bool tooLong = true;
+    const QString atCap = expandRepeat("repeat(" + item + ",10000)", &tooLong);
+    EXPECT_FALSE(tooLong);
+    EXPECT_EQ(atCap.size(), kMaxRepeatLength - 1);
+    EXPECT_EQ(expandRepeat("repeat(" + item + "x,10000)", &tooLong), "");
+    EXPECT_TRUE(tooLong);
+    const QString longItem(5000, QChar('7'));
+    EXPECT_EQ(expandRepeat("repeat(" + longItem + ",1000000)", &tooLong), "");
+    EXPECT_TRUE(tooLong);
+    EXPECT_EQ(expandRepeat("plain", &tooLong), "plain");
+    EXPECT_FALSE(tooLong);
+    EXPECT_EQ(repeatTooLongText("pages"), "The value of {pages} repeats to more than 1000000 characters.");
+}
+
+// Many variables: each listed once, in order of first appearance.
+TEST(ScriptFormat, LoaderListsManyVariablesOnce)
+{
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i)
+        lines << "ups" << QString("a~{v%1}|b~{v%2}").arg(i).arg(i / 2);
+    const LoadedScript s = readForLoad(lines);
+    ASSERT_EQ(s.variables.size(), 3000);
+    for (int i = 0; i < 3000; ++i)
+        EXPECT_EQ(s.variables[i], QString("v%1").arg(i));
+}
+
 TEST(ScriptFormat, LoaderListsEveryLineAsAStep)
 {
     const LoadedScript s = readForLoad({"save", "recall", "ups", "a~{v}", "info", "hi {w}",

@@ -1,5 +1,9 @@
 #include "PdfFixtures.h"
 
+#include "TestEnv.h"
+
+#include <gtest/gtest.h>
+
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -12,12 +16,18 @@
 #include <poppler/cpp/poppler-page.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <memory>
 
 namespace pdffix {
@@ -133,6 +143,22 @@ bool buildAndWrite(const QString& path, const std::vector<PageSpec>& pages,
         return false;
     }
 }
+
+} // namespace
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+namespace {
 
 std::unique_ptr<QPDF> open(const QString& file)
 {
@@ -714,6 +740,204 @@ QRgb pixelAt(const QImage& img, double fx, double fy)
     const int x = std::clamp(int(fx * img.width()), 0, img.width() - 1);
     const int y = std::clamp(int(fy * img.height()), 0, img.height() - 1);
     return img.pixel(x, y);
+}
+
+QByteArray streamObject(const QByteArray& dictEntries, const QByteArray& data)
+{
+    return "<< " + dictEntries + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n"
+           + data + "\nendstream";
+}
+
+QByteArray rawPdf(const std::vector<QByteArray>& objects, int xrefShift)
+{
+    QByteArray out = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
+    std::vector<qsizetype> offsets;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(out.size());
+        out += QByteArray::number(qulonglong(i + 1)) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = out.size();
+    out += "xref\n0 " + QByteArray::number(qulonglong(objects.size() + 1)) + "\n";
+    out += "0000000000 65535 f \n";
+    for (qsizetype at : offsets)
+        out += QByteArray::number(qlonglong(at + xrefShift)).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<< /Size " + QByteArray::number(qulonglong(objects.size() + 1))
+           + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(qlonglong(xref)) + "\n%%EOF\n";
+    return out;
+}
+
+std::vector<QByteArray> onePageObjects(const QByteArray& pageExtra, const std::vector<QByteArray>& more)
+{
+    std::vector<QByteArray> o{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /Contents 4 0 R " + pageExtra + " >>",
+        streamObject("", markerContent({0, 0, 200, 100})),
+    };
+    o.insert(o.end(), more.begin(), more.end());
+    return o;
+}
+
+std::vector<CraftedPdf> craftedPdfs()
+{
+    const QByteArray media = "/MediaBox [0 0 200 100]";
+    auto page = [&](const QByteArray& extra, const std::vector<QByteArray>& more = {}) {
+        return rawPdf(onePageObjects(extra, more));
+    };
+    std::vector<CraftedPdf> c;
+    // What the page points to.
+    c.push_back({"ResourcesAreThePageTree", page(media + " /Resources 2 0 R")});
+    c.push_back({"GroupIsThePageTree", page(media + " /Resources << >> /Group 2 0 R")});
+    c.push_back({"ResourceEntryIsThePageTree",
+                 page(media + " /Resources << /XObject << /X 2 0 R >> /Font << /F 3 0 R >> "
+                              "/ExtGState 2 0 R >>")});
+    c.push_back({"ResourcesReferToThemselves",
+                 page(media + " /Resources 5 0 R",
+                      {"<< /XObject << /Me 5 0 R >> /ExtGState << /G 5 0 R >> /Parent 2 0 R >>"})});
+    c.push_back({"FormDrawsItself",
+                 rawPdf(onePageObjects(media + " /Resources << /XObject << /F 5 0 R >> >>",
+                                       {streamObject("/Type /XObject /Subtype /Form /BBox [0 0 10 10] "
+                                                     "/Resources << /XObject << /F 5 0 R >> >>",
+                                                     "/F Do")}))});
+    c.push_back({"ResourceChainOfTwentyThousand", [&] {
+                     std::vector<QByteArray> more;
+                     const int n = 20000;
+                     for (int i = 0; i < n; ++i)
+                         more.push_back(i + 1 < n ? "<< /Next " + QByteArray::number(i + 6) + " 0 R >>"
+                                                  : QByteArray("<< >>"));
+                     return rawPdf(onePageObjects(media + " /Resources << /Properties << /P 5 0 R >> >>", more));
+                 }()});
+    // The page tree.
+    {
+        auto o = onePageObjects(media);
+        o[1] = "<< /Type /Pages /Kids [3 0 R 2 0 R] /Count 2 >>";
+        c.push_back({"PageTreeCycle", rawPdf(o)});
+        o[1] = "<< /Type /Pages /Kids [5 0 R] /Count 1 >>";
+        o[2] = "<< /Type /Page /Parent 5 0 R /Contents 4 0 R >>";
+        o.push_back("<< /Type /Pages /Kids [3 0 R] /Parent 6 0 R /Count 1 >>");
+        o.push_back("<< /Type /Pages /Kids [5 0 R] /Parent 5 0 R /Count 1 /MediaBox 6 0 R >>");
+        c.push_back({"InheritanceLoopWithoutMediaBox", rawPdf(o)});
+    }
+    {
+        auto o = onePageObjects(media);
+        o[1] = "<< /Type /Pages /Kids [3 0 R] /Count 1000 >>";
+        c.push_back({"CountTooHigh", rawPdf(o)});
+        o[1] = "<< /Type /Pages /Kids [3 0 R 3 0 R] /Count 0 >>";
+        c.push_back({"CountZeroPageListedTwice", rawPdf(o)});
+    }
+    {
+        // 10,000 nested page-tree nodes: node k (object 4 + k) holds node k + 1.
+        const int levels = 10000;
+        std::vector<QByteArray> o{"<< /Type /Catalog /Pages 5 0 R >>", "", "", ""};
+        o[1] = "<< /Type /Page /Parent " + QByteArray::number(4 + levels) + " 0 R " + media
+               + " /Contents 3 0 R >>";
+        o[2] = streamObject("", markerContent({0, 0, 200, 100}));
+        o[3] = "<< >>";
+        for (int k = 1; k <= levels; ++k) {
+            const QByteArray kid = k < levels ? QByteArray::number(5 + k) : QByteArray("2");
+            const QByteArray parent = k > 1 ? " /Parent " + QByteArray::number(3 + k) + " 0 R" : QByteArray();
+            o.push_back("<< /Type /Pages /Kids [" + kid + " 0 R] /Count 1" + parent + " >>");
+        }
+        c.push_back({"TenThousandLevelPageTree", rawPdf(o)});
+    }
+    // Values.
+    c.push_back({"Rotate45", page(media + " /Rotate 45")});
+    c.push_back({"Rotate1e300", page(media + " /Rotate 1e300")});
+    c.push_back({"RotateHugeInteger", page(media + " /Rotate 99999999999999999999")});
+    c.push_back({"Page200000pt", page("/MediaBox [0 0 200000 200000]")});
+    c.push_back({"ZeroMediaBox", page("/MediaBox [0 0 0 0]")});
+    c.push_back({"InvertedMediaBox", page("/MediaBox [200 100 0 0]")});
+    c.push_back({"ZeroCropBox", page(media + " /CropBox [50 50 50 50]")});
+    c.push_back({"InvertedCropBox", page(media + " /CropBox [150 80 10 20]")});
+    c.push_back({"MissingMediaBox", page("")});
+    c.push_back({"MediaBoxOfNames", page("/MediaBox [/a /b /c /d]")});
+    c.push_back({"MediaBoxHuge", page("/MediaBox [0 0 1e300 1e300]")});
+    // Broken bytes.
+    {
+        auto o = onePageObjects(media);
+        o[3] = "<< /Length 5000 >>\nstream\n0 0 1 rg 0 0 50 50 re f\nendstream";
+        c.push_back({"StreamLongerThanTheFile", rawPdf(o)});
+        const QByteArray whole = rawPdf(onePageObjects(media));
+        c.push_back({"FileCutInTheContent", whole.left(whole.indexOf("stream\n") + 20)});
+        o[3] = "<< /Length 40 /Filter /FlateDecode >>\nstream\nnot deflated at all, not at all, no\nendstream";
+        c.push_back({"ContentNotDecodable", rawPdf(o)});
+    }
+    c.push_back({"XrefOffsetsShifted", rawPdf(onePageObjects(media), 7)});
+    c.push_back({"XrefOffsetsBeyondTheFile", rawPdf(onePageObjects(media), 1000000)});
+    {
+        QByteArray b = rawPdf(onePageObjects(media));
+        b.replace(b.lastIndexOf("startxref\n") + 10, 3, "999");
+        c.push_back({"StartxrefWrong", b});
+    }
+    return c;
+}
+
+WriterOutcome checkCraftedRun(const CraftedPdf& c, const std::string& writer,
+                              const std::function<QString(const QString& in)>& outputOf,
+                              const std::function<WriterOutcome(const QString& in)>& run)
+{
+    const std::string what = c.name + " / " + writer;
+    SCOPED_TRACE(what);
+    HangGuard guard(120, what);
+    const QString dir = testenv::freshFolder(QString::fromStdString(c.name + "_" + writer));
+    const QString in = dir + "/in.pdf";
+    EXPECT_TRUE(writeBytes(in, c.bytes));
+    const QString out = outputOf(in);
+    const QByteArray earlier = "%PDF-1.4 an earlier output\n";
+    EXPECT_TRUE(writeBytes(out, earlier));
+
+    const WriterOutcome r = run(in);
+    if (r.written) {
+        // Page copies carry the input's stream data as it is: an output is
+        // held to the checks its input passes.
+        QString report;
+        if (qpdfCheck(in)) {
+            EXPECT_TRUE(qpdfCheck(out, &report)) << report.toStdString();
+        }
+        EXPECT_GE(pageCount(out), 1);
+    } else {
+        EXPECT_FALSE(r.message.isEmpty());
+        EXPECT_EQ(readBytes(out), earlier);
+    }
+    const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(files.size(), 2) << files.join(", ").toStdString();
+    EXPECT_EQ(readBytes(in), c.bytes);
+    return r;
+}
+
+void PrintTo(const CraftedPdf& c, std::ostream* os)
+{
+    *os << c.name << " (" << c.bytes.size() << " bytes)";
+}
+
+struct HangGuard::State
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    std::thread t;
+};
+
+HangGuard::HangGuard(int seconds, std::string what) : s(std::make_unique<State>())
+{
+    s->t = std::thread([st = s.get(), seconds, what = std::move(what)] {
+        std::unique_lock lock(st->m);
+        if (!st->cv.wait_for(lock, std::chrono::seconds(seconds), [st] { return st->done; })) {
+            std::fprintf(stderr, "Still running after %d s: %s\n", seconds, what.c_str());
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    });
+}
+
+HangGuard::~HangGuard()
+{
+    {
+        std::lock_guard lock(s->m);
+        s->done = true;
+    }
+    s->cv.notify_all();
+    s->t.join();
 }
 
 } // namespace pdffix

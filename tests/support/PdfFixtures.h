@@ -7,7 +7,10 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,10 @@ bool writeBrokenXrefPdf(const QString& path, const std::vector<PageSpec>& pages)
 bool writeEncryptedPdf(const QString& path, const std::vector<PageSpec>& pages,
                        const std::string& userPassword);
 
+// Whole file contents (empty when unreadable) and writing them back.
+QByteArray readBytes(const QString& path);
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
 // qpdf --check: passes only with exit code 0 and no warning; `report` gets the output.
 bool qpdfCheck(const QString& file, QString* report = nullptr);
 
@@ -123,5 +130,62 @@ QImage renderData(const QByteArray& pdf, int page, double dpi = 18);
 double meanDifference(const QImage& a, const QImage& b);
 // Colour of the pixel at fractions (fx, fy) of the picture, from its top-left.
 QRgb pixelAt(const QImage& img, double fx, double fy);
+
+// CRAFTED FILES (written byte by byte, for damaged and absurd structures)
+// A PDF whose object i + 1 has the body objects[i] ("<< ... >>", or a
+// dictionary followed by "stream ... endstream"); object 1 is the catalog.
+// The cross-reference offsets are exact, or all moved by `xrefShift` bytes.
+QByteArray rawPdf(const std::vector<QByteArray>& objects, int xrefShift = 0);
+// The usual one-page file as raw objects: 1 catalog, 2 page tree, 3 page
+// (with `pageExtra` inside its dictionary), 4 content (200 x 100 marker).
+// `more` are objects 5, 6, ...
+std::vector<QByteArray> onePageObjects(const QByteArray& pageExtra,
+                                       const std::vector<QByteArray>& more = {});
+// A stream object body with an exact /Length.
+QByteArray streamObject(const QByteArray& dictEntries, const QByteArray& data);
+
+struct CraftedPdf
+{
+    std::string name; // usable as a test name
+    QByteArray bytes;
+};
+// Files that look like PDFs but point where they should not or carry absurd
+// values: resources that are the page tree or refer to themselves, page-tree
+// cycles, wrong /Count, a 10,000-level page tree, odd /Rotate values, a
+// 200,000 pt page, zero, inverted and missing boxes, truncated streams and
+// broken cross-reference offsets. Readers must refuse them with a message or
+// read them soundly.
+std::vector<CraftedPdf> craftedPdfs();
+void PrintTo(const CraftedPdf& c, std::ostream* os);
+
+// What a writer did with an input.
+struct WriterOutcome
+{
+    bool written = false;
+    QString message; // why nothing was written
+};
+// Feeds crafted file `c` (as "in.pdf" in a fresh folder) to a writer whose
+// output for it is `outputOf(in)`, with an earlier output already there.
+// Requires a sound new output (qpdf --check passes), or a message with the
+// earlier output kept byte for byte; nothing else written, the input
+// unchanged, and an end within two minutes. Returns what the writer did.
+WriterOutcome checkCraftedRun(const CraftedPdf& c, const std::string& writer,
+                              const std::function<QString(const QString& in)>& outputOf,
+                              const std::function<WriterOutcome(const QString& in)>& run);
+
+// Ends the test program with a message when it is still alive after `seconds`
+// (a hang); disarmed when it goes out of scope.
+class HangGuard
+{
+public:
+    HangGuard(int seconds, std::string what);
+    ~HangGuard();
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+
+private:
+    struct State;
+    std::unique_ptr<State> s;
+};
 
 } // namespace pdffix

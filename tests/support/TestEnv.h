@@ -15,4 +15,20 @@ QString settingsFolder();
 // A fresh empty folder below HOME, removed at exit.
 QString freshFolder(const QString& name);
 
+// Files written by this process may not grow beyond `bytes` while it lives
+// (writes beyond fail with "File too large", as on a full disk); the limit
+// before is restored at the end.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    long long m_soft = 0;
+    void (*m_handler)(int) = nullptr;
+};
+
 } // namespace testenv

@@ -11,7 +11,6 @@
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -97,8 +96,7 @@ struct InputPage
     int rotation = 0;
 };
 
-// Displayed size: the crop box unless missing or under 1 pt wide, then the
-// media box; quarter turns exchange width and height.
+// Displayed size: the visible box; quarter turns exchange width and height.
 InputPage measurePage(const PdfEngine& pdf, int p)
 {
     const impose::DisplayedSize s = impose::displayedSize(pdf, p);
@@ -147,6 +145,8 @@ bool planBook(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHook& capt
     std::vector<InputPage> pages(size_t(n) + 1);
     for (int i = 1; i <= n; ++i) {
         pages[size_t(i)] = measurePage(pdf, i);
+        if (!(pages[size_t(i)].w > 0 && pages[size_t(i)].h > 0))
+            return refuse(impose::unsizedPageText(i, o.pdf_in));
         if (i >= 2
             && (std::abs(pages[size_t(i)].w - pages[1].w) > Module1::size_tol
                 || std::abs(pages[size_t(i)].h - pages[1].h) > Module1::size_tol))
@@ -196,12 +196,6 @@ BookRun write_pdf_hor(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHo
 
     run.pdf_out = outputPath(o.pdf_in);
     const QString outName = QFileInfo(run.pdf_out).fileName();
-    if (QFile::exists(run.pdf_out)) {
-        QFile old(run.pdf_out);
-        if (!old.remove())
-            return refuse("Unable to delete existing " + outName + "\rI/O Error Code : "
-                          + QString::number(int(old.error())));
-    }
     pdf.CreateNewPDF(run.pdf_out);
     pdf.SetGStateFlags(1024, false);
 

@@ -49,6 +49,8 @@ public:
         pages.reserve(size_t(count));
         for (int p = 1; p <= count; ++p) {
             const DisplayedSize s = displayedSize(e, p);
+            if (!(s.w > 0 && s.h > 0))
+                return stop(unsizedPageText(p, in));
             pages.push_back({s.w, s.h, s.rotation});
         }
         g = gang_geometry(opt);

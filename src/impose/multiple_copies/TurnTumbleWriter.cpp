@@ -45,7 +45,7 @@ public:
     {
         e.TakeNotes(); // notes of earlier work are not this run's
         res.pdf_out = ups_output(in);
-        if (!removeOldOutput() || !openInput() || !measurePages())
+        if (!openInput() || !measurePages())
             return res;
         const QString stop = pair_layout(opt, mode, pageW, pageH, L);
         res.ocol = L.grid.ocol;
@@ -107,8 +107,7 @@ private:
             const double w = s.w, h = s.h;
             rotation[size_t(n - 1)] = s.rotation;
             if (!(w > 0 && h > 0)) {
-                fail(QStringLiteral("Page ") + QString::number(n) + QStringLiteral(" of ") +
-                     fileName(in) + QStringLiteral(" has no size."));
+                fail(unsizedPageText(n, in));
                 return false;
             }
             if (n == 1) {

@@ -4,6 +4,7 @@
 
 #include "impose/sheet/FormStep.h"
 #include "impose/sheet/SheetForm.h"
+#include "app/MainMenu.h"
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
@@ -90,8 +91,7 @@ QString UpsWindow::scriptLine() const { return form_step::itemLine(this, kStepKe
 
 void UpsWindow::write_script()
 {
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
+    record_script_lines({name(), scriptLine()});
 }
 
 void UpsWindow::load_script() { applyScriptLine(script::readStepLine()); }

@@ -16,7 +16,6 @@
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -49,7 +48,7 @@ public:
     {
         e.TakeNotes(); // notes of earlier work are not this run's
         res.pdf_out = ups_output(in);
-        if (!removeOldOutput() || !openAndSurvey())
+        if (!openAndSurvey())
             return res;
         const PageSize last = pages.empty() ? PageSize() : pages.back();
         frame = ups_frame(opt, last.w, last.h);
@@ -117,6 +116,10 @@ private:
             p.w = s.w;
             p.h = s.h;
             p.rot = s.rotation;
+            if (!(p.w > 0 && p.h > 0)) {
+                fail(unsizedPageText(n, in));
+                return false;
+            }
             if (opt.duplex) {
                 if (n % 2 == 1) {
                     oddW = p.w;
@@ -292,28 +295,15 @@ QString ups_output(const QString& pdfIn)
                                                    QStringLiteral("_ups.pdf"));
 }
 
-QString ups_remove_old_output(const QString& pdfOut)
-{
-    if (!QFileInfo::exists(pdfOut) && !QFileInfo(pdfOut).isSymLink())
-        return QString();
-    QFile old(pdfOut);
-    if (old.remove())
-        return QString();
-    return QStringLiteral("Unable to delete existing ") + fileName(pdfOut) + QChar(13) +
-           QStringLiteral("I/O Error Code : ") + QString::number(int(old.error()));
-}
-
 QString ups_unreadable_text(const QString& pdfIn, int code)
 {
     return QStringLiteral("Unable to impose ") + fileName(pdfIn) + QStringLiteral(": ") +
            unopenedReason(code);
 }
 
-void ups_discard_output(PdfEngine& engine, const QString& pdfOut)
+void ups_discard_output(PdfEngine& engine)
 {
     engine.FreePDF();
-    if (QFileInfo::exists(pdfOut))
-        QFile::remove(pdfOut);
 }
 
 QString ups_close_output(PdfEngine& engine, const QString& pdfOut)
@@ -323,7 +313,7 @@ QString ups_close_output(PdfEngine& engine, const QString& pdfOut)
         return QString();
     }
     const QString why = engine.LastError().text;
-    ups_discard_output(engine, pdfOut);
+    ups_discard_output(engine);
     return QStringLiteral("Unable to write ") + QDir::toNativeSeparators(pdfOut) +
            (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
 }
@@ -342,15 +332,9 @@ void UpsRunSteps::yield() const
 
 void UpsRunSteps::fail(const QString& message)
 {
-    ups_discard_output(e, res.pdf_out);
+    ups_discard_output(e);
     res.message = message;
     res.imposed = false;
-}
-
-bool UpsRunSteps::removeOldOutput()
-{
-    res.message = ups_remove_old_output(res.pdf_out);
-    return res.message.isEmpty();
 }
 
 UnitScope::UnitScope(const QString& unit)

@@ -59,17 +59,16 @@ UpsResult write_ups(const UpsOptions& opt, PdfEngine& engine, const QString& pdf
 QString ups_output(const QString& pdfIn);
 
 // RUN STEPS SHARED BY THE MULTIPLE-COPIES WRITERS
-// Deletes an earlier output; the message that stops the run when it stays
-// ("Unable to delete existing <name>", CR, "I/O Error Code : <code>").
-QString ups_remove_old_output(const QString& pdfOut);
+// An earlier output is never deleted: the engine replaces it only with a
+// complete new file.
 // Why an input cannot be imposed: `code` is the engine's negative result of
 // opening it, or 0 when it opened without pages.
 QString ups_unreadable_text(const QString& pdfIn, int code);
-// A stop once the output document exists: the document is freed unwritten
-// and nothing of it stays on disk.
-void ups_discard_output(PdfEngine& engine, const QString& pdfOut);
+// A stop once the output document exists: the document is freed unwritten;
+// an earlier output stays as it was.
+void ups_discard_output(PdfEngine& engine);
 // Writes and frees the output document; the message when it cannot be
-// written (the output is then discarded), or an empty text.
+// written (an earlier output then stays as it was), or an empty text.
 QString ups_close_output(PdfEngine& engine, const QString& pdfOut);
 
 // The state and small steps every multiple-copies writer's run shares.
@@ -80,10 +79,8 @@ protected:
 
     void progress(const QString& caption) const;
     void yield() const;
-    // A stop once the output document exists: nothing of it stays on disk.
+    // A stop once the output document exists: freed unwritten.
     void fail(const QString& message);
-    // Deletes an earlier res.pdf_out; false (message set) when it stays.
-    bool removeOldOutput();
 
     PdfEngine& e;
     const QString in;

@@ -1,6 +1,8 @@
 // The size of an input page as a press operator sees it.
 #pragma once
 
+#include <QString>
+
 class PdfEngine;
 
 namespace impose {
@@ -12,8 +14,11 @@ struct DisplayedSize
     int rotation = 0; // the page's /Rotate as the engine reports it
 };
 
-// Crop box unless missing or under 1 pt wide, then the media box (0 x 0 when
-// neither is there); quarter turns exchange width and height.
+// The visible box (crop box cut to the media box, see visibleBox); 0 x 0
+// without a usable media box. Quarter turns exchange width and height.
 DisplayedSize displayedSize(const PdfEngine& pdf, int page);
+
+// Why a page without a usable size is refused: "Page <n> of <file name> has no size."
+QString unsizedPageText(int page, const QString& pdfIn);
 
 } // namespace impose

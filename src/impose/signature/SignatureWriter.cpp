@@ -138,6 +138,10 @@ private:
         res.p_r.reserve(size_t(res.pages) + 1);
         for (int i = 1; i <= res.pages; ++i) {
             const DisplayedSize s = displayedSize(e, i);
+            if (!(s.w > 0 && s.h > 0)) {
+                refuse(unsizedPageText(i, opt.pdf_in));
+                return false;
+            }
             if (i > 1 && (std::abs(s.w - res.p_w[1]) > Module1::size_tol ||
                           std::abs(s.h - res.p_h[1]) > Module1::size_tol)) {
                 refuse(QStringLiteral("Cannot impose pages with different page sizes. Please use "

@@ -4,6 +4,7 @@
 
 #include "impose/sheet/FormStep.h"
 #include "impose/sheet/SheetForm.h"
+#include "app/MainMenu.h"
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
 #include "app/Module1_text.h"
@@ -68,8 +69,7 @@ const char* const kStepKeys[] = {
 
 void SingleCopyWindow::write_script()
 {
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(form_step::itemLine(this, kStepKeys));
+    record_script_lines({name(), form_step::itemLine(this, kStepKeys)});
 }
 
 void SingleCopyWindow::load_script()

@@ -13,7 +13,6 @@
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -55,7 +54,7 @@ public:
             return fail(stop);
         SideList sides;
         std::vector<bool> backs;
-        if (!order(L, sides, backs))
+        if (!order(L, sides, backs) || !prepareStackFolder())
             return res;
         writeSides(L, sides, backs);
         if (res.imposed)
@@ -76,12 +75,11 @@ private:
     }
     bool ask(const QString& q) { return hooks.ask ? hooks.ask(q) : Module1::confirm(q); }
 
-    // A stop once the output document exists: free it and remove what it left.
+    // A stop once the output document exists: free it unwritten (an earlier
+    // output stays as it was).
     SingleCopyResult& fail(const QString& message)
     {
         e.FreePDF();
-        if (!res.pdf_out.isEmpty() && QFileInfo::exists(res.pdf_out))
-            QFile::remove(res.pdf_out);
         res.message = message;
         res.imposed = false;
         return res;
@@ -93,33 +91,31 @@ private:
             res.nf = single_copy_stack_folder(in);
             res.pdf_out = QDir(res.nf).filePath(single_copy_base_name(in) + QStringLiteral("_1.pdf"));
             const QString shown = QDir::toNativeSeparators(res.nf);
-            if (QFileInfo::exists(res.nf) || QFileInfo(res.nf).isSymLink()) {
-                if (!ask(QStringLiteral("Over write ") + shown + QStringLiteral(" ?"))) {
-                    e.FreePDF();
-                    return false;
-                }
-                if (!Module1::del_folder(res.nf)) {
-                    e.FreePDF();
-                    res.message = QStringLiteral("Unable to delete ") + shown;
-                    return false;
-                }
-            }
-            if (!QDir().mkpath(res.nf)) {
+            replaceFolder = QFileInfo::exists(res.nf) || QFileInfo(res.nf).isSymLink();
+            if (replaceFolder && !ask(QStringLiteral("Over write ") + shown + QStringLiteral(" ?"))) {
                 e.FreePDF();
-                res.message = QStringLiteral("Unable to create folder ") + shown;
                 return false;
             }
         } else {
             res.pdf_out = single_copy_output(in);
         }
-        if (QFileInfo::exists(res.pdf_out)) {
-            QFile old(res.pdf_out);
-            if (!old.remove()) {
-                res.message = QStringLiteral("Unable to delete existing ") + fileName(res.pdf_out) +
-                              QChar(13) + QStringLiteral("I/O Error Code : ") +
-                              QString::number(int(old.error()));
-                return false;
-            }
+        return true;
+    }
+
+    // The stack folder, emptied only once the run is sure to write: a refused
+    // run leaves the earlier files as they were.
+    bool prepareStackFolder()
+    {
+        if (res.nf.isEmpty())
+            return true;
+        const QString shown = QDir::toNativeSeparators(res.nf);
+        if (replaceFolder && !Module1::del_folder(res.nf)) {
+            fail(QStringLiteral("Unable to delete ") + shown);
+            return false;
+        }
+        if (!QDir().mkpath(res.nf)) {
+            fail(QStringLiteral("Unable to create folder ") + shown);
+            return false;
         }
         return true;
     }
@@ -149,8 +145,7 @@ private:
             p.h = s.h;
             p.rot = s.rotation;
             if (!(p.w > 0 && p.h > 0)) {
-                fail(QStringLiteral("Page ") + QString::number(i) + QStringLiteral(" of ") +
-                     fileName(in) + QStringLiteral(" has no size."));
+                fail(unsizedPageText(i, in));
                 return false;
             }
             if (i > 1 && (std::abs(p.w - pages[0].w) > Module1::size_tol ||
@@ -267,6 +262,7 @@ private:
     const SingleCopyHooks& hooks;
     SingleCopyResult res;
     std::vector<PageSlot> pages;
+    bool replaceFolder = false;
 };
 
 } // namespace

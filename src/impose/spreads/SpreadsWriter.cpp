@@ -60,6 +60,8 @@ SpreadsResult split_spreads(const SpreadsOptions& o, PdfEngine& pdf, const Sprea
     double W = 0, H = 0;
     for (int i = 1; i <= n; ++i) {
         const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+        if (!(s.w > 0 && s.h > 0))
+            return refuse(impose::unsizedPageText(i, o.pdf_in));
         if (i > 1
             && (std::abs(s.w - r.p_w[1]) > Module1::size_tol
                 || std::abs(s.h - r.p_h[1]) > Module1::size_tol))

@@ -215,6 +215,13 @@ JoinResult write_join(const JoinOptions& opt, PdfEngine& engine, const QString& 
 
     call(hooks.caption, QStringLiteral("Reading PDF page sizes"));
     const Sizes sizes(engine, count);
+    for (int p = 1; p <= count; ++p) {
+        if (!(sizes.at(p).w > 0 && sizes.at(p).h > 0)) {
+            engine.FreePDF();
+            res.mess = impose::unsizedPageText(p, pdfIn);
+            return res;
+        }
+    }
     const Groups g = buildGroups(opt, count);
     if (!g.error.isEmpty()) {
         engine.FreePDF();

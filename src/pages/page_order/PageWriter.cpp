@@ -106,14 +106,22 @@ SelectResult write_selection(QChar code, const PageOptions& opt, PdfEngine& pdf,
     pdf.CreateNewPDF(r.pdf_out);
     const int count = int(order.pages.size());
     call(hooks.progress, 0, std::max(0, count - 1));
-    if (deleting)
-        pdf.ImportPDFFile(1, 1.0, 1.0);
+    // A page that cannot be copied stops the run: nothing is written.
+    auto uncopied = [&](const QString& what) {
+        pdf.FreePDF();
+        call(hooks.progress, -1, -1);
+        call(hooks.message, QStringLiteral("Unable to copy ") + what + QLatin1Char('.'));
+        return r;
+    };
+    if (deleting && pdf.ImportPDFFile(1, 1.0, 1.0) < 0)
+        return uncopied(QStringLiteral("the pages of ") + name);
     for (int j = 0; j < count; ++j) {
         call(hooks.progress, j, std::max(0, count - 1));
         if (deleting)
             pdf.DeletePage(order.pages[j]);
-        else
-            pdf.ImportPDFPage(order.pages[j], 1.0, 1.0);
+        else if (pdf.ImportPDFPage(order.pages[j], 1.0, 1.0) < 0)
+            return uncopied(QStringLiteral("page ") + QString::number(order.pages[j]) +
+                            QStringLiteral(" of ") + name);
     }
     r.written = pdf.CloseFile();
     pdf.FreePDF();

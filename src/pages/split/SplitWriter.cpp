@@ -171,6 +171,21 @@ struct Writer
             return r;
         }
         const int P = pdf.GetInPageCount();
+        for (int k = 1; k <= P; ++k) {
+            const impose::DisplayedSize s = impose::displayedSize(pdf, k);
+            if (!(s.w > 0 && s.h > 0)) {
+                r.message = impose::unsizedPageText(k, pdfIn);
+                return r;
+            }
+        }
+        QString refusal;
+        const QString chosen = opt.allPages
+                                   ? QString()
+                                   : pagerange::expand(opt.pg_no, P, pagerange::Flavour::Full, &refusal);
+        if (!refusal.isEmpty()) {
+            r.message = refusal;
+            return r;
+        }
         pdf.CreateNewPDF(r.pdf_out);
         pdf.SetGStateFlags(1024, false);
         if (opt.val_type == Percentage) {
@@ -183,8 +198,6 @@ struct Writer
         }
         v = num::val(Module1::points(num::val(opt.olap)));
         m = num::val(Module1::points(num::val(opt.margin)));
-        const QString chosen = opt.allPages ? QString()
-                                            : pagerange::expand(opt.pg_no, P, pagerange::Flavour::Full);
         if (hooks.caption)
             hooks.caption(QStringLiteral("Splitting PDF"));
         int cover = -1;

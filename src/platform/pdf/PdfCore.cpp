@@ -15,6 +15,7 @@
 
 #include <zlib.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -153,6 +154,13 @@ static void putColour(QByteArray& out, const Colour& col, bool stroke, const std
     }
 }
 
+// Why a write or commit just failed: a short write leaves its cause (a full
+// disk, say) in errno only. Callers clear errno before the call.
+QString writeError(const QIODevice& dev)
+{
+    return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : dev.errorString();
+}
+
 // A QPDF pipeline writing into a Qt device.
 class DevicePipeline : public Pipeline
 {
@@ -160,11 +168,17 @@ public:
     explicit DevicePipeline(QIODevice& dev) : Pipeline("qiodevice", nullptr), dev_(dev) {}
     void write(unsigned char const* data, size_t len) override
     {
-        if (ok && dev_.write(reinterpret_cast<const char*>(data), qint64(len)) != qint64(len))
+        if (!ok)
+            return;
+        errno = 0;
+        if (dev_.write(reinterpret_cast<const char*>(data), qint64(len)) != qint64(len)) {
             ok = false;
+            error = writeError(dev_);
+        }
     }
     void finish() override {}
     bool ok = true;
+    QString error; // why the first failed write failed
 
 private:
     QIODevice& dev_;
@@ -533,14 +547,16 @@ static bool opensAsPdf(const QString& file)
     }
 }
 
-// Writes the whole document with QPDF into `dev`.
-static bool writeWhole(QPDF& pdf, QIODevice& dev)
+// Writes the whole document with QPDF into `dev`; `why` gets the cause of a
+// failed write.
+static bool writeWhole(QPDF& pdf, QIODevice& dev, QString& why)
 {
     DevicePipeline pipe(dev);
     QPDFWriter w(pdf);
     w.setOutputPipeline(&pipe);
     configureWriter(w, true);
     w.write();
+    why = pipe.error;
     return pipe.ok;
 }
 
@@ -570,9 +586,15 @@ bool PdfEngine::Impl::writeTo(const QString& file)
                 fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, out.errorString()));
                 return false;
             }
-            if (!writeWhole(*doc->pdf, out) || !out.commit()) {
+            // The cause, before cancelling overwrites it.
+            QString why;
+            const bool whole = writeWhole(*doc->pdf, out, why);
+            errno = 0;
+            if (!whole || !out.commit()) {
+                if (whole)
+                    why = writeError(out);
                 out.cancelWriting();
-                fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, out.errorString()));
+                fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, why));
                 return false;
             }
             return true;
@@ -587,8 +609,13 @@ bool PdfEngine::Impl::writeTo(const QString& file)
             fail(PdfError::Unreadable, QString("Cannot write in the folder of \"%1\"").arg(file));
             return false;
         }
-        if (!spool && (!writeWhole(*doc->pdf, in) || !in.flush())) {
-            fail(PdfError::Unreadable, QString("Cannot write \"%1\"").arg(file));
+        QString why;
+        const bool whole = spool || writeWhole(*doc->pdf, in, why);
+        errno = 0;
+        if (!spool && (!whole || !in.flush())) {
+            if (whole)
+                why = writeError(in);
+            fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, why));
             return false;
         }
         outTmp.close();
@@ -602,14 +629,16 @@ bool PdfEngine::Impl::writeTo(const QString& file)
         // (the temporary files are private to the user).
         QFile optimised(outTmp.fileName());
         QSaveFile out(file);
+        errno = 0;
         bool copied = optimised.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
         while (copied && !optimised.atEnd()) {
             const QByteArray chunk = optimised.read(1 << 20);
             copied = !chunk.isEmpty() && out.write(chunk) == chunk.size();
         }
         if (!copied || !out.commit()) {
+            const QString why = writeError(out);
             out.cancelWriting();
-            fail(PdfError::Unreadable, QString("Cannot write \"%1\"").arg(file));
+            fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, why));
             return false;
         }
         return true;

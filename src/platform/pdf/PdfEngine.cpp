@@ -20,7 +20,9 @@
 
 #include <cmath>
 #include <set>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 using namespace pdfcore;
 
@@ -77,20 +79,67 @@ PdfRect mediaBoxOf(QPDFPageObjectHelper& ph)
     return m && m->width() > 0 && m->height() > 0 ? *m : PdfRect{0, 0, 612, 792};
 }
 
-// The visible box: crop box when present and at least 1 pt wide, else media box.
-PdfRect visibleBoxOf(QPDFPageObjectHelper& ph)
+// The visible box (see visibleBox); none without a usable media box.
+std::optional<PdfRect> visibleBoxOf(QPDFPageObjectHelper& ph)
 {
-    auto c = rectOf(ph.getAttribute("/CropBox", false));
-    if (c && c->width() >= 1 && c->height() > 0)
-        return *c;
-    return mediaBoxOf(ph);
+    return visibleBox(rectOf(ph.getAttribute("/CropBox", false)),
+                      rectOf(ph.getAttribute("/MediaBox", false)));
+}
+
+// What a page points to that cannot be copied safely; the page is refused.
+struct Uncopyable : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// Deepest chain of references followed when copying what a page points to.
+constexpr int kMaxReferenceDepth = 2000;
+
+bool isPageTreeNode(QPDFObjectHandle o)
+{
+    if (!o.isDictionary())
+        return false;
+    auto type = o.getKey("/Type");
+    return type.isNameAndEquals("/Page") || type.isNameAndEquals("/Pages") || o.hasKey("/Kids");
+}
+
+// Refuses an object whose copy would be absurd: a page-tree node itself, or a
+// chain of references too deep to follow. Page-tree nodes met further down
+// are left out of copies (they become null), so the walk stops there too.
+void checkCopyable(QPDFObjectHandle root)
+{
+    if (isPageTreeNode(root))
+        throw Uncopyable("it refers to the page tree where it should not");
+    std::set<QPDFObjGen> seen;
+    std::vector<std::pair<QPDFObjectHandle, int>> todo{{root, 0}};
+    while (!todo.empty()) {
+        auto [o, depth] = todo.back();
+        todo.pop_back();
+        if (o.isIndirect()) {
+            if (!seen.insert(o.getObjGen()).second || isPageTreeNode(o))
+                continue;
+            if (++depth > kMaxReferenceDepth)
+                throw Uncopyable("its references are nested too deeply");
+        }
+        if (o.isStream())
+            o = o.getDict();
+        if (o.isDictionary()) {
+            for (auto const& key : o.getKeys())
+                todo.emplace_back(o.getKey(key), depth);
+        } else if (o.isArray()) {
+            for (auto& item : o.aitems())
+                todo.emplace_back(item, depth);
+        }
+    }
 }
 
 // Copies a foreign object; direct containers are copied item by item.
 QPDFObjectHandle copyForeign(QPDF& out, QPDFObjectHandle o)
 {
-    if (o.isIndirect())
+    if (o.isIndirect()) {
+        checkCopyable(o);
         return out.copyForeignObject(o);
+    }
     if (o.isDictionary()) {
         auto r = QPDFObjectHandle::newDictionary();
         for (auto const& key : o.getKeys())
@@ -249,7 +298,7 @@ void copyOutlines(QPDF& src, QPDF& out)
     std::set<QPDFObjGen> seen;
     for (auto item = from.getKey("/First"); item.isDictionary() && seen.insert(item.getObjGen()).second;
          item = item.getKey("/Next")) {
-        auto copy = out.copyForeignObject(item);
+        auto copy = copyForeign(out, item);
         if (present.count(copy.getObjGen()))
             continue;
         copy.replaceKey("/Parent", to);
@@ -663,6 +712,14 @@ bool PdfEngine::SetUseGlobalImpFiles(bool on)
     return true;
 }
 
+static int refuseUncopyable(PdfEngine::Impl& d, int p, const Uncopyable& e)
+{
+    const QString file = d.current() ? QFileInfo(d.current()->path).fileName() : QString();
+    d.fail(PdfError::Damaged,
+           QString("Page %1 of \"%2\" cannot be copied: %3").arg(p).arg(file, e.what()));
+    return PdfError::Damaged;
+}
+
 // Makes the missing annotation appearances of import page p (once per
 // opening) and notes the printable annotations that still cannot be drawn.
 static void prepareAppearances(PdfEngine::Impl& d, ImportFile& imp, QPDFObjectHandle page, int p)
@@ -705,7 +762,14 @@ int PdfEngine::ImportPage(int p)
         QPDF& out = *doc.pdf;
         prepareAppearances(*d, *imp, src, p);
         QPDFPageObjectHelper ph(src);
-        const PdfRect box = visibleBoxOf(ph);
+        const auto visible = visibleBoxOf(ph);
+        if (!visible) {
+            d->fail(PdfError::Damaged, QString("Page %1 of \"%2\" has no media box")
+                                           .arg(p)
+                                           .arg(QFileInfo(imp->path).fileName()));
+            return PdfError::Damaged;
+        }
+        const PdfRect box = *visible;
         const int rot = rotationOf(ph);
 
         auto res = ph.getAttribute("/Resources", false);
@@ -721,6 +785,8 @@ int PdfEngine::ImportPage(int p)
                 if (contents.getArrayItem(i).isStream())
                     streams.push_back(contents.getArrayItem(i));
         }
+        for (auto& s : streams)
+            checkCopyable(s);
 
         // Printable annotations with an appearance are drawn after the content.
         std::string extra;
@@ -791,6 +857,8 @@ int PdfEngine::ImportPage(int p)
         keepSource(doc, imp->pdf);
         ++d->revision;
         return handle;
+    } catch (Uncopyable& e) {
+        return refuseUncopyable(*d, p, e);
     } catch (std::exception& e) {
         d->fail(PdfError::Damaged, QString("ImportPage %1: %2").arg(p).arg(e.what()));
         return PdfError::Damaged;
@@ -923,6 +991,10 @@ static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, doub
     if (!src.isInitialized())
         return d.lastError.code;
     auto* imp = d.current();
+    // Everything the page points to, except its place in the page tree.
+    for (auto const& key : src.getKeys())
+        if (key != "/Parent")
+            checkCopyable(src.getKey(key));
     prepareAppearances(d, *imp, src, p);
     QPDF& out = *d.doc->pdf;
     auto const& pages = out.getAllPages();
@@ -969,6 +1041,8 @@ int PdfEngine::ImportPDFPage(int p, double sx, double sy)
             return d->lastError.code;
         d->endPage();
         return copyPageInto(*d, p, 0, sx, sy);
+    } catch (Uncopyable& e) {
+        return refuseUncopyable(*d, p, e);
     } catch (std::exception& e) {
         d->fail(PdfError::Damaged, QString("ImportPDFPage %1: %2").arg(p).arg(e.what()));
         return PdfError::Damaged;
@@ -994,17 +1068,30 @@ int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
         int pos = std::clamp(dest, 1, count + 1);
         int copied = 0;
         for (int p = 1; p <= pages; ++p) {
-            const int r = copyPageInto(*d, p, pos, sx, sy);
+            int r = 0;
+            try {
+                r = copyPageInto(*d, p, pos, sx, sy);
+            } catch (Uncopyable& e) {
+                return refuseUncopyable(*d, p, e);
+            }
             if (r < 0)
                 return r;
             ++pos;
             ++copied;
         }
-        copyOutlines(*imp->pdf, out);
-        // Document information when the output has none yet.
-        auto info = imp->pdf->getTrailer().getKey("/Info");
-        if (info.isDictionary() && !out.getTrailer().getKey("/Info").isDictionary())
-            out.getTrailer().replaceKey("/Info", copyForeign(out, info));
+        // Bookmarks and document information that point where they should
+        // not are left behind; the pages are copied.
+        try {
+            copyOutlines(*imp->pdf, out);
+        } catch (Uncopyable&) {
+        }
+        try {
+            // Document information when the output has none yet.
+            auto info = imp->pdf->getTrailer().getKey("/Info");
+            if (info.isDictionary() && !out.getTrailer().getKey("/Info").isDictionary())
+                out.getTrailer().replaceKey("/Info", copyForeign(out, info));
+        } catch (Uncopyable&) {
+        }
         return copied;
     } catch (std::exception& e) {
         d->fail(PdfError::Damaged, QString("ImportPDFFile: %1").arg(e.what()));

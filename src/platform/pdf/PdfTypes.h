@@ -3,7 +3,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 struct PdfRect
 {
@@ -11,6 +13,23 @@ struct PdfRect
     double width() const { return Right - Left; }
     double height() const { return Top - Bottom; }
 };
+
+// The part of a page viewers show: the crop box cut to the media box, or the
+// whole media box when the crop box is missing or that part is under 1 pt in
+// either direction. None when the media box is missing or under 1 pt either way.
+inline std::optional<PdfRect> visibleBox(const std::optional<PdfRect>& crop,
+                                         const std::optional<PdfRect>& media)
+{
+    if (!media || !(media->width() >= 1 && media->height() >= 1))
+        return std::nullopt;
+    if (crop) {
+        const PdfRect cut{std::max(crop->Left, media->Left), std::max(crop->Bottom, media->Bottom),
+                          std::min(crop->Right, media->Right), std::min(crop->Top, media->Top)};
+        if (cut.width() >= 1 && cut.height() >= 1)
+            return cut;
+    }
+    return media;
+}
 
 struct PdfMatrix
 {

@@ -21,6 +21,16 @@ struct Connection
 
 } // namespace sql
 
+namespace {
+
+QString messageOf(MYSQL* h)
+{
+    const char* m = h ? mysql_error(h) : nullptr;
+    return m && *m ? QString::fromUtf8(m) : QStringLiteral("Database error");
+}
+
+} // namespace
+
 struct RecordSet::Data
 {
     std::shared_ptr<sql::Connection> conn; // keeps the handle alive while rows stream
@@ -29,6 +39,7 @@ struct RecordSet::Data
     QHash<QString, int> index;
     QStringList row;
     bool atEnd = true;
+    QString error; // why the rows ended early
 
     ~Data()
     {
@@ -40,6 +51,9 @@ struct RecordSet::Data
         row.clear();
         MYSQL_ROW r = result ? mysql_fetch_row(result) : nullptr;
         if (!r) {
+            // No row: the end, or a failure the library reports only here.
+            if (result && conn && mysql_errno(conn->handle) != 0)
+                error = messageOf(conn->handle);
             atEnd = true;
             return;
         }
@@ -74,6 +88,8 @@ QString RecordSet::Field(const QString& name) const
 
 bool RecordSet::Eof() const { return !d || d->atEnd; }
 
+QString RecordSet::ErrorMessage() const { return d ? d->error : QString(); }
+
 void RecordSet::MoveNext()
 {
     if (d && !d->atEnd)
@@ -85,16 +101,6 @@ QStringList RecordSet::Columns() const { return d ? d->columns : QStringList(); 
 SqlClient::SqlClient() = default;
 
 SqlClient::~SqlClient() = default;
-
-namespace {
-
-QString messageOf(MYSQL* h)
-{
-    const char* m = h ? mysql_error(h) : nullptr;
-    return m && *m ? QString::fromUtf8(m) : QStringLiteral("Database error");
-}
-
-} // namespace
 
 bool SqlClient::Connect(const QString& host, int port, const QString& user, const QString& password,
                         const QString& database)
@@ -168,7 +174,8 @@ RecordSet SqlClient::Query(const QString& text)
 
 namespace {
 
-QStringList firstColumn(RecordSet rs)
+// The first column of every row; `error` gets why reading stopped early.
+QStringList firstColumn(RecordSet rs, QString& error)
 {
     QStringList names;
     const QStringList cols = rs.Columns();
@@ -176,16 +183,21 @@ QStringList firstColumn(RecordSet rs)
         return names;
     for (; !rs.Eof(); rs.MoveNext())
         names << rs.Field(cols.first());
+    if (!rs.ErrorMessage().isEmpty())
+        error = rs.ErrorMessage();
     return names;
 }
 
 } // namespace
 
-QStringList SqlClient::ListTables() { return firstColumn(Query(QStringLiteral("SHOW TABLES"))); }
+QStringList SqlClient::ListTables()
+{
+    return firstColumn(Query(QStringLiteral("SHOW TABLES")), error_);
+}
 
 QStringList SqlClient::ListColumns(const QString& table)
 {
-    return firstColumn(Query(QStringLiteral("SHOW COLUMNS FROM ") + QuoteIdentifier(table)));
+    return firstColumn(Query(QStringLiteral("SHOW COLUMNS FROM ") + QuoteIdentifier(table)), error_);
 }
 
 void SqlClient::Close() { conn_.reset(); }

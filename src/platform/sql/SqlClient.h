@@ -28,6 +28,9 @@ public:
     QString Field(const QString& name) const;
     // True when no current row is left.
     bool Eof() const;
+    // Why the rows ended before the last one (a lost connection, an error the
+    // server met while sending them); empty when they ended normally.
+    QString ErrorMessage() const;
     void MoveNext();
     QStringList Columns() const;
 
@@ -53,13 +56,15 @@ public:
     QString ErrorMessage() const;
     bool IsConnected() const;
 
-    // Names of the tables of the connected database, in server order.
+    // Names of the tables of the connected database, in server order. When
+    // reading them fails, ErrorMessage() says why.
     QStringList ListTables();
     // Column names of `table` (the plain name as ListTables gives it; it is
     // quoted here), in table order; the list's size is the column count.
     QStringList ListColumns(const QString& table);
     // Runs a query. On failure the record set is at its end and ErrorMessage()
-    // says why. Rows are streamed from the server as they are read.
+    // says why. Rows are streamed from the server as they are read; a failure
+    // while reading them ends the record set with its own ErrorMessage().
     RecordSet Query(const QString& text);
     // Ends the connection; harmless twice.
     void Close();

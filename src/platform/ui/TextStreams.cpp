@@ -1,5 +1,8 @@
 #include "TextStreams.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 #include <QStringList>
 
@@ -64,7 +67,7 @@ bool TextOutputStream::create(const QString& path)
 {
     close();
     m_file = std::make_unique<QFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         m_file.reset();
         return false;
     }
@@ -76,7 +79,7 @@ bool TextOutputStream::append(const QString& path)
 {
     close();
     m_file = std::make_unique<QFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         m_file.reset();
         return false;
     }
@@ -94,19 +97,39 @@ void TextOutputStream::close()
     }
 }
 
-void TextOutputStream::write(const QString& text)
+bool TextOutputStream::write(const QString& text)
 {
-    if (m_file)
-        m_file->write(text.toUtf8());
+    if (!m_file) {
+        m_error = QStringLiteral("No file is open");
+        return false;
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (m_file->write(bytes) != bytes.size()) {
+        m_error = m_file->errorString();
+        return false;
+    }
+    return true;
 }
 
-void TextOutputStream::writeLine(const QString& line)
+bool TextOutputStream::writeLine(const QString& line) { return writeLines({line}); }
+
+bool TextOutputStream::writeLines(const QStringList& lines)
 {
-    if (m_file) {
-        m_file->write(line.toUtf8());
-        m_file->write(m_lineEnd);
-        m_file->flush();
+    if (!m_file) {
+        m_error = QStringLiteral("No file is open");
+        return false;
     }
+    QByteArray bytes;
+    for (const QString& l : lines)
+        bytes += l.toUtf8() + m_lineEnd;
+    const qint64 start = m_file->size();
+    errno = 0;
+    if (m_file->write(bytes) == bytes.size())
+        return true;
+    // A short write leaves its cause in errno only.
+    m_error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : m_file->errorString();
+    m_file->resize(start);
+    return false;
 }
 
 QStringList readLines(const QString& path)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -51,8 +52,14 @@ public:
     bool append(const QString& path);
     bool isOpen() const;
     void close();
-    void write(const QString& text);
-    void writeLine(const QString& line);
+    // Writes go straight to the file. False when the text could not be
+    // written whole or no file is open; errorString() then says why.
+    bool write(const QString& text);
+    bool writeLine(const QString& line);
+    // The lines, each with its line end, all or none: a failed write takes
+    // back what it wrote, so no line is left cut.
+    bool writeLines(const QStringList& lines);
+    QString errorString() const { return m_error; }
     // The line end used by writeLine (default "\r": the settings files' form).
     void setLineEnd(const QByteArray& end) { m_lineEnd = end; }
     QString path() const { return m_path; }
@@ -61,6 +68,7 @@ private:
     std::unique_ptr<QFile> m_file;
     QByteArray m_lineEnd = "\r";
     QString m_path;
+    QString m_error;
 };
 
 // Reads a whole text file as lines (CR, LF or CRLF); empty when missing.

@@ -315,15 +315,32 @@ TEST_F(BookTest, RefusedDocumentsWriteNothing)
 TEST_F(BookTest, OutputThatCannotBeReplacedIsReported)
 {
     const QString in = book(4);
-    // A folder in the output's place cannot be deleted as a file.
+    // A folder in the output's place cannot be replaced by a file, and stays.
     ASSERT_TRUE(QDir().mkpath(m_dir + "/book_imposed.pdf/inside"));
     ScriptedDialogs dialogs;
     dialogs.expectMessage();
     const book::BookRun r = run(CentrePinOptions{}, in);
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages().first().startsWith(
-        "Unable to delete existing book_imposed.pdf\rI/O Error Code : "));
+    EXPECT_TRUE(dialogs.messages().first().startsWith("Unable to write book_imposed.pdf"))
+        << dialogs.messages().first().toStdString();
+    EXPECT_TRUE(QFileInfo(m_dir + "/book_imposed.pdf/inside").isDir());
+}
+
+TEST_F(BookTest, RefusedRunKeepsTheEarlierOutput)
+{
+    const QString in = book(4);
+    ASSERT_TRUE(run(CentrePinOptions{}, in).ok);
+    const QByteArray earlier = pdffix::readBytes(book::outputPath(in));
+    ASSERT_FALSE(earlier.isEmpty());
+    // Now with pages of different sizes.
+    std::vector<pdffix::PageSpec> pages(4);
+    pages[3].w = 300;
+    ASSERT_TRUE(pdffix::writePdf(in, pages));
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage();
+    EXPECT_FALSE(run(CentrePinOptions{}, in).ok);
+    EXPECT_EQ(pdffix::readBytes(book::outputPath(in)), earlier);
 }
 
 TEST_F(BookTest, SlotListsDescribeTheBook)

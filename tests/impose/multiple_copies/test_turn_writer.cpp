@@ -254,16 +254,13 @@ TEST_F(TurnTumbleWriter, RefusedInputsLeaveNoOutput)
         SCOPED_TRACE(c.name);
         const QString in = c.make(*this);
         const QString out = impose::ups_output(in);
-        // An earlier output of the same name goes too.
-        QFile old(out);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-        old.close();
+        // An earlier output of the same name stays as it was.
+        ASSERT_TRUE(pdffix::writeBytes(out, "old"));
         const auto r = run(c.mode, in);
         EXPECT_FALSE(r.imposed);
         EXPECT_EQ(r.message, c.message);
         EXPECT_EQ(r.unreadable, c.unreadable);
-        EXPECT_FALSE(QFileInfo::exists(out));
+        EXPECT_EQ(pdffix::readBytes(out), "old");
     }
 }
 

@@ -229,11 +229,12 @@ TEST_F(UpsWriterTest, DuplexPairsMustMatchInSize)
     ASSERT_TRUE(r.imposed) << r.message.toStdString();
 
     Module1::size_tol = 0;
-    r = run(in); // the earlier output is in the way and goes
+    const QByteArray earlier = pdffix::readBytes(r.pdf_out);
+    r = run(in); // refused: the earlier output stays as it was
     EXPECT_FALSE(r.imposed);
     EXPECT_FALSE(r.unreadable);
     EXPECT_EQ(r.message, "Pages 1 and 2 are of different sizes.");
-    EXPECT_FALSE(QFileInfo::exists(r.pdf_out));
+    EXPECT_EQ(pdffix::readBytes(r.pdf_out), earlier);
 }
 
 TEST_F(UpsWriterTest, HeadToHeadAndAlternateTurnsOfUprightCopies)
@@ -312,7 +313,7 @@ TEST_F(UpsWriterTest, MixedLayoutPutsTurnedCopiesInTheStrip)
     EXPECT_EQ(inStrip, 2);
 }
 
-TEST_F(UpsWriterTest, StopsLeaveNoOutputBehind)
+TEST_F(UpsWriterTest, StopsKeepTheEarlierOutput)
 {
     const QString in = input("big.pdf", kit::samePages(2, 100, 100));
     const QString old = impose::ups_output(in);
@@ -340,7 +341,7 @@ TEST_F(UpsWriterTest, StopsLeaveNoOutputBehind)
         opt = saved;
         EXPECT_FALSE(r.imposed) << c.what;
         EXPECT_EQ(r.message.toStdString(), c.message) << c.what;
-        EXPECT_FALSE(QFileInfo::exists(old)) << c.what;
+        EXPECT_EQ(pdffix::readBytes(old), "old output") << c.what;
     }
 }
 

@@ -233,7 +233,7 @@ TEST_F(SingleCopyWriter, BlankPagesAreAddedOnlyAfterYes)
     EXPECT_FALSE(r.imposed);
     EXPECT_TRUE(r.message.isEmpty());
     EXPECT_EQ(questions, QStringList{"Add 2 pages at end and proceed ?"});
-    EXPECT_FALSE(QFileInfo::exists(out)); // the old output went, no new one came
+    EXPECT_EQ(pdffix::readBytes(out), "old output"); // the old output stays
 
     answer = true;
     r = run(in);

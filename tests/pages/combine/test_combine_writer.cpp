@@ -263,7 +263,8 @@ TEST_F(CombineWriterTest, CopiedPagesKeepTheirAnnotations)
         auto annots = QPDFObjectHandle::newArray();
         annots.appendItem(annot);
         page.replaceKey("/Annots", annots);
-        QPDFWriter w(pdf, QFile::encodeName(marked).constData());
+        const QByteArray file = QFile::encodeName(marked); // the writer keeps the pointer
+        QPDFWriter w(pdf, file.constData());
         w.write();
     }
     const CombineResult r = pdf_combine::do_combine({a, marked}, false, "", engine());

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,35 @@ TEST(EngineDocuments, FailedWriteLeavesNoFileAndNamesIt)
     EXPECT_TRUE(e.LastError().text.contains(out));
     EXPECT_TRUE(e.FreePDF()); // harmless, keeps the error
     EXPECT_TRUE(e.LastError().text.contains(out));
+}
+
+// A write that runs out of room fails with its cause; the earlier file
+// stays and no temporary file is left.
+TEST(EngineDocuments, WriteOutOfRoomIsReportedWithItsCause)
+{
+    const QString dir = folder();
+    const QString out = dir + "/out.pdf";
+    ASSERT_TRUE(pdffix::writeBytes(out, "earlier"));
+    PdfEngine e;
+    ASSERT_TRUE(e.CreateNewPDF(out));
+    QImage noise(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x ^ y) % 255));
+    e.Append();
+    ASSERT_GE(e.InsertPicture(noise, 0, 0, 300, 300), 0);
+    bool closed = true;
+    {
+        testenv::FileSizeLimit limit(16 * 1024);
+        closed = e.CloseFile();
+    }
+    EXPECT_FALSE(closed);
+    const QString text = e.LastError().text;
+    EXPECT_TRUE(text.contains(out)) << text.toStdString();
+    EXPECT_TRUE(text.contains("File too large")) << text.toStdString();
+    EXPECT_FALSE(text.contains("canceled")) << text.toStdString();
+    EXPECT_EQ(pdffix::readBytes(out), "earlier");
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
 }
 
 TEST(EngineDocuments, InMemoryDocumentIsNeverWritten)

@@ -278,6 +278,28 @@ TEST_F(MariaDbServer, ManyRowsStreamAndTheConnectionStaysUsable)
     EXPECT_EQ(c.ListColumns("numbers"), QStringList{"n"});
 }
 
+// The server fails part way through the rows (a subquery that gives two rows
+// from row 4001 on): the record set ends there and says why, instead of
+// passing for a complete result.
+TEST_F(MariaDbServer, AnErrorWhileReadingRowsIsReported)
+{
+    SqlClient c;
+    ASSERT_TRUE(connect(c));
+    int count = 0;
+    RecordSet rs = c.Query("SELECT a.n, (SELECT t.v FROM (SELECT 1 AS v UNION ALL SELECT 2) t "
+                           "WHERE a.n > 4000) AS x FROM numbers a ORDER BY a.n");
+    EXPECT_TRUE(rs.ErrorMessage().isEmpty());
+    for (; !rs.Eof(); rs.MoveNext())
+        ++count;
+    EXPECT_LE(count, 4000);
+    EXPECT_TRUE(rs.ErrorMessage().contains("more than 1 row")) << rs.ErrorMessage().toStdString();
+
+    RecordSet whole = c.Query("SELECT n FROM numbers");
+    while (!whole.Eof())
+        whole.MoveNext();
+    EXPECT_TRUE(whole.ErrorMessage().isEmpty());
+}
+
 TEST_F(MariaDbServer, FailuresLeaveAnEmptyRecordSet)
 {
     SqlClient c;
