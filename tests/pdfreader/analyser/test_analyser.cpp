@@ -10,6 +10,7 @@
 #include "pdfreader/analyser/AnalyserWindow.h"
 #include "pdfreader/analyser/AnalyserWindows.h"
 #include "platform/ui/CellList.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/MacRoman.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -594,3 +595,43 @@ INSTANTIATE_TEST_SUITE_P(Seeds, CorpusCommands, ::testing::ValuesIn([] {
                                      c = '_';
                              return n;
                          });
+
+TEST_F(AnalyserTest, DragColoursAndFirstOfSeveralFiles)
+{
+    w->action_button_DragEnter({"/x/A.PDF"});
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(0, 255, 0));
+    w->action_button_DragEnter({"/x/a.jpg"});
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(255, 0, 0));
+    w->action_button_DragExit();
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(0, 0, 0));
+
+    mini::Doc d = twoPages();
+    const QString a = write("first.pdf", d.finish(d.fullTable("/Root 1 0 R")));
+    const QString b = write("second.pdf", "%PDF-1.4\n");
+    ScriptedDialogs s; // no message: only the first, valid file is read
+    w->action_button_DragEnter({a, b});
+    w->action_button_DropObject({a, b});
+    EXPECT_EQ(w->pdf_file->text(), "first.pdf");
+    EXPECT_EQ(w->reader.pages.size(), 2u);
+    EXPECT_EQ(ui::captionColor(w->action_button), QColor(0, 0, 0));
+}
+
+TEST_F(AnalyserTest, SelectKeepsDisplayAndReportsAnUnreadableFile)
+{
+    mini::Doc d = twoPages();
+    const QString a = write("a.pdf", d.finish(d.fullTable("/Root 1 0 R")));
+    drop(a);
+    const QString shown = w->display->text();
+    {
+        ScriptedDialogs s;
+        s.expectOpenFiles({QDir(dir).filePath("gone.pdf")});
+        s.expectMessage("Unable to read gone.pdf");
+        w->PushButton16_Action();
+    }
+    EXPECT_EQ(w->display->text(), shown);
+    EXPECT_EQ(w->action_button->text(), "Reading PDF");
+    // The earlier bytes stay loaded.
+    w->search->setText("xref");
+    w->PushButton22_Action();
+    EXPECT_GT(w->set_pos->text().toLongLong(), 0);
+}
