@@ -5,6 +5,7 @@
 #include "impose/ImposeWindows.h"
 #include "marks/MarksWindows.h"
 #include "pages/PagesWindows.h"
+#include "pdfreader/analyser/AnalyserWindows.h"
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
 #include "vardata/VardataWindows.h"
@@ -19,6 +20,7 @@ void registerProgramWindows()
     registerImposeWindows();
     registerPagesWindows();
     registerMarksWindows();
+    registerPdfReaderWindows();
     registerViewerWindows();
     registerVardataWindows();
 }
