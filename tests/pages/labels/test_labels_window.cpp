@@ -233,6 +233,7 @@ TEST_F(LabelsWindowTest, FitCounts)
 
 TEST_F(LabelsWindowTest, RunWaitsForTheWritersAndReportsThem)
 {
+    pdf_labels::setLabelWriters({});
     LabelsWindow* w = open();
     const QString a = label("a.pdf", 40, 20), b = label("b.pdf", 40, 20), c = label("c.pdf", 40, 20);
     w->file_list_DropObject({a, b, c});
