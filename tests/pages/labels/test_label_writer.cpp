@@ -437,3 +437,57 @@ TEST_F(LabelWriterTest, FailuresWriteNothing)
     EXPECT_TRUE(dialogs.messages()[0].startsWith("Unable to impose good.pdf")) << dialogs.messages()[0].toStdString();
     EXPECT_EQ(w->file_list->rowCount(), 1);
 }
+
+// Cut marks come with every copy in both writers, round its placed rectangle.
+TEST_F(LabelWriterTest, BothWritersMarkEveryCopy)
+{
+    const QString a = label("a.pdf", 100, 50);
+    LabelOptions o = sheet(300, 50);
+    o.items = {{a, "2", ""}};
+    o.xg = "10";
+    o.reg_mark = "Cut Marks";
+    o.rm_width = "4";
+    o.rm_offset = "2";
+    auto rows = pdf_labels::write_labels(o, *Module1::pdfo);
+    ASSERT_TRUE(rows.imposed) << rows.message.toStdString();
+    auto s = pdffix::strokes(rows.pdf_out, 1);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[1].lines.size(), 8u);
+    EXPECT_EQ(s[1].width, 0.25);
+    EXPECT_NE(std::find(s[1].lines.begin(), s[1].lines.end(), std::array<double, 4>{153, 0, 149, 0}),
+              s[1].lines.end());
+    // The label files are closed after the run.
+    EXPECT_EQ(Module1::pdfo->GetInPageCount(), 0);
+
+    o = sheet(300, 120);
+    o.items = {{a, "1", ""}};
+    o.yg = "0";
+    o.reg_mark = "Cut Marks";
+    o.rm_width = "4";
+    o.rm_offset = "2";
+    const auto cols = pdf_labels::write_labels_random(o, *Module1::pdfo);
+    ASSERT_TRUE(cols.imposed) << cols.message.toStdString();
+    s = pdffix::strokes(cols.pdf_out, 1);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_NE(std::find(s[1].lines.begin(), s[1].lines.end(), std::array<double, 4>{98, 60, 94, 60}),
+              s[1].lines.end());
+}
+
+// In columns, a label taller than the sheet places nothing yet takes its
+// width; Repeat 0 gives no column. Both are measured all the same.
+TEST_F(LabelWriterTest, ColumnsOfTooTallAndUnrepeatedLabels)
+{
+    const QString a = label("a.pdf", 100, 50), tall = label("tall.pdf", 40, 200),
+                  none = label("none.pdf", 30, 30);
+    LabelOptions o = sheet(300, 120);
+    o.items = {{a, "1", ""}, {tall, "1", ""}, {none, "0", ""}};
+    o.xg = "10";
+    o.yg = "0";
+    const auto res = pdf_labels::write_labels_random(o, *Module1::pdfo);
+    ASSERT_TRUE(res.imposed) << res.message.toStdString();
+    EXPECT_EQ(res.w, (std::vector<double>{100, 40, 30}));
+    EXPECT_DOUBLE_EQ(res.total_width, 150);
+    const auto placed = pdffix::placements(res.pdf_out, 1);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_TRUE(RectNear(coveredBy(placed[0], 100, 50), Rect{75, 10, 175, 60}));
+}
