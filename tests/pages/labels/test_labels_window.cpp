@@ -4,6 +4,7 @@
 #include "PagesFixture.h"
 #include "pages/PagesWindows.h"
 #include "pages/labels/LabelMath.h"
+#include "pages/labels/LabelWriter.h"
 #include "pages/labels/LabelsWindow.h"
 #include "platform/ui/CellList.h"
 
@@ -22,7 +23,7 @@ protected:
     }
     void TearDown() override
     {
-        pdf_labels::setLabelWriters({});
+        pdf_labels::setLabelWriters({pdf_labels::impose_labels, pdf_labels::impose_labels_random});
         PagesTest::TearDown();
     }
     LabelsWindow* open()
