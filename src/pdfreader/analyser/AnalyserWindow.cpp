@@ -6,6 +6,7 @@
 #include "pdfreader/ReaderText.h"
 #include "pdfreader/ReaderViews.h"
 #include "pdfreader/StandardWriter.h"
+#include "platform/ui/BaseFont.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -68,9 +69,7 @@ void AnalyserWindow::build()
     auto f = at(file);
     auto a = at(an);
     auto small = [](QLabel* l) {
-        QFont ft = l->font();
-        ft.setPointSize(10);
-        l->setFont(ft);
+        ui::setFontSize(l, 10);
         l->setAlignment(Qt::AlignCenter);
     };
 
