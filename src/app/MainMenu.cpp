@@ -9,10 +9,12 @@
 #include "ScriptMethodText.h"
 #include "Startup.h"
 
+#include "platform/ui/BaseFont.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/TextStreams.h"
 #include "platform/ui/Values.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -192,9 +195,13 @@ MainMenu::MainMenu()
     // _Layout: the menu bar first, then the window's own properties.
     setMenuBar(MenuBar1());
     setWindowTitle("Torvane PDF PRO Utilities");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(ui::windowFlags(ui::Window::Kind::Document));
+    ui::useBaseFont(this);
     CreateControls();
+    // The window keeps the size of its menu bar and 900 x 600 content: it
+    // cannot be resized or maximised.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ui::orderTabsByPlace(this);
     connectHandlers();
 }
 
@@ -211,7 +218,7 @@ void MainMenu::CreateControls()
     m_panel = ui::place<QTabWidget>(content, "menu_panel", {}, 47, 46, 800, 508);
     auto* tab = new QWidget;
     tab->setObjectName("menu_panel_tab");
-    m_panel->addTab(tab, "Torvane PDF PRO Utilities");
+    ui::addTab(m_panel, tab, "Torvane PDF PRO Utilities");
 
     for (const ModuleButton& b : kModuleButtons) {
         auto* btn = ui::place<QPushButton>(content, "menu", QString::fromLatin1(b.caption), b.left,

@@ -1,33 +1,9 @@
 #include "app/App.h"
 #include "app/FileTypes1.h"
 #include "app/MainMenu.h"
-#include "controls/ControlsDialogs.h"
-#include "controls/HelpWindow.h"
-#include "impose/ImposeWindows.h"
-#include "marks/MarksWindows.h"
-#include "pages/PagesWindows.h"
-#include "script/ScriptWindow.h"
-#include "settings/SettingsWindows.h"
-#include "vardata/VardataWindows.h"
-#include "viewer/ViewerWindows.h"
+#include "program/ProgramWindows.h"
 
 #include <QApplication>
-
-// Each library registers its windows and dialogs by name; a module window that
-// is not registered leaves its button without effect. One call per library:
-// declare it here and call it below (registerControlsDialogs, registerImposeWindows, ...).
-static void registerModuleWindows()
-{
-    registerControlsDialogs();
-    help::registerHelpWindows();
-    registerSettingsWindows();
-    registerScriptWindows();
-    registerImposeWindows();
-    registerPagesWindows();
-    registerMarksWindows();
-    registerViewerWindows();
-    registerVardataWindows();
-}
 
 int main(int argc, char** argv)
 {
@@ -42,7 +18,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Torvane PDF PRO");
     QApplication::setApplicationVersion(app.versionText());
 
-    registerModuleWindows();
+    // Each library registers its windows and dialogs by name; a module window
+    // that is not registered leaves its button without effect.
+    registerProgramWindows();
 
     MainMenu* w = main_menu();
     if (!w->started())

@@ -27,8 +27,10 @@ HelpWindow::HelpWindow(const QString& name) : ui::Window(name)
     TextArea1->setTabChangesFocus(true);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextArea1->setLineWrapMode(QTextEdit::NoWrap);
-    TextArea1->setStyleSheet("QTextEdit { color: #000000; background: #FFFFFF; }");
+    // Lines wrap at the area's width: nothing is cut at the right edge.
+    TextArea1->setLineWrapMode(QTextEdit::WidgetWidth);
+    TextArea1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    ui::setStyleSheetKeepingFont(TextArea1, "QTextEdit { color: #000000; background: #FFFFFF; }");
     // The text keeps CR line ends; the area shows them as line breaks.
     TextArea1->setPlainText(help::helpText(name).replace('\r', '\n'));
 

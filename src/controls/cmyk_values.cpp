@@ -28,7 +28,7 @@ int wholeInk(const QLineEdit* field)
 }
 } // namespace
 
-cmyk_values::cmyk_values(QWidget* parent) : ui::Window("cmyk_values", parent)
+cmyk_values::cmyk_values(QWidget* parent) : ui::Window("cmyk_values", parent, Kind::Dialog)
 {
     setWindowTitle("CMYK Color Values");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -64,9 +64,7 @@ cmyk_values::cmyk_values(QWidget* parent) : ui::Window("cmyk_values", parent)
     note->setAlignment(Qt::AlignCenter);
     auto* cancel = ui::place<QPushButton>(this, "PushButton1", "Cancel", 118, 218, 59, 20);
     auto* ok = ui::place<QPushButton>(this, "PushButton2", "OK", 196, 218, 80, 20);
-    cancel->setAutoDefault(false);
-    copy->setAutoDefault(false);
-    ok->setDefault(true);
+    setDefaultButton(ok);
 
     connect(m_enter, &QCheckBox::toggled, this, [this] { enter_values_Action(); });
     for (int i = 0; i < 4; ++i) {

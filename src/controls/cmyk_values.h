@@ -40,7 +40,6 @@ signals:
     void stored();
 
 protected:
-    void reject() override {}
 
 private:
     void Event_Open();

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-get_input::get_input(QWidget* parent) : ui::Window("get_input", parent)
+get_input::get_input(QWidget* parent) : ui::Window("get_input", parent, Kind::Dialog)
 {
     setWindowTitle("Text Input");
     setFixedSize(490, 226);
@@ -23,8 +23,6 @@ get_input::get_input(QWidget* parent) : ui::Window("get_input", parent)
     auto* path = ui::place<QPushButton>(this, "PushButton3", "File Path", 180, 182, 80, 20);
     auto* cancel = ui::place<QPushButton>(this, "PushButton2", "CANCEL", 289, 182, 80, 20);
     auto* ok = ui::place<QPushButton>(this, "PushButton1", "OK", 390, 182, 80, 20);
-    for (QPushButton* b : {path, cancel, ok})
-        b->setAutoDefault(false);
 
     connect(ok, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     connect(cancel, &QPushButton::clicked, this, [this] { PushButton2_Action(); });

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-get_user_input::get_user_input(QWidget* parent) : ui::Window("get_user_input", parent)
+get_user_input::get_user_input(QWidget* parent) : ui::Window("get_user_input", parent, Kind::Dialog)
 {
     setWindowTitle("User Text");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -19,8 +19,7 @@ get_user_input::get_user_input(QWidget* parent) : ui::Window("get_user_input", p
     m_text->setAlignment(Qt::AlignHCenter);
     auto* cancel = ui::place<QPushButton>(this, "PushButton2", "CANCEL", 202, 111, 80, 20);
     auto* ok = ui::place<QPushButton>(this, "PushButton1", "OK", 294, 111, 80, 20);
-    cancel->setAutoDefault(false);
-    ok->setDefault(true);
+    setDefaultButton(ok);
 
     connect(ok, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     connect(cancel, &QPushButton::clicked, this, [this] { PushButton2_Action(); });

@@ -21,7 +21,6 @@ signals:
     void stored();
 
 protected:
-    void reject() override {}
 
 private:
     QTextEdit* m_text = nullptr;

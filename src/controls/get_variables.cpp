@@ -64,8 +64,6 @@ get_variables::get_variables(QWidget* parent) : ui::Window("get_variables", pare
     m_list->viewport()->installEventFilter(this);
     auto* cancel = ui::place<QPushButton>(this, "PushButton2", "Cancel", 322, 254, 80, 20);
     auto* ok = ui::place<QPushButton>(this, "PushButton1", "OK", 414, 254, 80, 20);
-    for (QPushButton* b : {cancel, ok})
-        b->setAutoDefault(false);
 
     connect(ok, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     connect(cancel, &QPushButton::clicked, this, [this] { PushButton2_Action(); });

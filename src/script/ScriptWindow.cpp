@@ -47,13 +47,11 @@ ScriptWindow::ScriptWindow(QWidget* parent) : ui::Window(QStringLiteral("script"
 void ScriptWindow::buildLayout()
 {
     setWindowTitle(QStringLiteral("SCRIPTS"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(900, 600);
 
     TabPanel1 = ui::place<QTabWidget>(this, "TabPanel1", {}, 55, 20, 800, 525);
     auto* page = new QWidget;
-    TabPanel1->addTab(page, QStringLiteral("SCRIPTS"));
+    ui::addTab(TabPanel1, page, QStringLiteral("SCRIPTS"));
     auto* tab = new QWidget(this);
     tab->setObjectName("tabContent");
     tab->setGeometry(0, 0, 900, 600);
@@ -76,6 +74,7 @@ void ScriptWindow::buildLayout()
     file_list->setObjectName("file_list");
     file_list->setGeometry(538, 184, 267, 163);
     file_list->setColumnWidth(0, 250);
+    file_list->setLastColumnFills();
     file_list->setDropExtensions({"pdf", "jfif", "jpe", "jpeg", "jpg"});
     PushButton4 = button(p, "PushButton4", "Select files to Process", 538, 152, 267, 20);
     PushButton3 = button(p, "PushButton3", "v", 813, 259, 30, 20);
@@ -94,6 +93,7 @@ void ScriptWindow::buildLayout()
     write_script->setAcceptDrops(false);
     import_button = button(p, "import_button", "Import", 371, 81, 80, 20);
     PushButton6 = button(p, "PushButton6", "X", 58, 173, 25, 20);
+    setCancelButton(PushButton6); // Escape presses "X"
     modify_script = button(p, "modify_script", "Modify Existing Script", 85, 414, 182, 40, true);
     ui::setCaptionColor(modify_script, kRed);
     PushButton8 = button(p, "PushButton8", "^", 58, 208, 25, 20);
@@ -194,7 +194,6 @@ void ScriptWindow::Event_Close()
     help::closeHelp(QStringLiteral("script"));
 }
 
-void ScriptWindow::reject() { PushButton6->click(); }
 
 void ScriptWindow::help_button_Action()
 {

@@ -130,8 +130,6 @@ public:
 
 protected:
     void Event_Close() override;
-    // Escape presses "X" (the window's cancel button) instead of closing.
-    void reject() override;
 
 private:
     void buildLayout();

@@ -75,11 +75,9 @@ void defaults::buildLayout()
 {
     ui::setCaption(this, "DEFAULTS");
     setFixedSize(900, 600);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
 
     TabPanel1 = ui::place<QTabWidget>(this, "TabPanel1", {}, 50, 29, 800, 525);
-    TabPanel1->addTab(new QWidget, "DEFAULTS");
+    ui::addTab(TabPanel1, new QWidget, "DEFAULTS");
     TabPanel1->setFocusPolicy(Qt::NoFocus);
 
     help_button = ui::place<QPushButton>(this, "help_button", "HELP", 785, 19, 50, 20);
@@ -162,6 +160,7 @@ void defaults::buildLayout()
     };
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+    setTabOrderByPlace(false); // the order above is the window's own
 }
 
 } // namespace settings

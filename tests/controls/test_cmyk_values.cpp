@@ -267,6 +267,18 @@ TEST_F(CmykDialog, EscapeDoesNotLeave)
     EXPECT_TRUE(stillOpen(d));
 }
 
+// OK is the dialog's default button: Return in a field presses it.
+TEST_F(CmykDialog, ReturnInAFieldPressesOk)
+{
+    open("0 0 0 0");
+    type(0, "12.7");
+    QTest::keyClick(field(0), Qt::Key_Escape);
+    EXPECT_TRUE(stillOpen(d));
+    QTest::keyClick(field(0), Qt::Key_Return);
+    EXPECT_TRUE(closedAndGone(d));
+    EXPECT_EQ(Module1::cmyk, ".13 0 0 0");
+}
+
 TEST_F(CmykDialog, SliderModeDrivesTheFields)
 {
     open("0 0 0 0");

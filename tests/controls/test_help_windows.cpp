@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -145,4 +146,22 @@ TEST_F(HelpWindows, SingleInstanceReadOnlyAndClosedByItsModule)
     help::closeHelp("blank_pdf");
     help::closeHelp("tile");
     other->close();
+}
+
+// Every line can be read: the text wraps at the area's width, nothing runs
+// past the right edge and no sideways scrolling is needed.
+TEST_F(HelpWindows, TheLongestLineFitsTheArea)
+{
+    for (const help::HelpInfo& h : help::helpWindows()) {
+        SCOPED_TRACE(h.name.toStdString());
+        QWidget* w = ui::window(h.name);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        auto* area = w->findChild<QTextEdit*>("TextArea1");
+        ASSERT_NE(area, nullptr);
+        EXPECT_LE(area->document()->idealWidth(), area->viewport()->width());
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        w->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -7,6 +7,9 @@
 #include "script/ScriptDocument.h"
 
 #include <QKeyEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -167,4 +170,22 @@ TEST_F(ScriptWindowTest, VariableValuesThroughTheTextDialog)
     win->var_list_CellClick(0, 0); // cancelled: the old text stays
     EXPECT_EQ(win->var_list->cell(0, 1), "A3");
     EXPECT_FALSE(win->mod_params->isEnabled());
+}
+
+// The file list's second column takes the width the first leaves: no sideways scrolling.
+TEST_F(ScriptWindowTest, FileListFitsItsWidth)
+{
+    open();
+    win->show();
+    script::CellList* list = win->file_list;
+    for (int rows : {1, 20}) { // 20 rows bring the vertical scroll bar
+        list->setRowCount(rows);
+        list->setCell(0, 0, "a.pdf");
+        list->setCell(0, 1, "/a/very/long/folder/name/that/is/wider/than/the/list/a.pdf");
+        QTest::qWait(20);
+        EXPECT_EQ(list->columnWidth(0), 250);
+        EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1),
+                  std::max(250, list->viewport()->width()));
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    }
 }

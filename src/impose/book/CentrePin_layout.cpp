@@ -5,6 +5,7 @@
 #include "app/MainMenu.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
+#include "platform/ui/BaseFont.h"
 #include "platform/ui/Layout.h"
 
 #include <QCheckBox>
@@ -24,15 +25,12 @@ T* at(QWidget* parent, const char* name, const QString& caption, int l, int t, i
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int pointSize = 0)
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int fontSize = 0)
 {
     QLabel* lb = at<QLabel>(parent, name, caption, l, t, w, 20);
     lb->setAlignment(align);
-    if (pointSize > 0) {
-        QFont f = lb->font();
-        f.setPointSize(pointSize);
-        lb->setFont(f);
-    }
+    if (fontSize > 0)
+        ui::setFontSize(lb, fontSize);
     return lb;
 }
 
@@ -65,13 +63,11 @@ void CentrePin::buildControls()
 {
     setWindowTitle("Centre Pin Books & Sections");
     setFixedSize(900, 600);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
 
     TabPanel1 = at<QTabWidget>(this, "TabPanel1", {}, 50, 23, 800, 525);
     auto* page = new QWidget;
     page->setObjectName("TabPanel1_page0");
-    TabPanel1->addTab(page, "CENTRE PIN BOOK & SECTIONS");
+    ui::addTab(TabPanel1, page, "CENTRE PIN BOOK & SECTIONS");
     TabPanel1->setCurrentIndex(0);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment centred = Qt::AlignCenter;

@@ -99,7 +99,7 @@ const QList<Row>& rows()
         {K::CheckBox,    "reverse",         -1, "Reverse", 625, 300, 85, 20},
         {K::CheckBox,    "duplex",          -1, "Duplex", 410, 348, 90, 20},
         {K::CheckBox,    "back",            -1, "Back", 410, 324, 70, 20, Hidden},
-        {K::CheckBox,    "cut_stack",       -1, "Cut && Stack", 640, 320, 110, 20, Hidden},
+        {K::CheckBox,    "cut_stack",       -1, "Cut & Stack", 640, 320, 110, 20, Hidden},
         {K::CheckBox,    "repeat",          -1, "Repeat", 640, 340, 90, 20, Hidden},
         {K::CheckBox,    "page_wise",       -1, "Page Wise", 640, 360, 100, 20, Hidden},
         {K::Label,       "Label36",         -1, "Manual Layout", 605, 402, 180, 16, R},

@@ -61,13 +61,10 @@ void UpsWindow::load_units()
     if (plateChosen())
         plate_label->setText(num::format(pl_x, QStringLiteral("-0.00")) + QLatin1Char('x')
                              + num::format(pl_y, QStringLiteral("-0.00")));
-    // Labels that do not show a unit keep what they say.
+    // The scale label keeps its "%" while the scale is a percentage; every
+    // other label shows the new unit, the special-mark ones included.
     if (percent->isChecked())
         unit_label.at(6)->setText(QStringLiteral("%"));
-    if (rect->isChecked()) {
-        unit_label.at(7)->setText(QString());
-        unit_label.at(8)->setText(QString());
-    }
 }
 
 // ---- Script step

@@ -4,6 +4,7 @@
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
+#include "platform/ui/BaseFont.h"
 #include "platform/ui/Layout.h"
 
 #include <QCheckBox>
@@ -101,11 +102,8 @@ void applyState(QWidget* w, const Row& r)
     }
     if (auto* l = qobject_cast<QLabel*>(w))
         l->setTextInteractionFlags(Qt::NoTextInteraction);
-    if (r.pointSize > 0) {
-        QFont f = w->font();
-        f.setPointSize(r.pointSize);
-        w->setFont(f);
-    }
+    if (r.fontSize > 0)
+        ui::setFontSize(w, r.fontSize);
     if (r.flags & Disabled)
         w->setEnabled(false);
     if (r.flags & Hidden)
@@ -127,7 +125,7 @@ void build(QWidget* window, const QList<Row>& rows)
             const QSignalBlocker block(tabs);
             page = new QWidget;
             page->setObjectName(QStringLiteral("TabPanel1_page0"));
-            tabs->addTab(page, QString::fromUtf8(r.caption));
+            ui::addTab(tabs, page, QString::fromUtf8(r.caption));
             tabs->setCurrentIndex(0);
         }
         if (QLatin1String(r.name) == QLatin1String("action_button"))

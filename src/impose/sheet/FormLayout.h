@@ -46,7 +46,7 @@ struct Row
     int left, top, width, height;
     unsigned flags = 0;
     const char* items = nullptr; // pop-up rows joined by "|"
-    int pointSize = 0;           // 0: the system size
+    int fontSize = 0;            // the table's text size, taken as pixels; 0: the base size
 };
 
 // Creates the controls of `rows` on `window` with signals blocked; runs no

@@ -19,6 +19,7 @@
 #include "controls/measure_n.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
+#include "platform/ui/BaseFont.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
@@ -206,9 +207,7 @@ void SignatureWindow::Event_Open()
     progress->setVisible(false);
     sec_color_picker->set_color(QStringLiteral("None"));
     ui::setText(r_offset, Module1::convert_units(QStringLiteral("3mm")));
-    QFont hintFont = page_order_help_label->font();
-    hintFont.setPointSize(9);
-    page_order_help_label->setFont(hintFont);
+    ui::setFontSize(page_order_help_label, 9);
     start_unit = Module1::pref_unit;
     init_defaults();
     ui::setText(sec_width, Module1::convert_units(QStringLiteral("3mm")) + QLatin1Char(',')

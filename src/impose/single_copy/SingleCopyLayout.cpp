@@ -68,7 +68,7 @@ const QList<Row>& rows()
         {K::BevelButton, "BevelButton1",  -1, "Switch", 285, 56, 60, 44},
         {K::CheckBox,    "cut_marks",     -1, "Cut Marks", 410, 344, 95, 20, Checked},
         {K::PopupMenu,   "unit",          -1, "", 258, 104, 130, 20, Hidden, "Change Units to|mm|in|cm"},
-        {K::CheckBox,    "cut_stack",     -1, "Cut && Stack", 535, 320, 105, 20, Checked},
+        {K::CheckBox,    "cut_stack",     -1, "Cut & Stack", 535, 320, 105, 20, Checked},
         {K::CheckBox,    "auto",          -1, "Auto Sheet Size", 270, 32, 120, 20, Hidden},
         {K::TextField,   "layout",        -1, "", 605, 420, 180, 20},
         {K::Label,       "Label36",       -1, "Manual Layout", 605, 402, 180, 16, R},

@@ -6,6 +6,7 @@
 #include "app/Module1.h"
 #include "controls/HelpWindow.h"
 #include "platform/ui/FileDrop.h"
+#include "platform/ui/BaseFont.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
@@ -29,15 +30,12 @@ T* at(QWidget* parent, const char* name, const QString& caption, int l, int t, i
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w,
-              Qt::Alignment align, int pointSize = 0)
+              Qt::Alignment align, int fontSize = 0)
 {
     QLabel* lb = at<QLabel>(parent, name, caption, l, t, w, 20);
     lb->setAlignment(align | Qt::AlignVCenter);
-    if (pointSize > 0) {
-        QFont f = lb->font();
-        f.setPointSize(pointSize);
-        lb->setFont(f);
-    }
+    if (fontSize > 0)
+        ui::setFontSize(lb, fontSize);
     return lb;
 }
 
@@ -66,13 +64,11 @@ void SpreadsWindow::buildControls()
 {
     setWindowTitle(QStringLiteral("Saddle Stitch to Perfect"));
     setFixedSize(900, 600);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
 
     TabPanel1 = at<QTabWidget>(this, "TabPanel1", {}, 46, 23, 800, 525);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabPanel1_page0"));
-    TabPanel1->addTab(page, QStringLiteral("SADDLE STITCH TO PERFECT"));
+    ui::addTab(TabPanel1, page, QStringLiteral("SADDLE STITCH TO PERFECT"));
     const Qt::Alignment centred = Qt::AlignHCenter;
 
     ss_or_perfect.add(0, pg<QRadioButton>(page, "ss_or_perfect", "Saddle Stitch", 309,

@@ -4,6 +4,7 @@
 #include "controls/color_picker.h"
 #include "controls/page_list.h"
 #include "platform/ui/CellList.h"
+#include "platform/ui/BaseFont.h"
 #include "platform/ui/Layout.h"
 
 #include <QCheckBox>
@@ -251,11 +252,8 @@ struct Builder
         }
         if (auto* l = qobject_cast<QLabel*>(w))
             l->setTextInteractionFlags(Qt::NoTextInteraction);
-        if (r.pointSize > 0) {
-            QFont f = w->font();
-            f.setPointSize(r.pointSize);
-            w->setFont(f);
-        }
+        if (r.pointSize > 0)
+            ui::setFontSize(w, r.pointSize); // the table's sizes count as pixels
         if (r.flags & Disabled)
             w->setEnabled(false);
         if (r.flags & Hidden)
@@ -283,7 +281,7 @@ struct Builder
             const QSignalBlocker block(tabs);
             page = new QWidget;
             page->setObjectName(QStringLiteral("TabPanel1_page0"));
-            tabs->addTab(page, QString::fromUtf8(r.caption));
+            ui::addTab(tabs, page, QString::fromUtf8(r.caption));
             tabs->setCurrentIndex(0);
         }
         if (QLatin1String(r.name) == QLatin1String("action_button"))

@@ -32,7 +32,7 @@ const QList<Row>& formRows()
     // clang-format off
     static const QList<Row> table = {
         {K::PushButton,  "help_button",    -1, "HELP", 785, 19, 50, 20, OnWindow},
-        {K::TabPanel,    "TabPanel1",      -1, "OPA && CNC REGISTRATION MARKS", 50, 29, 800, 525, OnWindow},
+        {K::TabPanel,    "TabPanel1",      -1, "OPA & CNC REGISTRATION MARKS", 50, 29, 800, 525, OnWindow},
         {K::BevelButton, "action_button",  -1, "Add OPA Marks", x(247), y(438), 396, 78},
         {K::ProgressBar, "progress",       -1, "", 258 - 247, 491 - 438, 374, 20, InButton},
         {K::TextField,   "pdf_file",       -1, "", x(344), y(403), 299, 22, Disabled},

@@ -146,13 +146,13 @@ void JoinWindow::jpages_TextChange()
 void JoinWindow::hor_ver_Action(int index)
 {
     sindex = index;
-    static const char* const captions[3][2] = {{"Left && Right", "Right && Left"},
-                                              {"Top && Bottom", "Bottom && Top"},
-                                              {"Back && Front", "Front && Back"}};
+    static const char* const captions[3][2] = {{"Left & Right", "Right & Left"},
+                                              {"Top & Bottom", "Bottom & Top"},
+                                              {"Back & Front", "Front & Back"}};
     if (index < 0 || index > 2)
         return;
-    left_right->setText(QString::fromLatin1(captions[index][0]));
-    right_left->setText(QString::fromLatin1(captions[index][1]));
+    ui::setCaption(left_right, QString::fromLatin1(captions[index][0]));
+    ui::setCaption(right_left, QString::fromLatin1(captions[index][1]));
 }
 
 void JoinWindow::left_right_Action()

@@ -20,17 +20,18 @@ int labelCount(const QList<RowCells>& rows)
     return int(n);
 }
 
-int fitCount(double sheet, double size, double gutter)
+int fitCount(double sheet, double size, double gutter, double band)
 {
-    if (size > sheet)
+    auto fits = [&](double n) { return gutter * (n - 1) + size * n + band <= sheet; };
+    if (!fits(1))
         return 0;
     if (size + gutter <= 0)
         return -1;
-    // gutter (n - 1) + size n > sheet  <=>  n > (sheet + gutter) / (size + gutter)
-    int n = int(std::floor((sheet + gutter) / (size + gutter)));
-    while (gutter * n + size * (n + 1) <= sheet)
+    // gutter (n - 1) + size n + band > sheet  <=>  n > (sheet - band + gutter) / (size + gutter)
+    int n = int(std::floor((sheet - band + gutter) / (size + gutter)));
+    while (fits(n + 1))
         ++n;
-    while (n > 0 && gutter * (n - 1) + size * n > sheet)
+    while (n > 0 && !fits(n))
         --n;
     return n;
 }

@@ -19,8 +19,9 @@ double labelWidths(const QList<RowCells>& rows);
 // after each addition (2.5 and 2.5 make 4).
 int labelCount(const QList<RowCells>& rows);
 
-// The largest count c with gutter x (c - 1) + size x c not above `sheet`;
-// -1 when there is no largest (size plus gutter 0 or less while one label fits).
-int fitCount(double sheet, double size, double gutter);
+// The largest count c with gutter x (c - 1) + size x c + band not above
+// `sheet`; -1 when there is no largest (size plus gutter 0 or less while one
+// label fits).
+int fitCount(double sheet, double size, double gutter, double band = 0);
 
 } // namespace pdf_labels

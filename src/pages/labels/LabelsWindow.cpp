@@ -8,6 +8,7 @@
 #include "impose/sheet/RunButton.h"
 #include "impose/sheet/SheetForm.h"
 #include "pages/labels/LabelMath.h"
+#include "pages/labels/LabelWriter.h"
 #include "pages/labels/LabelsLayout.h"
 #include "pages/shared/PageControls.h"
 #include "platform/pdf/PdfEngine.h"
@@ -35,7 +36,7 @@ namespace pdf_labels {
 namespace {
 LabelWriters& writersSlot()
 {
-    static LabelWriters w;
+    static LabelWriters w{impose_labels, impose_labels_random};
     return w;
 }
 } // namespace

@@ -51,7 +51,7 @@ const QList<page_controls::Row>& extraRows()
         {Kind::Radio, "even_odd", 0, "Select Pages", 60, 50, 135, 22},
         {Kind::Radio, "even_odd", 5, "Delete Pages", 200, 50, 135, 22},
         {Kind::Radio, "even_odd", 6, "Split into N Files", 340, 50, 140, 22},
-        {Kind::Radio, "even_odd", 8, "Separate B&&W and Color Pages", 480, 50, 280, 22},
+        {Kind::Radio, "even_odd", 8, "Separate B&W and Color Pages", 480, 50, 280, 22},
     };
     // clang-format on
     return table;

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -154,8 +156,30 @@ void CellList::editCell(int row, int column)
     });
 }
 
+void CellList::setLastColumnFills()
+{
+    m_fillLast = true;
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setMinimumSectionSize(0);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fillLastColumn();
+}
+
+void CellList::fillLastColumn()
+{
+    const int last = columnCount() - 1;
+    if (last < 0)
+        return;
+    int others = 0;
+    for (int c = 0; c < last; ++c)
+        others += columnWidth(c);
+    setColumnWidth(last, std::max(0, viewport()->width() - others));
+}
+
 bool CellList::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == viewport() && e->type() == QEvent::Resize && m_fillLast)
+        fillLastColumn();
     if (o == viewport() && e->type() == QEvent::MouseButtonPress && cellClick) {
         const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();
         const QModelIndex idx = indexAt(pos);

@@ -31,6 +31,10 @@ public:
 
     void setDropExtensions(const QStringList& lowerCaseExtensions);
     void setEditableColumn(int column) { m_editable = column; }
+    // The last column takes the width the others leave, down to none (Qt's
+    // stretched last section keeps a default width and scrolls sideways instead).
+    void setLastColumnFills();
+
     // Fixed column widths in pixels that the user cannot change; the last
     // column no longer stretches, and the list scrolls when they are wider.
     void setFixedColumnWidths(const QList<int>& widths);
@@ -51,6 +55,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void fillLastColumn();
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -59,6 +64,7 @@ private:
     QStringList acceptedPaths(const class QMimeData* data) const;
     QStringList m_extensions;
     int m_editable = -1;
+    bool m_fillLast = false;
 };
 
 } // namespace ui

@@ -33,6 +33,8 @@ void registerDialog(const QString& name, DialogRunner runner) { runners()[name] 
 
 bool hasDialog(const QString& name) { return runners().contains(name); }
 
+QStringList registeredDialogs() { return runners().keys(); }
+
 QVariantMap runRegisteredDialog(const QString& name, const QVariantMap& inputs)
 {
     auto it = runners().find(name);

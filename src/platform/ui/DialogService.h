@@ -44,6 +44,8 @@ void setDialogs(DialogService* service);
 using DialogRunner = std::function<QVariantMap(const QVariantMap&)>;
 void registerDialog(const QString& name, DialogRunner runner);
 bool hasDialog(const QString& name);
+// The names of every registered dialog, in name order.
+QStringList registeredDialogs();
 QVariantMap runRegisteredDialog(const QString& name, const QVariantMap& inputs);
 
 // The real service: QMessageBox, QFileDialog and the registered dialogs.

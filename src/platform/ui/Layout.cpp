@@ -1,14 +1,34 @@
 #include "Layout.h"
 
 #include <QColor>
+#include <QTabWidget>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace ui {
+
+QString escapeMnemonics(const QString& caption)
+{
+    QString out = caption;
+    return out.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString unescapeMnemonics(const QString& text)
+{
+    QString out = text;
+    return out.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+int addTab(QTabWidget* tabs, QWidget* page, const QString& caption)
+{
+    return tabs->addTab(page, escapeMnemonics(caption));
+}
 
 void setCaption(QWidget* w, const QString& caption)
 {
     if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(caption);
+        b->setText(escapeMnemonics(caption));
     else if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(caption);
     else if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -16,7 +36,7 @@ void setCaption(QWidget* w, const QString& caption)
     else if (auto* t = qobject_cast<QTextEdit*>(w))
         t->setPlainText(caption);
     else if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(caption);
+        g->setTitle(escapeMnemonics(caption));
     else if (w->isWindow())
         w->setWindowTitle(caption);
 }
@@ -24,7 +44,7 @@ void setCaption(QWidget* w, const QString& caption)
 QString caption(const QWidget* w)
 {
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
-        return b->text();
+        return unescapeMnemonics(b->text());
     if (auto* l = qobject_cast<const QLabel*>(w))
         return l->text();
     if (auto* e = qobject_cast<const QLineEdit*>(w))
@@ -32,8 +52,58 @@ QString caption(const QWidget* w)
     if (auto* t = qobject_cast<const QTextEdit*>(w))
         return t->toPlainText();
     if (auto* g = qobject_cast<const QGroupBox*>(w))
-        return g->title();
+        return unescapeMnemonics(g->title());
     return w->windowTitle();
+}
+
+namespace {
+
+// A control that takes focus by Tab itself, not through a proxy or as a part
+// of another control (a scroll area's viewport, a combo box's editor).
+bool takesTabFocus(const QWidget* w, const QWidget* window)
+{
+    if (w->isWindow() || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (!p->focusProxy() && (p->focusPolicy() & Qt::TabFocus))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void orderTabsByPlace(QWidget* window)
+{
+    struct Placed
+    {
+        QWidget* w;
+        QPoint at;
+        int row = 0;
+    };
+    QList<Placed> controls;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (takesTabFocus(w, window))
+            controls.append({w, w->mapTo(window, QPoint(0, 0))});
+    if (controls.size() < 2)
+        return;
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const Placed& a, const Placed& b) { return a.at.y() < b.at.y(); });
+    // Rows: a control whose top is within kRowSlack of the row's first top joins it.
+    constexpr int kRowSlack = 8;
+    int rowTop = controls.first().at.y();
+    int row = 0;
+    for (Placed& p : controls) {
+        if (p.at.y() - rowTop > kRowSlack) {
+            ++row;
+            rowTop = p.at.y();
+        }
+        p.row = row;
+    }
+    std::stable_sort(controls.begin(), controls.end(), [](const Placed& a, const Placed& b) {
+        return a.row != b.row ? a.row < b.row : a.at.x() < b.at.x();
+    });
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1].w, controls[i].w);
 }
 
 namespace {
@@ -44,11 +114,23 @@ void applyStyle(QWidget* w)
     const QColor c = w->property("tvCaptionColor").value<QColor>();
     if (c.isValid())
         css += QString("*:enabled { color: %1; }").arg(c.name());
-    if (w->property("tvCaptionBold").toBool())
-        css += "* { font-weight: bold; }";
-    w->setStyleSheet(css);
+    QFont f = w->font();
+    f.setBold(w->property("tvCaptionBold").toBool());
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    w->setFont(f);
+    setStyleSheetKeepingFont(w, css);
 }
 } // namespace
+
+void setStyleSheetKeepingFont(QWidget* w, const QString& css)
+{
+    // Pinned with every attribute set: a control with a style sheet of its own
+    // no longer inherits its parent's font but starts from the desktop's.
+    QFont f = w->font();
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    w->setStyleSheet(css);
+    w->setFont(f);
+}
 
 void setCaptionColor(QWidget* w, const QColor& c)
 {

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -15,9 +16,23 @@
 
 namespace ui {
 
-// Sets the caption of any captioned control (button, label, field, group box, window).
+// Sets the caption of any captioned control (button, label, field, group box,
+// window). Captions are shown as written: an "&" in a button or group box
+// caption is escaped, never read as a keyboard mnemonic.
 void setCaption(QWidget* w, const QString& caption);
+// The caption as written (escaped ampersands read back as one "&").
 QString caption(const QWidget* w);
+
+// Adds a tab page with its caption shown as written ("&" stays "&").
+int addTab(QTabWidget* tabs, QWidget* page, const QString& caption);
+// A caption as Qt shows it on buttons, group boxes and tabs, and back.
+QString escapeMnemonics(const QString& caption);
+QString unescapeMnemonics(const QString& text);
+
+// Keyboard focus order by place: the controls of `window` that take focus by
+// Tab, in reading order of their window positions (rows top to bottom, within a
+// row left to right). Controls whose tops lie within a few pixels share a row.
+void orderTabsByPlace(QWidget* window);
 
 template <class T>
 T* place(QWidget* parent, const QString& name, const QString& caption, int left, int top,
@@ -41,6 +56,10 @@ template <class T> T* control(const QWidget* window, const QString& name)
                                 + window->objectName()).toStdString());
     return c;
 }
+
+// Gives a control a style sheet of its own and keeps the font it has (a
+// style sheet would otherwise put the desktop's font on it).
+void setStyleSheetKeepingFont(QWidget* w, const QString& css);
 
 // Caption colour of a button or label kept as a property and applied by style sheet.
 void setCaptionColor(QWidget* w, const QColor& c);

@@ -1,4 +1,5 @@
-// The up/down arrow control: two small arrow buttons stacked in one widget,
+// The up/down arrow control: two bevelled arrow buttons stacked in one widget,
+// sharing its box, each filled by its arrow,
 // emitting up() and down() when pressed. It takes no keyboard focus.
 #pragma once
 

@@ -1,15 +1,75 @@
 #include "Window.h"
 
+#include "BaseFont.h"
+#include "Layout.h"
+
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace ui {
 
-Window::Window(const QString& name, QWidget* parent) : QDialog(parent)
+Qt::WindowFlags windowFlags(Window::Kind kind)
+{
+    const Qt::WindowFlags frame = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint;
+    if (kind == Window::Kind::Dialog)
+        return Qt::Dialog | frame;
+    return Qt::Window | frame | Qt::WindowMinimizeButtonHint;
+}
+
+Window::Window(const QString& name, QWidget* parent, Kind kind) : QDialog(parent), m_kind(kind)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(ui::windowFlags(kind));
+    useBaseFont(this);
+}
+
+void Window::setDefaultButton(QPushButton* button)
+{
+    m_default = button;
+    settleButtons();
+}
+
+void Window::setCancelButton(QAbstractButton* button) { m_cancel = button; }
+
+void Window::settleButtons()
+{
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(b == m_default);
+    }
+}
+
+void Window::setVisible(bool visible)
+{
+    if (visible && !m_shownOnce) {
+        m_shownOnce = true;
+        if (m_tabsByPlace)
+            orderTabsByPlace(this);
+    }
+    // Before QDialog's showing, which would make the first auto-default
+    // button the default one.
+    if (visible)
+        settleButtons();
+    QDialog::setVisible(visible);
+}
+
+void Window::keyPressEvent(QKeyEvent* e)
+{
+    const bool plain = e->modifiers() == Qt::NoModifier
+        || (e->modifiers() == Qt::KeypadModifier && e->key() == Qt::Key_Enter);
+    if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        if (m_default && m_default->isVisibleTo(this) && m_default->isEnabled())
+            m_default->click();
+        return;
+    }
+    if (plain && e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void Window::closeEvent(QCloseEvent* e)
@@ -36,8 +96,10 @@ void Window::closeEvent(QCloseEvent* e)
 
 void Window::reject()
 {
-    // Escape and the window's close button go through the same close path.
-    close();
+    // The close box goes through closeEvent; only Escape comes here. Typed
+    // values are never thrown away by a key: without a cancel button nothing happens.
+    if (m_cancel && m_cancel->isVisibleTo(this) && m_cancel->isEnabled())
+        m_cancel->click();
 }
 
 } // namespace ui

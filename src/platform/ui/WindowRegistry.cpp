@@ -36,6 +36,8 @@ void registerWindow(const QString& name, WindowFactory factory)
 
 bool windowAvailable(const QString& name) { return reg().factories.contains(name); }
 
+QStringList registeredWindows() { return reg().factories.keys(); }
+
 QWidget* existingWindow(const QString& name)
 {
     auto it = reg().open.find(name);

@@ -17,6 +17,8 @@ using WindowFactory = std::function<QWidget*()>;
 
 void registerWindow(const QString& name, WindowFactory factory);
 bool windowAvailable(const QString& name);
+// The names of every registered window, in name order.
+QStringList registeredWindows();
 // The open instance of `name`, creating it when none exists; nullptr when no
 // factory is registered under that name.
 QWidget* window(const QString& name);

@@ -145,7 +145,7 @@ const QList<Row>& templateRows()
         {K::Label,       "p2_label",        -1, "Point 2", 503, 310, 115, 20, R},
         {K::TextField,   "px_2",            -1, "", 620, 310, 60, 22, R},
         {K::TextField,   "py_2",            -1, "", 684, 310, 60, 22, R},
-        {K::PopupMenu,   "measure_mode",    -1, "", 385, 334, 115, 22, P, "1 Point|Centre of 2 Points|Distance of 2 Points|Ang && Dist. of 2 Points"},
+        {K::PopupMenu,   "measure_mode",    -1, "", 385, 334, 115, 22, P, "1 Point|Centre of 2 Points|Distance of 2 Points|Ang & Dist. of 2 Points"},
         {K::Label,       "Label6",          -1, "Distance", 503, 334, 115, 20, R},
         {K::TextField,   "px_3",            -1, "", 620, 334, 60, 22, R},
         {K::TextField,   "py_3",            -1, "", 684, 334, 60, 22, R},
@@ -214,7 +214,7 @@ const QList<Row>& layoutRows()
         {K::Label,       "max_y",           -1, "", 320, 192, 60, 20, C},
         {K::Label,       "Label52",         -1, "Bleed", 250, 220, 60, 20, C},
         {K::Measure,     "bleed",           -1, "", 250, 242, 60, 22, R},
-        {K::CheckBox,    "cut_stack",       -1, "Cut && Stack", 320, 242, 100, 20, P},
+        {K::CheckBox,    "cut_stack",       -1, "Cut & Stack", 320, 242, 100, 20, P},
         {K::Label,       "card_label",      -1, "Pages / Set", 420, 242, 80, 20, R},
         {K::TextField,   "pg_set",          -1, "", 505, 242, 48, 22, R},
         {K::Label,       "card_label1",     -1, "Blank for all pages", 460, 266, 140, 16, C, nullptr, 9},
@@ -481,7 +481,7 @@ QTabWidget* buildLayout(QWidget* window)
                                 "PRINT LAYOUT"}) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("TabPanel1_page%1").arg(pages.size()));
-        tabs->addTab(page, QString::fromLatin1(caption));
+        ui::addTab(tabs, page, QString::fromLatin1(caption));
         pages << page;
     }
     build(pages[0], settingRows());

@@ -1,6 +1,7 @@
 #include "viewer/job_list/JobListLayout.h"
 
 #include "platform/ui/CellList.h"
+#include "platform/ui/Layout.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -96,8 +97,8 @@ QTabWidget* buildLayout(QWidget* window)
     tabs->setGeometry(50, 29, 800, 525);
     auto* listPage = new QWidget;
     auto* stockPage = new QWidget;
-    tabs->addTab(listPage, QStringLiteral("LIST PDF"));
-    tabs->addTab(stockPage, QStringLiteral("STOCK"));
+    ui::addTab(tabs, listPage, QStringLiteral("LIST PDF"));
+    ui::addTab(tabs, stockPage, QStringLiteral("STOCK"));
     build(listPage, listTabRows());
     build(stockPage, stockTabRows());
 

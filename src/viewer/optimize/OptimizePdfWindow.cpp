@@ -37,7 +37,7 @@ const QList<Row>& formRows()
         {K::Label,       "copyright_label", -1, "", 705, 560, 141, 20, OnWindow | AlignRight},
         {K::PushButton,  "script_button",   -1, "SCRIPT", 50, 10, 80, 20, OnWindow | Hidden},
         {K::TabPanel,    "TabPanel1",       -1, "OPTIMIZE PDF", 50, 30, 800, 525, OnWindow},
-        {K::CheckBox,    "flatten",         -1, "Flatten Annots && Forms", 300, 79, 190, 20},
+        {K::CheckBox,    "flatten",         -1, "Flatten Annots & Forms", 300, 79, 190, 20},
         {K::CheckBox,    "convert_gray",    -1, "Convert PDF to Gray Scale", 300, 122, 200, 20},
         {K::CheckBox,    "text_outline",    -1, "Convert Text to Outlines", 300, 168, 200, 20},
         {K::CheckBox,    "low_res",         -1, "Low Resolution PDF", 299, 212, 163, 20},

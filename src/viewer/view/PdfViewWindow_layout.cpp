@@ -3,6 +3,7 @@
 #include "viewer/view/PdfViewWindow.h"
 
 #include "impose/sheet/FormLayout.h"
+#include "platform/ui/BaseFont.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/Layout.h"
 
@@ -62,8 +63,8 @@ void PdfViewWindow::build()
     viewTab->setObjectName(QStringLiteral("TabPanel1_page0"));
     auto* margins = new QWidget;
     margins->setObjectName(QStringLiteral("TabPanel1_page1"));
-    tabs->addTab(viewTab, QStringLiteral("PDF VIEW"));
-    tabs->addTab(margins, QStringLiteral("MARGINS"));
+    ui::addTab(tabs, viewTab, QStringLiteral("PDF VIEW"));
+    ui::addTab(tabs, margins, QStringLiteral("MARGINS"));
 
     // ---- "PDF VIEW"
     QWidget* v = viewTab;
@@ -126,9 +127,7 @@ void PdfViewWindow::build()
                              352, 116, 438, 40);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
-    QFont f11 = hint->font();
-    f11.setPointSize(11);
-    hint->setFont(f11);
+    ui::setFontSize(hint, 11);
     pdf_view_button = put<QPushButton>(v, "pdf_view_button", "Select PDF", 375, 36, 396, 78);
     form_layout::build(this, {{form_layout::Kind::Canvas, "Canvas1", -1, "", 735, 0, 50, 50, form_layout::OnWindow}});
     if (QWidget* logo = findChild<QWidget*>(QStringLiteral("Canvas1")); logo)

@@ -88,6 +88,8 @@ TEST_F(BookWindow, StateAfterOpening)
     EXPECT_EQ(centre_pin(), w);
     EXPECT_EQ(w->windowTitle(), "Centre Pin Books & Sections");
     EXPECT_EQ(w->size(), QSize(900, 600));
+    // The tab shows its "&" (Qt reads a single one as a mnemonic).
+    EXPECT_EQ(w->TabPanel1->tabText(0), "CENTRE PIN BOOK && SECTIONS");
 
     for (QWidget* hidden : std::initializer_list<QWidget*>{w->script_button, w->progress,
                                                          w->unit_label(3), w->scut_color,

@@ -413,7 +413,7 @@ TEST_F(TurnTumbleWriter, ProgressCaptions)
     EXPECT_EQ(captions.last(), "Writing PDF");
 }
 
-// The multiple-copies run hands "Work && Turn" and "Work && Tumble" to these
+// The multiple-copies run hands "Work & Turn" and "Work & Tumble" to these
 // writers once they are plugged in; a refused file stops the batch.
 TEST_F(TurnTumbleWriter, RunDispatchesToThePairWriters)
 {

@@ -67,6 +67,17 @@ TEST_F(UpsTest, MarkKindsExcludeEachOtherAndGivingUpKeepsTheValues)
     EXPECT_EQ(o.opa_dia, "4.00");
 }
 
+// A unit change shows the new unit in every unit label, the rectangle's too
+// (only the scale label keeps its "%").
+TEST_F(UpsTest, AUnitChangeWritesTheUnitIntoEveryLabel)
+{
+    UpsWindow* w = open();
+    act(w, {"+rect", "+percent", "unit>in"});
+    ASSERT_EQ(w->unit_label.at(7)->text(), "in");
+    for (int i = 0; w->unit_label.at(i); ++i)
+        EXPECT_EQ(w->unit_label.at(i)->text(), i == 6 ? "%" : "in") << i;
+}
+
 TEST_F(UpsTest, DescriptionsAreEditedSavedAndLoadedByTheirButtons)
 {
     addPlatePreset("B1", {"B1:pl_wd:1030", "B1:pl_ht:790"});

@@ -114,9 +114,9 @@ TEST_F(UpsLayoutTest, SampleOfControlsHasItsKindPlaceAndCaption)
     EXPECT_EQ(w->size(), QSize(900, 600));
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(w->Label11->font().pointSize(), 11);
+    EXPECT_EQ(w->Label11->font().pixelSize(), 11);
     for (const char* hint : {"Label12", "Label21", "Label39"})
-        EXPECT_EQ(c(w, hint)->font().pointSize(), 10) << hint;
+        EXPECT_EQ(c(w, hint)->font().pixelSize(), 10) << hint;
     EXPECT_EQ(ui::captionColor(w->Label37), QColor(0, 128, 0));
     EXPECT_EQ(ui::captionColor(w->Label38), QColor(0, 128, 0));
     EXPECT_EQ(w->progress->maximum(), 100);

@@ -101,7 +101,7 @@ TEST_F(SignatureTest, OpenedWindowShowsEightPortraitAndNoSheet)
                          {"copyright_label", "Notice line"}});
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(w->unit_label.at(i)->text(), unit);
-        EXPECT_EQ(w->page_order_help_label->font().pointSize(), 9);
+        EXPECT_EQ(w->page_order_help_label->font().pixelSize(), 9);
         EXPECT_EQ(w->signature_type->count(), 25);
         EXPECT_EQ(w->signature_type->itemText(0), "Custom");
     }

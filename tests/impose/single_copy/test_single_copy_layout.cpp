@@ -78,7 +78,7 @@ TEST_F(SingleCopyLayout, SampleOfControlsHasItsKindPlaceAndCaption)
         {"cut_mark_color", "field", "page", "0 0 0 1", 0, 0},
         {"cut_color_picker", "color_picker", "page", "", 0, 0},
         {"unit", "popup", "page", "", 0, 0},
-        {"cut_stack", "check", "page", "Cut && Stack", 0, 0},
+        {"cut_stack", "check", "page", "Cut & Stack", 0, 0},
         {"BevelButton1", "button", "page", "Switch", 0, 0},
         {"Label40", "label", "page", "Job", 0, 0},
         {"Label42", "label", "page",
@@ -112,8 +112,8 @@ TEST_F(SingleCopyLayout, SampleOfControlsHasItsKindPlaceAndCaption)
     EXPECT_EQ(w->windowTitle(), "Impose Single Copy");
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(c<QLabel>(w, "Label11")->font().pointSize(), 11);
-    EXPECT_EQ(c<QLabel>(w, "Label21")->font().pointSize(), 10);
+    EXPECT_EQ(c<QLabel>(w, "Label11")->font().pixelSize(), 11);
+    EXPECT_EQ(c<QLabel>(w, "Label21")->font().pixelSize(), 10);
     EXPECT_EQ(ui::captionColor(w->Label40), QColor(0, 138, 57));
     EXPECT_EQ(ui::captionColor(w->Label39), QColor(0, 121, 54));
     EXPECT_EQ(w->progress->maximum(), 100);

@@ -4,6 +4,7 @@
 #include "PagesFixture.h"
 #include "pages/PagesWindows.h"
 #include "pages/labels/LabelMath.h"
+#include "pages/labels/LabelWriter.h"
 #include "pages/labels/LabelsWindow.h"
 #include "platform/ui/CellList.h"
 
@@ -22,7 +23,7 @@ protected:
     }
     void TearDown() override
     {
-        pdf_labels::setLabelWriters({});
+        pdf_labels::setLabelWriters({pdf_labels::impose_labels, pdf_labels::impose_labels_random});
         PagesTest::TearDown();
     }
     LabelsWindow* open()
@@ -233,6 +234,7 @@ TEST_F(LabelsWindowTest, FitCounts)
 
 TEST_F(LabelsWindowTest, RunWaitsForTheWritersAndReportsThem)
 {
+    pdf_labels::setLabelWriters({});
     LabelsWindow* w = open();
     const QString a = label("a.pdf", 40, 20), b = label("b.pdf", 40, 20), c = label("c.pdf", 40, 20);
     w->file_list_DropObject({a, b, c});
