@@ -22,7 +22,7 @@ enum Option {
 struct PageOptions
 {
     int ex_index = SelectPages;
-    QString ex_pages;                            // page list or split specification
+    QString ex_pages;                            // page list, or how to split into files
     bool back = false;                           // "Include Back"
     bool last_page = false;                      // "Last Page" (interleave)
     QString inter_pages = QStringLiteral("2");   // "Sections"
