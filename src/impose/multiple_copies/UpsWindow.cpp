@@ -2,12 +2,14 @@
 
 #include "impose/sheet/HandlerWiring.h"
 #include "impose/sheet/RunButton.h"
+#include "impose/sheet/SheetForm.h"
 #include "impose/multiple_copies/UpsLayout.h"
 #include "app/Module1.h"
 #include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
+#include "platform/ui/MouseDown.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
@@ -179,27 +181,13 @@ void UpsWindow::connectHandlers()
     onText(rows, &W::rows_TextChange);
     onText(columns, &W::columns_TextChange);
 
-    for (QWidget* w : {static_cast<QWidget*>(Label37), static_cast<QWidget*>(Label38),
-                       static_cast<QWidget*>(Label41)})
-        w->installEventFilter(this);
+    ui::onMouseDown(Label37, [this](int x, int y) { Label37_MouseDown(x, y); });
+    ui::onMouseDown(Label38, [this](int x, int y) { Label38_MouseDown(x, y); });
+    ui::onMouseDown(Label41, [this](int x, int y) { Label41_MouseDown(x, y); });
     ui::installFileDrop(action_button,
                         {[this](const QStringList& p) { action_button_DragEnter(p); },
                          [this] { action_button_DragExit(); },
                          [this](const QStringList& p) { action_button_DropObject(p); }});
-}
-
-bool UpsWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (watched == Label38)
-            return Label38_MouseDown(p.x(), p.y()), true;
-        if (watched == Label37)
-            return Label37_MouseDown(p.x(), p.y()), true;
-        if (watched == Label41)
-            return Label41_MouseDown(p.x(), p.y()), true;
-    }
-    return ui::Window::eventFilter(watched, event);
 }
 
 // ---- Opening and closing
@@ -208,13 +196,7 @@ void UpsWindow::Event_Open()
 {
     // The colour pop-ups select their first row "None" as they open, before
     // the window's own opening; that selection runs the window's handlers.
-    for (color_picker* p : {cut_color_picker, job_color_picker}) {
-        {
-            const QSignalBlocker block(p);
-            p->setCurrentIndex(-1);
-        }
-        ui::setIndex(p, 0);
-    }
+    sheet_form::openColourPopups({cut_color_picker, job_color_picker});
 
     copyright_label->setText(Module1::copyright);
     Module1::delimiter = QStringLiteral("</> \n\r");

@@ -17,6 +17,7 @@
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
+#include "platform/ui/MouseDown.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/BaseFont.h"
@@ -166,24 +167,12 @@ void SignatureWindow::connectHandlers()
     onTick(r_mark, &W::r_mark_Action);
     onTick(top_strip, &W::top_strip_Action);
 
-    for (QWidget* w : {static_cast<QWidget*>(Label37), static_cast<QWidget*>(Label38)})
-        w->installEventFilter(this);
+    ui::onMouseDown(Label37, [this](int x, int y) { Label37_MouseDown(x, y); });
+    ui::onMouseDown(Label38, [this](int x, int y) { Label38_MouseDown(x, y); });
     ui::installFileDrop(action_button,
                         {[this](const QStringList& p) { action_button_DragEnter(p); },
                          [this] { action_button_DragExit(); },
                          [this](const QStringList& p) { action_button_DropObject(p); }});
-}
-
-bool SignatureWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (watched == Label38)
-            return Label38_MouseDown(p.x(), p.y()), true;
-        if (watched == Label37)
-            return Label37_MouseDown(p.x(), p.y()), true;
-    }
-    return ui::Window::eventFilter(watched, event);
 }
 
 // ---- Opening and closing
@@ -192,13 +181,7 @@ void SignatureWindow::Event_Open()
 {
     // The colour pop-ups select their first row "None" as they open, before
     // the window's own opening; that selection runs the window's handlers.
-    for (color_picker* p : {cut_color_picker, sec_color_picker}) {
-        {
-            const QSignalBlocker block(p);
-            p->setCurrentIndex(-1);
-        }
-        ui::setIndex(p, 0);
-    }
+    sheet_form::openColourPopups({cut_color_picker, sec_color_picker});
 
     copyright_label->setText(Module1::copyright);
     action_button->setAcceptDrops(true);

@@ -188,7 +188,6 @@ public:
 
 protected:
     void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void bindControls();

@@ -10,6 +10,7 @@
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
+#include "platform/ui/MouseDown.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
@@ -186,27 +187,13 @@ void SingleCopyWindow::connectHandlers()
     onText(no_pg, &W::no_pg_TextChange);
     onText(job_desc, &W::job_desc_TextChange);
 
-    for (QWidget* w : {static_cast<QWidget*>(Label47), static_cast<QWidget*>(Label40),
-                       static_cast<QWidget*>(Label39)})
-        w->installEventFilter(this);
+    ui::onMouseDown(Label47, [this](int x, int y) { Label47_MouseDown(x, y); });
+    ui::onMouseDown(Label40, [this](int x, int y) { Label40_MouseDown(x, y); });
+    ui::onMouseDown(Label39, [this](int x, int y) { Label39_MouseDown(x, y); });
     ui::installFileDrop(action_button,
                         {[this](const QStringList& p) { action_button_DragEnter(p); },
                          [this] { action_button_DragExit(); },
                          [this](const QStringList& p) { action_button_DropObject(p); }});
-}
-
-bool SingleCopyWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (watched == Label47)
-            return Label47_MouseDown(p.x(), p.y()), true;
-        if (watched == Label40)
-            return Label40_MouseDown(p.x(), p.y()), true;
-        if (watched == Label39)
-            return Label39_MouseDown(p.x(), p.y()), true;
-    }
-    return ui::Window::eventFilter(watched, event);
 }
 
 // ---- Opening and closing
