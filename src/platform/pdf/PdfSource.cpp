@@ -28,13 +28,22 @@ constexpr size_t kDecodeLimit = size_t(1) << 30;
 
 [[noreturn]] void fail(const char* what) { throw SourceError(what); }
 
-bool isSpace(int c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == 0; }
-bool isDelim(int c)
+// Byte classes: 1 white space, 2 delimiter, 0 regular.
+struct Classes
 {
-    return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}'
-        || c == '/' || c == '%';
-}
-bool isRegular(int c) { return c >= 0 && !isSpace(c) && !isDelim(c); }
+    uint8_t c[256] = {};
+    constexpr Classes()
+    {
+        for (unsigned char w : {' ', '\n', '\r', '\t', '\f', '\0'})
+            c[w] = 1;
+        for (unsigned char d : {'(', ')', '<', '>', '[', ']', '{', '}', '/', '%'})
+            c[d] = 2;
+    }
+};
+constexpr Classes kClass;
+
+bool isSpace(int c) { return c >= 0 && kClass.c[c] == 1; }
+bool isRegular(int c) { return c >= 0 && kClass.c[c] == 0; }
 int hexVal(int c)
 {
     if (c >= '0' && c <= '9')
@@ -58,11 +67,20 @@ struct Reader
 
     int at(long long p)
     {
-        if (p >= base && p < base + len)
+        if (p >= base && p < base + len) [[likely]]
             return static_cast<unsigned char>(data[p - base]);
         return refill(p);
     }
-    int refill(long long p)
+    // The bytes from `p` to the end of the window (refilled if needed);
+    // null at the end of the data.
+    const char* span(long long p, long long& n)
+    {
+        if (!(p >= base && p < base + len) && refill(p) < 0)
+            return nullptr;
+        n = base + len - p;
+        return data + (p - base);
+    }
+    [[gnu::noinline]] int refill(long long p)
     {
         if (fd < 0 || p < 0 || p >= end)
             return -1;
@@ -108,7 +126,12 @@ public:
             if (c < 0)
                 return;
             if (isSpace(c)) {
-                ++pos_;
+                long long n = 0;
+                const char* s = r_.span(pos_, n);
+                long long k = 1;
+                while (k < n && kClass.c[static_cast<unsigned char>(s[k])] == 1)
+                    ++k;
+                pos_ += k;
             } else if (c == '%') {
                 while (true) {
                     const int d = r_.at(pos_);
@@ -155,17 +178,30 @@ public:
         case ')': case '{': case '}': fail("unexpected delimiter");
         default: break;
         }
-        while (true) {
-            const int d = r_.at(pos_);
-            if (!isRegular(d))
-                break;
-            t.text.push_back(char(d));
-            ++pos_;
-        }
+        regular(t.text);
         classify(t);
     }
 
 private:
+    // Appends the run of regular bytes at the position (up to a '#' when
+    // `hash` is set).
+    void regular(std::string& out, bool hash = false)
+    {
+        for (;;) {
+            long long n = 0;
+            const char* s = r_.span(pos_, n);
+            if (!s)
+                return;
+            long long k = 0;
+            while (k < n && kClass.c[static_cast<unsigned char>(s[k])] == 0 && !(hash && s[k] == '#'))
+                ++k;
+            out.append(s, size_t(k));
+            pos_ += k;
+            if (k < n)
+                return;
+        }
+    }
+
     void classify(Token& t)
     {
         const std::string& s = t.text;
@@ -207,10 +243,11 @@ private:
         t.text.push_back('/');
         ++pos_;
         while (true) {
+            regular(t.text, true);
             const int d = r_.at(pos_);
-            if (!isRegular(d))
+            if (d != '#')
                 break;
-            if (d == '#') {
+            {
                 const int h1 = hexVal(r_.at(pos_ + 1));
                 const int h2 = h1 < 0 ? -1 : hexVal(r_.at(pos_ + 2));
                 if (h1 >= 0 && h2 >= 0) {
@@ -379,6 +416,14 @@ private:
         const size_t n = d.keys.size();
         if (n < 2)
             return;
+        if (n <= 16) {
+            bool dup = false;
+            for (size_t i = 1; i < n && !dup; ++i)
+                for (size_t j = 0; j < i && !dup; ++j)
+                    dup = d.keys[i] == d.keys[j];
+            if (!dup)
+                return;
+        }
         std::vector<uint32_t> order(n);
         for (size_t i = 0; i < n; ++i)
             order[i] = uint32_t(i);
@@ -937,6 +982,10 @@ struct SourceFile::Impl
                 ranges.emplace_back(a.integer, b.integer);
                 rows += b.integer;
             }
+            if (rows > (long long)cap()) {
+                why = "bad /Index";
+                return false;
+            }
         } else {
             ranges.emplace_back(0, sz->integer);
             rows = sz->integer;
@@ -1202,15 +1251,15 @@ std::unique_ptr<SourceFile> SourceFile::open(const QString& path, QString* why)
     char head[5];
     if (d.size < 16 || ::pread(d.fd, head, 5, 0) != 5 || std::memcmp(head, "%PDF-", 5) != 0)
         return refuse("no %PDF- header");
-    if (!d.readXref(reason))
-        return refuse(reason);
-    if (d.trailer.get("/Encrypt"))
-        return refuse("encrypted");
     try {
+        if (!d.readXref(reason))
+            return refuse(reason);
+        if (d.trailer.get("/Encrypt"))
+            return refuse("encrypted");
         if (!d.readPages(reason))
             return refuse(reason);
     } catch (const SourceError& e) {
-        return refuse(QString("bad catalog: %1").arg(e.what()));
+        return refuse(QString("damaged: %1").arg(e.what()));
     }
     return f;
 }

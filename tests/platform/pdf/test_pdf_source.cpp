@@ -409,6 +409,11 @@ INSTANTIATE_TEST_SUITE_P(
                     auto b = nestedTreePdf();
                     return b.left(b.size() / 3) + b.mid(b.lastIndexOf("startxref"));
                 }},
+        Refused{"StartxrefGarbage",
+                [] {
+                    auto b = nestedTreePdf();
+                    return b.left(b.lastIndexOf("startxref") + 10) + "<zz>\n%%EOF\n";
+                }},
         Refused{"NoStartxref", [] { auto b = nestedTreePdf(); return b.left(b.lastIndexOf("startxref")); }},
         Refused{"OffsetsPastTheEnd", [] { return pdffix::rawPdf(pdffix::onePageObjects(""), 1000000); }},
         Refused{"OffsetsShifted", [] { return pdffix::shiftXrefOffsets(nestedTreePdf()); }},
