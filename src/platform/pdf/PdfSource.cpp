@@ -321,6 +321,12 @@ public:
     }
     Token& token() { return tok_; }
 
+    // When set, the /Kids array of the top dictionary goes here as
+    // references (the dictionary keeps an empty array), so that a page-tree
+    // node with many kids costs no value tree.
+    std::vector<std::pair<int, int>>* kids = nullptr;
+    bool directKid = false;
+
 private:
     void fromToken(SValue& out, int depth)
     {
@@ -393,7 +399,10 @@ private:
                     break;
                 }
                 out.items.emplace_back();
-                fromToken(out.items.back(), depth + 1);
+                if (kids && depth == 0 && tok_.type == Token::ArrayOpen && out.keys.back() == "/Kids")
+                    kidList(out.items.back(), depth + 1);
+                else
+                    fromToken(out.items.back(), depth + 1);
             }
             dedupe(out);
             return;
@@ -407,6 +416,24 @@ private:
                 return;
             fail("unexpected keyword");
         default: fail("unexpected token");
+        }
+    }
+
+    void kidList(SValue& placeholder, int depth)
+    {
+        placeholder.kind = SValue::Array;
+        kids->clear();
+        directKid = false;
+        SValue item;
+        while (true) {
+            lx_.next(tok_);
+            if (tok_.type == Token::ArrayClose)
+                return;
+            fromToken(item, depth + 1);
+            if (item.kind == SValue::Ref)
+                kids->emplace_back(int(item.integer), item.gen);
+            else
+                directKid = true;
         }
     }
 
@@ -613,12 +640,18 @@ struct SourceFile::Impl
 
     // The object whose header starts at `offset`; for a stream, /Length is
     // read through `lengthOf`.
-    SObject parseAt(long long offset, int obj, int gen, bool resolveLength)
+    SObject parseAt(long long offset, int obj, int gen, bool resolveLength, Parser* kidsFrom = nullptr)
     {
         SObject o;
         Lexer lx(file, header(offset, obj, gen));
         Parser p(lx);
-        p.value(o.value);
+        if (kidsFrom) {
+            p.kids = kidsFrom->kids;
+            p.value(o.value);
+            kidsFrom->directKid = p.directKid;
+        } else {
+            p.value(o.value);
+        }
         lx.skipSpace();
         long long kw = lx.pos();
         bool isStream = !isRegular(file.at(kw + 6));
@@ -662,7 +695,8 @@ struct SourceFile::Impl
         return o;
     }
 
-    SObject object(int obj, int gen)
+    // `kidsFrom`: a parser whose kids list gets the /Kids of the object.
+    SObject object(int obj, int gen, Parser* kidsFrom = nullptr)
     {
         SObject o;
         if (obj <= 0 || size_t(obj) >= xref.size())
@@ -671,7 +705,7 @@ struct SourceFile::Impl
         if (e.type == 2) {
             if (e.b != gen)
                 return o;
-            return parseAt(e.a, obj, gen, true);
+            return parseAt(e.a, obj, gen, true, kidsFrom);
         }
         if (e.type == 3) {
             if (gen != 0)
@@ -690,7 +724,13 @@ struct SourceFile::Impl
             mem.len = mem.end = (long long)stmData.size();
             Lexer lx(mem, stmIndex[i].second);
             Parser p(lx);
-            p.value(o.value);
+            if (kidsFrom) {
+                p.kids = kidsFrom->kids;
+                p.value(o.value);
+                kidsFrom->directKid = p.directKid;
+            } else {
+                p.value(o.value);
+            }
             return o;
         }
         return o;
@@ -807,6 +847,16 @@ struct SourceFile::Impl
 
     size_t cap() const { return size_t(size / 2 + 1024); }
 
+    // Room for the /Size the newest section gives, so the table does not
+    // grow by doubling.
+    void reserveFor(const SValue& dict)
+    {
+        const SValue* sz = dict.get("/Size");
+        if (xref.capacity() == 0 && sz && sz->kind == SValue::Int && sz->integer > 0
+            && sz->integer <= (long long)cap())
+            xref.reserve(size_t(sz->integer));
+    }
+
     bool setEntry(long long obj, uint8_t type, long long a, long long b)
     {
         if (obj < 0 || size_t(obj) >= cap())
@@ -891,6 +941,7 @@ struct SourceFile::Impl
             why = "bad trailer";
             return false;
         }
+        reserveFor(tr);
         if (trailer.kind == SValue::Null)
             trailer = tr;
         if (const SValue* stm = tr.get("/XRefStm")) {
@@ -963,6 +1014,7 @@ struct SourceFile::Impl
             why = "bad cross-reference stream sizes";
             return false;
         }
+        reserveFor(d);
         std::vector<std::pair<long long, long long>> ranges;
         long long rows = 0;
         if (const SValue* idx = d.get("/Index")) {
@@ -1150,6 +1202,11 @@ struct SourceFile::Impl
             size_t next = 0;
         };
         std::vector<Frame> stack;
+        std::vector<std::pair<int, int>> kidRefs;
+        Reader none;
+        Lexer noLexer(none, 0);
+        Parser kidsParser(noLexer); // carries the kids list only
+        kidsParser.kids = &kidRefs;
         auto visit = [&](int obj, int gen, int parent) -> bool {
             if (obj <= 0 || size_t(obj) >= seen.size() || seen[size_t(obj)]) {
                 why = "page tree node missing or reached twice";
@@ -1161,7 +1218,8 @@ struct SourceFile::Impl
                 why = "page tree node missing";
                 return false;
             }
-            SObject n = object(obj, gen);
+            kidRefs.clear();
+            SObject n = object(obj, gen, &kidsParser);
             const SValue* type = n.value.get("/Type");
             if (n.stream || n.value.kind != SValue::Dict || !type) {
                 why = "page tree node is not a typed dictionary";
@@ -1189,14 +1247,11 @@ struct SourceFile::Impl
                     node.attrs[k] = *v;
             nodes.push_back(std::move(node));
             Frame f{int(nodes.size() - 1), {}, 0};
-            f.kids.reserve(kids->items.size());
-            for (const SValue& k : kids->items) {
-                if (k.kind != SValue::Ref) {
-                    why = "direct kid in the page tree";
-                    return false;
-                }
-                f.kids.emplace_back(int(k.integer), k.gen);
+            if (kidsParser.directKid) {
+                why = "direct kid in the page tree";
+                return false;
             }
+            f.kids = kidRefs;
             stack.push_back(std::move(f));
             return true;
         };
