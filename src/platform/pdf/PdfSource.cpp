@@ -638,8 +638,8 @@ struct SourceFile::Impl
         return lx.pos();
     }
 
-    // The object whose header starts at `offset`; for a stream, /Length is
-    // read through `lengthOf`.
+    // The object whose header starts at `offset`; an indirect /Length is
+    // read only when `resolveLength` (not while the table is being read).
     SObject parseAt(long long offset, int obj, int gen, bool resolveLength, Parser* kidsFrom = nullptr)
     {
         SObject o;
