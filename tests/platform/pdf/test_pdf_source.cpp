@@ -518,14 +518,15 @@ TEST(SourceFile, StreamsDecodeFlateAndPlainOnly)
     EXPECT_THROW(src->decodedStream(src->object(3, 0)), SourceError); // not a stream
 }
 
-TEST(SourceFile, NestingBeyondTheLimitThrows)
+TEST(SourceFile, BadSyntaxThrowsSourceError)
 {
     const QString p = testenv::freshFolder("source_nesting") + "/n.pdf";
     ASSERT_TRUE(pdffix::writeBytes(
         p, pdffix::rawPdf(pdffix::onePageObjects("", {QByteArray(499, '[') + QByteArray(499, ']'),
                                                       QByteArray(501, '[') + QByteArray(501, ']'),
                                                       "<< /A (unterminated >>", "<< /A 1 0 R /B >>",
-                                                      "[ 1 2 } ]"}))));
+                                                      "[ 1 2 } ]",
+                                                      "<< /Length 10 0 R >>\nstream\nabc\nendstream"}))));
     auto src = SourceFile::open(p);
     ASSERT_TRUE(src);
     EXPECT_EQ(src->object(5, 0).value.kind, SValue::Array);
@@ -533,6 +534,7 @@ TEST(SourceFile, NestingBeyondTheLimitThrows)
     EXPECT_THROW(src->object(7, 0), SourceError);
     EXPECT_EQ(written(src->object(8, 0).value), "<< /A 1 0 R >>");
     EXPECT_THROW(src->object(9, 0), SourceError);
+    EXPECT_THROW(src->object(10, 0), SourceError); // its length is itself
     EXPECT_EQ(src->object(11, 0).value.kind, SValue::Null); // past the table
     EXPECT_EQ(src->object(0, 0).value.kind, SValue::Null);
 }
