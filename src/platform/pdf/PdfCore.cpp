@@ -13,6 +13,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 #include <zlib.h>
 
 #include <cerrno>
@@ -76,6 +78,45 @@ void putNum(QByteArray& out, double v, int decimals)
         v = 0;
     else if (std::abs(v) > 1e15)
         v = std::copysign(1e15, v);
+    // Most numbers: scaled to an integer and written digit by digit, which is
+    // much faster than formatting with a precision. Values that lie close to
+    // a rounding tie take the exact way below.
+    static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    if (decimals >= 0 && decimals <= 6 && std::abs(v) < 1e9) {
+        const double scaled = std::abs(v) * kScale[decimals];
+        const double whole = std::floor(scaled);
+        const double frac = scaled - whole;
+        if (std::abs(frac - 0.5) > 1e-6) {
+            unsigned long long n = (unsigned long long)whole + (frac > 0.5 ? 1 : 0);
+            if (n == 0) {
+                out += '0';
+                return;
+            }
+            char buf[32];
+            char* end = buf + sizeof buf;
+            char* p = end;
+            int d = decimals;
+            // Trailing zeros of the fraction are not written.
+            while (d > 0 && n % 10 == 0) {
+                n /= 10;
+                --d;
+            }
+            for (; d > 0; --d) {
+                *--p = char('0' + n % 10);
+                n /= 10;
+            }
+            if (p != end)
+                *--p = '.';
+            do {
+                *--p = char('0' + n % 10);
+                n /= 10;
+            } while (n);
+            if (v < 0)
+                *--p = '-';
+            out.append(p, end - p);
+            return;
+        }
+    }
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
     if (res.ec != std::errc()) {
@@ -233,9 +274,13 @@ std::string PdfEngine::Impl::addResource(const char* category, QPDFObjectHandle 
     if (!p || !obj.isInitialized())
         return {};
     const std::string cat = category;
-    const bool indirect = obj.isIndirect();
+    // Indirect objects and stand-ins for objects of the spooled file are
+    // named once per page.
+    const int fileId = Spool::referenced(obj);
+    const bool indirect = obj.isIndirect() || fileId > 0;
+    const QPDFObjGen og = obj.isIndirect() ? obj.getObjGen() : QPDFObjGen(-fileId, 0);
     if (indirect) {
-        auto it = p->resourceNames.find({cat, obj.getObjGen()});
+        auto it = p->resourceNames.find({cat, og});
         if (it != p->resourceNames.end())
             return it->second;
     }
@@ -257,11 +302,11 @@ std::string PdfEngine::Impl::addResource(const char* category, QPDFObjectHandle 
     } while (sub.hasKey("/" + name));
     sub.replaceKey("/" + name, obj);
     if (indirect) {
-        p->resourceNames[{cat, obj.getObjGen()}] = name;
+        p->resourceNames[{cat, og}] = name;
         // Fonts are subset and colour spaces may gain colorants until the
         // document is written.
-        if (cat == "/Font" || cat == "/ColorSpace")
-            doc->keepOpen.insert(obj.getObjGen());
+        if (obj.isIndirect() && (cat == "/Font" || cat == "/ColorSpace"))
+            doc->keepOpen.insert(og);
     }
     return name;
 }
@@ -386,10 +431,21 @@ QByteArray pdfcore::deflateContent(const QByteArray& data)
     return out;
 }
 
-static QPDFObjectHandle contentStream(QPDF& pdf, const QByteArray& data)
+// A content stream; with a spool, written to it at once and referred to
+// by a stand-in (it never changes once the page has ended).
+static QPDFObjectHandle contentStream(QPDF& pdf, const QByteArray& data, Spool* spool = nullptr)
 {
-    QPDFObjectHandle s = QPDFObjectHandle::newStream(&pdf);
     const QByteArray z = deflateContent(data);
+    if (spool) {
+        const bool packed = !z.isEmpty() || data.isEmpty();
+        const QByteArray& bytes = packed ? z : data;
+        const int id = spool->reserve(true);
+        spool->putStreamHead(id, packed ? "/Filter /FlateDecode" : "", bytes.size());
+        spool->putData(bytes.constData(), size_t(bytes.size()));
+        spool->putStreamEnd();
+        return Spool::reference(id);
+    }
+    QPDFObjectHandle s = QPDFObjectHandle::newStream(&pdf);
     if (z.isEmpty() && !data.isEmpty()) {
         s.replaceStreamData(data.toStdString(), QPDFObjectHandle::newNull(),
                             QPDFObjectHandle::newNull());
@@ -401,22 +457,23 @@ static QPDFObjectHandle contentStream(QPDF& pdf, const QByteArray& data)
 }
 
 // A content stream for a page; sheets drawn alike share one.
-static QPDFObjectHandle pageContentStream(OutDoc& doc, const QByteArray& content)
+static QPDFObjectHandle pageContentStream(OutDoc& doc, const QByteArray& content, Spool* spool)
 {
     if (content.size() > 8192)
-        return contentStream(*doc.pdf, content);
+        return contentStream(*doc.pdf, content, spool);
     for (auto& [bytes, stream] : doc.recentContents)
-        if (bytes == content)
+        if (bytes == content && (Spool::referenced(stream) > 0) == (spool != nullptr))
             return stream;
-    auto stream = contentStream(*doc.pdf, content);
+    auto stream = contentStream(*doc.pdf, content, spool);
     if (doc.recentContents.size() >= 8)
         doc.recentContents.erase(doc.recentContents.begin());
     doc.recentContents.emplace_back(content, stream);
     return stream;
 }
 
-// Puts the page's content (as far as drawn) into its dictionary.
-static void storePage(OutDoc& doc, PageState& p, const QByteArray& content)
+// Puts the page's content (as far as drawn) into its dictionary; with a
+// spool (the page has ended), new content streams are written to it.
+static void storePage(OutDoc& doc, PageState& p, const QByteArray& content, Spool* spool = nullptr)
 {
     QPDF& pdf = *doc.pdf;
     p.dict.replaceKey("/Resources", p.resources);
@@ -427,17 +484,17 @@ static void storePage(OutDoc& doc, PageState& p, const QByteArray& content)
         else
             p.dict.replaceKey("/TvOldContents", old);
         QPDFObjectHandle arr = QPDFObjectHandle::newArray();
-        arr.appendItem(contentStream(pdf, "q\n"));
+        arr.appendItem(contentStream(pdf, "q\n", spool));
         if (old.isArray()) {
             for (auto& item : old.aitems())
                 arr.appendItem(item);
-        } else if (old.isStream() || old.isIndirect()) {
+        } else if (old.isStream() || old.isIndirect() || Spool::referenced(old) > 0) {
             arr.appendItem(old); // a stream, or one already written
         }
-        arr.appendItem(contentStream(pdf, "\nQ\n" + content));
+        arr.appendItem(contentStream(pdf, "\nQ\n" + content, spool));
         p.dict.replaceKey("/Contents", arr);
     } else if (!content.isEmpty()) {
-        p.dict.replaceKey("/Contents", pageContentStream(doc, content));
+        p.dict.replaceKey("/Contents", pageContentStream(doc, content, spool));
     }
 }
 
@@ -453,7 +510,7 @@ void PdfEngine::Impl::endPage()
     fontSize = outer.fontSize;
     fontStyle = outer.fontStyle;
     try {
-        storePage(*doc, *p, closedContent(*p));
+        storePage(*doc, *p, closedContent(*p), ensureSpool());
         p->dict.removeKey("/TvOldContents");
         spoolPage(p->dict);
     } catch (std::exception& e) {
@@ -464,10 +521,101 @@ void PdfEngine::Impl::endPage()
     ++revision;
 }
 
-void PdfEngine::Impl::spoolPage(QPDFObjectHandle pageDict)
+QPDFObjectHandle PdfEngine::Impl::treePage(int n)
+{
+    if (!doc || n < 1 || n > pageTotal() || doc->order[size_t(n - 1)] != 0)
+        return {};
+    size_t k = 0;
+    for (int i = 0; i < n - 1; ++i)
+        if (doc->order[size_t(i)] == 0)
+            ++k;
+    auto const& pages = doc->pdf->getAllPages();
+    return k < pages.size() ? pages[k] : QPDFObjectHandle();
+}
+
+QPDFObjectHandle PdfEngine::Impl::insertPage(int n, QPDFObjectHandle page)
+{
+    QPDF& pdf = *doc->pdf;
+    auto& order = doc->order;
+    n = std::clamp(n, 1, pageTotal() + 1);
+    // Before the first page of the tree that comes after position n - 1.
+    size_t k = pdf.getAllPages().size();
+    if (n <= pageTotal()) {
+        k = 0;
+        for (int i = 0; i < n - 1; ++i)
+            if (order[size_t(i)] == 0)
+                ++k;
+    }
+    auto const& pages = pdf.getAllPages();
+    if (k < pages.size())
+        pdf.addPageAt(page, true, pages[k]);
+    else
+        pdf.addPage(page, false);
+    order.insert(order.begin() + (n - 1), 0);
+    return pdf.getAllPages()[k];
+}
+
+void PdfEngine::Impl::erasePage(int n)
+{
+    if (!doc || n < 1 || n > pageTotal())
+        return;
+    if (auto page = treePage(n); page.isInitialized())
+        doc->pdf->removePage(page);
+    doc->order.erase(doc->order.begin() + (n - 1));
+}
+
+QPDFObjectHandle PdfEngine::Impl::newPageObject(QPDFObjectHandle dict)
+{
+    QPDF& pdf = *doc->pdf;
+    if (doc->spareObjects.empty())
+        return pdf.makeIndirectObject(dict);
+    const QPDFObjGen og = doc->spareObjects.back();
+    doc->spareObjects.pop_back();
+    pdf.replaceObject(og, dict);
+    return pdf.getObject(og);
+}
+
+void PdfEngine::Impl::withWholePageTree(const std::function<void()>& write)
+{
+    const bool anyWritten = std::any_of(doc->order.begin(), doc->order.end(), [](int id) { return id != 0; });
+    if (!anyWritten || !doc->spool) {
+        write();
+        return;
+    }
+    // The whole list of kids as one piece of text: a stand-in per written
+    // page would cost more than the pages left memory for.
+    QPDFObjectHandle root = doc->pdf->getRoot().getKey("/Pages");
+    const QPDFObjectHandle kids = root.getKey("/Kids"), count = root.getKey("/Count");
+    auto const& pages = doc->pdf->getAllPages();
+    std::string text;
+    size_t k = 0;
+    for (int id : doc->order) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(id != 0 ? id : doc->spool->refer(pages.at(k++)));
+        text += " 0 R";
+    }
+    auto all = QPDFObjectHandle::newArray();
+    all.appendItem(QPDFObjectHandle::newOperator(text));
+    root.replaceKey("/Kids", all);
+    root.replaceKey("/Count", QPDFObjectHandle::newInteger((long long)doc->order.size()));
+    auto restore = [&] {
+        root.replaceKey("/Kids", kids);
+        root.replaceKey("/Count", count);
+    };
+    try {
+        write();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+Spool* PdfEngine::Impl::ensureSpool()
 {
     if (!doc || doc->file.isEmpty() || doc->spoolRefused || !spoolFiles)
-        return;
+        return nullptr;
     if (!doc->spool) {
         QString why;
         doc->spool = Spool::open(*doc->pdf, doc->file, &why);
@@ -475,10 +623,26 @@ void PdfEngine::Impl::spoolPage(QPDFObjectHandle pageDict)
             // Kept in memory and written whole by CloseFile, which reports
             // the folder's trouble then.
             doc->spoolRefused = true;
-            return;
+            return nullptr;
         }
     }
-    doc->spool->writePage(pageDict, doc->keepOpen);
+    return doc->spool.get();
+}
+
+void PdfEngine::Impl::spoolPage(QPDFObjectHandle pageDict)
+{
+    auto* spool = ensureSpool();
+    if (!spool || doc->pageIndex < 1 || doc->pageIndex > pageTotal())
+        return;
+    const int id = spool->writePage(pageDict, doc->keepOpen);
+    if (id <= 0)
+        return;
+    // Written: out of the tree, its QPDF object kept for the next page.
+    const QPDFObjGen og = pageDict.getObjGen();
+    doc->pdf->removePage(pageDict);
+    doc->pdf->replaceObject(og, QPDFObjectHandle::newNull());
+    doc->spareObjects.push_back(og);
+    doc->order[size_t(doc->pageIndex - 1)] = id;
 }
 
 QPDFObjectHandle PdfEngine::Impl::sharedBox(double l, double b, double r, double t)
@@ -518,7 +682,8 @@ QByteArray PdfEngine::Impl::serialize()
             hook();
         if (doc->spool) {
             // Written pages are no longer in memory: the file so far plus the rest.
-            QByteArray bytes = doc->spool->snapshot();
+            QByteArray bytes;
+            withWholePageTree([&] { bytes = doc->spool->snapshot(); });
             if (bytes.isEmpty())
                 fail(PdfError::NoObject, QString("The document could not be serialised: %1").arg(doc->spool->error()));
             return bytes;
@@ -569,7 +734,10 @@ bool PdfEngine::Impl::writeTo(const QString& file)
             hook();
         // A spooled document completes its temporary file.
         std::shared_ptr<Spool> spool = doc->spool;
-        if (spool && !spool->finish()) {
+        bool finished = true;
+        if (spool)
+            withWholePageTree([&] { finished = spool->finish(); });
+        if (!finished) {
             fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, spool->error()));
             return false;
         }

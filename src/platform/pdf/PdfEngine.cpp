@@ -2,6 +2,7 @@
 #include "PdfEngine.h"
 
 #include "PdfAnnotations_p.h"
+#include "PdfEngine_import_p.h"
 #include "PdfEngine_p.h"
 #include "PdfSpool_p.h"
 
@@ -51,13 +52,6 @@ QPDFObjectHandle rectArray(double l, double b, double r, double t)
     for (double v : {l, b, r, t})
         a.appendItem(QPDFObjectHandle::newReal(num(v).toStdString()));
     return a;
-}
-
-int normaliseRotation(long long r)
-{
-    if (r % 90 != 0)
-        return 0;
-    return int(((r % 360) + 360) % 360);
 }
 
 int rotationOf(QPDFPageObjectHelper& ph)
@@ -202,17 +196,6 @@ private:
     QPDFObjectHandle stream_;
 };
 
-// /Matrix bringing box b, shown with clockwise /Rotate r, upright to (0, 0).
-Mat uprightMatrix(const PdfRect& b, int r)
-{
-    switch (r) {
-    case 90: return {0, -1, 1, 0, -b.Bottom, b.Right};
-    case 180: return {-1, 0, 0, -1, b.Right, b.Top};
-    case 270: return {0, 1, -1, 0, b.Top, -b.Left};
-    default: return {1, 0, 0, 1, -b.Left, -b.Bottom};
-    }
-}
-
 QPDFObjectHandle matrixArray(const Mat& m)
 {
     auto a = QPDFObjectHandle::newArray();
@@ -236,12 +219,11 @@ QString fileIdentity(const QString& path)
 
 QPDFObjectHandle newPageDict(PdfEngine::Impl& d, double w, double h)
 {
-    QPDF& pdf = *d.doc->pdf;
     auto page = QPDFObjectHandle::newDictionary();
     page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
     page.replaceKey("/MediaBox", d.sharedBox(0, 0, w, h));
     page.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
-    return pdf.makeIndirectObject(page);
+    return d.newPageObject(page);
 }
 
 // Removes link annotations whose destination page was not copied (QPDF nulls it).
@@ -320,6 +302,21 @@ void copyOutlines(QPDF& src, QPDF& out)
 
 } // namespace
 
+Mat pdfcore::uprightMatrix(const PdfRect& b, int r)
+{
+    switch (r) {
+    case 90: return {0, -1, 1, 0, -b.Bottom, b.Right};
+    case 180: return {-1, 0, 0, -1, b.Right, b.Top};
+    case 270: return {0, 1, -1, 0, b.Top, -b.Left};
+    default: return {1, 0, 0, 1, -b.Left, -b.Bottom};
+    }
+}
+
+QPDFObjectHandle pdfcore::templateObject(const Template& t)
+{
+    return t.xobj.isInitialized() ? t.xobj : Spool::reference(t.fileId);
+}
+
 PdfEngine::PdfEngine() : d(std::make_unique<Impl>()) {}
 PdfEngine::~PdfEngine()
 {
@@ -369,16 +366,14 @@ bool PdfEngine::Append()
     }
     d->endPage();
     try {
-        QPDF& pdf = *d->doc->pdf;
         PageState ps;
-        ps.dict = newPageDict(*d, 595.28, 841.89);
+        ps.dict = d->insertPage(d->pageTotal() + 1, newPageDict(*d, 595.28, 841.89));
         ps.resources = ps.dict.getKey("/Resources");
         ps.gs.font = d->font;
         ps.gs.fontSize = d->fontSize;
         ps.gs.fontStyle = d->fontStyle;
-        pdf.addPage(ps.dict, false);
         d->doc->page.emplace(std::move(ps));
-        d->doc->pageIndex = int(pdf.getAllPages().size());
+        d->doc->pageIndex = d->pageTotal();
         ++d->revision;
         return true;
     } catch (std::exception& e) {
@@ -404,17 +399,24 @@ bool PdfEngine::EditPage(int n)
         return false;
     }
     try {
-        QPDF& pdf = *d->doc->pdf;
-        if (n < 1 || n > int(pdf.getAllPages().size())) {
+        if (n < 1 || n > d->pageTotal()) {
             d->fail(PdfError::OutOfRange, QString("EditPage: no page %1").arg(n));
             return false;
         }
         d->endPage();
-        auto const& pages = pdf.getAllPages();
         PageState ps;
-        ps.dict = pages[size_t(n - 1)];
-        if (d->doc->spool)
-            d->doc->spool->reopen(ps.dict); // written already: back into memory
+        ps.dict = d->treePage(n);
+        if (!ps.dict.isInitialized()) {
+            // Written already: read back into memory, written again when it ends.
+            const int id = d->doc->order[size_t(n - 1)];
+            const QPDFObjectHandle dict = d->doc->spool ? d->doc->spool->readPage(id) : QPDFObjectHandle();
+            if (!dict.isInitialized()) {
+                d->fail(PdfError::NoObject, QString("EditPage: page %1 cannot be read back").arg(n));
+                return false;
+            }
+            d->erasePage(n);
+            ps.dict = d->insertPage(n, d->newPageObject(dict));
+        }
         ps.edited = true;
         QPDFPageObjectHelper ph(ps.dict);
         auto res = ph.getAttribute("/Resources", false);
@@ -494,11 +496,7 @@ int PdfEngine::GetPageCount() const
 {
     if (!d->doc)
         return 0;
-    try {
-        return int(d->doc->pdf->getAllPages().size());
-    } catch (std::exception&) {
-        return 0;
-    }
+    return d->pageTotal();
 }
 
 bool PdfEngine::DeletePage(int n)
@@ -508,13 +506,12 @@ bool PdfEngine::DeletePage(int n)
         return false;
     }
     try {
-        QPDF& pdf = *d->doc->pdf;
-        if (n < 1 || n > int(pdf.getAllPages().size())) {
+        if (n < 1 || n > d->pageTotal()) {
             d->fail(PdfError::OutOfRange, QString("DeletePage: no page %1").arg(n));
             return false;
         }
         d->endPage();
-        pdf.removePage(pdf.getAllPages()[size_t(n - 1)]);
+        d->erasePage(n);
         ++d->revision;
         return true;
     } catch (std::exception& e) {
@@ -546,20 +543,9 @@ bool PdfEngine::FreePDF()
 
 // ---------------------------------------------------------------- imports
 
-int PdfEngine::OpenImportFile(const QString& file, int, const QString& pw)
+// Opens `file` with the full reader; 0, or the error (failed with a message).
+static int openFull(PdfEngine::Impl& d, const QString& file, const QString& pw, std::shared_ptr<QPDF>& out)
 {
-    d->currentImport = -1;
-    const QString identity = fileIdentity(file);
-    if (file.isEmpty() || identity.isEmpty() || !QFileInfo(file).isFile()) {
-        d->fail(PdfError::Unreadable, QString("Cannot open \"%1\"").arg(file));
-        return PdfError::Unreadable;
-    }
-    for (auto& [h, imp] : d->imports) {
-        if (imp.identity == identity) {
-            d->currentImport = h;
-            return h;
-        }
-    }
     auto pdf = std::make_shared<QPDF>();
     try {
         pdf->setSuppressWarnings(true);
@@ -575,25 +561,57 @@ int PdfEngine::OpenImportFile(const QString& file, int, const QString& pw)
         }
         const bool repaired = pdf->anyWarnings();
         if (!readable || (repaired && pages == 0)) {
-            d->fail(PdfError::Damaged, QString("\"%1\" is damaged: its pages cannot be read").arg(file));
+            d.fail(PdfError::Damaged, QString("\"%1\" is damaged: its pages cannot be read").arg(file));
             return PdfError::Damaged;
         }
         if (repaired)
-            d->note(QString("\"%1\" was damaged and has been repaired").arg(file));
+            d.note(QString("\"%1\" was damaged and has been repaired").arg(file));
     } catch (QPDFExc& e) {
         if (e.getErrorCode() == qpdf_e_password) {
-            d->fail(PdfError::Password, QString("\"%1\" needs a password").arg(file));
+            d.fail(PdfError::Password, QString("\"%1\" needs a password").arg(file));
             return PdfError::Password;
         }
-        d->fail(PdfError::Damaged, QString("\"%1\" is not a readable PDF").arg(file));
+        d.fail(PdfError::Damaged, QString("\"%1\" is not a readable PDF").arg(file));
         return PdfError::Damaged;
     } catch (std::exception&) {
-        d->fail(PdfError::Damaged, QString("\"%1\" is not a readable PDF").arg(file));
+        d.fail(PdfError::Damaged, QString("\"%1\" is not a readable PDF").arg(file));
         return PdfError::Damaged;
+    }
+    out = std::move(pdf);
+    return 0;
+}
+
+// The full reader of an import read object by object so far, opened now.
+static bool ensureFull(PdfEngine::Impl& d, ImportFile& imp)
+{
+    return imp.pdf || openFull(d, imp.path, QString(), imp.pdf) == 0;
+}
+
+int PdfEngine::OpenImportFile(const QString& file, int, const QString& pw)
+{
+    d->currentImport = -1;
+    const QString identity = fileIdentity(file);
+    if (file.isEmpty() || identity.isEmpty() || !QFileInfo(file).isFile()) {
+        d->fail(PdfError::Unreadable, QString("Cannot open \"%1\"").arg(file));
+        return PdfError::Unreadable;
+    }
+    for (auto& [h, imp] : d->imports) {
+        if (imp.identity == identity) {
+            d->currentImport = h;
+            return h;
+        }
+    }
+    // Plain files are read object by object; the full reader takes the rest
+    // (and a plain file's pages when they need more than copying).
+    std::shared_ptr<SourceFile> lean = SourceFile::open(file);
+    std::shared_ptr<QPDF> pdf;
+    if (!lean) {
+        if (const int error = openFull(*d, file, pw, pdf))
+            return error;
     }
     const int h = d->nextImportHandle++;
     auto [it, added] = d->sourceIds.emplace(identity, int(d->sourceIds.size()));
-    d->imports[h] = ImportFile{pdf, file, identity, it->second, {}, {}};
+    d->imports[h] = ImportFile{pdf, lean, file, identity, it->second, {}, {}};
     d->currentImport = h;
     return h;
 }
@@ -642,6 +660,8 @@ int PdfEngine::GetInPageCount() const
     auto* imp = d->current();
     if (!imp)
         return 0;
+    if (imp->lean)
+        return imp->lean->pageCount();
     try {
         return int(imp->pdf->getAllPages().size());
     } catch (std::exception&) {
@@ -656,9 +676,17 @@ static QPDFObjectHandle importPageObject(PdfEngine::Impl& d, int p, const char* 
         d.fail(PdfError::NoObject, QString("%1: no import file").arg(what));
         return {};
     }
-    auto const& pages = imp->pdf->getAllPages();
-    if (p < 1 || p > int(pages.size())) {
+    // (A file read object by object knows its pages without the full reader.)
+    const int count = imp->lean ? imp->lean->pageCount() : int(imp->pdf->getAllPages().size());
+    if (p < 1 || p > count) {
         d.fail(PdfError::OutOfRange, QString("%1: \"%2\" has no page %3").arg(what, imp->path).arg(p));
+        return {};
+    }
+    if (!ensureFull(d, *imp))
+        return {};
+    auto const& pages = imp->pdf->getAllPages();
+    if (p > int(pages.size())) {
+        d.fail(PdfError::Damaged, QString("%1: \"%2\" has no page %3").arg(what, imp->path).arg(p));
         return {};
     }
     return pages[size_t(p - 1)];
@@ -669,6 +697,13 @@ std::optional<PdfRect> PdfEngine::GetInBBox(int p, int box) const
     static const char* keys[] = {"/ArtBox", "/BleedBox", "/CropBox", "/TrimBox", "/MediaBox"};
     if (box < 0 || box > 4)
         return std::nullopt;
+    if (auto* imp = d->current(); imp && imp->lean && p >= 1 && p <= imp->lean->pageCount()) {
+        try {
+            return rectOfValue(*imp->lean, imp->lean->pageAttribute(p - 1, keys[box]));
+        } catch (SourceError&) {
+            // read by the full reader below
+        }
+    }
     try {
         auto page = importPageObject(*d, p, "GetInBBox");
         if (!page.isInitialized())
@@ -683,6 +718,13 @@ std::optional<PdfRect> PdfEngine::GetInBBox(int p, int box) const
 
 int PdfEngine::GetInOrientation(int p) const
 {
+    if (auto* imp = d->current(); imp && imp->lean && p >= 1 && p <= imp->lean->pageCount()) {
+        try {
+            return rotationOfValue(imp->lean->pageAttribute(p - 1, "/Rotate"));
+        } catch (SourceError&) {
+            // read by the full reader below
+        }
+    }
     try {
         auto page = importPageObject(*d, p, "GetInOrientation");
         if (!page.isInitialized())
@@ -743,6 +785,107 @@ static void keepSource(OutDoc& doc, const std::shared_ptr<QPDF>& pdf)
     doc.sources.push_back(pdf);
 }
 
+// Page p of `imp` (read by the full reader) as a template of the open
+// document, not yet registered; none (failed with a message) when the page
+// has no media box. Throws Uncopyable and QPDF's errors.
+static std::optional<Template> templateFromFull(PdfEngine::Impl& d, ImportFile& imp, QPDFObjectHandle src, int p)
+{
+    QPDF& out = *d.doc->pdf;
+    prepareAppearances(d, imp, src, p);
+    QPDFPageObjectHelper ph(src);
+    const auto visible = visibleBoxOf(ph);
+    if (!visible) {
+        d.fail(PdfError::Damaged, QString("Page %1 of \"%2\" has no media box")
+                                       .arg(p)
+                                       .arg(QFileInfo(imp.path).fileName()));
+        return std::nullopt;
+    }
+    const PdfRect box = *visible;
+    const int rot = rotationOf(ph);
+
+    auto res = ph.getAttribute("/Resources", false);
+    QPDFObjectHandle outRes = res.isDictionary() ? copyForeign(out, res)
+                                                 : QPDFObjectHandle::newDictionary();
+
+    std::vector<QPDFObjectHandle> streams;
+    auto contents = src.getKey("/Contents");
+    if (contents.isStream()) {
+        streams.push_back(contents);
+    } else if (contents.isArray()) {
+        for (int i = 0; i < contents.getArrayNItems(); ++i)
+            if (contents.getArrayItem(i).isStream())
+                streams.push_back(contents.getArrayItem(i));
+    }
+    for (auto& s : streams)
+        checkCopyable(s);
+
+    // Printable annotations with an appearance are drawn after the content.
+    std::string extra;
+    std::vector<std::pair<std::string, QPDFObjectHandle>> appearances;
+    int n = 0;
+    for (auto& annot : ph.getAnnotations()) {
+        const std::string name = "/TvAnnot" + std::to_string(++n);
+        std::string ops = annot.getPageContentForAppearance(name, rot, an_print,
+                                                            forbiddenPrintFlags(annot));
+        if (ops.empty())
+            continue;
+        appearances.emplace_back(name, annot.getAppearanceStream("/N"));
+        extra += ops;
+    }
+
+    QPDFObjectHandle form;
+    if (streams.size() == 1 && appearances.empty()) {
+        // The page's only content stream is the form's content: its data
+        // is passed through unchanged when written. A stream of our own
+        // reading the source (rather than a copy of the source's) leaves
+        // nothing of it behind once written.
+        QPDFObjectHandle srcDict = streams[0].getDict();
+        form = QPDFObjectHandle::newStream(&out);
+        form.replaceStreamData(std::make_shared<RawProvider>(imp.pdf, streams[0]),
+                               copyForeign(out, srcDict.getKey("/Filter")),
+                               copyForeign(out, srcDict.getKey("/DecodeParms")));
+    } else {
+        form = QPDFObjectHandle::newStream(&out);
+        form.replaceStreamData(std::make_shared<ConcatProvider>(imp.pdf, streams, extra),
+                               QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+    }
+    if (!appearances.empty()) {
+        outRes = outRes.shallowCopy();
+        auto xo = outRes.getKey("/XObject");
+        xo = xo.isDictionary() ? xo.shallowCopy() : QPDFObjectHandle::newDictionary();
+        for (auto& [name, ap] : appearances)
+            xo.replaceKey(name, copyForeign(out, ap));
+        outRes.replaceKey("/XObject", xo);
+    }
+    auto dict = form.getDict();
+    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+    dict.replaceKey("/BBox", d.sharedBox(box.Left, box.Bottom, box.Right, box.Top));
+    const Mat upright = uprightMatrix(box, rot);
+    if (upright == Mat{})
+        dict.removeKey("/Matrix");
+    else
+        dict.replaceKey("/Matrix", matrixArray(upright));
+    dict.replaceKey("/Resources", outRes);
+    auto group = src.getKey("/Group");
+    if (group.isDictionary())
+        dict.replaceKey("/Group", copyForeign(out, group));
+    else
+        dict.removeKey("/Group");
+
+    Template t;
+    t.xobj = form;
+    t.storedW = box.width();
+    t.storedH = box.height();
+    const bool quarter = rot == 90 || rot == 270;
+    t.natW = quarter ? t.storedH : t.storedW;
+    t.natH = quarter ? t.storedW : t.storedH;
+    t.pageRotation = rot;
+    t.turn = rot;
+    keepSource(*d.doc, imp.pdf);
+    return t;
+}
+
 int PdfEngine::ImportPage(int p)
 {
     if (!d->doc) {
@@ -750,111 +893,30 @@ int PdfEngine::ImportPage(int p)
         return PdfError::NoObject;
     }
     try {
+        auto* imp = d->current();
+        OutDoc& doc = *d->doc;
+        if (imp) {
+            if (auto it = doc.templateByPage.find({imp->sourceId, p}); it != doc.templateByPage.end())
+                return it->second;
+            if (imp->lean && p >= 1 && p <= imp->lean->pageCount()) {
+                try {
+                    const int r = importPageDirect(*d, *imp, p);
+                    if (r != kNeedsFullReader)
+                        return r;
+                } catch (SourceError&) {
+                    // damaged there: the full reader repairs what it can
+                }
+            }
+        }
         auto src = importPageObject(*d, p, "ImportPage");
         if (!src.isInitialized())
             return d->lastError.code;
-        auto* imp = d->current();
-        OutDoc& doc = *d->doc;
-        const auto key = std::make_pair(imp->sourceId, p);
-        if (auto it = doc.templateByPage.find(key); it != doc.templateByPage.end())
-            return it->second;
-
-        QPDF& out = *doc.pdf;
-        prepareAppearances(*d, *imp, src, p);
-        QPDFPageObjectHelper ph(src);
-        const auto visible = visibleBoxOf(ph);
-        if (!visible) {
-            d->fail(PdfError::Damaged, QString("Page %1 of \"%2\" has no media box")
-                                           .arg(p)
-                                           .arg(QFileInfo(imp->path).fileName()));
-            return PdfError::Damaged;
-        }
-        const PdfRect box = *visible;
-        const int rot = rotationOf(ph);
-
-        auto res = ph.getAttribute("/Resources", false);
-        QPDFObjectHandle outRes = res.isDictionary() ? copyForeign(out, res)
-                                                     : QPDFObjectHandle::newDictionary();
-
-        std::vector<QPDFObjectHandle> streams;
-        auto contents = src.getKey("/Contents");
-        if (contents.isStream()) {
-            streams.push_back(contents);
-        } else if (contents.isArray()) {
-            for (int i = 0; i < contents.getArrayNItems(); ++i)
-                if (contents.getArrayItem(i).isStream())
-                    streams.push_back(contents.getArrayItem(i));
-        }
-        for (auto& s : streams)
-            checkCopyable(s);
-
-        // Printable annotations with an appearance are drawn after the content.
-        std::string extra;
-        std::vector<std::pair<std::string, QPDFObjectHandle>> appearances;
-        int n = 0;
-        for (auto& annot : ph.getAnnotations()) {
-            const std::string name = "/TvAnnot" + std::to_string(++n);
-            std::string ops = annot.getPageContentForAppearance(name, rot, an_print,
-                                                                forbiddenPrintFlags(annot));
-            if (ops.empty())
-                continue;
-            appearances.emplace_back(name, annot.getAppearanceStream("/N"));
-            extra += ops;
-        }
-
-        QPDFObjectHandle form;
-        if (streams.size() == 1 && appearances.empty()) {
-            // The page's only content stream is the form's content: its data
-            // is passed through unchanged when written. A stream of our own
-            // reading the source (rather than a copy of the source's) leaves
-            // nothing of it behind once written.
-            QPDFObjectHandle srcDict = streams[0].getDict();
-            form = QPDFObjectHandle::newStream(&out);
-            form.replaceStreamData(std::make_shared<RawProvider>(imp->pdf, streams[0]),
-                                   copyForeign(out, srcDict.getKey("/Filter")),
-                                   copyForeign(out, srcDict.getKey("/DecodeParms")));
-        } else {
-            form = QPDFObjectHandle::newStream(&out);
-            form.replaceStreamData(std::make_shared<ConcatProvider>(imp->pdf, streams, extra),
-                                   QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
-        }
-        if (!appearances.empty()) {
-            outRes = outRes.shallowCopy();
-            auto xo = outRes.getKey("/XObject");
-            xo = xo.isDictionary() ? xo.shallowCopy() : QPDFObjectHandle::newDictionary();
-            for (auto& [name, ap] : appearances)
-                xo.replaceKey(name, copyForeign(out, ap));
-            outRes.replaceKey("/XObject", xo);
-        }
-        auto dict = form.getDict();
-        dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
-        dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
-        dict.replaceKey("/BBox", d->sharedBox(box.Left, box.Bottom, box.Right, box.Top));
-        const Mat upright = uprightMatrix(box, rot);
-        if (upright == Mat{})
-            dict.removeKey("/Matrix");
-        else
-            dict.replaceKey("/Matrix", matrixArray(upright));
-        dict.replaceKey("/Resources", outRes);
-        auto group = src.getKey("/Group");
-        if (group.isDictionary())
-            dict.replaceKey("/Group", copyForeign(out, group));
-        else
-            dict.removeKey("/Group");
-
-        Template t;
-        t.xobj = form;
-        t.storedW = box.width();
-        t.storedH = box.height();
-        const bool quarter = rot == 90 || rot == 270;
-        t.natW = quarter ? t.storedH : t.storedW;
-        t.natH = quarter ? t.storedW : t.storedH;
-        t.pageRotation = rot;
-        t.turn = rot;
-        doc.templates.push_back(t);
+        const auto t = templateFromFull(*d, *imp, src, p);
+        if (!t)
+            return d->lastError.code;
+        doc.templates.push_back(*t);
         const int handle = int(doc.templates.size()) - 1;
-        doc.templateByPage[key] = handle;
-        keepSource(doc, imp->pdf);
+        doc.templateByPage[{imp->sourceId, p}] = handle;
         ++d->revision;
         return handle;
     } catch (Uncopyable& e) {
@@ -863,6 +925,42 @@ int PdfEngine::ImportPage(int p)
         d->fail(PdfError::Damaged, QString("ImportPage %1: %2").arg(p).arg(e.what()));
         return PdfError::Damaged;
     }
+}
+
+// The form of template t as the document's dictionaries refer to it; a page
+// copied straight from its source is written on first use (by the full
+// reader when its file turns out damaged there). Null (failed with a
+// message) when it cannot be made.
+static QPDFObjectHandle useTemplate(PdfEngine::Impl& d, int handle)
+{
+    Template& t = d.doc->templates[size_t(handle)];
+    if (t.pending) {
+        std::shared_ptr<PendingPage> pending = std::move(t.pending);
+        try {
+            t.fileId = writeDirect(d, *pending);
+        } catch (SourceError&) {
+            ImportFile full;
+            full.path = pending->path;
+            full.sourceId = pending->sourceId;
+            try {
+                if (!ensureFull(d, full))
+                    return {};
+                auto const& pages = full.pdf->getAllPages();
+                if (pending->page > int(pages.size())) {
+                    d.fail(PdfError::Damaged, QString("\"%1\" has no page %2").arg(full.path).arg(pending->page));
+                    return {};
+                }
+                const auto made = templateFromFull(d, full, pages[size_t(pending->page - 1)], pending->page);
+                if (!made)
+                    return {};
+                d.doc->templates[size_t(handle)].xobj = made->xobj;
+            } catch (Uncopyable& e) {
+                refuseUncopyable(d, pending->page, e);
+                return {};
+            }
+        }
+    }
+    return templateObject(d.doc->templates[size_t(handle)]);
 }
 
 int PdfEngine::RotateTemplate(int t, int angle, bool)
@@ -904,11 +1002,16 @@ int PdfEngine::RotateTemplate(int t, int angle, bool)
         dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
         dict.replaceKey("/BBox", d->sharedBox(0, 0, r.natW, r.natH));
         auto xo = QPDFObjectHandle::newDictionary();
-        xo.replaceKey("/T", b.xobj);
+        const QPDFObjectHandle shown = useTemplate(*d, base);
+        if (!shown.isInitialized())
+            return PdfError::Damaged;
+        xo.replaceKey("/T", shown);
         auto res = QPDFObjectHandle::newDictionary();
         res.replaceKey("/XObject", xo);
         dict.replaceKey("/Resources", res);
         r.xobj = form;
+        r.fileId = 0;
+        r.pending.reset();
         doc.templates.push_back(r);
         const int handle = int(doc.templates.size()) - 1;
         doc.turned[{base, turn}] = handle;
@@ -974,7 +1077,10 @@ bool PdfEngine::PlaceTemplateEx(int t, double x, double y, double w, double h)
     const Mat full = place.then(p->gs.ctm);
     if (!inv || !full.invertible())
         return false;
-    const std::string name = d->addResource("/XObject", tp->xobj);
+    const QPDFObjectHandle form = useTemplate(*d, t);
+    if (!form.isInitialized())
+        return false;
+    const std::string name = d->addResource("/XObject", form);
     QByteArray ops = "q\n";
     putCm(ops, full.then(*inv));
     ops += initialStateOps();
@@ -997,16 +1103,11 @@ static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, doub
             checkCopyable(src.getKey(key));
     prepareAppearances(d, *imp, src, p);
     QPDF& out = *d.doc->pdf;
-    auto const& pages = out.getAllPages();
-    const int count = int(pages.size());
-    if (position >= 1 && position <= count)
-        out.addPageAt(src, true, pages[size_t(position - 1)]);
-    else {
-        out.addPage(src, false);
+    const int count = d.pageTotal();
+    if (position < 1 || position > count)
         position = count + 1;
-    }
+    QPDFObjectHandle page = d.insertPage(position, src);
     keepSource(*d.doc, imp->pdf);
-    QPDFObjectHandle page = out.getAllPages()[size_t(position - 1)];
     if (src.getKey("/Annots").isArray()) {
         QPDFAcroFormDocumentHelper outAf(out);
         QPDFAcroFormDocumentHelper srcAf(*imp->pdf);
@@ -1060,10 +1161,12 @@ int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
         d->fail(PdfError::NoObject, "ImportPDFFile: no import file");
         return PdfError::NoObject;
     }
+    if (!ensureFull(*d, *imp))
+        return d->lastError.code;
     d->endPage();
     try {
         QPDF& out = *d->doc->pdf;
-        const int count = int(out.getAllPages().size());
+        const int count = d->pageTotal();
         const int pages = int(imp->pdf->getAllPages().size());
         int pos = std::clamp(dest, 1, count + 1);
         int copied = 0;

@@ -28,6 +28,7 @@
 #include <QString>
 
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -140,9 +141,25 @@ struct PageState
     int nextResource = 1;
 };
 
+class SourceFile;
+
+// A page of a plain source file, copied straight into the spooled file when
+// its template is first used.
+struct PendingPage
+{
+    std::shared_ptr<SourceFile> source;
+    QString path;
+    int sourceId = 0;
+    int page = 0; // 1-based
+    PdfRect box;  // visible box
+    int rotation = 0;
+};
+
 struct Template
 {
-    QPDFObjectHandle xobj;  // the form XObject in the output
+    QPDFObjectHandle xobj;  // the form XObject in the output (unset: fileId)
+    int fileId = 0;         // a form copied straight into the spooled file: its number there
+    std::shared_ptr<PendingPage> pending; // not copied yet
     double storedW = 0, storedH = 0; // box as stored (before /Rotate)
     double natW = 0, natH = 0;       // natural extent when placed
     int pageRotation = 0;   // the page's own /Rotate (0, 90, 180, 270)
@@ -160,6 +177,11 @@ struct ColourSpaceDef
 
 class Spool;
 
+// The form XObject of a template, as the document's dictionaries refer to it.
+QPDFObjectHandle templateObject(const Template& t);
+// /Matrix bringing box b, shown with clockwise /Rotate r, upright to (0, 0).
+Mat uprightMatrix(const PdfRect& b, int r);
+
 struct ShadingDef
 {
     QPDFObjectHandle obj;   // indirect shading dictionary
@@ -175,7 +197,7 @@ struct OutDoc
     quint64 serial = 0;      // distinct per document of this instance
     std::optional<PageState> page;
     int pageIndex = 0;       // 1-based index of the open page
-    std::vector<Template> templates;
+    std::deque<Template> templates; // grows without copying (long runs)
     std::map<std::pair<int, int>, int> templateByPage;     // (source id, page)
     std::map<std::pair<int, int>, int> turned;             // (template, turn)
     std::vector<ColourSpaceDef> colourSpaces;
@@ -200,12 +222,22 @@ struct OutDoc
     // Objects that change until the document is written (fonts being
     // subset, colour spaces): never written before CloseFile.
     std::set<QPDFObjGen> keepOpen;
+    // The pages in order: 0 for a page of the QPDF page tree (the k-th 0 is
+    // the tree's k-th page), else the number in the spooled file of a page
+    // written and taken out of the tree.
+    std::vector<int> order;
+    // QPDF objects of pages taken out of the tree, reused for new pages.
+    std::vector<QPDFObjGen> spareObjects;
+    // Objects copied straight from source files into the spooled file: by
+    // source id, each source object's number in the file (0: not copied).
+    std::map<int, std::vector<int>> copiedIds;
 };
 
 // An open import file.
 struct ImportFile
 {
-    std::shared_ptr<QPDF> pdf;
+    std::shared_ptr<QPDF> pdf;  // opened when first needed if `lean` reads the file
+    std::shared_ptr<SourceFile> lean; // plain files: read object by object
     QString path;
     QString identity; // path, inode, size and modification time
     int sourceId = 0; // same for every opening of the same file
@@ -277,11 +309,29 @@ struct PdfEngine::Impl
     void endTextObject();
     std::function<void()> endTextHook;
 
+    // --- The document's pages (OutDoc::order) ---
+    int pageTotal() const { return doc ? int(doc->order.size()) : 0; }
+    // Page n (1-based) of the QPDF page tree; null when it is written.
+    QPDFObjectHandle treePage(int n);
+    // Puts `page` at position n (1..pageTotal() + 1); a page of another
+    // QPDF is copied. Returns the page in the tree.
+    QPDFObjectHandle insertPage(int n, QPDFObjectHandle page);
+    // Takes page n out of the document.
+    void erasePage(int n);
+    // A new indirect page dictionary, on a spare object when there is one.
+    QPDFObjectHandle newPageObject(QPDFObjectHandle dict);
+    // Runs `write` with the QPDF page tree listing every page, written ones
+    // included (for the spool's writing).
+    void withWholePageTree(const std::function<void()>& write);
+
     // --- Document and page plumbing ---
     void releaseDoc();
     void endPage();       // stores the open page's content; none open after
     // File documents: writes what the ended page alone needs to the spool.
     void spoolPage(QPDFObjectHandle page);
+    // The spool of a file document, made on first use; null for documents
+    // held in memory or when no temporary file can be made.
+    pdfcore::Spool* ensureSpool();
     bool ensureDrawable(); // endTextObject() and an open page
     // Whole output document (open page as drawn so far) as PDF bytes.
     QByteArray serialize();

@@ -736,10 +736,42 @@ struct SourceFile::Impl
         return o;
     }
 
+    // Object streams unpacked before the last one, newest last: pages and
+    // the resources they share often lie in different streams.
+    struct Unpacked
+    {
+        int num = 0;
+        std::string data;
+        std::vector<std::pair<int, long long>> index;
+    };
+    std::vector<Unpacked> unpacked;
+    static constexpr size_t kUnpackedKept = 8;
+
+    // The last page dictionary read (pages are asked for several times in a row).
+    int lastPage = -1;
+    SObject lastPageObject;
+
     void loadObjStm(int num)
     {
         if (num == stmNum && num > 0)
             return;
+        if (stmNum > 0) {
+            if (unpacked.size() >= kUnpackedKept)
+                unpacked.erase(unpacked.begin());
+            unpacked.push_back({stmNum, std::move(stmData), std::move(stmIndex)});
+            stmNum = 0;
+            stmData.clear();
+            stmIndex.clear();
+        }
+        for (auto it = unpacked.begin(); it != unpacked.end(); ++it) {
+            if (it->num == num) {
+                stmData = std::move(it->data);
+                stmIndex = std::move(it->index);
+                unpacked.erase(it);
+                stmNum = num;
+                return;
+            }
+        }
         if (num <= 0 || size_t(num) >= xref.size() || xref[size_t(num)].type != 2)
             fail("bad object stream");
         stmNum = 0;
@@ -1332,7 +1364,12 @@ SObject SourceFile::page(int i)
 {
     if (i < 0 || size_t(i) >= d->pages.size())
         fail("no such page");
-    return object(d->pages[size_t(i)].obj, d->pages[size_t(i)].gen);
+    if (d->lastPage != i) {
+        d->lastPage = -1;
+        d->lastPageObject = object(d->pages[size_t(i)].obj, d->pages[size_t(i)].gen);
+        d->lastPage = i;
+    }
+    return d->lastPageObject;
 }
 
 SValue SourceFile::pageAttribute(int i, std::string_view key)
@@ -1348,6 +1385,19 @@ SValue SourceFile::pageAttribute(int i, std::string_view key)
     for (int n = d->pages[size_t(i)].node; n >= 0; n = d->nodes[size_t(n)].parent)
         if (d->nodes[size_t(n)].attrs[k].kind != SValue::Null)
             return resolve(d->nodes[size_t(n)].attrs[k]);
+    return {};
+}
+
+SValue SourceFile::inherited(int i, std::string_view key) const
+{
+    int k = 0;
+    while (k < 4 && key != Impl::kInherited[k])
+        ++k;
+    if (k == 4 || i < 0 || i >= pageCount())
+        return {};
+    for (int n = d->pages[size_t(i)].node; n >= 0; n = d->nodes[size_t(n)].parent)
+        if (d->nodes[size_t(n)].attrs[k].kind != SValue::Null)
+            return d->nodes[size_t(n)].attrs[k];
     return {};
 }
 

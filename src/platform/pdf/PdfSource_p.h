@@ -85,6 +85,11 @@ public:
     // /Resources, /MediaBox, /CropBox and /Rotate a missing key is taken
     // from the nearest ancestor that has it. Null when none has it.
     SValue pageAttribute(int i, std::string_view key);
+    // The value of /Resources, /MediaBox, /CropBox or /Rotate that page i
+    // inherits from its nearest ancestor having it, as written there
+    // (references not resolved); Null when none has it. The page's own
+    // dictionary is not read.
+    SValue inherited(int i, std::string_view key) const;
 
     // Object (obj, gen): a Null value when free, missing, or of another
     // generation. Throws SourceError when the file is damaged there.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -350,6 +351,59 @@ void Spool::writeStream(QPDFObjectHandle s)
     pdf_.replaceObject(s.getObjGen(), QPDFObjectHandle::newInteger(0));
 }
 
+void Spool::putObject(int id, std::string body)
+{
+    if (file_->failed || finished_)
+        return;
+    loc(id).stream = -1;
+    batch_.emplace_back(id, std::move(body));
+    if (batch_.size() >= 100)
+        flushObjectStream();
+}
+
+void Spool::putStreamHead(int id, const std::string& entries, long long length)
+{
+    loc(id).offset = file_->pos();
+    std::string text = objHeader(id, 0);
+    text += "<< ";
+    text += entries;
+    text += " /Length ";
+    text += std::to_string(length);
+    text += " >>\nstream\n";
+    file_->put(text);
+}
+
+void Spool::putData(const char* data, size_t size)
+{
+    file_->put(data, size);
+}
+
+void Spool::putStreamEnd()
+{
+    file_->put("endstream\nendobj\n", 17);
+}
+
+int Spool::refer(QPDFObjectHandle o)
+{
+    const int id = outId(o);
+    if (!isWritten(o.getObjGen()))
+        roots_.insert(o.getObjGen());
+    return id;
+}
+
+QPDFObjectHandle Spool::reference(int id)
+{
+    return QPDFObjectHandle::newOperator(std::to_string(id) + " 0 R");
+}
+
+int Spool::referenced(QPDFObjectHandle o)
+{
+    if (!o.isOperator())
+        return 0;
+    const std::string v = o.getOperatorValue();
+    return v.size() > 4 && v.compare(v.size() - 4, 4, " 0 R") == 0 ? std::atoi(v.c_str()) : 0;
+}
+
 void Spool::queueObject(QPDFObjectHandle o)
 {
     const int id = outId(o);
@@ -388,10 +442,10 @@ void Spool::flushObjectStream()
     batch_.clear();
 }
 
-void Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen)
+int Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen)
 {
     if (file_->failed || finished_ || !page.isDictionary())
-        return;
+        return 0;
     std::vector<QPDFObjectHandle> todo, skipped;
     refsOf(page, todo, &skipped);
     std::set<QPDFObjGen> seen;
@@ -423,14 +477,21 @@ void Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpe
         if (o.isIndirect() && !isWritten(o.getObjGen()))
             roots_.insert(o.getObjGen());
     if (file_->failed || !page.isIndirect() || page.hasKey("/Annots"))
-        return;
-    // The page itself: written, and a stand-in in the tree.
+        return 0;
+    // The page itself: written, and its QPDF object forgotten (the caller
+    // reuses it for another page).
     const QPDFObjGen og = page.getObjGen();
+    const int id = outId(page);
     queueObject(page);
-    loc(outId(page)).page = true;
-    auto standIn = QPDFObjectHandle::newDictionary();
-    standIn.replaceKey("/Type", pageType_);
-    pdf_.replaceObject(og, standIn);
+    loc(id).page = true;
+    roots_.erase(og);
+    settled_.erase(og);
+    byOut_[size_t(id)] = QPDFObjGen();
+    if (og.getGen() == 0)
+        ids_[size_t(og.getObj())] = 0;
+    else
+        otherIds_.erase(og);
+    return id;
 }
 
 std::string Spool::readBack(int id)
@@ -464,8 +525,9 @@ namespace {
 QPDFObjectHandle renumbered(QPDFObjectHandle o, QPDF& pdf, const std::vector<QPDFObjGen>& byOut)
 {
     if (o.isIndirect()) {
+        // Objects copied straight from other files have no QPDF object.
         const size_t id = size_t(o.getObjectID());
-        return id < byOut.size() ? pdf.getObject(byOut[id]) : QPDFObjectHandle::newNull();
+        return id < byOut.size() && byOut[id].getObj() > 0 ? pdf.getObject(byOut[id]) : Spool::reference(int(id));
     }
     if (o.isDictionary()) {
         // (getKeys() would leave out the references, which are nulls here.)
@@ -485,24 +547,16 @@ QPDFObjectHandle renumbered(QPDFObjectHandle o, QPDF& pdf, const std::vector<QPD
 
 } // namespace
 
-bool Spool::reopen(QPDFObjectHandle page)
+QPDFObjectHandle Spool::readPage(int id)
 {
-    const int id = knownId(page.getObjGen());
-    if (id <= 0 || !loc(id).page || (loc(id).offset < 0 && loc(id).stream == 0))
-        return false;
+    if (id <= 0 || size_t(id) >= locs_.size() || !loc(id).page || (loc(id).offset < 0 && loc(id).stream == 0))
+        return {};
     const std::string text = readBack(id);
     if (text.empty())
-        return false;
+        return {};
     QPDF scratch;
     scratch.emptyPDF();
-    pdf_.replaceObject(page.getObjGen(), renumbered(QPDFObjectHandle::parse(&scratch, text), pdf_, byOut_));
-    // Written again when it ends; a copy still waiting for its object
-    // stream is dropped, one already in the file stays there unused.
-    batch_.erase(std::remove_if(batch_.begin(), batch_.end(), [id](auto const& b) { return b.first == id; }),
-                 batch_.end());
-    loc(id) = Loc{};
-    loc(id).assigned = true;
-    return true;
+    return renumbered(QPDFObjectHandle::parse(&scratch, text), pdf_, byOut_);
 }
 
 bool Spool::finish()

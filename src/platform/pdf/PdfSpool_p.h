@@ -7,9 +7,10 @@
 // that keep their number, so whatever refers to them (templates placed again,
 // pages edited later) still does. Nothing reads a written stream back;
 // rendering takes a snapshot (the file so far plus what is still in memory).
-// Streams are immutable once written. The page's dictionary is written too
-// and leaves a small stand-in in the page tree; reopen() reads it back from
-// the file for EditPage.
+// Streams are immutable once written. The page's dictionary is written too,
+// and the spool forgets the QPDF object it came from: the caller takes the
+// page out of the QPDF page tree and keeps its number in the file instead;
+// readPage() reads it back for EditPage.
 //
 // Objects that change until the document is written (fonts being subset,
 // colour spaces, pages with annotations, the catalog) stay in memory;
@@ -45,13 +46,15 @@ public:
     Spool& operator=(const Spool&) = delete;
 
     // Writes the streams the ended page reaches that are not written yet,
-    // then the page itself unless it has annotations. Objects in `keepOpen`
-    // (and other pages, annotations, /Parent links) are left in memory for
-    // finish().
-    void writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen);
-    // Brings a written page dictionary back into memory (to be written again
-    // when it ends); false when `page` is not a written page.
-    bool reopen(QPDFObjectHandle page);
+    // then the page itself unless it has annotations; returns the page's
+    // number in the file, 0 when the page stays in memory. Objects in
+    // `keepOpen` (and other pages, annotations, /Parent links) are left in
+    // memory for finish().
+    int writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen);
+    // A written page's dictionary read back (references to objects written
+    // straight into the file as reference() stand-ins); null when `id` is
+    // not a written page.
+    QPDFObjectHandle readPage(int id);
     // Writes everything the document reaches that is not written yet, the
     // cross-reference stream and the trailer. The file is then complete.
     bool finish();
@@ -66,6 +69,25 @@ public:
     QString error() const;
     // Number of objects written so far (tests).
     size_t written() const;
+
+    // Objects copied straight from another file get numbers of their own,
+    // and reach the document's dictionaries through reference(id).
+    int reserve(bool stream) { return newId(stream); }
+    // A non-stream object's text, packed into an object stream.
+    void putObject(int id, std::string body);
+    // A stream: the entries of its dictionary (without /Length), then
+    // exactly `length` bytes of data through putData(), then putStreamEnd().
+    void putStreamHead(int id, const std::string& entries, long long length);
+    void putData(const char* data, size_t size);
+    void putStreamEnd();
+    // Number in the file of a document object, written by finish() at the
+    // latest.
+    int refer(QPDFObjectHandle o);
+    // A direct stand-in for object `id` of the file, to put in the
+    // document's dictionaries; written as a reference to it.
+    static QPDFObjectHandle reference(int id);
+    // The object number a stand-in made by reference() names; 0 otherwise.
+    static int referenced(QPDFObjectHandle o);
 
 private:
     Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file);
@@ -115,7 +137,6 @@ private:
         int first = 0;
     };
     std::map<int, ObjStm> objStreams_;
-    QPDFObjectHandle pageType_ = QPDFObjectHandle::newName("/Page"); // shared by the stand-ins
     std::vector<std::pair<int, std::string>> batch_; // queued for the next object stream
     bool finished_ = false;
     bool dry_ = false; // snapshot: leaves the QPDF as it is

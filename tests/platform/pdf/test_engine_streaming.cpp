@@ -234,9 +234,9 @@ TEST(EngineStreaming, EditPageOnAnEarlyPageOfALongDocument)
         e.SetFillColor(std::vector<double>{0, 0, 1});
         e.Rectangle(0, 0, 100, 100, 3); // left half blue
         if (n == 400) {
-            QPDFObjectHandle third = e.internals().doc->pdf->getAllPages()[2];
-            EXPECT_FALSE(third.hasKey("/MediaBox"))
-                << "page 3 left memory when it ended";
+            // Ended pages left memory: only the open page is in the QPDF tree.
+            EXPECT_NE(e.internals().doc->order[2], 0) << "page 3 was written when it ended";
+            EXPECT_EQ(e.internals().doc->pdf->getAllPages().size(), 1u);
             ASSERT_TRUE(e.EditPage(3));
             e.SetFillColor(std::vector<double>{1, 0, 0});
             e.Rectangle(150, 0, 50, 100, 3); // right quarter red, drawn on top
@@ -359,4 +359,102 @@ TEST(EngineStreaming, InMemoryDocumentsAndClosedImportsStayUsable)
         e.Append();
     });
     EXPECT_TRUE(pdffix::sameOutput(t.streamed, t.held, 2));
+}
+
+namespace {
+
+// Two pages sharing a font and inheriting resources and a media box from
+// their parent; the first draws with two content streams, the second is
+// turned. `secondContent` is page 2's content stream object.
+QByteArray sharedResourcesPdf(const QByteArray& secondContent)
+{
+    return pdffix::rawPdf({
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 /MediaBox [0 0 200 100] /Resources 5 0 R >>",
+        "<< /Type /Page /Parent 2 0 R /Contents [6 0 R 7 0 R] >>",
+        "<< /Type /Page /Parent 2 0 R /Contents 8 0 R /Rotate 90 >>",
+        "<< /Font << /F1 9 0 R >> >>",
+        pdffix::streamObject("", "1 0 0 rg 0 0 100 100 re f"),
+        pdffix::streamObject("", "BT /F1 20 Tf 110 40 Td (Hi) Tj ET"),
+        secondContent,
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    });
+}
+
+int fontObjects(const QString& file)
+{
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(file).constData());
+    int n = 0;
+    for (auto& o : pdf.getAllObjects())
+        if (o.isDictionary() && o.getKey("/Type").isNameAndEquals("/Font"))
+            ++n;
+    return n;
+}
+
+void placeEveryPage(PdfEngine& e, const QString& in)
+{
+    e.OpenImportFile(in);
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+        e.Append();
+        e.SetPageWidth(500);
+        e.SetPageHeight(300);
+        for (int p = 1; p <= e.GetInPageCount(); ++p) {
+            const int t = e.ImportPage(p);
+            e.PlaceTemplateEx(t, 10 + 220 * (p - 1), 10, 0, 0);
+            e.PlaceTemplateEx(e.RotateTemplate(t, 90), 10 + 220 * (p - 1), 120, 0, 0);
+        }
+    }
+}
+
+// Every page of `in` placed on sheets, streamed and held: the outputs equal,
+// and whether the streamed run needed the full reader is `fullReader`.
+void placedLikeHeld(const QString& dir, const QString& in, bool fullReader)
+{
+    SCOPED_TRACE(in.toStdString());
+    bool used = !fullReader;
+    const Twin t = writeBoth(dir, [&](PdfEngine& e) {
+        placeEveryPage(e, in);
+        if (e.internals().doc->spool)
+            used = !e.internals().doc->sources.empty();
+    });
+    EXPECT_EQ(used, fullReader);
+    EXPECT_TRUE(pdffix::sameOutput(t.streamed, t.held, 1));
+}
+
+} // namespace
+
+// Plain source files are copied object by object into the output file: the
+// full reader never holds them, shared objects are copied once, and the
+// output equals what the full reader makes.
+TEST(EngineStreaming, PlainSourcesAreCopiedStraightIntoTheOutput)
+{
+    const QString dir = folder();
+    const QString shared = dir + "/shared.pdf";
+    ASSERT_TRUE(pdffix::writeBytes(shared, sharedResourcesPdf(pdffix::streamObject("", "0 0 1 rg 0 0 50 50 re f BT /F1 12 Tf 60 10 Td (Yo) Tj ET"))));
+    const QString made = inputFile(dir); // written by QPDF: object streams, a crop box, /Rotate
+    PageSpec initial = pdffix::initialStatePage();
+    initial.rotateOnParent = true;
+    initial.rotate = 270;
+    const QString others = dir + "/others.pdf";
+    ASSERT_TRUE(pdffix::writePdf(others, {initial, PageSpec{}}));
+    for (const QString& in : {shared, made, others})
+        placedLikeHeld(dir, in, false);
+    const Twin t = writeBoth(dir, [&](PdfEngine& e) { placeEveryPage(e, shared); });
+    EXPECT_EQ(fontObjects(t.streamed), 1);
+    EXPECT_EQ(fontObjects(t.held), 1);
+}
+
+// What the object-by-object reading cannot do goes to the full reader: a
+// page with annotations, a stream whose length is wrong. Both kinds of
+// pages mix in one output.
+TEST(EngineStreaming, PagesThePlainReadingCannotCopyGoToTheFullReader)
+{
+    const QString dir = folder();
+    const QString wrongLength = dir + "/length.pdf";
+    ASSERT_TRUE(pdffix::writeBytes(wrongLength, sharedResourcesPdf("<< /Length 5 >>\nstream\n0 0 1 rg 0 0 50 50 re f\nendstream")));
+    const QString marked = dir + "/marked.pdf";
+    ASSERT_TRUE(pdffix::writePdf(marked, {PageSpec{}, pdffix::markupPage()}));
+    for (const QString& in : {wrongLength, marked})
+        placedLikeHeld(dir, in, true);
 }

@@ -1,0 +1,328 @@
+// Pages of plain source files placed as templates in a spooled output: the
+// page's objects go from the source file into the output file as they are
+// read, held by neither side, each source object copied once per document.
+#include "PdfEngine_import_p.h"
+
+#include "PdfSpool_p.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace pdfcore {
+
+std::optional<PdfRect> rectOfValue(SourceFile& src, const SValue& value)
+{
+    const SValue v = src.resolve(value);
+    if (v.kind != SValue::Array || v.items.size() != 4)
+        return std::nullopt;
+    double r[4];
+    for (int i = 0; i < 4; ++i) {
+        const SValue item = src.resolve(v.items[size_t(i)]);
+        if (!item.isNumber() || !std::isfinite(item.number()))
+            return std::nullopt;
+        r[i] = item.number();
+    }
+    return PdfRect{std::min(r[0], r[2]), std::min(r[1], r[3]), std::max(r[0], r[2]), std::max(r[1], r[3])};
+}
+
+int normaliseRotation(long long r)
+{
+    if (r % 90 != 0)
+        return 0;
+    return int(((r % 360) + 360) % 360);
+}
+
+int rotationOfValue(const SValue& r)
+{
+    if (r.kind == SValue::Int)
+        return normaliseRotation(r.integer);
+    if (r.kind == SValue::Real && std::isfinite(r.real) && r.real == std::floor(r.real) && std::abs(r.real) < 1e9)
+        return normaliseRotation((long long)r.real);
+    return 0;
+}
+
+namespace {
+
+bool isPageTreeNode(const SValue& v)
+{
+    if (v.kind != SValue::Dict)
+        return false;
+    const SValue* type = v.get("/Type");
+    return v.get("/Kids") || (type && (type->isName("/Page") || type->isName("/Pages")));
+}
+
+std::string nameText(const std::string& key)
+{
+    SValue n;
+    n.kind = SValue::Name;
+    n.text = key;
+    std::string out;
+    writeValue(n, out, {});
+    return out;
+}
+
+bool unfiltered(const SValue& dict)
+{
+    const SValue* f = dict.get("/Filter");
+    return !f || (f->kind == SValue::Array && f->items.empty());
+}
+
+// Copies source objects into the spool, numbering each on first mention.
+class Copier
+{
+public:
+    Copier(SourceFile& src, Spool& spool, std::vector<int>& ids) : src_(src), spool_(spool), ids_(ids)
+    {
+        if (ids_.size() < size_t(src.objectCount()))
+            ids_.resize(size_t(src.objectCount()), 0);
+        ref_ = [this](int obj, int gen) { return ref(obj, gen); };
+    }
+
+    // The value as text in the output's numbering; what it refers to is
+    // written by run().
+    std::string text(const SValue& v)
+    {
+        std::string out;
+        writeValue(v, out, ref_);
+        return out;
+    }
+
+    // The entries of a stream dictionary without /Length (and without the
+    // filter when `dropFilter`).
+    std::string entries(const SValue& dict, bool dropFilter)
+    {
+        std::string out;
+        for (size_t i = 0; i < dict.keys.size(); ++i) {
+            const std::string& k = dict.keys[i];
+            if (k == "/Length" || (dropFilter && (k == "/Filter" || k == "/DecodeParms")) || dict.items[i].kind == SValue::Null)
+                continue;
+            out += nameText(k);
+            out += ' ';
+            writeValue(dict.items[i], out, ref_);
+            out += ' ';
+        }
+        return out;
+    }
+
+    void run()
+    {
+        while (!todo_.empty()) {
+            const auto [obj, gen, id] = todo_.back();
+            todo_.pop_back();
+            SObject o = src_.object(obj, gen);
+            // Page-tree nodes reached from a page's resources are left out.
+            if (o.value.kind == SValue::Null || isPageTreeNode(o.value)) {
+                spool_.putObject(id, "null");
+            } else if (!o.stream) {
+                spool_.putObject(id, text(o.value));
+            } else {
+                std::string data;
+                src_.readStream(o, [&data](const char* p, size_t n) { data.append(p, n); });
+                writeStream(id, o.value, std::move(data));
+            }
+        }
+    }
+
+    // Writes stream `id`; data without a filter is deflated.
+    void writeStream(int id, const SValue& dict, std::string data, const std::string& head = {})
+    {
+        const bool plain = unfiltered(dict);
+        std::string e = head + entries(dict, plain);
+        if (plain) {
+            const QByteArray packed = deflateContent(QByteArray::fromRawData(data.data(), qsizetype(data.size())));
+            if (!packed.isEmpty() || data.empty()) {
+                data = packed.toStdString();
+                e += "/Filter /FlateDecode";
+            }
+        }
+        spool_.putStreamHead(id, e, (long long)data.size());
+        spool_.putData(data.data(), data.size());
+        spool_.putStreamEnd();
+    }
+
+    // Forgets the numbers given since the copier was made (the objects
+    // already written stay in the file, unused).
+    void rollback()
+    {
+        for (int obj : added_)
+            ids_[size_t(obj)] = 0;
+        added_.clear();
+        todo_.clear();
+    }
+
+private:
+    std::string ref(int obj, int gen)
+    {
+        if (obj <= 0 || size_t(obj) >= ids_.size())
+            return "null";
+        int& id = ids_[size_t(obj)];
+        if (!id) {
+            id = spool_.reserve(false);
+            added_.push_back(obj);
+            todo_.emplace_back(obj, gen, id);
+        }
+        return std::to_string(id) + " 0 R";
+    }
+
+    SourceFile& src_;
+    Spool& spool_;
+    std::vector<int>& ids_;
+    std::function<std::string(int, int)> ref_;
+    std::vector<int> added_;
+    std::vector<std::tuple<int, int, int>> todo_;
+};
+
+} // namespace
+
+namespace {
+
+// A page's own value as written, else the inherited one.
+SValue attributeOf(SourceFile& src, const SObject& page, int i, const char* key)
+{
+    const SValue* own = page.value.get(key);
+    return own ? *own : src.inherited(i, key);
+}
+
+} // namespace
+
+int importPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p)
+{
+    if (!imp.lean || !d.ensureSpool())
+        return kNeedsFullReader;
+    SourceFile& src = *imp.lean;
+    const int i = p - 1;
+    const SObject page = src.page(i);
+    // Annotations are drawn through the full reader.
+    if (const SValue* annots = page.value.get("/Annots")) {
+        const SValue a = src.resolve(*annots);
+        if (a.kind == SValue::Array && !a.items.empty())
+            return kNeedsFullReader;
+    }
+    const QString file = QFileInfo(imp.path).fileName();
+    const auto visible = visibleBox(rectOfValue(src, attributeOf(src, page, i, "/CropBox")),
+                                    rectOfValue(src, attributeOf(src, page, i, "/MediaBox")));
+    if (!visible) {
+        d.fail(PdfError::Damaged, QString("Page %1 of \"%2\" has no media box").arg(p).arg(file));
+        return PdfError::Damaged;
+    }
+    for (const char* key : {"/Resources", "/Group"}) {
+        if (isPageTreeNode(src.resolve(attributeOf(src, page, i, key)))) {
+            d.fail(PdfError::Damaged, QString("Page %1 of \"%2\" cannot be copied: it refers to the page tree where it "
+                                              "should not")
+                                          .arg(p)
+                                          .arg(file));
+            return PdfError::Damaged;
+        }
+    }
+    auto pending = std::make_shared<PendingPage>();
+    pending->source = imp.lean;
+    pending->path = imp.path;
+    pending->sourceId = imp.sourceId;
+    pending->page = p;
+    pending->box = *visible;
+    pending->rotation = rotationOfValue(src.resolve(attributeOf(src, page, i, "/Rotate")));
+
+    Template t;
+    t.pending = pending;
+    t.storedW = visible->width();
+    t.storedH = visible->height();
+    const bool quarter = pending->rotation == 90 || pending->rotation == 270;
+    t.natW = quarter ? t.storedH : t.storedW;
+    t.natH = quarter ? t.storedW : t.storedH;
+    t.pageRotation = pending->rotation;
+    t.turn = pending->rotation;
+    OutDoc& doc = *d.doc;
+    doc.templates.push_back(t);
+    const int handle = int(doc.templates.size()) - 1;
+    doc.templateByPage[{imp.sourceId, p}] = handle;
+    ++d.revision;
+    return handle;
+}
+
+int writeDirect(PdfEngine::Impl& d, const PendingPage& pending)
+{
+    Spool* spool = d.ensureSpool();
+    if (!spool)
+        throw SourceError("no spool");
+    SourceFile& src = *pending.source;
+    const int i = pending.page - 1;
+    const SObject page = src.page(i);
+    std::vector<SObject> streams;
+    if (const SValue* c = page.value.get("/Contents")) {
+        SObject contents;
+        if (c->kind == SValue::Ref)
+            contents = src.object(int(c->integer), c->gen);
+        else
+            contents.value = *c;
+        if (contents.stream) {
+            streams.push_back(std::move(contents));
+        } else if (contents.value.kind == SValue::Array) {
+            for (auto const& item : contents.value.items) {
+                if (item.kind != SValue::Ref)
+                    continue;
+                SObject s = src.object(int(item.integer), item.gen);
+                if (s.stream)
+                    streams.push_back(std::move(s));
+            }
+        }
+    }
+    // A shared resource dictionary stays shared.
+    const SValue res = attributeOf(src, page, i, "/Resources");
+    const SValue* group = page.value.get("/Group");
+    const PdfRect& box = pending.box;
+
+    Copier copy(src, *spool, d.doc->copiedIds[pending.sourceId]);
+    try {
+        std::string e = "/Type /XObject /Subtype /Form /BBox "
+                        + std::to_string(spool->refer(d.sharedBox(box.Left, box.Bottom, box.Right, box.Top))) + " 0 R";
+        const Mat up = uprightMatrix(box, pending.rotation);
+        if (!(up == Mat{})) {
+            e += " /Matrix [";
+            for (double v : {up.a, up.b, up.c, up.d, up.e, up.f}) {
+                e += ' ';
+                e += num(v, 6).toStdString();
+            }
+            e += " ]";
+        }
+        e += " /Resources ";
+        e += src.resolve(res).kind == SValue::Dict ? copy.text(res) : std::string("<< >>");
+        if (group && src.resolve(*group).kind == SValue::Dict)
+            e += " /Group " + copy.text(*group);
+        e += ' ';
+
+        const int form = spool->reserve(true);
+        if (streams.size() == 1) {
+            // The page's only content stream, its data and filters as stored.
+            const SValue& sd = streams[0].value;
+            SValue filters;
+            filters.kind = SValue::Dict;
+            for (const char* k : {"/Filter", "/DecodeParms"})
+                if (const SValue* v = sd.get(k)) {
+                    filters.keys.push_back(k);
+                    filters.items.push_back(*v);
+                }
+            std::string data;
+            src.readStream(streams[0], [&data](const char* p, size_t n) { data.append(p, n); });
+            copy.writeStream(form, filters, std::move(data), e);
+        } else {
+            std::string data;
+            for (auto const& s : streams) {
+                data += src.decodedStream(s);
+                data += '\n';
+            }
+            copy.writeStream(form, SValue{}, std::move(data), e);
+        }
+        copy.run();
+        return form;
+    } catch (...) {
+        copy.rollback();
+        throw;
+    }
+}
+
+} // namespace pdfcore
