@@ -431,7 +431,7 @@ void Spool::flushObjectStream()
     }
     head.back() = '\n';
     const QByteArray plain = QByteArray::fromStdString(head + bodies);
-    const QByteArray packed = CompressZLib(plain, 9);
+    const QByteArray packed = CompressZLib(plain, 6);
     loc(sid).offset = file_->pos();
     file_->put(objHeader(sid, 0));
     file_->put("<< /Type /ObjStm /N " + std::to_string(batch_.size()) + " /First " + std::to_string(head.size())
@@ -661,7 +661,7 @@ void Spool::writeXref()
             rows += char(uint8_t(row[size_t(k)]) - uint8_t(prev[size_t(k)]));
         prev = row;
     }
-    const QByteArray packed = CompressZLib(QByteArray::fromStdString(rows), 9);
+    const QByteArray packed = CompressZLib(QByteArray::fromStdString(rows), 6);
     QByteArray idBytes(16, Qt::Uninitialized);
     for (int i = 0; i < 16; ++i)
         idBytes[i] = char(QRandomGenerator::global()->bounded(256));
