@@ -435,16 +435,12 @@ QByteArray pdfcore::deflateContent(const QByteArray& data)
 // by a stand-in (it never changes once the page has ended).
 static QPDFObjectHandle contentStream(QPDF& pdf, const QByteArray& data, Spool* spool = nullptr)
 {
-    const QByteArray z = deflateContent(data);
     if (spool) {
-        const bool packed = !z.isEmpty() || data.isEmpty();
-        const QByteArray& bytes = packed ? z : data;
         const int id = spool->reserve(true);
-        spool->putStreamHead(id, packed ? "/Filter /FlateDecode" : "", bytes.size());
-        spool->putData(bytes.constData(), size_t(bytes.size()));
-        spool->putStreamEnd();
+        spool->putDeflated(id, {}, data);
         return Spool::reference(id);
     }
+    const QByteArray z = deflateContent(data);
     QPDFObjectHandle s = QPDFObjectHandle::newStream(&pdf);
     if (z.isEmpty() && !data.isEmpty()) {
         s.replaceStreamData(data.toStdString(), QPDFObjectHandle::newNull(),

@@ -15,6 +15,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -174,6 +178,7 @@ QByteArray Spool::snapshot()
 {
     if (file_->failed || finished_)
         return {};
+    drain(0);
     auto copy = std::make_shared<SpoolFile>();
     copy->inMemory = true;
     copy->buf = file_->read(0, file_->pos());
@@ -181,6 +186,100 @@ QByteArray Spool::snapshot()
     if (!dry.finish())
         return {};
     return QByteArray::fromStdString(copy->buf);
+}
+
+// Deflates stream data on its own thread, in the order handed on.
+struct Spool::Packer
+{
+    struct Job
+    {
+        int id = 0;
+        std::string entries;
+        QByteArray data;
+        bool done = false;
+    };
+    std::mutex mutex;
+    std::condition_variable wake, finished;
+    std::deque<std::unique_ptr<Job>> jobs; // oldest first
+    size_t next = 0;                        // first job not taken by the worker
+    bool stop = false;
+    std::thread worker{[this] { run(); }};
+
+    ~Packer()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_all();
+        worker.join();
+    }
+
+    void run()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stop || next < jobs.size(); });
+            if (stop)
+                return;
+            Job* job = jobs[next++].get();
+            lock.unlock();
+            const QByteArray packed = deflateContent(job->data);
+            lock.lock();
+            if (!packed.isEmpty() || job->data.isEmpty()) {
+                job->data = packed;
+                job->entries += job->entries.empty() ? "/Filter /FlateDecode" : " /Filter /FlateDecode";
+            }
+            job->done = true;
+            if (next == jobs.size())
+                finished.notify_all(); // caught up: the writer may be waiting
+        }
+    }
+};
+
+void Spool::putDeflated(int id, std::string entries, QByteArray data)
+{
+    if (!packer_)
+        packer_ = std::make_unique<Packer>();
+    auto job = std::make_unique<Packer::Job>();
+    job->id = id;
+    job->entries = std::move(entries);
+    job->data = std::move(data);
+    // The worker is woken for a batch at a time: a wake-up per stream
+    // costs more than deflating it.
+    bool batch = false;
+    {
+        std::lock_guard lock(packer_->mutex);
+        packer_->jobs.push_back(std::move(job));
+        batch = packer_->jobs.size() - packer_->next >= 16;
+    }
+    if (batch)
+        packer_->wake.notify_one();
+    drain(64);
+}
+
+void Spool::drain(size_t keep)
+{
+    if (!packer_)
+        return;
+    for (;;) {
+        std::unique_ptr<Packer::Job> job;
+        {
+            std::unique_lock lock(packer_->mutex);
+            if (packer_->jobs.size() <= keep)
+                return;
+            if (!packer_->jobs.front()->done) {
+                packer_->wake.notify_one();
+                packer_->finished.wait(lock, [this] { return packer_->jobs.front()->done; });
+            }
+            job = std::move(packer_->jobs.front());
+            packer_->jobs.pop_front();
+            --packer_->next;
+        }
+        putStreamHead(job->id, job->entries, job->data.size());
+        putData(job->data.constData(), size_t(job->data.size()));
+        putStreamEnd();
+    }
 }
 
 Spool::~Spool() = default; // the file removes itself unless committed
@@ -563,6 +662,8 @@ bool Spool::finish()
 {
     if (finished_)
         return !file_->failed;
+    drain(0);
+    packer_.reset();
     finished_ = true;
     try {
         QPDFObjectHandle trailer = pdf_.getTrailer();

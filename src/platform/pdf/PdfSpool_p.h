@@ -80,6 +80,11 @@ public:
     void putStreamHead(int id, const std::string& entries, long long length);
     void putData(const char* data, size_t size);
     void putStreamEnd();
+    // A stream whose data is deflated on a worker thread while the caller
+    // goes on; streams so handed on are written in the order given, a few
+    // behind (so the file comes out the same every run), and all of them
+    // before anything reads the file.
+    void putDeflated(int id, std::string entries, QByteArray data);
     // Number in the file of a document object, written by finish() at the
     // latest.
     int refer(QPDFObjectHandle o);
@@ -101,6 +106,10 @@ private:
         bool page = false;     // a page dictionary, its stand-in in memory
     };
     bool isWritten(QPDFObjGen og) const;
+    // Writes the deflated streams until at most `keep` wait.
+    void drain(size_t keep);
+    struct Packer;
+    std::unique_ptr<Packer> packer_;
     // Number of the object in the file, given on first use.
     int outId(QPDFObjectHandle o);
     int newId(bool stream);

@@ -458,3 +458,45 @@ TEST(EngineStreaming, PagesThePlainReadingCannotCopyGoToTheFullReader)
     for (const QString& in : {wrongLength, marked})
         placedLikeHeld(dir, in, true);
 }
+
+// Page contents are deflated on a worker thread and written in the order
+// given: the file is the same every run, and what is still being deflated
+// is complete when the document is read before it is closed.
+TEST(EngineStreaming, ContentsDeflatedAsideAreWrittenInOrder)
+{
+    const QString dir = folder();
+    QByteArray files[2];
+    for (int run = 0; run < 2; ++run) {
+        const QString out = dir + QString("/run%1.pdf").arg(run);
+        PdfEngine e;
+        e.CreateNewPDF(out);
+        for (int n = 1; n <= 300; ++n) {
+            e.Append();
+            e.SetPageWidth(200);
+            e.SetPageHeight(100);
+            e.SetFillColor(std::vector<double>{0, 0, 1});
+            e.Rectangle(0, 0, n % 200, 100, 3); // a blue band as wide as the page number
+            if (n == 150) {
+                const QImage mid = e.RenderPagePicture(149, 200, 100);
+                EXPECT_EQ(pdffix::pixelAt(mid, 0.5, 0.5), qRgb(0, 0, 255));
+                EXPECT_EQ(pdffix::pixelAt(mid, 0.9, 0.5), qRgb(255, 255, 255));
+            }
+        }
+        ASSERT_TRUE(e.CloseFile());
+        files[run] = bytesOf(out);
+        // The file identifier is drawn at random.
+        const qsizetype id = files[run].indexOf("/ID [ <");
+        ASSERT_GT(id, 0);
+        files[run].remove(id, files[run].indexOf(']', id) - id);
+    }
+    EXPECT_EQ(files[0], files[1]);
+    const QString out = dir + "/run0.pdf";
+    QString report;
+    EXPECT_TRUE(pdffix::qpdfCheck(out, &report)) << report.toStdString();
+    EXPECT_EQ(pdffix::pageCount(out), 300);
+    for (int n : {1, 64, 150, 299}) {
+        const QImage img = pdffix::render(out, n, 36);
+        EXPECT_EQ(pdffix::pixelAt(img, (n % 200) / 200.0 - 0.01, 0.5), qRgb(0, 0, 255)) << n;
+        EXPECT_EQ(pdffix::pixelAt(img, (n % 200) / 200.0 + 0.02, 0.5), qRgb(255, 255, 255)) << n;
+    }
+}
