@@ -3,6 +3,7 @@
 #include "PdfEngine.h"
 
 #include "PdfMedia_p.h"
+#include "PdfSpool_p.h"
 #include "platform/image/Image.h"
 #include "platform/image/ImageProbe.h"
 #include "platform/image/Raster.h"
@@ -246,6 +247,7 @@ int insertImage(PdfEngine::Impl& d, double x, double y, double w, double h, cons
     if (m.docSerial != d.doc->serial) {
         m.images.clear();
         m.imageByKey.clear();
+        m.scratch.reset();
         m.docSerial = d.doc->serial;
     }
     const Mat ctm = d.gs()->ctm;
@@ -282,10 +284,24 @@ int insertImage(PdfEngine::Impl& d, double x, double y, double w, double h, cons
                     handle = found->second;
             }
             if (handle < 0) {
-                QPDFObjectHandle obj = dec.jpeg.valid ? jpegImage(*d.out(), src.bytes, dec.jpeg)
-                                                      : buildObject(*d.out(), m, dec, target);
+                pdfcore::Spool* spool = d.ensureSpool();
+                if (spool && (!m.scratch || ++m.scratchUses > 256)) {
+                    m.scratch = std::make_unique<QPDF>();
+                    m.scratch->emptyPDF();
+                    m.scratchUses = 0;
+                }
+                QPDF& pdf = spool ? *m.scratch : *d.out();
+                QPDFObjectHandle obj = dec.jpeg.valid ? jpegImage(pdf, src.bytes, dec.jpeg)
+                                                      : buildObject(pdf, m, dec, target);
                 handle = int(m.images.size());
-                m.images.push_back({obj, dec.natW, dec.natH});
+                PdfMediaState::ImageObject image;
+                image.naturalW = dec.natW;
+                image.naturalH = dec.natH;
+                if (spool) // written at once: nothing of it stays in memory
+                    image.fileId = spool->writeDetached(obj);
+                else
+                    image.xobj = obj;
+                m.images.push_back(std::move(image));
                 m.imageByKey[key] = handle;
             }
         } catch (const Failure& f) {
@@ -306,7 +322,8 @@ int insertImage(PdfEngine::Impl& d, double x, double y, double w, double h, cons
         return handle;
     if (w == 0 || h == 0 || !d.flushState(PdfEngine::Impl::FlushCtm))
         return handle; // nothing to see: a flat box or a singular system
-    const std::string res = d.addResource("/XObject", img.xobj);
+    const std::string res = d.addResource(
+        "/XObject", img.xobj.isInitialized() ? img.xobj : pdfcore::Spool::reference(img.fileId));
     QByteArray ops("q\n");
     pdfcore::putCm(ops, Mat{w, 0, 0, h, x, y});
     ops += "/" + QByteArray::fromStdString(res) + " Do\nQ\n";

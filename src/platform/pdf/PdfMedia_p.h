@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 struct PdfMediaState
@@ -21,13 +22,19 @@ struct PdfMediaState
     // Images of the output document `docSerial`: one object per distinct source.
     struct ImageObject
     {
-        QPDFObjectHandle xobj;
+        QPDFObjectHandle xobj; // unset: written to the spool as `fileId`
+        int fileId = 0;
         double naturalW = 0, naturalH = 0; // points
     };
     quint64 docSerial = 0;
     std::vector<ImageObject> images;       // handle = index
     std::map<QByteArray, int> imageByKey;  // source and settings -> handle
     std::map<QString, QByteArray> fileDigest; // file identity -> content digest
+    // File documents: images are built in a scratch QPDF and written to the
+    // spool at once; the scratch is made anew now and then so it holds
+    // nothing for long.
+    std::unique_ptr<QPDF> scratch;
+    int scratchUses = 0;
 
     // The output document as last serialised for rendering.
     quint64 renderSerial = 0, renderRevision = 0;

@@ -751,6 +751,19 @@ struct SourceFile::Impl
     int lastPage = -1;
     SObject lastPageObject;
 
+    // Page i's dictionary, read once for calls in a row.
+    const SObject& page(int i)
+    {
+        if (i < 0 || size_t(i) >= pages.size())
+            throw SourceError("no such page");
+        if (lastPage != i) {
+            lastPage = -1;
+            lastPageObject = object(pages[size_t(i)].obj, pages[size_t(i)].gen);
+            lastPage = i;
+        }
+        return lastPageObject;
+    }
+
     void loadObjStm(int num)
     {
         if (num == stmNum && num > 0)
@@ -1362,19 +1375,12 @@ std::pair<int, int> SourceFile::pageRef(int i) const
 
 SObject SourceFile::page(int i)
 {
-    if (i < 0 || size_t(i) >= d->pages.size())
-        fail("no such page");
-    if (d->lastPage != i) {
-        d->lastPage = -1;
-        d->lastPageObject = object(d->pages[size_t(i)].obj, d->pages[size_t(i)].gen);
-        d->lastPage = i;
-    }
-    return d->lastPageObject;
+    return d->page(i);
 }
 
 SValue SourceFile::pageAttribute(int i, std::string_view key)
 {
-    SObject p = page(i);
+    const SObject& p = d->page(i);
     if (const SValue* v = p.value.get(key))
         return resolve(*v);
     int k = 0;

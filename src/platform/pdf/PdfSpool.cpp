@@ -371,10 +371,10 @@ bool plainName(const std::string& n)
 
 } // namespace
 
-void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top)
+void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top, const std::function<int(QPDFObjectHandle)>* ref)
 {
     if (!top && o.isIndirect()) {
-        out += std::to_string(outId(o));
+        out += std::to_string(ref ? (*ref)(o) : outId(o));
         out += " 0 R";
         return;
     }
@@ -386,14 +386,14 @@ void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top)
             out += ' ';
             out += plainName(key) ? key : QPDFObjectHandle::newName(key).unparse();
             out += ' ';
-            unparse(value, out, false);
+            unparse(value, out, false, ref);
         }
         out += " >>";
     } else if (o.isArray()) {
         out += '[';
         for (auto const& item : o.aitems()) {
             out += ' ';
-            unparse(item, out, false);
+            unparse(item, out, false, ref);
         }
         out += " ]";
     } else if (o.isInitialized()) {
@@ -403,9 +403,8 @@ void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top)
     }
 }
 
-void Spool::writeStream(QPDFObjectHandle s)
+void Spool::writeStream(QPDFObjectHandle s, int id, const std::function<int(QPDFObjectHandle)>* ref)
 {
-    const int id = outId(s);
     QPDFObjectHandle dict = s.getDict();
     QPDFObjectHandle filter = dict.getKey("/Filter");
     QPDFObjectHandle parms = dict.getKey("/DecodeParms");
@@ -437,13 +436,13 @@ void Spool::writeStream(QPDFObjectHandle s)
         written.replaceKey("/DecodeParms", parms);
     loc(id).offset = file_->pos();
     std::string text = objHeader(id, 0);
-    unparse(written, text, false);
+    unparse(written, text, false, ref);
     file_->put(text);
     file_->put("\nstream\n", 8);
     file_->put(data);
     // No end of line before endstream: /Length is exact (QPDF writes it so too).
     file_->put("endstream\nendobj\n", 17);
-    if (file_->failed || dry_)
+    if (file_->failed || dry_ || ref)
         return;
     // Written: out of memory, its number kept for what refers to it. (Not a
     // null: QPDF drops dictionary entries that refer to nulls.)
@@ -480,6 +479,34 @@ void Spool::putData(const char* data, size_t size)
 void Spool::putStreamEnd()
 {
     file_->put("endstream\nendobj\n", 17);
+}
+
+int Spool::writeDetached(QPDFObjectHandle root)
+{
+    std::map<QPDFObjGen, int> numbers;
+    std::vector<QPDFObjectHandle> todo;
+    const std::function<int(QPDFObjectHandle)> ref = [&](QPDFObjectHandle o) {
+        auto [it, added] = numbers.emplace(o.getObjGen(), 0);
+        if (added) {
+            it->second = newId(o.isStream());
+            todo.push_back(o);
+        }
+        return it->second;
+    };
+    const int id = ref(root);
+    while (!todo.empty()) {
+        QPDFObjectHandle o = todo.back();
+        todo.pop_back();
+        const int n = numbers[o.getObjGen()];
+        if (o.isStream()) {
+            writeStream(o, n, &ref);
+        } else {
+            std::string body;
+            unparse(o, body, true, &ref);
+            putObject(n, std::move(body));
+        }
+    }
+    return id;
 }
 
 int Spool::refer(QPDFObjectHandle o)
@@ -526,7 +553,7 @@ void Spool::flushObjectStream()
         bodies += '\n';
         Loc& l = loc(batch_[i].first);
         l.stream = sid;
-        l.index = int(i);
+        l.index = uint16_t(i);
     }
     head.back() = '\n';
     const QByteArray plain = QByteArray::fromStdString(head + bodies);
@@ -560,7 +587,7 @@ int Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen
         }
         if (o.isStream()) {
             refsOf(o, todo, nullptr);
-            writeStream(o);
+            writeStream(o, outId(o));
             continue;
         }
         // Non-stream objects stay in memory until finish(); what they lead to
@@ -689,7 +716,7 @@ bool Spool::finish()
                 continue;
             refsOf(o, todo, nullptr);
             if (o.isStream())
-                writeStream(o);
+                writeStream(o, outId(o));
             else
                 queueObject(o);
         }

@@ -25,6 +25,8 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -85,6 +87,10 @@ public:
     // behind (so the file comes out the same every run), and all of them
     // before anything reads the file.
     void putDeflated(int id, std::string entries, QByteArray data);
+    // Writes `o`, an object of another QPDF (a scratch one), and what it
+    // refers to under numbers of their own; returns o's number. Nothing of
+    // the document is touched.
+    int writeDetached(QPDFObjectHandle o);
     // Number in the file of a document object, written by finish() at the
     // latest.
     int refer(QPDFObjectHandle o);
@@ -101,9 +107,9 @@ private:
     {
         long long offset = -1; // plain object: file offset
         int stream = 0;        // in an object stream: its number (-1 queued)
-        int index = 0;
+        uint16_t index = 0;    // (object streams hold at most 100 objects)
         bool assigned = false; // the number was given to an object
-        bool page = false;     // a page dictionary, its stand-in in memory
+        bool page = false;     // a written page dictionary
     };
     bool isWritten(QPDFObjGen og) const;
     // Writes the deflated streams until at most `keep` wait.
@@ -114,9 +120,13 @@ private:
     int outId(QPDFObjectHandle o);
     int newId(bool stream);
     int knownId(QPDFObjGen og) const; // 0 when none given yet
-    // The object's value as PDF text, references renumbered.
-    void unparse(QPDFObjectHandle o, std::string& out, bool top);
-    void writeStream(QPDFObjectHandle s);
+    // The object's value as PDF text, references renumbered (by `ref` for
+    // objects of another QPDF).
+    void unparse(QPDFObjectHandle o, std::string& out, bool top,
+                 const std::function<int(QPDFObjectHandle)>* ref = nullptr);
+    // Writes a stream as number `id` (a document stream when `ref` is null:
+    // it then leaves memory).
+    void writeStream(QPDFObjectHandle s, int id, const std::function<int(QPDFObjectHandle)>* ref = nullptr);
     void queueObject(QPDFObjectHandle o);
     void flushObjectStream();
     void writeXref();
