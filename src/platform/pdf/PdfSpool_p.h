@@ -2,15 +2,17 @@
 //
 // The spool writes objects into a temporary file beside the target, with
 // numbers of its own. When a page ends, the streams it brings in that are not
-// written yet (its content, pictures, imported page forms) go to the file at
-// once and leave memory: in the QPDF they become placeholders (the integer 0)
-// that keep their number, so whatever refers to them (templates placed again,
-// pages edited later) still does. Nothing reads a written stream back;
-// rendering takes a snapshot (the file so far plus what is still in memory).
-// Streams are immutable once written. The page's dictionary is written too,
-// and the spool forgets the QPDF object it came from: the caller takes the
-// page out of the QPDF page tree and keeps its number in the file instead;
-// readPage() reads it back for EditPage.
+// written yet go to the file at once and leave memory: in the QPDF they
+// become placeholders (the integer 0) that keep their number, so whatever
+// refers to them still does. What the engine makes only for the file (page
+// contents, pictures, pages copied from plain source files) is written
+// straight away without a QPDF object at all and referred to by reference()
+// stand-ins. Nothing reads a written stream back; rendering takes a snapshot
+// (the file so far plus what is still in memory). Streams are immutable once
+// written. The page's dictionary is written too, and the spool forgets the
+// QPDF object it came from: the caller takes the page out of the QPDF page
+// tree and keeps its number in the file instead; readPage() reads it back
+// for EditPage.
 //
 // Objects that change until the document is written (fonts being subset,
 // colour spaces, pages with annotations, the catalog) stay in memory;

@@ -285,6 +285,10 @@ TEST(SourceFile, NestedTreeInheritsFromTheNearestNode)
     ASSERT_EQ(src->pageCount(), 4);
     EXPECT_EQ(src->pageRef(0), std::make_pair(7, 0));
     EXPECT_EQ(written(src->pageAttribute(0, "/MediaBox")), "[ 0 0 300 400 ]"); // resolved reference
+    // As written on the ancestor: the reference itself, for copies that keep it shared.
+    EXPECT_EQ(src->inherited(0, "/MediaBox").kind, SValue::Ref);
+    EXPECT_EQ(written(src->resolve(src->inherited(0, "/MediaBox"))), "[ 0 0 300 400 ]");
+    EXPECT_EQ(src->inherited(0, "/Parent").kind, SValue::Null);
     EXPECT_EQ(written(src->pageAttribute(0, "/CropBox")), "[ 0 0 100 100 ]");
     EXPECT_EQ(written(src->pageAttribute(1, "/CropBox")), "[ 10.5 10 600.25 780. ]");
     EXPECT_EQ(src->pageAttribute(1, "/Rotate").integer, 90);
