@@ -1106,7 +1106,13 @@ static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, doub
     const int count = d.pageTotal();
     if (position < 1 || position > count)
         position = count + 1;
-    QPDFObjectHandle page = d.insertPage(position, src);
+    // Every import is a page of its own: QPDF hands out the same copy of a
+    // source page each time, so the copy is kept as copied and the page
+    // gets a dictionary of its own (scaling or editing one import must not
+    // change another).
+    imp->pdf->pushInheritedAttributesToPage();
+    QPDFObjectHandle copied = out.copyForeignObject(src);
+    QPDFObjectHandle page = d.insertPage(position, out.makeIndirectObject(copied.shallowCopy()));
     keepSource(*d.doc, imp->pdf);
     if (src.getKey("/Annots").isArray()) {
         QPDFAcroFormDocumentHelper outAf(out);
@@ -1137,6 +1143,20 @@ int PdfEngine::ImportPDFPage(int p, double sx, double sy)
         return PdfError::NoObject;
     }
     try {
+        // Pages of plain files go straight into a spooled document.
+        if (auto* imp = d->current(); imp && imp->lean && p >= 1 && p <= imp->lean->pageCount()) {
+            try {
+                const int checked = checkPageDirect(*d, *imp, p);
+                if (checked != kNeedsFullReader) {
+                    if (checked < 0)
+                        return checked; // the open page stays open
+                    d->endPage();
+                    return copyPageDirect(*d, *imp, p, 0, sx, sy);
+                }
+            } catch (SourceError&) {
+                // damaged there: the full reader repairs what it can
+            }
+        }
         // A page that cannot be copied leaves the open page open.
         if (!importPageObject(*d, p, "ImportPDFPage").isInitialized())
             return d->lastError.code;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -319,6 +320,146 @@ int writeDirect(PdfEngine::Impl& d, const PendingPage& pending)
         }
         copy.run();
         return form;
+    } catch (...) {
+        copy.rollback();
+        throw;
+    }
+}
+
+namespace {
+
+const char* const kInheritedKeys[] = {"/Resources", "/MediaBox", "/CropBox", "/Rotate"};
+
+} // namespace
+
+int checkPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p)
+{
+    if (!imp.lean || !d.ensureSpool())
+        return kNeedsFullReader;
+    SourceFile& src = *imp.lean;
+    const int i = p - 1;
+    const SObject page = src.page(i);
+    // Annotations and form fields are copied by the full reader.
+    if (const SValue* annots = page.value.get("/Annots")) {
+        const SValue a = src.resolve(*annots);
+        if (a.kind == SValue::Array && !a.items.empty())
+            return kNeedsFullReader;
+    }
+    // Everything the page points to, except its place in the page tree.
+    bool tree = false;
+    for (size_t k = 0; k < page.value.keys.size() && !tree; ++k)
+        tree = page.value.keys[k] != "/Parent" && isPageTreeNode(src.resolve(page.value.items[k]));
+    for (const char* key : kInheritedKeys)
+        tree = tree || isPageTreeNode(src.resolve(src.inherited(i, key)));
+    if (tree) {
+        d.fail(PdfError::Damaged, QString("Page %1 of \"%2\" cannot be copied: it refers to the page tree where it "
+                                          "should not")
+                                      .arg(p)
+                                      .arg(QFileInfo(imp.path).fileName()));
+        return PdfError::Damaged;
+    }
+    return 0;
+}
+
+int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, double sx, double sy)
+{
+    Spool& spool = *d.ensureSpool();
+    SourceFile& src = *imp.lean;
+    const int i = p - 1;
+    const SValue dict = src.page(i).value;
+    OutDoc& doc = *d.doc;
+    const int parent = spool.refer(doc.pdf->getRoot().getKey("/Pages"));
+    const bool scaled = std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && (sx != 1 || sy != 1);
+    Copier copy(src, spool, doc.copiedIds[imp.sourceId]);
+    try {
+        std::string text = "<<";
+        auto entry = [&](const std::string& key, const std::string& value) {
+            text += ' ';
+            text += nameText(key);
+            text += ' ';
+            text += value;
+        };
+        // A box of a scaled page, scaled; empty when not.
+        auto scaledBox = [&](const std::string& key, const SValue& value) {
+            std::string out;
+            if (!scaled
+                || (key != "/MediaBox" && key != "/CropBox" && key != "/BleedBox" && key != "/TrimBox" && key != "/ArtBox"))
+                return out;
+            if (const auto r = rectOfValue(src, value)) {
+                out += '[';
+                for (double v : {r->Left * sx, r->Bottom * sy, r->Right * sx, r->Top * sy}) {
+                    out += ' ';
+                    out += num(v).toStdString();
+                }
+                out += " ]";
+            }
+            return out;
+        };
+        std::string contents;
+        for (size_t k = 0; k < dict.keys.size(); ++k) {
+            const std::string& key = dict.keys[k];
+            const SValue& value = dict.items[k];
+            if (key == "/Parent" || value.kind == SValue::Null)
+                continue;
+            if (scaled && key == "/Contents") {
+                const SValue c = src.resolve(value);
+                contents = copy.text(c.kind == SValue::Array ? c : value);
+                if (c.kind == SValue::Array) // its items, without the brackets
+                    contents = contents.substr(1, contents.size() - 2);
+                continue;
+            }
+            const std::string box = scaledBox(key, value);
+            entry(key, box.empty() ? copy.text(value) : box);
+        }
+        // Inherited values go on the page (its new parent has none); a
+        // dictionary or array becomes one object shared by the pages.
+        std::vector<std::tuple<std::tuple<int, int, int>, int, std::string>> shared;
+        for (int k = 0; k < 4; ++k) {
+            const char* key = kInheritedKeys[k];
+            if (dict.get(key))
+                continue;
+            int node = -1;
+            const SValue v = src.inherited(i, key, &node);
+            if (v.kind == SValue::Null)
+                continue;
+            if (const std::string box = scaledBox(key, v); !box.empty()) {
+                entry(key, box);
+            } else if (v.kind == SValue::Dict || v.kind == SValue::Array) {
+                const auto id = std::make_tuple(imp.sourceId, node, k);
+                auto it = doc.inheritedIds.find(id);
+                int n = it != doc.inheritedIds.end() ? it->second : 0;
+                if (!n) {
+                    n = spool.reserve(false);
+                    shared.emplace_back(id, n, copy.text(v));
+                }
+                entry(key, std::to_string(n) + " 0 R");
+            } else {
+                entry(key, copy.text(v));
+            }
+        }
+        if (scaled) {
+            // The page drawn scaled: its content between a cm and a Q of its own.
+            QByteArray pre = "q\n";
+            putCm(pre, Mat::scale(sx, sy));
+            const int first = spool.reserve(true), last = spool.reserve(true);
+            spool.putDeflated(first, {}, pre);
+            spool.putDeflated(last, {}, "\nQ\n");
+            entry("/Contents", "[ " + std::to_string(first) + " 0 R " + contents + " " + std::to_string(last) + " 0 R ]");
+        }
+        text += " /Parent " + std::to_string(parent) + " 0 R >>";
+        copy.run();
+        for (auto& [id, n, body] : shared) {
+            spool.putObject(n, std::move(body));
+            doc.inheritedIds[id] = n;
+        }
+        const int id = spool.reserve(false);
+        spool.putObject(id, std::move(text), true);
+        const int count = d.pageTotal();
+        if (position < 1 || position > count)
+            position = count + 1;
+        doc.order.insert(doc.order.begin() + (position - 1), id);
+        ++d.revision;
+        return position;
     } catch (...) {
         copy.rollback();
         throw;

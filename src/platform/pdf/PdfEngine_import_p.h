@@ -25,6 +25,16 @@ int importPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p);
 // (nothing written is then referred to).
 int writeDirect(PdfEngine::Impl& d, const PendingPage& page);
 
+// Whether page p (1-based, in range) of `imp` can be copied whole straight
+// into the spool: 0 yes, kNeedsFullReader, or a PdfError code (failed with
+// a message: the page refers to the page tree). Throws SourceError.
+int checkPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p);
+// Copies page p whole into the spool as page `position` of the document
+// (the end when out of range), its inherited attributes put on it, scaled
+// by sx, sy when they are positive and not both 1. Returns the position.
+// Throws SourceError (nothing written is then referred to).
+int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, double sx, double sy);
+
 // A page box from a parsed value (references resolved), as rectOf() does.
 std::optional<PdfRect> rectOfValue(SourceFile& src, const SValue& v);
 // A /Rotate value as 0, 90, 180 or 270 (anything else: 0).

@@ -36,6 +36,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pdfcore {
@@ -231,6 +232,9 @@ struct OutDoc
     // Objects copied straight from source files into the spooled file: by
     // source id, each source object's number in the file (0: not copied).
     std::map<int, std::vector<int>> copiedIds;
+    // Dictionaries and arrays pages inherit, written once as objects of
+    // their own when pages are copied whole: (source id, node, key) -> number.
+    std::map<std::tuple<int, int, int>, int> inheritedIds;
 };
 
 // An open import file.

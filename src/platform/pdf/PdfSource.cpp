@@ -1394,16 +1394,20 @@ SValue SourceFile::pageAttribute(int i, std::string_view key)
     return {};
 }
 
-SValue SourceFile::inherited(int i, std::string_view key) const
+SValue SourceFile::inherited(int i, std::string_view key, int* node) const
 {
     int k = 0;
     while (k < 4 && key != Impl::kInherited[k])
         ++k;
     if (k == 4 || i < 0 || i >= pageCount())
         return {};
-    for (int n = d->pages[size_t(i)].node; n >= 0; n = d->nodes[size_t(n)].parent)
-        if (d->nodes[size_t(n)].attrs[k].kind != SValue::Null)
+    for (int n = d->pages[size_t(i)].node; n >= 0; n = d->nodes[size_t(n)].parent) {
+        if (d->nodes[size_t(n)].attrs[k].kind != SValue::Null) {
+            if (node)
+                *node = n;
             return d->nodes[size_t(n)].attrs[k];
+        }
+    }
     return {};
 }
 
@@ -1482,6 +1486,9 @@ void writeValue(const SValue& v, std::string& out, const std::function<std::stri
     case SValue::Real:
         if (!v.text.empty()) {
             out += v.text;
+            // An integer too large for readers' integers is written as a real.
+            if (v.text.find_first_of(".eE") == std::string::npos)
+                out += '.';
         } else {
             char b[512];
             auto [p, ec] = std::to_chars(b, b + sizeof b, v.real, std::chars_format::fixed);

@@ -89,7 +89,8 @@ public:
     // inherits from its nearest ancestor having it, as written there
     // (references not resolved); Null when none has it. The page's own
     // dictionary is not read.
-    SValue inherited(int i, std::string_view key) const;
+    // `node` (when given) gets an index of the ancestor it came from.
+    SValue inherited(int i, std::string_view key, int* node = nullptr) const;
 
     // Object (obj, gen): a Null value when free, missing, or of another
     // generation. Throws SourceError when the file is damaged there.

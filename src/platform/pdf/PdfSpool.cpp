@@ -449,11 +449,12 @@ void Spool::writeStream(QPDFObjectHandle s, int id, const std::function<int(QPDF
     pdf_.replaceObject(s.getObjGen(), QPDFObjectHandle::newInteger(0));
 }
 
-void Spool::putObject(int id, std::string body)
+void Spool::putObject(int id, std::string body, bool page)
 {
     if (file_->failed || finished_)
         return;
     loc(id).stream = -1;
+    loc(id).page = page;
     batch_.emplace_back(id, std::move(body));
     if (batch_.size() >= 100)
         flushObjectStream();
@@ -644,34 +645,6 @@ std::string Spool::readBack(int id)
     return data.mid(from, to - from).toStdString();
 }
 
-namespace {
-
-// A value parsed with references numbered as in the file, its references
-// put back to the document's objects.
-QPDFObjectHandle renumbered(QPDFObjectHandle o, QPDF& pdf, const std::vector<QPDFObjGen>& byOut)
-{
-    if (o.isIndirect()) {
-        // Objects copied straight from other files have no QPDF object.
-        const size_t id = size_t(o.getObjectID());
-        return id < byOut.size() && byOut[id].getObj() > 0 ? pdf.getObject(byOut[id]) : Spool::reference(int(id));
-    }
-    if (o.isDictionary()) {
-        // (getKeys() would leave out the references, which are nulls here.)
-        auto r = QPDFObjectHandle::newDictionary();
-        for (auto const& [key, value] : o.getDictAsMap())
-            r.replaceKey(key, renumbered(value, pdf, byOut));
-        return r;
-    }
-    if (o.isArray()) {
-        auto r = QPDFObjectHandle::newArray();
-        for (int i = 0; i < o.getArrayNItems(); ++i)
-            r.appendItem(renumbered(o.getArrayItem(i), pdf, byOut));
-        return r;
-    }
-    return o;
-}
-
-} // namespace
 
 QPDFObjectHandle Spool::readPage(int id)
 {
@@ -682,7 +655,54 @@ QPDFObjectHandle Spool::readPage(int id)
         return {};
     QPDF scratch;
     scratch.emptyPDF();
-    return renumbered(QPDFObjectHandle::parse(&scratch, text), pdf_, byOut_);
+    return renumbered(QPDFObjectHandle::parse(&scratch, text));
+}
+
+QPDFObjectHandle Spool::renumbered(QPDFObjectHandle o)
+{
+    if (o.isIndirect())
+        return adopt(o.getObjectID());
+    if (o.isDictionary()) {
+        // (getKeys() would leave out the references, which are nulls here.)
+        auto r = QPDFObjectHandle::newDictionary();
+        for (auto const& [key, value] : o.getDictAsMap())
+            r.replaceKey(key, renumbered(value));
+        return r;
+    }
+    if (o.isArray()) {
+        auto r = QPDFObjectHandle::newArray();
+        for (int i = 0; i < o.getArrayNItems(); ++i)
+            r.appendItem(renumbered(o.getArrayItem(i)));
+        return r;
+    }
+    return o;
+}
+
+QPDFObjectHandle Spool::adopt(int id)
+{
+    if (id > 0 && size_t(id) < byOut_.size() && byOut_[size_t(id)].getObj() > 0)
+        return pdf_.getObject(byOut_[size_t(id)]);
+    // Streams and other pages stay in the file, named by a stand-in; other
+    // objects written straight to the file (copied from a source) come back
+    // as QPDF objects bound to their number, so the page can be read and
+    // they are not written again.
+    if (id <= 0 || size_t(id) >= locs_.size() || loc(id).stream == 0 || loc(id).page)
+        return Spool::reference(id);
+    const std::string text = readBack(id);
+    if (text.empty())
+        return Spool::reference(id);
+    QPDFObjectHandle h = pdf_.makeIndirectObject(QPDFObjectHandle::newNull());
+    const QPDFObjGen og = h.getObjGen();
+    if (size_t(id) >= byOut_.size())
+        byOut_.resize(size_t(id) + 1);
+    byOut_[size_t(id)] = og;
+    if (size_t(og.getObj()) >= ids_.size())
+        ids_.resize(size_t(og.getObj()) + 1 + ids_.size() / 2, 0);
+    ids_[size_t(og.getObj())] = id;
+    QPDF scratch;
+    scratch.emptyPDF();
+    pdf_.replaceObject(og, renumbered(QPDFObjectHandle::parse(&scratch, text)));
+    return pdf_.getObject(og);
 }
 
 bool Spool::finish()

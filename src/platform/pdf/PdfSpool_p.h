@@ -77,8 +77,9 @@ public:
     // Objects copied straight from another file get numbers of their own,
     // and reach the document's dictionaries through reference(id).
     int reserve(bool stream) { return newId(stream); }
-    // A non-stream object's text, packed into an object stream.
-    void putObject(int id, std::string body);
+    // A non-stream object's text, packed into an object stream; a page
+    // dictionary (`page`) can be read back by readPage().
+    void putObject(int id, std::string body, bool page = false);
     // A stream: the entries of its dictionary (without /Length), then
     // exactly `length` bytes of data through putData(), then putStreamEnd().
     void putStreamHead(int id, const std::string& entries, long long length);
@@ -135,6 +136,10 @@ private:
     Loc& loc(int id);
     // Text of a written non-stream object, in the file's numbering.
     std::string readBack(int id);
+    // A value read back, references put back to the document's objects.
+    QPDFObjectHandle renumbered(QPDFObjectHandle o);
+    // The document object of written object `id` (see readPage()).
+    QPDFObjectHandle adopt(int id);
 
     QPDF& pdf_;
     std::shared_ptr<SpoolFile> file_;

@@ -445,6 +445,40 @@ TEST(EngineStreaming, PlainSourcesAreCopiedStraightIntoTheOutput)
     EXPECT_EQ(fontObjects(t.held), 1);
 }
 
+// Whole pages of plain files are copied the same way, their inherited
+// values put on them, scaled when asked, and can be edited afterwards.
+TEST(EngineStreaming, PlainSourcePagesAreCopiedWholeStraightIntoTheOutput)
+{
+    const QString dir = folder();
+    const QString shared = dir + "/shared.pdf";
+    ASSERT_TRUE(pdffix::writeBytes(shared, sharedResourcesPdf(pdffix::streamObject("", "0 0 1 rg 0 0 50 50 re f"))));
+    bool fullReaderUsed = true;
+    const Twin t = writeBoth(dir, [&](PdfEngine& e) {
+        e.OpenImportFile(shared);
+        e.ImportPDFPage(1, 0.5, 2); // two content streams, scaled
+        e.ImportPDFPage(2);         // turned
+        e.ImportPDFPage(1);
+        for (int n = 1; n <= 3; ++n)
+            e.ImportPDFPage(1 + n % 2);
+        if (e.internals().doc->spool)
+            fullReaderUsed = !e.internals().doc->sources.empty();
+        e.EditPage(2);
+        e.SetFillColor(std::vector<double>{1, 0, 0});
+        e.Rectangle(0, 0, 20, 20, 3);
+        e.EndPage();
+        e.DeletePage(4);
+    });
+    EXPECT_FALSE(fullReaderUsed);
+    EXPECT_TRUE(pdffix::sameOutput(t.streamed, t.held, 1));
+    EXPECT_EQ(pdffix::pageCount(t.streamed), 5);
+    EXPECT_EQ(pdffix::pageRotate(t.streamed, 2), 90);
+    EXPECT_EQ(pdffix::pageBox(t.streamed, 1, "/MediaBox"), (pdffix::Box{0, 0, 100, 200}));
+    // The same source page imported again is not scaled like the first import.
+    EXPECT_EQ(pdffix::pageBox(t.streamed, 3, "/MediaBox"), (pdffix::Box{0, 0, 200, 100}));
+    EXPECT_EQ(pdffix::pageBox(t.held, 3, "/MediaBox"), (pdffix::Box{0, 0, 200, 100}));
+    EXPECT_TRUE(pdffix::sameOutput(t.streamed, t.held, 2));
+}
+
 // What the object-by-object reading cannot do goes to the full reader: a
 // page with annotations, a stream whose length is wrong. Both kinds of
 // pages mix in one output.

@@ -558,6 +558,18 @@ TEST(WriteValue, NamesEscapedNullEntriesLeftOut)
     std::string out;
     pdfcore::writeValue(d, out, [](int o, int g) { return o == 12 && g == 0 ? std::string("null") : refText(o, g); });
     EXPECT_EQ(out, "<< /N /a#20b#23#28#29#3C#3E#5B#5D#7B#7D#2F#25#7F#E9x /R null >>");
+    // Reals keep their text; an integer too large for 64 bits becomes a real.
+    SValue big;
+    big.kind = SValue::Real;
+    big.text = "99999999999999999999";
+    SValue half = big;
+    half.text = "-.5";
+    SValue a;
+    a.kind = SValue::Array;
+    a.items = {big, half};
+    out.clear();
+    pdfcore::writeValue(a, out, {});
+    EXPECT_EQ(out, "[ 99999999999999999999. -.5 ]");
 }
 
 } // namespace
