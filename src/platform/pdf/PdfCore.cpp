@@ -436,7 +436,7 @@ QByteArray pdfcore::deflateContent(const QByteArray& data)
 static QPDFObjectHandle contentStream(QPDF& pdf, const QByteArray& data, Spool* spool = nullptr)
 {
     if (spool) {
-        const int id = spool->reserve(true);
+        const int id = spool->reserve(true, true);
         spool->putDeflated(id, {}, data);
         return Spool::reference(id);
     }

@@ -441,7 +441,7 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
             // The page drawn scaled: its content between a cm and a Q of its own.
             QByteArray pre = "q\n";
             putCm(pre, Mat::scale(sx, sy));
-            const int first = spool.reserve(true), last = spool.reserve(true);
+            const int first = spool.reserve(true, true), last = spool.reserve(true, true);
             spool.putDeflated(first, {}, pre);
             spool.putDeflated(last, {}, "\nQ\n");
             entry("/Contents", "[ " + std::to_string(first) + " 0 R " + contents + " " + std::to_string(last) + " 0 R ]");

@@ -169,7 +169,7 @@ Spool::Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file) : pdf_(pdf), file_(std:
 }
 
 Spool::Spool(const Spool& from, std::shared_ptr<SpoolFile> file)
-    : pdf_(from.pdf_), file_(std::move(file)), locs_(from.locs_), ids_(from.ids_), otherIds_(from.otherIds_), lastId_(from.lastId_), runs_{from.runs_[0], from.runs_[1]},
+    : pdf_(from.pdf_), file_(std::move(file)), locs_(from.locs_), ids_(from.ids_), otherIds_(from.otherIds_), lastId_(from.lastId_), runs_{from.runs_[0], from.runs_[1], from.runs_[2]},
       roots_(from.roots_), byOut_(from.byOut_), batch_(from.batch_), dry_(true)
 {
 }
@@ -323,9 +323,9 @@ bool Spool::isWritten(QPDFObjGen og) const
     return l.offset >= 0 || l.stream != 0;
 }
 
-int Spool::newId(bool stream)
+int Spool::newId(int kind)
 {
-    Run& r = runs_[stream ? 1 : 0];
+    Run& r = runs_[kind];
     if (r.next >= r.end) {
         r.next = lastId_ + 1;
         r.end = r.next + 256;
@@ -340,7 +340,7 @@ int Spool::outId(QPDFObjectHandle o)
     const QPDFObjGen og = o.getObjGen();
     if (const int id = knownId(og))
         return id;
-    const int id = newId(o.isStream());
+    const int id = newId(o.isStream() ? kStream : kObject);
     if (size_t(id) >= byOut_.size())
         byOut_.resize(size_t(id) + 1 + byOut_.size() / 2);
     byOut_[size_t(id)] = og;
@@ -489,7 +489,7 @@ int Spool::writeDetached(QPDFObjectHandle root)
     const std::function<int(QPDFObjectHandle)> ref = [&](QPDFObjectHandle o) {
         auto [it, added] = numbers.emplace(o.getObjGen(), 0);
         if (added) {
-            it->second = newId(o.isStream());
+            it->second = newId(o.isStream() ? kStream : kObject);
             todo.push_back(o);
         }
         return it->second;
@@ -546,7 +546,7 @@ void Spool::flushObjectStream()
 {
     if (batch_.empty())
         return;
-    const int sid = newId(true);
+    const int sid = newId(kStream);
     std::string head, bodies;
     for (size_t i = 0; i < batch_.size(); ++i) {
         head += std::to_string(batch_[i].first) + " " + std::to_string(bodies.size()) + " ";

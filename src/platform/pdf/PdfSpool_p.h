@@ -76,7 +76,8 @@ public:
 
     // Objects copied straight from another file get numbers of their own,
     // and reach the document's dictionaries through reference(id).
-    int reserve(bool stream) { return newId(stream); }
+    // `later`: a stream for putDeflated(), written some time after others.
+    int reserve(bool stream, bool later = false) { return newId(later ? kLater : stream ? kStream : kObject); }
     // A non-stream object's text, packed into an object stream; a page
     // dictionary (`page`) can be read back by readPage().
     void putObject(int id, std::string body, bool page = false);
@@ -121,7 +122,9 @@ private:
     std::unique_ptr<Packer> packer_;
     // Number of the object in the file, given on first use.
     int outId(QPDFObjectHandle o);
-    int newId(bool stream);
+    enum Kind { kObject, kStream, kLater };
+    int newId(int kind);
+    int newId(bool stream) = delete;
     int knownId(QPDFObjGen og) const; // 0 when none given yet
     // The object's value as PDF text, references renumbered (by `ref` for
     // objects of another QPDF).
@@ -147,13 +150,14 @@ private:
     std::vector<int> ids_;                // QPDF object number (generation 0) -> number in the file
     std::map<QPDFObjGen, int> otherIds_;  // other generations
     int lastId_ = 0;
-    // Numbers are given in runs of 256 per kind (streams, other objects), so
-    // neighbouring cross-reference rows look alike and compress well.
+    // Numbers are given in runs of 256 per kind (streams, streams written
+    // later, other objects), so neighbouring cross-reference rows look alike
+    // and compress well.
     struct Run
     {
         int next = 0, end = 0;
     };
-    Run runs_[2];
+    Run runs_[3];
     std::set<QPDFObjGen> roots_; // objects left for finish() that written ones refer to
     std::set<QPDFObjGen> settled_;  // non-stream objects whose streams are all written
     std::vector<QPDFObjGen> byOut_; // number in the file -> QPDF object
