@@ -9,8 +9,10 @@
 // memory until it is written, as the engine did before it wrote finished
 // pages as it went.
 //
+// The qpdf program's own page copy (qpdf --empty --pages) runs beside them.
+//
 // Usage: bench_ups [pages, default 20000] [runs, default 3]
-//        bench_ups --generate|--ups|--ups-job|--ups-job-held|--raw <pages|input> <output>
+//        bench_ups --generate|--ups|--ups-job|--ups-job-held|--raw|--qpdf <pages|input> <output>
 #include "BenchKit.h"
 #include "app/Module1.h"
 #include "impose/multiple_copies/UpsWriter.h"
@@ -84,6 +86,10 @@ int main(int argc, char** argv)
             return runUps(argv[2], argv[3], mode != "--ups", mode == "--ups-job-held");
         if (mode == "--raw")
             return runRawCopy(argv[2], argv[3]);
+        if (mode == "--qpdf") { // the qpdf program itself, run directly
+            execlp("qpdf", "qpdf", "--empty", "--pages", argv[2], "--", argv[3], static_cast<char*>(nullptr));
+            return 127;
+        }
         if (mode == "--generate") {
             generate(argv[3], std::max(1, std::atoi(argv[2])), 12);
             return 0;
@@ -106,23 +112,28 @@ int main(int argc, char** argv)
             _exit(0);
         }
         waitpid(pid, nullptr, 0);
-        std::vector<Result> raws, upss, jobs, helds;
+        std::vector<Result> raws, clis, upss, jobs, helds;
         for (int i = 0; i < runs; ++i) {
             raws.push_back(spawn(self.c_str(), "--raw", in, (dir.path() + "/raw.pdf").toStdString()));
+            clis.push_back(spawn(self.c_str(), "--qpdf", in, (dir.path() + "/cli.pdf").toStdString()));
             upss.push_back(spawn(self.c_str(), "--ups", in, (dir.path() + "/ups.pdf").toStdString()));
             jobs.push_back(spawn(self.c_str(), "--ups-job", in, (dir.path() + "/job.pdf").toStdString()));
             helds.push_back(spawn(self.c_str(), "--ups-job-held", in, (dir.path() + "/held.pdf").toStdString()));
         }
-        const Result raw = median(raws), ups = median(upss), job = median(jobs), held = median(helds);
+        const Result raw = median(raws), cli = median(clis), ups = median(upss), job = median(jobs),
+                     held = median(helds);
         auto line = [&](const char* what, const Result& r) {
             std::printf("%5d pages: %-22s %8.2f %10.1f %14lld   x%.2f time, x%.2f memory\n", n, what,
                         r.seconds, r.peakKb / 1024.0, (long long)r.bytes, r.seconds / raw.seconds,
                         double(r.peakKb) / double(raw.peakKb));
         };
         line("raw QPDF copy", raw);
+        line("qpdf --empty --pages", cli);
         line("9-up, cut marks", ups);
         line("9-up, marks, job line", job);
         line("same, held in memory", held);
+        std::printf("%5d pages: against qpdf --empty --pages: 9-up x%.2f time, with job line x%.2f time\n", n,
+                    ups.seconds / cli.seconds, job.seconds / cli.seconds);
         rawPeak[k] = raw.peakKb;
         upsPeak[k] = ups.peakKb;
         jobPeak[k] = job.peakKb;
