@@ -939,9 +939,15 @@ static QPDFObjectHandle useTemplate(PdfEngine::Impl& d, int handle)
         try {
             t.fileId = writeDirect(d, *pending);
         } catch (SourceError&) {
-            ImportFile full;
-            full.path = pending->path;
-            full.sourceId = pending->sourceId;
+            // The open import of the file reads it, else a reader of its own.
+            ImportFile own;
+            own.path = pending->path;
+            own.sourceId = pending->sourceId;
+            ImportFile* open = nullptr;
+            for (auto& [h, imp] : d.imports)
+                if (imp.sourceId == pending->sourceId)
+                    open = &imp;
+            ImportFile& full = open ? *open : own;
             try {
                 if (!ensureFull(d, full))
                     return {};

@@ -353,9 +353,11 @@ TEST(EngineStreaming, InMemoryDocumentsAndClosedImportsStayUsable)
     const Twin t = writeBoth(dir, [&](PdfEngine& e) {
         const int h = e.OpenImportFile(in);
         const int tpl = e.ImportPage(2);
+        const int later = e.ImportPage(3); // placed only after the import is closed
         drawSheet(e, 1, tpl);
         e.CloseImportFileEx(h);
         drawSheet(e, 2, tpl);
+        drawSheet(e, 3, later);
         e.Append();
     });
     EXPECT_TRUE(pdffix::sameOutput(t.streamed, t.held, 2));
