@@ -182,6 +182,23 @@ private:
 
 namespace {
 
+bool hasAnnotations(SourceFile& src, const SObject& page)
+{
+    const SValue* annots = page.value.get("/Annots");
+    if (!annots)
+        return false;
+    const SValue a = src.resolve(*annots);
+    return a.kind == SValue::Array && !a.items.empty();
+}
+
+int refuseTreeReference(PdfEngine::Impl& d, const ImportFile& imp, int p)
+{
+    d.fail(PdfError::Damaged, QString("Page %1 of \"%2\" cannot be copied: it refers to the page tree where it should not")
+                                  .arg(p)
+                                  .arg(QFileInfo(imp.path).fileName()));
+    return PdfError::Damaged;
+}
+
 // A page's own value as written, else the inherited one.
 SValue attributeOf(SourceFile& src, const SObject& page, int i, const char* key)
 {
@@ -198,27 +215,18 @@ int importPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p)
     SourceFile& src = *imp.lean;
     const int i = p - 1;
     const SObject page = src.page(i);
-    // Annotations are drawn through the full reader.
-    if (const SValue* annots = page.value.get("/Annots")) {
-        const SValue a = src.resolve(*annots);
-        if (a.kind == SValue::Array && !a.items.empty())
-            return kNeedsFullReader;
-    }
-    const QString file = QFileInfo(imp.path).fileName();
+    if (hasAnnotations(src, page)) // drawn through the full reader
+        return kNeedsFullReader;
     const auto visible = visibleBox(rectOfValue(src, attributeOf(src, page, i, "/CropBox")),
                                     rectOfValue(src, attributeOf(src, page, i, "/MediaBox")));
     if (!visible) {
-        d.fail(PdfError::Damaged, QString("Page %1 of \"%2\" has no media box").arg(p).arg(file));
+        d.fail(PdfError::Damaged,
+               QString("Page %1 of \"%2\" has no media box").arg(p).arg(QFileInfo(imp.path).fileName()));
         return PdfError::Damaged;
     }
     for (const char* key : {"/Resources", "/Group"}) {
-        if (isPageTreeNode(src.resolve(attributeOf(src, page, i, key)))) {
-            d.fail(PdfError::Damaged, QString("Page %1 of \"%2\" cannot be copied: it refers to the page tree where it "
-                                              "should not")
-                                          .arg(p)
-                                          .arg(file));
-            return PdfError::Damaged;
-        }
+        if (isPageTreeNode(src.resolve(attributeOf(src, page, i, key))))
+            return refuseTreeReference(d, imp, p);
     }
     auto pending = std::make_shared<PendingPage>();
     pending->source = imp.lean;
@@ -339,25 +347,16 @@ int checkPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p)
     SourceFile& src = *imp.lean;
     const int i = p - 1;
     const SObject page = src.page(i);
-    // Annotations and form fields are copied by the full reader.
-    if (const SValue* annots = page.value.get("/Annots")) {
-        const SValue a = src.resolve(*annots);
-        if (a.kind == SValue::Array && !a.items.empty())
-            return kNeedsFullReader;
-    }
+    if (hasAnnotations(src, page)) // copied with their fields by the full reader
+        return kNeedsFullReader;
     // Everything the page points to, except its place in the page tree.
     bool tree = false;
     for (size_t k = 0; k < page.value.keys.size() && !tree; ++k)
         tree = page.value.keys[k] != "/Parent" && isPageTreeNode(src.resolve(page.value.items[k]));
     for (const char* key : kInheritedKeys)
         tree = tree || isPageTreeNode(src.resolve(src.inherited(i, key)));
-    if (tree) {
-        d.fail(PdfError::Damaged, QString("Page %1 of \"%2\" cannot be copied: it refers to the page tree where it "
-                                          "should not")
-                                      .arg(p)
-                                      .arg(QFileInfo(imp.path).fileName()));
-        return PdfError::Damaged;
-    }
+    if (tree)
+        return refuseTreeReference(d, imp, p);
     return 0;
 }
 
