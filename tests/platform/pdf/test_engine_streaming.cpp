@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -534,5 +535,42 @@ TEST(EngineStreaming, ContentsDeflatedAsideAreWrittenInOrder)
         const QImage img = pdffix::render(out, n, 36);
         EXPECT_EQ(pdffix::pixelAt(img, (n % 200) / 200.0 - 0.01, 0.5), qRgb(0, 0, 255)) << n;
         EXPECT_EQ(pdffix::pixelAt(img, (n % 200) / 200.0 + 0.02, 0.5), qRgb(255, 255, 255)) << n;
+    }
+}
+
+// Files as other programs write them (Ghostscript: indirect lengths, embedded
+// font subsets, an image; Poppler's pdfunite: pages of two files joined) are
+// read object by object and come out as the full reader makes them.
+TEST(EngineStreaming, FilesOfOtherProgramsAreCopiedStraightIntoTheOutput)
+{
+    const QString dir = folder();
+    const QString ps = dir + "/in.ps", made = dir + "/gs.pdf", joined = dir + "/joined.pdf";
+    ASSERT_TRUE(pdffix::writeBytes(ps, "%!PS\n"
+                                       "<< /PageSize [300 200] >> setpagedevice\n"
+                                       "/Helvetica findfont 24 scalefont setfont\n"
+                                       "1 0 0 setrgbcolor 20 20 moveto (Sheet 1) show\n"
+                                       "0 0 1 setrgbcolor 10 100 120 60 rectfill\n"
+                                       "gsave 200 100 translate 60 60 scale 4 4 8 [4 0 0 4 0 0]\n"
+                                       "{<00ff00ff ff00ff00 00ff00ff ff00ff00>} image grestore\n"
+                                       "showpage\n"
+                                       "<< /PageSize [200 300] >> setpagedevice\n"
+                                       "/Times-Roman findfont 30 scalefont setfont\n"
+                                       "0 0.5 0 setrgbcolor 20 200 moveto (Page 2) show\n"
+                                       "showpage\n"));
+    auto run = [](const QString& program, const QStringList& args) {
+        QProcess p;
+        p.start(program, args);
+        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    ASSERT_TRUE(run("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pdfwrite", "-sOutputFile=" + made, ps}));
+    ASSERT_TRUE(run("pdfunite", {made, inputFile(dir), joined}));
+    for (const QString& in : {made, joined}) {
+        placedLikeHeld(dir, in, false);
+        const Twin t = writeBoth(dir, [&](PdfEngine& e) {
+            e.OpenImportFile(in);
+            for (int p = 1; p <= e.GetInPageCount(); ++p)
+                e.ImportPDFPage(p);
+        });
+        EXPECT_TRUE(pdffix::sameOutput(t.streamed, t.held, 1));
     }
 }
