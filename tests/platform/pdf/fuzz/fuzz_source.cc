@@ -32,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto ref = [](int o, int g) { return std::to_string(o) + " " + std::to_string(g) + " R"; };
     std::string text;
     for (int i = 0; i < std::min(src->pageCount(), 64); ++i)
-        for (const char* key : {"/Resources", "/MediaBox", "/CropBox", "/Rotate", "/Contents"})
+        for (const char* key : {"/Resources", "/MediaBox", "/CropBox", "/Rotate", "/Contents"}) {
             guarded([&] { pdfcore::writeValue(src->pageAttribute(i, key), text, ref); });
+            guarded([&] { pdfcore::writeValue(src->resolve(src->inherited(i, key)), text, ref); });
+        }
     for (int o = 0; o <= std::min(src->objectCount(), 512); ++o)
         guarded([&] {
             const pdfcore::SObject s = src->object(o, 0);
