@@ -6,6 +6,7 @@
 #include "controls/color_picker.h"
 #include "controls/page_list.h"
 #include "impose/sheet/RunButton.h"
+#include "pages/shared/PagesRun.h"
 #include "marks/add_text/AddTextWriter.h"
 #include "marks/shared/GradientStopEditor.h"
 #include "platform/pdf/PdfEngine.h"
@@ -17,13 +18,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 
 #include <cmath>
 
@@ -131,49 +130,26 @@ void AddTextWindow::do_action()
         ui::dialogs().message(problem);
         return;
     }
-    const bool scripted = !Module1::run_mode.isEmpty();
-    int written = 0;
-    QString lastWritten;
-    for (qsizetype i = 0; i < Module1::files.size(); ++i) {
-        pdf_in = Module1::files[i];
-        pdf_file->clear();
-        if (pdf_in.isEmpty())
-            return;
-        pdf_file->setText(QFileInfo(pdf_in).fileName());
-        pdf_file->repaint();
+    // The shared run: every document in turn, then the end of the run.
+    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress, {});
+    w.resetButton = [this] { resetRunButton(); };
+    w.writeScript = [this] { write_script(); };
+    w.report = [](const pages::RunOutcome& out) {
+        if (!script::replaying() && out.succeeded > 0)
+            ui::dialogs().message(out.succeeded == 1
+                                      ? QFileInfo(out.lastOut).fileName() + QStringLiteral(" file created.")
+                                      : QStringLiteral("Text added to ") + QString::number(out.succeeded)
+                                            + QStringLiteral(" files."));
+    };
+    pages::runFiles(pdf, w, [&](int, const QString& in) {
+        pdf_in = in;
         const add_text::Outcome r = add_text::writeDocument(pdf, pdf_in, opts);
         pdf_out = r.out;
         page_no = r.page_no;
-        if (r.ok) {
-            ++written;
-            lastWritten = r.out;
-        } else {
-            ui::dialogs().message(r.problem);
-        }
-        // A failed document keeps its input: no missing output is handed on.
-        if (scripted) {
-            if (r.ok)
-                Module1::files[i] = r.out;
-        } else {
-            resetRunButton();
-        }
-        pdf.CloseImportFile();
-    }
-    if (!script::replaying() && written > 0)
-        ui::dialogs().message(written == 1
-                                  ? QFileInfo(lastWritten).fileName() + QStringLiteral(" file created.")
-                                  : QStringLiteral("Text added to ") + QString::number(written)
-                                        + QStringLiteral(" files."));
-    if (!scripted)
-        pdf_file->clear();
-    if (script::replaying() && Module1::wait) {
-        Module1::wait = false;
-        close();
-    }
-    if (script::recording())
-        write_script();
-    if (Module1::view_imposed && !lastWritten.isEmpty() && QFileInfo::exists(lastWritten))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(lastWritten));
+        if (!r.ok)
+            ui::dialogs().message(r.problem); // the failed document keeps its input
+        return pages::DocOutcome{r.ok, r.ok ? r.out : QString()};
+    });
 }
 
 // ---- Script step
