@@ -77,6 +77,17 @@ inline void generate(const std::string& path, int pages, int lines, bool landsca
     w.write();
 }
 
+// generate() in a child process, so the parent's peak memory stays its own.
+inline void generateApart(const std::string& path, int pages, int lines, bool landscape = false, bool mixed = false)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        generate(path, pages, lines, landscape, mixed);
+        _exit(0);
+    }
+    waitpid(pid, nullptr, 0);
+}
+
 inline int runRawCopy(const std::string& in, const std::string& out)
 {
     QPDF src;

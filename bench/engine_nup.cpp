@@ -97,12 +97,7 @@ int main(int argc, char** argv)
     const int lines = argc > 2 ? std::max(0, std::atoi(argv[2])) : 12;
     QTemporaryDir dir;
     const std::string in = (dir.path() + "/a6.pdf").toStdString();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        generate(in, pages, lines);
-        _exit(0);
-    }
-    waitpid(pid, nullptr, 0);
+    generateApart(in, pages, lines);
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     std::printf("input: %d A6 pages, %d text lines each, %lld bytes\n", pages, lines,
                 (long long)QFileInfo(QString::fromStdString(in)).size());

@@ -81,12 +81,7 @@ int main(int argc, char** argv)
                 "peak MB", "output bytes");
     for (int n : {pages / 10 / 2 * 2, pages}) {
         const std::string in = (dir.path() + "/mixed_" + QString::number(n) + ".pdf").toStdString();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            generate(in, n, 12, false, true);
-            _exit(0);
-        }
-        waitpid(pid, nullptr, 0);
+        generateApart(in, n, 12, false, true);
         std::vector<Result> raws, gangs;
         for (int i = 0; i < runs; ++i) {
             raws.push_back(spawn(self.c_str(), "--raw", in, (dir.path() + "/raw.pdf").toStdString()));

@@ -86,12 +86,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const std::string in = (dir.path() + "/a6.pdf").toStdString();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        generate(in, pages, 12);
-        _exit(0);
-    }
-    waitpid(pid, nullptr, 0);
+    generateApart(in, pages, 12);
     const int runs = 3;
     std::vector<Result> raws, joins, splits;
     const QString splitDir = dir.path() + "/split";

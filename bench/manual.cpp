@@ -60,12 +60,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const std::string in = (dir.path() + "/a6_2000.pdf").toStdString();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        generate(in, 2000, 12, true);
-        _exit(0);
-    }
-    waitpid(pid, nullptr, 0);
+    generateApart(in, 2000, 12, true);
     std::vector<Result> raws, manuals;
     for (int i = 0; i < 5; ++i) {
         raws.push_back(spawn(self.c_str(), "--raw", in, (dir.path() + "/raw.pdf").toStdString()));

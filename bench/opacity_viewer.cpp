@@ -92,13 +92,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const std::string in = (dir.path() + "/a6.pdf").toStdString();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        generate(in, pages, 12);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    generateApart(in, pages, 12);
     const std::string base = dir.path().toStdString() + "/out";
     auto runs = [&](const std::string& mode, const std::string& out) {
         std::vector<Result> r;

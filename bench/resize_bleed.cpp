@@ -71,13 +71,8 @@ int main(int argc, char** argv)
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const std::string in = (dir.path() + "/a6.pdf").toStdString();
     const std::string small = (dir.path() + "/a6_small.pdf").toStdString();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        generate(in, pages, 12);
-        generate(small, imagePages, 12);
-        _exit(0);
-    }
-    waitpid(pid, nullptr, 0);
+    generateApart(in, pages, 12);
+    generateApart(small, imagePages, 12);
     const int runs = 3;
     std::vector<Result> raws, vectors, images, renders;
     for (int i = 0; i < runs; ++i) {

@@ -106,12 +106,7 @@ int main(int argc, char** argv)
     int k = 0;
     for (int n : {pages / 10, pages}) {
         const std::string in = (dir.path() + "/a6_" + QString::number(n) + ".pdf").toStdString();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            generate(in, n, 12);
-            _exit(0);
-        }
-        waitpid(pid, nullptr, 0);
+        generateApart(in, n, 12);
         std::vector<Result> raws, clis, upss, jobs, helds;
         for (int i = 0; i < runs; ++i) {
             raws.push_back(spawn(self.c_str(), "--raw", in, (dir.path() + "/raw.pdf").toStdString()));
