@@ -968,12 +968,16 @@ struct SourceFile::Impl
             // Rows: offset, generation, f or n.
             lx.skipSpace();
             subs.push_back({first, count, lx.pos()});
+            // Rows are read as tokens, so any white space ends them (CR
+            // alone, LF alone, a space). A free row's generation is not a
+            // reference's: the head of the free list often carries 65536.
             for (long long i = 0; i < count; ++i) {
                 const long long off = readUInt(lx, t);
                 const long long gen = readUInt(lx, t);
                 lx.next(t);
-                if (off < 0 || gen < 0 || gen > 65535 || t.type != Token::Keyword
-                    || (t.text != "n" && t.text != "f")) {
+                const bool used = t.type == Token::Keyword && t.text == "n";
+                const bool free = t.type == Token::Keyword && t.text == "f";
+                if (off < 0 || gen < 0 || !(used || free) || (used && gen > 65535)) {
                     why = "bad cross-reference row";
                     return false;
                 }
@@ -1003,7 +1007,7 @@ struct SourceFile::Impl
                 const bool used = t.text == "n";
                 if (used && (off == 0 && s.first + i == 0))
                     continue;
-                if (!setEntry(s.first + i, used ? 2 : 1, off, gen)) {
+                if (!setEntry(s.first + i, used ? 2 : 1, used ? off : 0, used ? gen : 0)) {
                     why = "too many objects";
                     return false;
                 }

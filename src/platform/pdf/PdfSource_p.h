@@ -5,6 +5,8 @@
 //
 // Plain files only: anything the full reader (QPDF) would have to repair or
 // decrypt makes open() return null, and callers use QPDF for that file.
+// Cross-reference rows are read as viewers read them: ended by any white
+// space, a free row of any generation.
 #pragma once
 
 #include <QString>

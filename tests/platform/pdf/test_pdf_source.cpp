@@ -3,7 +3,11 @@
 // refusals at open; damaged files read soundly or with SourceError only.
 #include "PdfFixtures.h"
 #include "TestEnv.h"
+#include "platform/pdf/PdfEngine.h"
 #include "platform/pdf/PdfSource_p.h"
+
+#include <QFileInfo>
+#include <QProcess>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -46,15 +50,22 @@ std::string rawData(SourceFile& f, const SObject& s)
     return out;
 }
 
-// Everything the reader gives agrees with QPDF's reading of the same file.
-void expectAgreement(const QString& path)
+// Everything the reader gives agrees with QPDF's reading of the same file
+// (or of `reference`, the same objects written where QPDF reads them
+// without repair).
+void expectAgreement(const QString& path, const QString& reference = {})
 {
     SCOPED_TRACE(path.toStdString());
     QString why;
     auto src = SourceFile::open(path, &why);
     ASSERT_TRUE(src) << why.toStdString();
     QPDF q;
-    q.processFile(path.toLocal8Bit().constData());
+    q.processFile((reference.isEmpty() ? path : reference).toLocal8Bit().constData());
+    if (reference.isEmpty()) {
+        // Read as written: a warning about a wrong /Size is fine, a rebuilt table is not.
+        for (const QPDFExc& w : q.getWarnings())
+            EXPECT_EQ(std::string(w.what()).find("reconstruct"), std::string::npos) << w.what();
+    }
 
     const std::vector<QPDFObjectHandle> pages = q.getAllPages();
     ASSERT_EQ(src->pageCount(), int(pages.size()));
@@ -304,6 +315,219 @@ TEST(SourceFile, NestedTreeInheritsFromTheNearestNode)
               "<< /Type /Annot /Subtype /Text /Rect [ 0 0 10 10 ] /Contents (note \\) with \\\\ and (nested) "
               "parens) /NM <48656C6C6F> /T#20x (a) /Name#20With#23Hash true >>");
     EXPECT_EQ(src->decodedStream(src->object(15, 0)), "BT /F1 9 Tf (nine) Tj ET");
+}
+
+// ---------------------------------------------------------------- files of other producers
+
+bool runProgram(const QString& program, const QStringList& args, QString* said = nullptr)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (said)
+        *said = QString::fromLocal8Bit(p.readAll());
+    return ok;
+}
+
+// The Python that has PyMuPDF: the system one, where the Debian package puts it.
+QString python()
+{
+    return QFileInfo::exists("/usr/bin/python3") ? QString("/usr/bin/python3") : QString("python3");
+}
+
+// Three pages with text and a link, saved by PyMuPDF as it writes by default
+// (`how`: the arguments of save()), then changed and saved incrementally when
+// `update` is set.
+void writeWithPyMuPdf(const QString& path, const QString& how, bool update)
+{
+    QString script = "import fitz, sys\n"
+                     "d = fitz.open()\n"
+                     "for i in range(3):\n"
+                     "    p = d.new_page(width=300, height=200)\n"
+                     "    p.insert_text((20, 50), 'Page %d' % (i + 1), fontsize=20)\n"
+                     "    p.draw_rect(fitz.Rect(150, 20, 280, 180), color=(0, 0, 1), fill=(1, 0, 0))\n"
+                     "d[1].insert_link({'kind': fitz.LINK_GOTO, 'from': fitz.Rect(10, 10, 100, 60), 'page': 0})\n"
+                     "d.save(sys.argv[1], "
+                     + how + ")\n";
+    if (update)
+        script += "d.close()\n"
+                  "d = fitz.open(sys.argv[1])\n"
+                  "d[0].insert_text((20, 100), 'added', fontsize=12)\n"
+                  "d[2].set_rotation(90)\n"
+                  "d.save(sys.argv[1], incremental=True, encryption=0)\n";
+    QString said;
+    ASSERT_TRUE(runProgram(python(), {"-c", script, path}, &said)) << said.toStdString();
+}
+
+void writeWithEngine(const QString& path)
+{
+    PdfEngine e;
+    ASSERT_TRUE(e.CreateNewPDF(path));
+    for (int n = 1; n <= 3; ++n) {
+        e.Append();
+        e.SetPageWidth(300);
+        e.SetPageHeight(200);
+        e.SetFont("Helvetica", 0, 14);
+        e.WriteText(20, 50, QString("Page %1").arg(n));
+        e.SetFillColor(std::vector<double>{1, 0, 0});
+        e.Rectangle(150, 20, 130, 160, 3);
+    }
+    ASSERT_TRUE(e.CloseFile());
+}
+
+void writeWithGhostscript(const QString& path)
+{
+    const QString ps = path + ".ps";
+    ASSERT_TRUE(pdffix::writeBytes(ps, "%!PS\n<< /PageSize [300 200] >> setpagedevice\n"
+                                       "/Helvetica findfont 24 scalefont setfont\n"
+                                       "20 20 moveto (Sheet 1) show 0 0 1 setrgbcolor 10 100 120 60 rectfill\n"
+                                       "showpage\n<< /PageSize [200 300] >> setpagedevice\n"
+                                       "/Times-Roman findfont 30 scalefont setfont 20 200 moveto (Page 2) show\n"
+                                       "showpage\n"));
+    ASSERT_TRUE(runProgram("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pdfwrite",
+                                  "-sOutputFile=" + path, ps}));
+}
+
+struct Producer
+{
+    const char* name;
+    std::function<void(const QString& dir, const QString& out)> make;
+};
+void PrintTo(const Producer& p, std::ostream* os) { *os << p.name; }
+
+class Producers : public ::testing::TestWithParam<Producer>
+{
+};
+
+// Files as other programs write them are read lean, equal to QPDF's reading.
+TEST_P(Producers, ReadLeanAndAsQpdfReadsThem)
+{
+    const QString dir = testenv::freshFolder(QString("source_producer_") + GetParam().name);
+    const QString out = dir + "/out.pdf";
+    GetParam().make(dir, out);
+    if (HasFatalFailure())
+        return;
+    expectAgreement(out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Producers,
+    ::testing::Values(
+        Producer{"QpdfProgram",
+                 [](const QString& dir, const QString& out) {
+                     writeWithEngine(dir + "/in.pdf");
+                     ASSERT_TRUE(runProgram("qpdf", {"--object-streams=generate", dir + "/in.pdf", out}));
+                 }},
+        Producer{"Engine", [](const QString&, const QString& out) { writeWithEngine(out); }},
+        Producer{"Ghostscript", [](const QString&, const QString& out) { writeWithGhostscript(out); }},
+        Producer{"PyMuPdfPlain", [](const QString&, const QString& out) { writeWithPyMuPdf(out, "garbage=0", false); }},
+        Producer{"PyMuPdfCompacted",
+                 [](const QString&, const QString& out) { writeWithPyMuPdf(out, "garbage=4, deflate=True", false); }},
+        Producer{"PyMuPdfIncremental",
+                 [](const QString&, const QString& out) { writeWithPyMuPdf(out, "garbage=4", true); }},
+        Producer{"Pdfunite",
+                 [](const QString& dir, const QString& out) {
+                     writeWithGhostscript(dir + "/gs.pdf");
+                     writeWithPyMuPdf(dir + "/mu.pdf", "garbage=4", false);
+                     ASSERT_TRUE(runProgram("pdfunite", {dir + "/gs.pdf", dir + "/mu.pdf", out}));
+                 }},
+        Producer{"HandUpdate", [](const QString&, const QString& out) {
+                     writeWithEngine(out);
+                     appendUpdate(out);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A classic cross-reference table written again with every row ended by
+// `rowEnd` (the entry's last byte dropped first), the free head's generation
+// replaced by `headGen`, `beforeXref` put in front of the keyword the
+// startxref offset names, or the subsection's count raised by `extraRows`.
+QByteArray rewrittenTable(const QByteArray& pdf, const QByteArray& rowEnd, const QByteArray& headGen = {},
+                          const QByteArray& beforeXref = {}, int extraRows = 0)
+{
+    const qsizetype at = pdf.lastIndexOf("\nxref\n") + 1;
+    const qsizetype trailer = pdf.indexOf("trailer", at);
+    const QList<QByteArray> lines = pdf.mid(at, trailer - at).split('\n');
+    QByteArray table = "xref\n";
+    const QList<QByteArray> head = lines.at(1).split(' ');
+    table += head.at(0) + " " + QByteArray::number(head.at(1).toInt() + extraRows) + "\n";
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        QByteArray row = lines[i].trimmed();
+        if (row.isEmpty())
+            continue;
+        if (i == 2 && !headGen.isEmpty())
+            row = row.left(11) + headGen + row.mid(16);
+        table += row + rowEnd;
+    }
+    QByteArray out = pdf.left(at) + beforeXref + table;
+    QByteArray tail = pdf.mid(trailer);
+    tail = tail.left(tail.indexOf("startxref")) + "startxref\n" + QByteArray::number(at) + "\n%%EOF\n";
+    return out + tail;
+}
+
+// What viewers read in a cross-reference table is read lean: rows ended by
+// one byte of white space, a free-list head of any generation, white space
+// where startxref points. QPDF reads some of these only by rebuilding the
+// table; the objects are compared with its reading of the file as written
+// first.
+TEST(SourceFile, CrossReferenceSlipsViewersAcceptAreReadLean)
+{
+    const QString dir = testenv::freshFolder("source_slips");
+    const QString plain = dir + "/plain.pdf";
+    kInputs[1].make(dir + "/raw.pdf");
+    rewrite(dir + "/raw.pdf", plain, Form::Table);
+    const QByteArray bytes = pdffix::readBytes(plain);
+    struct Slip
+    {
+        const char* name;
+        QByteArray pdf;
+        bool qpdfReadsIt; // without rebuilding the table
+    };
+    const Slip slips[] = {
+        {"cr", rewrittenTable(bytes, "\r"), true},
+        {"lf", rewrittenTable(bytes, "\n"), true},
+        {"space_cr", rewrittenTable(bytes, " \r"), true},
+        {"space", rewrittenTable(bytes, " "), false},
+        {"two_spaces", rewrittenTable(bytes, "  "), false},
+        {"head_65535", rewrittenTable(bytes, " \n", "65535"), true},
+        {"head_65536", rewrittenTable(bytes, " \n", "65536"), true},
+        {"head_99999", rewrittenTable(bytes, "\r\n", "99999"), true},
+        {"space_before_xref", rewrittenTable(bytes, " \n", {}, "\n"), true},
+    };
+    for (const Slip& s : slips) {
+        SCOPED_TRACE(s.name);
+        const QString p = dir + "/" + s.name + ".pdf";
+        ASSERT_TRUE(pdffix::writeBytes(p, s.pdf));
+        expectAgreement(p, s.qpdfReadsIt ? p : plain);
+        QPDF q;
+        q.setSuppressWarnings(true);
+        bool read = true;
+        try {
+            q.processFile(p.toLocal8Bit().constData());
+            read = q.getAllPages().size() == fixturePages().size();
+        } catch (const std::exception&) {
+            read = false;
+        }
+        EXPECT_EQ(read, s.qpdfReadsIt);
+    }
+}
+
+// A table that needs rebuilding (more rows announced than written) is
+// refused, and the engine reads the file through QPDF, which rebuilds it.
+TEST(SourceFile, TablesThatNeedRepairGoToTheFullReader)
+{
+    const QString dir = testenv::freshFolder("source_repair");
+    kInputs[1].make(dir + "/raw.pdf");
+    const QString plain = rewrite(dir + "/raw.pdf", dir + "/plain.pdf", Form::Table);
+    const QString p = dir + "/short.pdf";
+    ASSERT_TRUE(pdffix::writeBytes(p, rewrittenTable(pdffix::readBytes(plain), " \n", {}, {}, 1)));
+    QString why;
+    EXPECT_FALSE(SourceFile::open(p, &why));
+    EXPECT_EQ(why, "bad cross-reference row");
+    PdfEngine e;
+    ASSERT_GE(e.OpenImportFile(p), 0);
+    EXPECT_EQ(e.GetInPageCount(), int(fixturePages().size()));
+    EXPECT_FALSE(e.TakeNotes().isEmpty()); // repaired
 }
 
 // ---------------------------------------------------------------- refusals
