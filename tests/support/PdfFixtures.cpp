@@ -719,6 +719,35 @@ QImage renderData(const QByteArray& pdf, int page, double dpi)
                      dpi);
 }
 
+QStringList renderErrors(const QString& file, double dpi)
+{
+    static QStringList* said = nullptr;
+    QStringList errors;
+    said = &errors;
+    poppler::set_debug_error_function(
+        [](const std::string& text, void*) {
+            if (said)
+                said->append(QString::fromStdString(text));
+        },
+        nullptr);
+    std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(QFile::encodeName(file).toStdString()));
+    if (!doc || doc->is_locked()) {
+        errors << QStringLiteral("not a readable PDF");
+    } else {
+        for (int i = 0; i < doc->pages(); ++i) {
+            std::unique_ptr<poppler::page> p(doc->create_page(i));
+            poppler::page_renderer r;
+            r.set_image_format(poppler::image::format_argb32);
+            if (!p || !r.render_page(p.get(), dpi, dpi).is_valid())
+                errors << QStringLiteral("page %1 not rendered").arg(i + 1);
+        }
+    }
+    doc.reset();
+    poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
+    said = nullptr;
+    return errors;
+}
+
 double meanDifference(const QImage& a, const QImage& b)
 {
     if (a.isNull() || b.isNull() || a.size() != b.size())

@@ -126,6 +126,10 @@ std::vector<QByteArray> pageDigests(const QString& file);
 QImage render(const QString& file, int page, double dpi = 18);
 QImage renderData(const QByteArray& pdf, int page, double dpi = 18);
 
+// What Poppler says is wrong while it reads and renders every page of the
+// file (its error callback, e.g. "Bad image parameters"); empty for a sound file.
+QStringList renderErrors(const QString& file, double dpi = 18);
+
 // Mean absolute difference of two equally sized pictures, 0..255 (255 if sizes differ).
 double meanDifference(const QImage& a, const QImage& b);
 // Colour of the pixel at fractions (fx, fy) of the picture, from its top-left.

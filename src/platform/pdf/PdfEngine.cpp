@@ -20,6 +20,8 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -317,9 +319,65 @@ QPDFObjectHandle pdfcore::templateObject(const Template& t)
     return t.xobj.isInitialized() ? t.xobj : Spool::reference(t.fileId);
 }
 
-PdfEngine::PdfEngine() : d(std::make_unique<Impl>()) {}
+namespace {
+
+// Engines alive now. An engine kept until the program ends (in a static)
+// would release its documents after the libraries' own statics are gone
+// (QPDF's destructor needs one it makes on first use); at exit, before
+// those go, every live engine lets its documents and imports go.
+struct LiveEngines
+{
+    std::mutex lock;
+    std::set<PdfEngine*> engines;
+};
+
+void releaseAtExit();
+
+LiveEngines& liveEngines()
+{
+    static LiveEngines* live = [] {
+        {
+            // Makes QPDF's statics for destroyed objects before the exit
+            // handler is registered, so they outlive it.
+            QPDF warmUp;
+            warmUp.emptyPDF();
+            (void)warmUp.getAllPages();
+        }
+        auto* l = new LiveEngines; // never destroyed: engines may end after it
+        std::atexit(releaseAtExit);
+        return l;
+    }();
+    return *live;
+}
+
+void releaseAtExit()
+{
+    LiveEngines& live = liveEngines();
+    std::lock_guard<std::mutex> hold(live.lock);
+    for (PdfEngine* e : live.engines) {
+        PdfEngine::Impl& d = e->internals();
+        d.releaseDoc();
+        d.imports.clear();
+        d.media.reset();
+    }
+}
+
+} // namespace
+
+PdfEngine::PdfEngine() : d(std::make_unique<Impl>())
+{
+    LiveEngines& live = liveEngines();
+    std::lock_guard<std::mutex> hold(live.lock);
+    live.engines.insert(this);
+}
+
 PdfEngine::~PdfEngine()
 {
+    {
+        LiveEngines& live = liveEngines();
+        std::lock_guard<std::mutex> hold(live.lock);
+        live.engines.erase(this);
+    }
     d->releaseDoc();
     d->imports.clear();
 }

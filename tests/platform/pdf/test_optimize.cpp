@@ -4,6 +4,7 @@
 #include "PdfFixtures.h"
 #include "TestEnv.h"
 #include "platform/image/ImageProbe.h"
+#include "platform/image/Raster.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <qpdf/QPDF.hh>
@@ -224,6 +225,73 @@ TEST(EngineOptimize, FlagsShowInTheOutput)
         }
     }
     EXPECT_EQ(fixtures::readFile(input), before) << "the input is never changed";
+}
+
+// Pictures placed at 36 and at 150 dpi, one page each, through the engine:
+// PNG, grey and colour JPEG, CMYK JPEG, PNG with transparency.
+QString images()
+{
+    const QString path = dir() + "/images.pdf";
+    PdfEngine e;
+    e.CreateNewPDF(path);
+    e.SetUseTransparency(true);
+    for (int kind = 0; kind < 5; ++kind)
+    for (int dpi : {36, 150}) {
+        QImage photo(2 * dpi, 2 * dpi, kind == 4 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, x < photo.width() / 2 ? qRgba(200, 30, 30, 200) : qRgba(30, 30, 200, 200));
+        QByteArray bytes = fixtures::encoded(photo, kind == 0 || kind == 4 ? "png" : "jpeg");
+        if (kind == 1)
+            bytes = fixtures::encoded(photo.convertToFormat(QImage::Format_Grayscale8), "jpeg");
+        if (kind == 3) {
+            img::Raster r;
+            r.width = photo.width();
+            r.height = photo.height();
+            r.components = 4;
+            for (int y = 0; y < r.height; ++y)
+                for (int x = 0; x < r.width; ++x)
+                    r.pixels += x < r.width / 2 ? QByteArray("\x00\xd0\xd0\x10", 4) : QByteArray("\xd0\xd0\x00\x10", 4);
+            bytes = img::encodeJpeg(r, 90);
+        }
+        e.Append();
+        e.SetPageWidth(288);
+        e.SetPageHeight(288);
+        e.InsertImageFromBuffer(72, 72, 144, 144, bytes, 1);
+    }
+    e.CloseFile();
+    return path;
+}
+
+// Every option on a file of pictures gives a file Poppler reads without a
+// word of complaint, every picture still drawn.
+TEST(EngineOptimize, EveryOptionRendersWithoutError)
+{
+    const QString input = images();
+    ASSERT_TRUE(pdffix::renderErrors(input).isEmpty());
+    for (int res : {72, 36, 150, 300}) {
+        OptimizeParams lowRes;
+        lowRes.MinColorRes = lowRes.ResColorImages = res;
+        lowRes.JPEGQuality = lowRes.JP2KQuality = 90;
+        for (uint32_t flags : {0u, 0x20000u, 0x400000u, 0x388u, 0x420388u}) {
+            if (res != 72 && !(flags & 0x388))
+                continue;
+            SCOPED_TRACE(QString("%1 dpi, flags %2").arg(res).arg(flags, 0, 16).toStdString());
+            const QString out = dir() + "/images_Optimized.pdf";
+            PdfEngine e;
+            e.OpenImportFile(input);
+            e.CreateNewPDF(out);
+            e.ImportPDFFile(1);
+            e.Optimize(flags, lowRes);
+            ASSERT_TRUE(e.CloseFile());
+            EXPECT_EQ(pdffix::renderErrors(out), QStringList());
+            for (int p = 1; p <= pdffix::pageCount(out); ++p) {
+                const QImage page = pdffix::render(out, p, 18);
+                EXPECT_NE(pdffix::pixelAt(page, 0.4, 0.5), qRgb(255, 255, 255)) << "page " << p;
+                EXPECT_EQ(pdffix::pixelAt(page, 0.1, 0.1), qRgb(255, 255, 255)) << "page " << p;
+            }
+        }
+    }
 }
 
 TEST(EngineOptimize, LosslessCleanUpUsesObjectStreams)
