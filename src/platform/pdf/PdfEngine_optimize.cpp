@@ -5,14 +5,11 @@
 #include "PdfEngine_p.h"
 #include "PdfMedia_p.h"
 
-#include <qpdf/Constants.h>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -202,24 +199,14 @@ bool PdfEngine::Optimize(uint32_t flags, const OptimizeParams& params)
     }
     PdfEngine::Impl* self = d.get();
     const uint32_t known = flags & (kToGrey | kToOutlines | kResample);
+    if (known == 0) {
+        // Lossless: file documents are written with their objects packed in
+        // object streams and every unfiltered stream deflated, so the one
+        // write at CloseFile is the clean-up (no second pass over the file).
+        d->doc->optimizer = nullptr;
+        return true;
+    }
     d->doc->optimizer = [self, known, params](const QString& in, const QString& out) -> bool {
-        if (known == 0) {
-            // Lossless clean-up: object streams and recompressed streams.
-            try {
-                QPDF pdf;
-                pdf.processFile(QFile::encodeName(in).constData());
-                const QByteArray target = QFile::encodeName(out); // the writer keeps the pointer
-                QPDFWriter w(pdf, target.constData());
-                w.setObjectStreamMode(qpdf_o_generate);
-                w.setStreamDataMode(qpdf_s_compress);
-                w.setRecompressFlate(true);
-                w.write();
-                return true;
-            } catch (const std::exception& e) {
-                self->fail(PdfError::Damaged, QStringLiteral("Optimising failed: %1").arg(QString::fromLocal8Bit(e.what())));
-                return false;
-            }
-        }
         const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
         if (gs.isEmpty()) {
             self->fail(PdfError::NoObject, QStringLiteral("Optimising needs Ghostscript (gs), which is not installed"));

@@ -13,6 +13,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <set>
 
@@ -294,12 +296,34 @@ TEST(EngineOptimize, EveryOptionRendersWithoutError)
     }
 }
 
+// The lossless clean-up is the document's one write: the pages as without
+// it, objects packed, no larger than qpdf's own clean-up of the same pages.
 TEST(EngineOptimize, LosslessCleanUpUsesObjectStreams)
 {
     const QString out = dir() + "/clean.pdf";
-    ASSERT_TRUE(optimise(textAndColour(), out, 0, OptimizeParams{}));
+    const QString input = textAndColour();
+    ASSERT_TRUE(optimise(input, out, 0, OptimizeParams{}));
     EXPECT_TRUE(fixtures::readFile(out).contains("/ObjStm"));
     EXPECT_EQ(largestImageWidth(out), 600);
+    EXPECT_EQ(pdffix::renderErrors(out), QStringList());
+
+    const QString plain = dir() + "/plain.pdf", theirs = dir() + "/qpdf.pdf";
+    {
+        PdfEngine e;
+        e.OpenImportFile(out);
+        e.CreateNewPDF(plain);
+        e.SetUseGlobalImpFiles(false);
+        for (int p = 1; p <= e.GetInPageCount(); ++p)
+            e.ImportPDFPage(p);
+        ASSERT_TRUE(e.CloseFile());
+    }
+    QProcess qpdf;
+    qpdf.start("qpdf", {"--object-streams=generate", "--compress-streams=y", plain, theirs});
+    ASSERT_TRUE(qpdf.waitForFinished(60000) && qpdf.exitCode() == 0);
+    EXPECT_EQ(pdffix::pageDigests(out), pdffix::pageDigests(theirs));
+    // The file's numbers are given in runs of 256 per kind of object: a file
+    // this small carries a few hundred unused (compressed) cross-reference rows.
+    EXPECT_LE(QFileInfo(out).size(), QFileInfo(theirs).size() + 128);
 }
 
 TEST(EngineOptimize, OutputNamesAreTakenLiterally)
