@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace viewer {
 
 QRectF ViewState::visible() const
@@ -24,6 +26,22 @@ PageCanvas::PageCanvas(QWidget* parent, const ViewState* state) : QWidget(parent
                                }});
 }
 
+QImage PageCanvas::sharpPicture(QSizeF target, const QRectF& shown) const
+{
+    const ViewState& v = *m_state;
+    if (!v.renderAt || shown.width() <= 0 || shown.height() <= 0)
+        return {};
+    const QSize whole(int(std::lround(v.picture.width() * target.width() / shown.width())),
+                      int(std::lround(v.picture.height() * target.height() / shown.height())));
+    if (whole.width() < 1 || whole.height() < 1 || whole.width() > kMaxPictureSide || whole.height() > kMaxPictureSide)
+        return {};
+    if (v.sharpFor != v.picture.cacheKey() || v.sharp.size() != whole) {
+        v.sharp = v.renderAt(whole.width(), whole.height());
+        v.sharpFor = v.picture.cacheKey();
+    }
+    return v.sharp.size() == whole ? v.sharp : QImage();
+}
+
 void PageCanvas::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
@@ -33,8 +51,17 @@ void PageCanvas::paintEvent(QPaintEvent*)
     g.setPen(Qt::black);
     g.drawRect(fit.adjusted(0, 0, -1, -1));
     if (!m_state->picture.isNull()) {
-        g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.drawImage(fit, m_state->picture, m_state->visible());
+        const QRectF shown = m_state->visible();
+        QImage sharp = sharpPicture(fit.size() * devicePixelRatioF(), shown);
+        if (!sharp.isNull()) {
+            const double sx = sharp.width() / double(m_state->picture.width());
+            const double sy = sharp.height() / double(m_state->picture.height());
+            sharp.setDevicePixelRatio(devicePixelRatioF());
+            g.drawImage(fit, sharp, QRectF(shown.x() * sx, shown.y() * sy, shown.width() * sx, shown.height() * sy));
+        } else {
+            g.setRenderHint(QPainter::SmoothPixmapTransform);
+            g.drawImage(fit, m_state->picture, shown);
+        }
     }
     if (!m_state->band.isNull()) {
         g.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -29,6 +29,14 @@ public:
 
     // p_x, p_y, pw_width, pw_height: the part of the picture on the canvas.
     QRectF visible() const;
+
+    // Renders the shown page whole at w x h pixels; null when it cannot.
+    // The canvas draws from a rendering at the size shown (the visible part
+    // one to one on the screen's pixels) rather than scaling `picture`.
+    std::function<QImage(int w, int h)> renderAt;
+    // The last rendering at the size shown, and the picture it was made for.
+    mutable QImage sharp;
+    mutable qint64 sharpFor = 0;
     void notify() { emit changed(); }
 
 signals:
@@ -54,6 +62,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // The page rendered so that `shown` (picture pixels) fills `target`
+    // device pixels; null when the view has no renderer or it is too large.
+    QImage sharpPicture(QSizeF target, const QRectF& shown) const;
     const ViewState* m_state;
     bool m_dragging = false;
 };

@@ -41,6 +41,11 @@ PdfViewWindow::PdfViewWindow() : ui::Window(QStringLiteral("pdf_view"))
     build();
     Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
+    // The canvas shows the page rendered at the size it is shown.
+    view.renderAt = [this](int w, int h) {
+        return shownPage > 0 && Module1::pdfo ? Module1::pdfo->RenderPagePicture(shownPage, w, h, 2, nullptr)
+                                              : QImage();
+    };
 }
 
 void PdfViewWindow::connectHandlers()

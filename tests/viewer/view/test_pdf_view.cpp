@@ -108,6 +108,52 @@ INSTANTIATE_TEST_SUITE_P(
                       NavCase{"First", "x", "first_button", "1", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The canvas shows the page rendered at the size shown, as sharp as a
+// rendering at that size: not the picture scaled down.
+TEST_F(PdfViewTest, ThePictureIsRenderedAtTheSizeShown)
+{
+    PdfViewWindow* w = open();
+    const QString small = QFileInfo(write("a4.pdf", {sized(595, 842)})).dir().filePath("small_text.pdf");
+    {
+        PdfEngine e;
+        e.CreateNewPDF(small);
+        e.Append();
+        e.SetPageWidth(595);
+        e.SetPageHeight(842);
+        e.SetFont("Helvetica", 0, 7);
+        for (int line = 0; line < 100; ++line)
+            for (double x : {30.0, 320.0})
+                e.WriteText(x, 20 + line * 8, "Small text, line " + QString::number(line) + ": the quick brown fox");
+        ASSERT_TRUE(e.CloseFile());
+    }
+    drop(w->pdf_view_button, {small});
+    ASSERT_FALSE(w->view.picture.isNull());
+    for (int zoom : {100, 300}) {
+        ui::setValue(w->zoom, zoom);
+        const QRect fit = w->view.fitted.toAlignedRect();
+        const QImage canvas = w->pdf_canvas->grab(fit.adjusted(1, 1, -1, -1)).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRectF shown = w->view.visible();
+        const double s = fit.width() / shown.width();
+        const QImage whole = Module1::pdfo->RenderPagePicture(
+            1, int(std::lround(w->view.picture.width() * s)), int(std::lround(w->view.picture.height() * s)));
+        const QImage expected = whole.copy(QRectF(shown.x() * s, shown.y() * s, shown.width() * s, shown.height() * s)
+                                               .toAlignedRect()
+                                               .adjusted(1, 1, -1, -1))
+                                    .convertToFormat(QImage::Format_RGB32);
+        // Edges may round a pixel apart.
+        const QRect common(0, 0, std::min(canvas.width(), expected.width()) - 1,
+                           std::min(canvas.height(), expected.height()) - 1);
+        ASSERT_GT(common.width(), 100);
+        const double sharp = pdffix::meanDifference(canvas.copy(common), expected.copy(common));
+        EXPECT_LT(sharp, 2.0) << zoom;
+        const QImage scaled = w->view.picture.copy(shown.toAlignedRect())
+                                  .scaled(fit.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .copy(QRect(1, 1, fit.width() - 2, fit.height() - 2))
+                                  .convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(pdffix::meanDifference(scaled.copy(common), expected.copy(common)), sharp) << zoom;
+    }
+}
+
 TEST_F(PdfViewTest, ARefusedResolutionKeepsTheLastPicture)
 {
     PdfViewWindow* w = open();
