@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace page_order {
 
 namespace {
@@ -169,18 +171,20 @@ SeparationResult separate_bw_color(PdfEngine& pdf, const QString& pdfIn, bool pa
     r.color = besideInput(pdfIn, QStringLiteral("_Color"));
     call(hooks.caption, QStringLiteral("Separating Black pages in ") + name);
     const int n = pdf.GetInPageCount();
-    // Each page alone in a document of its own, so every rendering is of one
-    // page, whatever the input's length.
+    // The pages taken into one document, prepared for rendering once; each
+    // page is then rendered once. A page that cannot be copied is not grey.
     QList<bool> grey(n + 1, false);
+    pdf.CreateNewPDF();
+    std::vector<int> at(size_t(n) + 1, 0);
+    for (int i = 1, count = 0; i <= n; ++i)
+        if (pdf.ImportPDFPage(i, 1.0, 1.0) > 0)
+            at[size_t(i)] = ++count;
     for (int i = 1; i <= n; ++i) {
         call(hooks.progress, i, n);
-        pdf.CreateNewPDF();
-        pdf.ImportPDFPage(i, 1.0, 1.0);
-        if (pdf.EditPage(1))
-            pdf.EndPage();
-        grey[i] = isGreyPicture(pdf.RenderPagePicture(1));
-        pdf.FreePDF();
+        if (at[size_t(i)] > 0)
+            grey[i] = isGreyPicture(pdf.RenderPagePicture(at[size_t(i)]));
     }
+    pdf.FreePDF();
     const int lastPairStart = n % 2 == 0 ? n - 1 : n - 2;
     QList<bool> colour(n + 1, false);
     for (int i = 1; i <= lastPairStart; i += 2) {

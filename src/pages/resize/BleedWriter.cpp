@@ -6,14 +6,16 @@
 #include "controls/PageRangeText.h"
 #include "impose/sheet/DisplayedSize.h"
 #include "platform/image/Image.h"
+#include "platform/image/Raster.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cmath>
-#include <optional>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace page_resize {
 
@@ -105,20 +107,54 @@ double rasterWidth(const QString& field)
     return v == 0 ? 1 : v;
 }
 
-// Renders output page `page` at 200 dpi in CMYK into a private folder and
-// reads it back; nothing when it cannot.
-std::optional<img::Image> renderPage(PdfEngine& pdf, int page, const QTemporaryDir& folder)
+// The pages whose edges are mirrored, each placed on a page of its displayed
+// size in a document of their own held in memory: prepared for rendering
+// once, every page rendered once at 200 dpi, as it is placed in the output.
+class Renderings
 {
-    const QString file = QDir(folder.path()).filePath(QStringLiteral("bleed.jpg"));
-    if (!pdf.RenderPageToImage(page, file, 200, 0, 0, 0, 9, 0, 1))
-        return std::nullopt;
-    std::optional<img::Image> image;
-    try {
-        image.emplace(file);
-    } catch (const img::ImageError&) {
+public:
+    Renderings(const QString& pdfIn, const std::vector<std::pair<int, QSizeF>>& pages)
+    {
+        if (m_pdf.OpenImportFile(pdfIn, 0, QString()) < 0 || !m_pdf.CreateNewPDF())
+            return;
+        for (const auto& [page, size] : pages) {
+            const int tmpl = m_pdf.ImportPage(page);
+            m_pdf.Append();
+            m_pdf.SetPageWidth(size.width());
+            m_pdf.SetPageHeight(size.height());
+            if (tmpl >= 0)
+                m_pdf.PlaceTemplateEx(tmpl, 0, 0, size.width(), size.height());
+            m_at[page] = m_pdf.GetPageCount();
+        }
+        m_pdf.EndPage();
     }
-    QFile::remove(file);
-    return image;
+    ~Renderings()
+    {
+        m_pdf.FreePDF();
+        m_pdf.CloseImportFile();
+    }
+
+    // Input page `page` rendered; null when it cannot be.
+    QImage render(int page, const QSizeF& size)
+    {
+        const auto it = m_at.find(page);
+        if (it == m_at.end())
+            return {};
+        const int w = int(std::lround(size.width() * 200 / 72.0)), h = int(std::lround(size.height() * 200 / 72.0));
+        if (w < 1 || h < 1)
+            return {};
+        return m_pdf.RenderPagePicture(it->second, w, h);
+    }
+
+private:
+    PdfEngine m_pdf;
+    std::map<int, int> m_at; // input page -> page of the document
+};
+
+// The part `area` of the rendering as a CMYK JPEG, encoded once.
+QByteArray stripJpeg(const QImage& rendering, const QRect& area)
+{
+    return img::encodeJpeg(img::rasterOf(rendering, 4, area), 90, 200);
 }
 
 } // namespace
@@ -140,16 +176,19 @@ ResizeResult write_bleed_jpeg(const ResizeOptions& opt, PdfEngine& pdf, const QS
         return job.refuse(QStringLiteral("Common Bleed takes its edges from page 1: choose page 1 "
                                          "to extend the bleed of ")
                           + name + QLatin1Char('.'));
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        return job.refuse(QStringLiteral("Unable to create a temporary folder for ") + name
-                          + QLatin1Char('.'));
+    // The pages rendered: every chosen one, or page 1 alone for a common bleed.
+    std::vector<std::pair<int, QSizeF>> rendered;
+    for (int i = 1; i <= n; ++i)
+        if (job.chosen(opt, i) && (i == 1 || !opt.common)) {
+            const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+            rendered.emplace_back(i, QSizeF(s.w, s.h));
+        }
+    Renderings renderings(pdfIn, rendered);
     job.createOutput();
     Bleed b{rasterWidth(opt.leftm), rasterWidth(opt.rightm), rasterWidth(opt.bottomm),
             rasterWidth(opt.topm)};
-    std::optional<img::Image> image;
+    QImage image;
     PdfMatrix m;
-    img::Blob blob;
     for (int i = 1; i <= n; ++i) {
         const int tmpl = pdf.ImportPage(i);
         const impose::DisplayedSize s = impose::displayedSize(pdf, i);
@@ -162,16 +201,12 @@ ResizeResult write_bleed_jpeg(const ResizeOptions& opt, PdfEngine& pdf, const QS
         const double L = b.L, R = b.R, B = b.B, T = b.T;
         const double OW = L + W + R, OH = B + H + T;
         if (i == 1 || !opt.common) {
-            job.copyPage(tmpl, W, H);
-            pdf.EndPage();
-            const int temp = pdf.GetPageCount();
-            image = renderPage(pdf, temp, folder);
-            pdf.DeletePage(temp);
-            if (!image)
+            image = renderings.render(i, QSizeF(W, H));
+            if (image.isNull())
                 return job.abandon(QStringLiteral("Unable to render page ") + QString::number(i)
                                    + QStringLiteral(" of ") + name + QLatin1Char('.'));
         }
-        const double iw = image->width(), ih = image->height();
+        const double iw = image.width(), ih = image.height();
         pdf.Append();
         pdf.SetColorSpace(1);
         pdf.SetPageWidth(OW);
@@ -201,10 +236,9 @@ ResizeResult write_bleed_jpeg(const ResizeOptions& opt, PdfEngine& pdf, const QS
             m.SetValues(r.a, 0, 0, r.d, r.e, r.f);
             pdf.SetMatrix(m);
             try {
-                img::Image strip(*image);
-                strip.crop(img::Geometry(r.gw, r.gh, r.gx, r.gy));
-                strip.write(blob);
-                pdf.InsertImageFromBuffer(r.x, r.y, r.w, r.h, blob.CopyString(), 1);
+                const QRect area(int(r.gx), int(r.gy), int(r.gw), int(r.gh));
+                if (area.intersects(image.rect()))
+                    pdf.InsertImageFromBuffer(r.x, r.y, r.w, r.h, stripJpeg(image, area), 1);
             } catch (const img::ImageError&) {
                 // Outside the rendering: nothing to mirror there.
             }

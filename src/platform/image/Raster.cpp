@@ -139,4 +139,43 @@ QByteArray encodeJpeg(const Raster& r, int quality, double dpi)
     }
 }
 
+Raster rasterOf(const QImage& picture, int components, QRect area)
+{
+    Raster r;
+    const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture : picture.convertToFormat(QImage::Format_RGB888);
+    area = area.isEmpty() ? rgb.rect() : area.intersected(rgb.rect());
+    if (area.isEmpty() || (components != 1 && components != 3 && components != 4))
+        return r;
+    r.width = area.width();
+    r.height = area.height();
+    r.components = components;
+    r.pixels.resize(qsizetype(r.width) * r.height * components);
+    auto* out = reinterpret_cast<unsigned char*>(r.pixels.data());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* line = rgb.constScanLine(y) + 3 * area.left();
+        for (int x = 0; x < r.width; ++x) {
+            const int red = line[3 * x], green = line[3 * x + 1], blue = line[3 * x + 2];
+            switch (components) {
+            case 1:
+                *out++ = static_cast<unsigned char>((red * 299 + green * 587 + blue * 114 + 500) / 1000);
+                break;
+            case 4: {
+                const int k = 255 - std::max({red, green, blue});
+                const int rest = 255 - k;
+                *out++ = static_cast<unsigned char>(rest ? (rest - red) * 255 / rest : 0);
+                *out++ = static_cast<unsigned char>(rest ? (rest - green) * 255 / rest : 0);
+                *out++ = static_cast<unsigned char>(rest ? (rest - blue) * 255 / rest : 0);
+                *out++ = static_cast<unsigned char>(k);
+                break;
+            }
+            default:
+                *out++ = static_cast<unsigned char>(red);
+                *out++ = static_cast<unsigned char>(green);
+                *out++ = static_cast<unsigned char>(blue);
+            }
+        }
+    }
+    return r;
+}
+
 } // namespace img

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QRect>
 
 namespace img {
 
@@ -22,6 +24,11 @@ struct Raster
 // when some pixel is not fully opaque. Throws ImageError; a frame past the last
 // throws too.
 Raster decodeRaster(const QByteArray& bytes, int frame);
+
+// The pixels of `area` of a picture (all of it when empty) in 1 (grey:
+// luminance), 3 (RGB) or 4 components (CMYK: black from the darkest channel,
+// the rest as colour). Opaque.
+Raster rasterOf(const QImage& picture, int components, QRect area = {});
 
 // Resamples to w x h pixels (alpha too).
 Raster resizeRaster(const Raster& r, int w, int h);

@@ -46,49 +46,12 @@ PdfRenderer* rendererFor(PdfEngine::Impl& d, int p)
     return r;
 }
 
-// Pixels of an RGB888 picture in the pixel format's space.
-img::Raster toRaster(const QImage& picture, int pixFmt)
-{
-    img::Raster r;
-    r.width = picture.width();
-    r.height = picture.height();
-    r.components = pixFmt == 1 ? 1 : pixFmt == 9 ? 4 : 3;
-    r.pixels.resize(qsizetype(r.width) * r.height * r.components);
-    auto* out = reinterpret_cast<unsigned char*>(r.pixels.data());
-    for (int y = 0; y < r.height; ++y) {
-        const uchar* line = picture.constScanLine(y);
-        for (int x = 0; x < r.width; ++x) {
-            const int red = line[3 * x], green = line[3 * x + 1], blue = line[3 * x + 2];
-            switch (r.components) {
-            case 1:
-                *out++ = static_cast<unsigned char>((red * 299 + green * 587 + blue * 114 + 500) / 1000);
-                break;
-            case 4: {
-                // Plain conversion: black from the darkest channel, the rest as colour.
-                const int k = 255 - std::max({red, green, blue});
-                const int rest = 255 - k;
-                *out++ = static_cast<unsigned char>(rest ? (rest - red) * 255 / rest : 0);
-                *out++ = static_cast<unsigned char>(rest ? (rest - green) * 255 / rest : 0);
-                *out++ = static_cast<unsigned char>(rest ? (rest - blue) * 255 / rest : 0);
-                *out++ = static_cast<unsigned char>(k);
-                break;
-            }
-            default:
-                *out++ = static_cast<unsigned char>(red);
-                *out++ = static_cast<unsigned char>(green);
-                *out++ = static_cast<unsigned char>(blue);
-            }
-        }
-    }
-    return r;
-}
-
 // JPEG of a page rendered in RGB888 (grey: Grayscale8): RGB and grey straight
 // from the picture, CMYK through the image library. Empty on failure.
 QByteArray pageJpeg(const QImage& picture, int pixFmt, int quality, int dpi)
 {
     if (pixFmt == 9)
-        return img::encodeJpeg(toRaster(picture, pixFmt), quality, std::max(dpi, 0));
+        return img::encodeJpeg(img::rasterOf(picture, pixFmt == 1 ? 1 : pixFmt == 9 ? 4 : 3), quality, std::max(dpi, 0));
     QImage page = picture;
     if (dpi > 0) {
         page.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));

@@ -23,7 +23,21 @@ struct PdfRenderer::Data
 {
     QByteArray bytes;
     std::unique_ptr<poppler::document> doc;
+    // Set up once and kept for every page rendered.
+    std::unique_ptr<poppler::page_renderer> renderer;
 };
+
+namespace {
+
+QSizeF shownSize(poppler::page& page)
+{
+    const poppler::rectf r = page.page_rect(poppler::crop_box);
+    const auto o = page.orientation();
+    const bool turned = o == poppler::page::landscape || o == poppler::page::seascape;
+    return turned ? QSizeF(r.height(), r.width()) : QSizeF(r.width(), r.height());
+}
+
+} // namespace
 
 PdfRenderer::PdfRenderer() : d(std::make_unique<Data>()) {}
 
@@ -59,12 +73,7 @@ QSizeF PdfRenderer::displayedSize(int index) const
     if (!d->doc || index < 0 || index >= d->doc->pages())
         return {};
     std::unique_ptr<poppler::page> page(d->doc->create_page(index));
-    if (!page)
-        return {};
-    const poppler::rectf r = page->page_rect(poppler::crop_box);
-    const auto o = page->orientation();
-    const bool turned = o == poppler::page::landscape || o == poppler::page::seascape;
-    return turned ? QSizeF(r.height(), r.width()) : QSizeF(r.width(), r.height());
+    return page ? shownSize(*page) : QSizeF();
 }
 
 QImage PdfRenderer::render(int index, int w, int h, QImage::Format format) const
@@ -74,13 +83,16 @@ QImage PdfRenderer::render(int index, int w, int h, QImage::Format format) const
     if (format != QImage::Format_RGB32 && format != QImage::Format_RGB888 && format != QImage::Format_Grayscale8)
         return {};
     std::unique_ptr<poppler::page> page(d->doc->create_page(index));
-    const QSizeF size = displayedSize(index);
+    const QSizeF size = page ? shownSize(*page) : QSizeF();
     if (!page || size.width() <= 0 || size.height() <= 0)
         return {};
-    poppler::page_renderer renderer;
-    renderer.set_render_hint(poppler::page_renderer::antialiasing, true);
-    renderer.set_render_hint(poppler::page_renderer::text_antialiasing, true);
-    renderer.set_paper_color(0xffffffff);
+    if (!d->renderer) {
+        d->renderer = std::make_unique<poppler::page_renderer>();
+        d->renderer->set_render_hint(poppler::page_renderer::antialiasing, true);
+        d->renderer->set_render_hint(poppler::page_renderer::text_antialiasing, true);
+        d->renderer->set_paper_color(0xffffffff);
+    }
+    poppler::page_renderer& renderer = *d->renderer;
     const bool grey = format == QImage::Format_Grayscale8;
     const auto want = grey ? poppler::image::format_gray8 : poppler::image::format_rgb24;
     renderer.set_image_format(want);
