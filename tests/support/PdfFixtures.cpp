@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -707,16 +709,45 @@ std::vector<QByteArray> pageDigests(const QString& file)
     }
 }
 
+namespace {
+
+// Runs `render` with Poppler's error callback captured; a rendering Poppler
+// complains about fails the test (outputs must open in every reader without
+// a warning).
+QImage checkedRendering(const QString& what, const std::function<QImage()>& render)
+{
+    static QStringList* said = nullptr;
+    QStringList errors;
+    said = &errors;
+    poppler::set_debug_error_function(
+        [](const std::string& text, void*) {
+            if (said)
+                said->append(QString::fromStdString(text));
+        },
+        nullptr);
+    QImage img = render();
+    poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
+    said = nullptr;
+    if (!errors.isEmpty())
+        ADD_FAILURE() << "Poppler reports errors in " << what.toStdString() << ": "
+                      << errors.join("; ").toStdString();
+    return img;
+}
+
+} // namespace
+
 QImage render(const QString& file, int page, double dpi)
 {
-    return renderDoc(poppler::document::load_from_file(QFile::encodeName(file).toStdString()), page,
-                     dpi);
+    return checkedRendering(file, [&] {
+        return renderDoc(poppler::document::load_from_file(QFile::encodeName(file).toStdString()), page, dpi);
+    });
 }
 
 QImage renderData(const QByteArray& pdf, int page, double dpi)
 {
-    return renderDoc(poppler::document::load_from_raw_data(pdf.constData(), int(pdf.size())), page,
-                     dpi);
+    return checkedRendering("PDF data", [&] {
+        return renderDoc(poppler::document::load_from_raw_data(pdf.constData(), int(pdf.size())), page, dpi);
+    });
 }
 
 QStringList renderErrors(const QString& file, double dpi)
