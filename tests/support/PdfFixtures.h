@@ -86,7 +86,7 @@ std::vector<Box> borderedFieldBoxes();
 // "Office form" in the font /F1; the fields are merged widgets with /AP
 // streams: text field "Name" (value "Ada") whose appearance paints an orange
 // background under its value, check box "Agree" set to /Yes whose on state
-// fills a purple square. The form's /DR names the font that the page and the
+// shows its /MK /CA glyph (a square in ZapfDingbats) in purple. The form's /DR names the font that the page and the
 // appearances share (its /ToUnicode a stream), and asks for
 // /NeedAppearances; the document information names the producer.
 bool writeOfficeFormPdf(const QString& path);

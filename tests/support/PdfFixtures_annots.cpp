@@ -138,10 +138,12 @@ bool writeOfficeFormPdf(const QString& path)
         const double cw = b[1][2] - b[1][0], ch = b[1][3] - b[1][1];
         auto check = QPDFObjectHandle::parse(
             "<< /Type /Annot /Subtype /Widget /FT /Btn /T (Agree) /V /Yes /AS /Yes /F 4 "
-            "/DA (0 g /ZaDb 0 Tf) /MK << /CA (8) /BC [0.5 0.5 0.5] >> " + rectOf(b[1]) + " >>");
+            "/DA (0.5 0 0.5 rg /ZaDb 0 Tf) /MK << /CA (n) /BC [0.5 0.5 0.5] >> " + rectOf(b[1]) + " >>");
         auto states = QPDFObjectHandle::newDictionary();
-        states.replaceKey("/Yes", formStream(pdf, "0.5 0 0.5 rg 4 4 " + num(cw - 8) + " " + num(ch - 8) + " re f\n",
-                                             cw, ch, QPDFObjectHandle::newNull()));
+        auto dingbatRes = QPDFObjectHandle::newDictionary();
+        dingbatRes.replaceKey("/Font", QPDFObjectHandle::newDictionary());
+        dingbatRes.getKey("/Font").replaceKey("/ZaDb", dingbats);
+        states.replaceKey("/Yes", formStream(pdf, "q BT 0.5 0 0.5 rg /ZaDb 30 Tf 6 8 Td (n) Tj ET Q\n", cw, ch, dingbatRes));
         states.replaceKey("/Off", formStream(pdf, "", cw, ch, QPDFObjectHandle::newNull()));
         auto checkAp = QPDFObjectHandle::newDictionary();
         checkAp.replaceKey("/N", states);
