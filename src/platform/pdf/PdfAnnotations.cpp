@@ -157,17 +157,15 @@ Rect normalisedRect(QPDFObjectHandle annot)
 }
 
 // Widens `box` to take in the points of a flat list of coordinates, each
-// grown by `margin`.
-void takeIn(Rect& box, const std::vector<double>& v, double margin)
+// grown by `margin`; `any` tells whether `box` holds anything yet.
+void takeIn(Rect& box, bool& any, const std::vector<double>& v, double margin)
 {
     for (size_t i = 0; i + 2 <= v.size(); i += 2) {
         const Rect p{v[i] - margin, v[i + 1] - margin, v[i] + margin, v[i + 1] + margin};
-        if (!hasArea(box)) {
-            box = p;
-            continue;
-        }
-        box = {std::min(box.llx, p.llx), std::min(box.lly, p.lly), std::max(box.urx, p.urx),
-               std::max(box.ury, p.ury)};
+        box = any ? Rect{std::min(box.llx, p.llx), std::min(box.lly, p.lly), std::max(box.urx, p.urx),
+                         std::max(box.ury, p.ury)}
+                  : p;
+        any = true;
     }
 }
 
@@ -177,18 +175,19 @@ void takeIn(Rect& box, const std::vector<double>& v, double margin)
 Rect drawingBox(QPDFObjectHandle annot, const std::string& kind)
 {
     Rect box = normalisedRect(annot);
+    bool any = hasArea(box);
     QByteArray dash;
     const double w = borderWidth(annot, dash);
     if (kind == "/Highlight" || kind == "/Underline" || kind == "/StrikeOut" || kind == "/Squiggly") {
         const auto v = numbers(annot.getKey("/QuadPoints"));
-        takeIn(box, std::vector<double>(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 8 * 8)), 0);
+        takeIn(box, any, std::vector<double>(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 8 * 8)), 0);
     } else if (kind == "/Ink") {
         auto list = annot.getKey("/InkList");
         if (list.isArray())
             for (auto& path : list.aitems())
-                takeIn(box, numbers(path), w);
+                takeIn(box, any, numbers(path), w);
     } else if (kind == "/Line" || kind == "/Polygon" || kind == "/PolyLine") {
-        takeIn(box, numbers(annot.getKey(kind == "/Line" ? "/L" : "/Vertices")), w);
+        takeIn(box, any, numbers(annot.getKey(kind == "/Line" ? "/L" : "/Vertices")), w);
     }
     return box;
 }

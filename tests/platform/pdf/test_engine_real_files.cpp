@@ -267,6 +267,26 @@ TEST(EngineAnnotations, MarkupReachingBeyondItsRectPrintsWhole)
     EXPECT_EQ(annots[1].getAppearanceStream("/N").getDict().getKey("/BBox").getArrayAsRectangle().llx, r1.llx);
 }
 
+// A highlight is drawn over its quadrilaterals whatever its /Rect: inverted,
+// without area, or missing them.
+TEST(EngineAnnotations, HighlightCoversItsQuadsWhateverItsRect)
+{
+    const QString dir = folder();
+    const Box quads{40, 40, 160, 70};
+    const char* const rects[] = {"[160 70 40 40]", "[0 0 0 0]", "[170 80 190 90]", "[40 55 100 70]"};
+    for (const char* rect : rects) {
+        SCOPED_TRACE(rect);
+        PageSpec p = pdffix::whitePage(200, 100);
+        p.annots = {QByteArray("<< /Subtype /Highlight /Rect ") + rect
+                    + " /QuadPoints [40 70 160 70 40 40 160 40] /C [1 0 0] /F 4 >>"};
+        const QString in = dir + "/hl.pdf";
+        ASSERT_TRUE(pdffix::writePdf(in, {p}));
+        const QImage img = pdffix::render(placeAlone(in, dir + "/sheet.pdf"), 1, Dpi);
+        EXPECT_GT(countPixels(img, 100, quads, reddish), 120 * 30 * 4 * 0.95);
+        EXPECT_EQ(countPixels(img, 100, {0, 0, 200, 38}, reddish), 0);
+    }
+}
+
 // Fields without appearances show the frame their /MK colours give: border
 // on the box's edge, background inside, empty or unticked alike.
 TEST(EngineAnnotations, EmptyFieldsShowTheirBorderAndBackground)
