@@ -195,6 +195,8 @@ bool PdfReader::analyze(std::string file)
         message("Not a standard PDF file.");
         return false;
     }
+    if (m_progress.stage)
+        m_progress.stage(Stage::Index);
     long long p = sx + 9;
     while (p < static_cast<long long>(mb.size()) && isWs(mb[p]))
         ++p;
@@ -210,6 +212,8 @@ bool PdfReader::analyze(std::string file)
     }
     const auto pg = refList(property(root_object, "Pages"));
     pages_object = pg.empty() ? std::string() : get_object(pg.front());
+    if (m_progress.stage)
+        m_progress.stage(Stage::Pages);
     get_pages(pages_object);
     return true;
 }
@@ -688,7 +692,10 @@ void PdfReader::get_pages(const std::string& root)
     }
 
     std::string firstW, firstH;
+    const long long last = static_cast<long long>(list.size()) - 1;
     for (const long long p : list) {
+        if (const long long k = static_cast<long long>(pages.size()); k % 50 == 0 && m_progress.page)
+            m_progress.page(k, last);
         const std::string box = get_dimension(p);
         pages.push_back(std::to_string(p) + " 0 R");
         const auto f = fields(box);

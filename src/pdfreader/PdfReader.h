@@ -33,6 +33,18 @@ public:
     void setMessageSink(MessageSink sink) { m_sink = std::move(sink); }
     const std::vector<std::string>& messages() const { return m_messages; }
 
+    // Where analyze stands, for an owner that shows it: `stage` as each stage
+    // begins (reading the index, listing the pages), `page` while the page
+    // boxes are read, at page index 0 and every 50 pages, of `last` (the last
+    // page index).
+    enum class Stage { Index, Pages };
+    struct Progress
+    {
+        std::function<void(Stage)> stage;
+        std::function<void(long long page, long long last)> page;
+    };
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+
     // The whole reading order of an owner: checks "%PDF", finds the last
     // "startxref", reads the index (tables or streams), fetches the catalogue
     // and the page-tree root and lists the pages. False after a message.
@@ -130,6 +142,7 @@ private:
     std::string resolve(const std::string& value);
 
     MessageSink m_sink;
+    Progress m_progress;
     std::vector<std::string> m_messages;
     std::unordered_map<long long, size_t> m_first;             // number -> index
     std::map<std::pair<long long, long long>, size_t> m_packed; // (stream, number) -> cob

@@ -364,7 +364,6 @@ PageSpec initialStatePage(double w, double h)
     return p;
 }
 
-// A page painted white, for annotations to stand out on.
 PageSpec whitePage(double w, double h)
 {
     PageSpec p;

@@ -66,6 +66,31 @@ std::vector<Box> formBoxes();
 PageSpec markupPage();
 std::vector<std::string> markupKinds();
 std::vector<Box> markupCells();
+// A page painted white, for annotations to stand out on.
+PageSpec whitePage(double w, double h);
+// Markup whose /Rect misses its drawing, as real files carry it (viewers
+// draw them all the same), on a white page of 300 x 200: a red Highlight
+// whose /QuadPoints cover wrongRectBoxes()[0] while its /Rect lies at [1],
+// and a blue Ink (3 pt strokes) whose /InkList spans [2] while its /Rect is
+// the small box [3].
+PageSpec wrongRectPage();
+std::vector<Box> wrongRectBoxes();
+// Empty fields framed by their /MK colours but without appearances, on a
+// white page of 300 x 200; write it with DocSpec{.needAppearances = true}.
+// A text field without a value at borderedFieldBoxes()[0], a green 2 pt
+// border (/BS /W) on yellow; an unticked check box at [1], a magenta 3 pt
+// border (/Border) on cyan.
+PageSpec borderedFieldsPage();
+std::vector<Box> borderedFieldBoxes();
+// A one-page form as an office suite writes it (300 x 200): the page shows
+// "Office form" in the font /F1; the fields are merged widgets with /AP
+// streams: text field "Name" (value "Ada") whose appearance paints an orange
+// background under its value, check box "Agree" set to /Yes whose on state
+// shows its /MK /CA glyph (a square in ZapfDingbats) in purple. The form's /DR names the font that the page and the
+// appearances share (its /ToUnicode a stream), and asks for
+// /NeedAppearances; the document information names the producer.
+bool writeOfficeFormPdf(const QString& path);
+std::vector<Box> officeFormBoxes();
 // The bytes of a PDF whose cross-reference table points every object 7 bytes
 // off, so that readers must rebuild it.
 QByteArray shiftXrefOffsets(const QByteArray& pdf);

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace impose {
 
 namespace {
@@ -105,9 +107,12 @@ private:
         ++sheetNo;
         start_sheet(e, opt, g.osx, g.osx, g.osy);
         frame();
+        // Only an empty job text leaves the line out: a size field without a
+        // usable number sets it at 10 pt.
+        const double jobSize = num::val(opt.job_desc_size);
         draw_job_description(e, fill_sheet_description(opt.job_desc, name, sheetNo, -1),
-                             num::val(opt.job_desc_size), 0, {g.plm, g.pbm, g.osx - g.plm, 0}, 0,
-                             0);
+                             std::isfinite(jobSize) && jobSize > 0 ? jobSize : 10, 0,
+                             {g.plm, g.pbm, g.osx - g.plm, 0}, 0, 0);
         for (const GangSlot& s : laid) {
             place(s);
             if (fronts > 0 && hooks.page)

@@ -78,13 +78,13 @@ SpreadsResult split_spreads(const SpreadsOptions& o, PdfEngine& pdf, const Sprea
     if (o.saddle) {
         r.ipage = orderList({2.0 * n}, o.horizontal);
     } else {
-        // Every half of every spread must carry a page of the breakup, and no
-        // page may lie on a spread the file does not have.
+        // No page may lie on a spread the file does not have; a breakup that
+        // covers fewer spreads than the file holds writes the pages it covers.
         const Breakup b = readBreakup(o.ex_pages, size_t(2) * size_t(n));
         if (!b.error.isEmpty())
             return refuse(b.error);
         r.ipage = orderList(b.sections, o.horizontal);
-        if (b.tooMany || r.ipage.size() != size_t(2) * size_t(n))
+        if (b.tooMany || r.ipage.empty() || r.ipage.size() > size_t(2) * size_t(n))
             return refuse(QStringLiteral("The Section Breakup does not fit ") + inName
                           + QStringLiteral(": its sections hold ") + num::plain(b.pages, 2)
                           + QStringLiteral(" pages, the file has ") + QString::number(n)

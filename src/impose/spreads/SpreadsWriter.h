@@ -4,8 +4,10 @@
 // with "_perfect.pdf", holds the book's pages in reading order, each of half
 // the spread's size (W/2 x H or W x H/2, the spread measured as displayed).
 //
-// A document that cannot be cut (unreadable, no pages, spreads of different
-// sizes, a section breakup that does not fit the spreads) writes nothing and
+// A section breakup that covers fewer spreads than the file holds writes
+// only the pages it covers. A document that cannot be cut (unreadable, no
+// pages, spreads of different sizes, a section breakup of no pages or one
+// reaching beyond the last spread) writes nothing and
 // leaves an earlier output as it was; `message` says why. The import file is
 // left open for the caller to close (CloseImportFile).
 #pragma once

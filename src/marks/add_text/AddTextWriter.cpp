@@ -479,21 +479,15 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const AddTextOptions
     }
     const bool quantity = quantityMode(o);
     double pageCount = inCount;
-    int tpl = -1;
-    impose::DisplayedSize size;
+    const long long repeated = quantity ? whole(o.pg_no) : 0;
     if (quantity) {
         pageCount = num::val(o.pg_qty);
-        const long long p = whole(o.pg_no);
-        if (p < 1 || p > inCount) {
+        if (repeated < 1 || repeated > inCount) {
             r.problem = name + QStringLiteral(" has no page ") + o.pg_no.trimmed()
                         + QStringLiteral(" to repeat (it has ") + QString::number(inCount)
                         + QStringLiteral(" pages).");
             return r;
         }
-        tpl = pdf.ImportPage(int(p));
-        size = impose::displayedSize(pdf, int(p));
-        if (size.rotation > 0)
-            tpl = pdf.RotateTemplate(tpl, size.rotation, false);
     }
     const Selection chosen = selection(o, int(std::trunc(pageCount)));
     long long page_no = 0;
@@ -501,6 +495,18 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const AddTextOptions
         page_no = static_cast<long long>(std::trunc(num::val(o.num_start) - 1));
     pdf.CreateNewPDF(r.out);
     pdf.SetGStateFlags(1024, false);
+    // Templates belong to the output document: the repeated page is taken
+    // once it exists.
+    int tpl = -1;
+    impose::DisplayedSize size;
+    auto take = [&](long long page) {
+        tpl = pdf.ImportPage(int(page));
+        size = impose::displayedSize(pdf, int(page));
+        if (size.rotation > 0)
+            tpl = pdf.RotateTemplate(tpl, size.rotation, false);
+    };
+    if (quantity)
+        take(repeated);
     Stamper st{pdf, o, {}};
     uint32_t style = 0;
     int dataRow = 0;
@@ -510,12 +516,8 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const AddTextOptions
     ctx.pageCount = pageCount;
     try {
     for (long long i = 1; double(i) <= pageCount; ++i) {
-        if (!quantity) {
-            tpl = pdf.ImportPage(int(i));
-            size = impose::displayedSize(pdf, int(i));
-            if (size.rotation > 0)
-                tpl = pdf.RotateTemplate(tpl, size.rotation, false);
-        }
+        if (!quantity)
+            take(i);
         pdf.Append();
         pdf.SetColorSpace(1);
         pdf.SetPageWidth(size.w);

@@ -6,6 +6,7 @@
 #include "pdfreader/ReaderText.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -66,6 +67,18 @@ void Marker::message(const std::string& text)
         m_sink(text);
 }
 
+void Marker::caption(const char* text)
+{
+    if (m_progress.caption)
+        m_progress.caption(QString::fromLatin1(text));
+}
+
+void Marker::bar(long long value, long long maximum)
+{
+    if (m_progress.bar)
+        m_progress.bar(int(std::min<long long>(value, INT_MAX)), int(std::min<long long>(maximum, INT_MAX)));
+}
+
 bool Marker::streamFilters(const std::string& obj, std::vector<std::string>& names, bool report)
 {
     names.clear();
@@ -97,7 +110,14 @@ bool Marker::analyze()
     cxstream.clear();
     cstream.clear();
     const std::string file = std::move(reader.mb);
-    if (!reader.analyze(file))
+    reader.setProgress({[this](pdfreader::PdfReader::Stage stage) {
+                            caption(stage == pdfreader::PdfReader::Stage::Index ? "Analyzing PDF"
+                                                                                : "Reading Page details");
+                        },
+                        [this](long long page, long long last) { bar(page, last); }});
+    const bool read = reader.analyze(file);
+    reader.setProgress({});
+    if (!read)
         return false;
     if (reader.trailer_object.find("Encrypt") != std::string::npos) {
         message("Cannot process this PDF file. It is encrypted.");
@@ -112,7 +132,11 @@ bool Marker::analyze()
         return false;
     }
     reader.object_end.assign(reader.object_loc.size(), 0);
+    caption("Reading Page Resource details");
+    const long long last = static_cast<long long>(reader.pages.size()) - 1;
     for (size_t i = 0; i < reader.pages.size(); ++i) {
+        if (i % 50 == 0)
+            bar(static_cast<long long>(i), last);
         const long long n = pdfreader::text::leading_int(reader.pages[i]);
         bool box = false;
         for (const char* key : {"CropBox", "BleedBox", "MediaBox"})

@@ -6,6 +6,9 @@
 
 #include "pdfreader/PdfReader.h"
 
+#include <QString>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,17 @@ public:
     using Sink = pdfreader::PdfReader::MessageSink;
     // Messages of the marker and of the reader go to `sink`.
     Marker(pdfreader::PdfReader& reader, Sink sink);
+
+    // What the pass shows while it works: the caption of each stage
+    // ("Analyzing PDF", "Reading Page details", "Reading Page Resource
+    // details") and, while pages are read, the bar at a page index of the
+    // last index (moved at 0 and every 50 pages).
+    struct Progress
+    {
+        std::function<void(const QString&)> caption;
+        std::function<void(int value, int maximum)> bar;
+    };
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
 
     // Reads the reader's buffer (reader.mb): index, catalog, pages, content
     // streams. False after a message (through `reader`'s sink) for a file
@@ -43,6 +57,9 @@ public:
 
 private:
     Sink m_sink;
+    Progress m_progress;
+    void caption(const char* text);
+    void bar(long long value, long long maximum);
     void message(const std::string& text);
     // Filter names of a stream object in order; false with a message when one
     // cannot be decoded here (unknown name or predictor parameters).

@@ -42,6 +42,22 @@ opa::Options snapshot(const OpaWindow& w, int pageCount)
     return o;
 }
 
+// The run button's caption and the bar, redrawn at once while a file is read
+// and written.
+void showCaption(OpaWindow& w, const QString& text)
+{
+    w.action_button->setText(text);
+    w.action_button->repaint();
+}
+
+void showBar(OpaWindow& w, int value, int maximum)
+{
+    w.progress->setMaximum(maximum);
+    w.progress->setValue(value);
+    w.progress->setVisible(true);
+    w.progress->repaint();
+}
+
 } // namespace
 
 namespace opa {
@@ -52,6 +68,8 @@ Rewriter markingRewriter()
     r.analyze = [](OpaWindow& w) {
         w.marker = std::make_shared<Marker>(
             w.reader, [](const std::string& m) { ui::dialogs().message(QString::fromStdString(m)); });
+        w.marker->setProgress({[&w](const QString& text) { showCaption(w, text); },
+                               [&w](int value, int maximum) { showBar(w, value, maximum); }});
         return w.marker->analyze();
     };
     r.write_pdf = [](OpaWindow& w) {
@@ -60,16 +78,8 @@ Rewriter markingRewriter()
         WriteHooks hooks;
         hooks.message = [](const QString& m) { ui::dialogs().message(m); };
         hooks.confirm = [](const QString& q) { return Module1::confirm(q); };
-        hooks.status = [&w](const QString& s) {
-            w.action_button->setText(s);
-            w.action_button->repaint();
-        };
-        hooks.progress = [&w](int value, int maximum) {
-            w.progress->setMaximum(maximum);
-            w.progress->setValue(value);
-            w.progress->setVisible(true);
-            w.progress->repaint();
-        };
+        hooks.status = [&w](const QString& s) { showCaption(w, s); };
+        hooks.progress = [&w](int value, int maximum) { showBar(w, value, maximum); };
         const bool ok = write_pdf(*w.marker, snapshot(w, int(w.reader.pages.size())), w.pdf_in, w.pdf_out, hooks);
         w.marker.reset();
         return ok;

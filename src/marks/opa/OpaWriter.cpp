@@ -11,6 +11,7 @@
 #include "pdfreader/ReaderText.h"
 #include "pdfreader/XrefTable.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -38,10 +39,12 @@ struct Output
     QSaveFile file;
     qint64 pos = 0;
     std::map<long long, pdfreader::XrefEntry> written;
+    QCryptographicHash digest{QCryptographicHash::Md5}; // of every byte put
 
     void put(const QByteArray& bytes)
     {
         file.write(bytes);
+        digest.addData(bytes);
         pos += bytes.size();
     }
     // One object; its generation is the one its header carries.
@@ -121,6 +124,56 @@ std::vector<long long> refNumbers(const std::string& value)
             i += 2;
         }
     return out;
+}
+
+// The string token starting at t[p], as written: "<hex>" or a balanced
+// "(literal)" with its escapes; empty when none starts there.
+QByteArray stringToken(const QByteArray& t, qsizetype p)
+{
+    if (p >= t.size())
+        return {};
+    if (t[p] == '<') {
+        const qsizetype e = t.indexOf('>', p);
+        if (e < 0)
+            return {};
+        for (qsizetype i = p + 1; i < e; ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(t[i])) && !isSpace(t[i]))
+                return {};
+        return t.mid(p, e - p + 1);
+    }
+    if (t[p] != '(')
+        return {};
+    int depth = 0;
+    for (qsizetype i = p; i < t.size(); ++i) {
+        if (t[i] == '\\')
+            ++i;
+        else if (t[i] == '(')
+            ++depth;
+        else if (t[i] == ')' && --depth == 0)
+            return t.mid(p, i - p + 1);
+    }
+    return {};
+}
+
+// The first string of the trailer's /ID as written; empty without one.
+QByteArray firstId(const std::string& trailer)
+{
+    QByteArray t = qb(trailer);
+    t.truncate(Module1::dict_end(t));
+    for (qsizetype at = t.indexOf("/ID"); at >= 0; at = t.indexOf("/ID", at + 3)) {
+        qsizetype p = at + 3;
+        if (p < t.size() && !isSpace(t[p]) && !QByteArrayView("[/<(").contains(t[p]))
+            continue; // a longer name
+        while (p < t.size() && isSpace(t[p]))
+            ++p;
+        if (p >= t.size() || t[p] != '[')
+            return {};
+        ++p;
+        while (p < t.size() && isSpace(t[p]))
+            ++p;
+        return stringToken(t, p);
+    }
+    return {};
 }
 
 QString rootValue(const std::string& trailer)
@@ -398,7 +451,7 @@ public:
 
     QByteArray barCodes(int i, QString rows[6][3])
     {
-        const QString text = opt.batchString + num::plain(std::trunc(num::val(opt.batchNo)) + i);
+        const QString text = opt.batchString + num::plain(num::val(opt.batchNo) + i);
         if (csv) {
             if (rowsWritten++)
                 csv->write("\n");
@@ -551,8 +604,19 @@ bool write_pdf(Marker& marker, const Options& opt, const QString& pdfIn, QString
     status(QStringLiteral("Writing Cross Reference Table"));
     const long long m = out.written.empty() ? 0 : out.written.rbegin()->first;
     pdfreader::classic_xref(out.written, [&out](const std::string& piece) { out.put(qb(piece)); });
+    // The document information when it was copied, and the identifier: the
+    // input's first half kept, a second half of this file's own.
+    QByteArray info;
+    const auto infoRef = refNumbers(pdfreader::text::get_property(rd.trailer_object, "Info"));
+    if (!infoRef.empty() && out.written.count(infoRef.front()))
+        info = " /Info " + QByteArray::number(infoRef.front()) + ' '
+            + QByteArray::number(out.written[infoRef.front()].generation) + " R";
+    const QByteArray second = '<' + out.digest.result().toHex() + '>';
+    QByteArray first = firstId(rd.trailer_object);
+    if (first.isEmpty())
+        first = second;
     const QByteArray trailer = "trailer\r<</Size " + QByteArray::number(m + 1) + " /Root " + latin(rootValue(rd.trailer_object))
-        + ">>\rstartxref\r" + QByteArray::number(x) + "\r%%EOF";
+        + info + " /ID [" + first + second + "]>>\rstartxref\r" + QByteArray::number(x) + "\r%%EOF";
     out.put(trailer);
     if (!out.file.commit())
         return refuseReplace(pdfOut, int(out.file.error()));

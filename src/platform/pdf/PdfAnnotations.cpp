@@ -142,6 +142,56 @@ std::vector<std::array<Pt, 4>> quads(QPDFObjectHandle annot, const QPDFObjectHan
     return out;
 }
 
+using Rect = QPDFObjectHandle::Rectangle;
+
+bool hasArea(const Rect& r) { return r.urx > r.llx && r.ury > r.lly; }
+
+// The annotation's /Rect with its corners in order; no area when it is not
+// four numbers.
+Rect normalisedRect(QPDFObjectHandle annot)
+{
+    const auto v = numbers(annot.getKey("/Rect"));
+    if (v.size() != 4)
+        return {};
+    return {std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]), std::max(v[1], v[3])};
+}
+
+// Widens `box` to take in the points of a flat list of coordinates, each
+// grown by `margin`; `any` tells whether `box` holds anything yet.
+void takeIn(Rect& box, bool& any, const std::vector<double>& v, double margin)
+{
+    for (size_t i = 0; i + 2 <= v.size(); i += 2) {
+        const Rect p{v[i] - margin, v[i + 1] - margin, v[i] + margin, v[i + 1] + margin};
+        box = any ? Rect{std::min(box.llx, p.llx), std::min(box.lly, p.lly), std::max(box.urx, p.urx),
+                         std::max(box.ury, p.ury)}
+                  : p;
+        any = true;
+    }
+}
+
+// Where a markup kind draws, as viewers take it: the normalised /Rect joined
+// with the points the kind draws through (/QuadPoints, /InkList, /Vertices,
+// /L), strokes grown by their width. A /Rect without area adds nothing.
+Rect drawingBox(QPDFObjectHandle annot, const std::string& kind)
+{
+    Rect box = normalisedRect(annot);
+    bool any = hasArea(box);
+    QByteArray dash;
+    const double w = borderWidth(annot, dash);
+    if (kind == "/Highlight" || kind == "/Underline" || kind == "/StrikeOut" || kind == "/Squiggly") {
+        const auto v = numbers(annot.getKey("/QuadPoints"));
+        takeIn(box, any, std::vector<double>(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 8 * 8)), 0);
+    } else if (kind == "/Ink") {
+        auto list = annot.getKey("/InkList");
+        if (list.isArray())
+            for (auto& path : list.aitems())
+                takeIn(box, any, numbers(path), w);
+    } else if (kind == "/Line" || kind == "/Polygon" || kind == "/PolyLine") {
+        takeIn(box, any, numbers(annot.getKey(kind == "/Line" ? "/L" : "/Vertices")), w);
+    }
+    return box;
+}
+
 Pt along(Pt a, Pt b, double t)
 {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
@@ -414,16 +464,70 @@ void setAppearance(QPDF& pdf, QPDFAnnotationObjectHelper& a, const QByteArray& o
     oh.removeKey("/AS");
 }
 
-// A check box without appearances: a tick when it is on.
-void makeButtonAppearance(QPDF& pdf, QPDFAnnotationObjectHelper& a, QPDFFormFieldObjectHelper& f,
-                          const QPDFObjectHandle::Rectangle& r)
+// What a field's widget shows around its value when it brings no appearance:
+// the box filled with /MK /BG, then framed in /MK /BC (width from /BS or
+// /Border; dashed, or only underlined, as /BS /S says). Empty when /MK gives
+// neither colour.
+QByteArray widgetFrame(QPDFObjectHandle annot, const Rect& box)
 {
+    auto mk = annot.getKey("/MK");
+    if (!mk.isDictionary() || !hasArea(box))
+        return {};
+    QByteArray ops;
+    const QByteArray background = colourOps(mk.getKey("/BG"), false);
+    if (!background.isEmpty()) {
+        ops += background;
+        for (double v : {box.llx, box.lly, box.urx - box.llx, box.ury - box.lly}) {
+            putNum(ops, v);
+            ops += ' ';
+        }
+        ops += "re f\n";
+    }
+    QByteArray dash;
+    const double w = std::min(borderWidth(annot, dash), std::min(box.urx - box.llx, box.ury - box.lly) / 2);
+    const QByteArray border = colourOps(mk.getKey("/BC"), true);
+    if (!border.isEmpty() && w > 0) {
+        ops += border;
+        putNum(ops, w);
+        ops += " w\n" + dash;
+        auto bs = annot.getKey("/BS");
+        if (bs.isDictionary() && bs.getKey("/S").isNameAndEquals("/U")) {
+            moveTo(ops, {box.llx, box.lly + w / 2});
+            lineTo(ops, {box.urx, box.lly + w / 2});
+            ops += "S\n";
+        } else {
+            for (double v : {box.llx + w / 2, box.lly + w / 2, box.urx - box.llx - w, box.ury - box.lly - w}) {
+                putNum(ops, v);
+                ops += ' ';
+            }
+            ops += "re S\n";
+        }
+    }
+    return ops.isEmpty() ? ops : "q\n" + ops + "Q\n";
+}
+
+// A text or choice field without an appearance gets one holding its frame
+// and the empty marked span that QPDF's field filling puts the value in (it
+// keeps what stands outside the span), as QPDF would start one: the box at
+// the origin.
+void startFieldAppearance(QPDF& pdf, QPDFAnnotationObjectHelper& a, const Rect& r)
+{
+    const Rect box{0, 0, r.urx - r.llx, r.ury - r.lly};
+    setAppearance(pdf, a, widgetFrame(a.getObjectHandle(), box) + "/Tx BMC\nEMC\n", box,
+                  QPDFObjectHandle::parse("<< /ProcSet [ /PDF /Text ] >>"));
+}
+
+// A check box without appearances: its frame, and a tick when it is on.
+void makeButtonAppearance(QPDF& pdf, QPDFAnnotationObjectHelper& a, QPDFFormFieldObjectHelper& f,
+                          const Rect& r)
+{
+    const QByteArray frame = widgetFrame(a.getObjectHandle(), r);
     auto v = f.getValue();
     if (!v.isName() || v.getName() == "/Off") {
-        setAppearance(pdf, a, "", r, QPDFObjectHandle::newDictionary());
+        setAppearance(pdf, a, frame, r, QPDFObjectHandle::newDictionary());
         return;
     }
-    QByteArray ops = "q\n0 G\n", colour;
+    QByteArray ops = frame + "q\n0 G\n", colour;
     double size = 0;
     readDa(QString::fromStdString(f.getDefaultAppearance()), size, colour);
     if (!colour.isEmpty())
@@ -498,17 +602,19 @@ QStringList makeAppearances(QPDF& pdf, QPDFPageObjectHelper& page,
         const std::string kind = a.getSubtype();
         if (!printsOnPaper(a) || notDrawn.count(kind))
             continue;
-        const auto r = a.getRect();
-        if (!(r.urx > r.llx && r.ury > r.lly))
-            continue; // no area, nothing to draw (invisible signatures and the like)
         try {
             if (kind == "/Widget") {
+                const auto r = normalisedRect(a.getObjectHandle());
+                if (!hasArea(r))
+                    continue; // nothing to draw (invisible signatures and the like)
                 if (!form)
                     form = std::make_shared<QPDFAcroFormDocumentHelper>(pdf);
                 QPDFFormFieldObjectHelper f = form->getFieldForAnnotation(a);
                 const std::string type = f.isNull() ? std::string() : f.getFieldType();
                 const bool stale = form->getNeedAppearances() || !hasNormalAppearance(a);
                 if (stale && (type == "/Tx" || type == "/Ch")) {
+                    if (!hasNormalAppearance(a))
+                        startFieldAppearance(pdf, a, r);
                     f.generateAppearance(a);
                     settleFieldAppearance(pdf, a);
                 }
@@ -531,12 +637,21 @@ QStringList makeAppearances(QPDF& pdf, QPDFPageObjectHelper& page,
             }
             if (hasNormalAppearance(a))
                 continue;
+            auto oh = a.getObjectHandle();
+            // The appearance covers the whole drawing, which may reach beyond
+            // /Rect; /Rect follows, as the box the appearance is fitted to.
+            const Rect box = drawingBox(oh, kind);
+            if (!hasArea(box))
+                continue;
             auto res = QPDFObjectHandle::newDictionary();
-            const QByteArray ops = markupOps(pdf, a.getObjectHandle(), kind, r, res);
-            if (ops.isEmpty())
+            const QByteArray ops = markupOps(pdf, oh, kind, normalisedRect(oh), res);
+            if (ops.isEmpty()) {
                 undrawable << QString::fromStdString(kind).mid(1);
-            else
-                setAppearance(pdf, a, ops, r, res);
+                continue;
+            }
+            setAppearance(pdf, a, ops, box, res);
+            if (numbers(oh.getKey("/Rect")) != std::vector<double>{box.llx, box.lly, box.urx, box.ury})
+                oh.replaceKey("/Rect", QPDFObjectHandle::newFromRectangle(box));
         } catch (std::exception&) {
             undrawable << QString::fromStdString(kind).mid(1);
         }

@@ -193,6 +193,35 @@ TEST_F(GangWriterTest, DuplexFollowsEachFrontWithItsMirroredBack)
     }
 }
 
+// Only an empty job text leaves the job line out: a size field that gives no
+// size sets it at 10 pt.
+TEST_F(GangWriterTest, JobLineAtTenPointsWhenTheSizeFieldGivesNone)
+{
+    opt.prt_wd = "400"; // room for the line right of the print area
+    const QString in = input("job.pdf", {page(100, 100)});
+    struct Case
+    {
+        const char* job;
+        const char* size;
+        const char* expected; // size operand of the line; empty: no line
+    };
+    const Case cases[] = {{"Job [page]", "", " 10 Tf\n"},   {"Job [page]", "big", " 10 Tf\n"},
+                          {"Job [page]", "0", " 10 Tf\n"},  {"Job [page]", "-4", " 10 Tf\n"},
+                          {"Job [page]", "14", " 14 Tf\n"}, {"", "14", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.job) + " at " + c.size);
+        opt.job_desc = c.job;
+        opt.job_desc_size = c.size;
+        const UpsResult r = run(in);
+        ASSERT_TRUE(r.imposed) << r.message.toStdString();
+        const QString text = booktest::pageText(r.pdf_out, 1);
+        EXPECT_EQ(text.contains("Job 1"), *c.job != 0) << text.toStdString();
+        if (*c.expected) {
+            EXPECT_TRUE(pdffix::pageContent(r.pdf_out, 1).contains(c.expected));
+        }
+    }
+}
+
 TEST_F(GangWriterTest, CutMarksOnTheTrimLinesOfEachPage)
 {
     // Sheet 400 x 500, print area 312 x 432 less 10 + 2: the page lands at (50, 40).

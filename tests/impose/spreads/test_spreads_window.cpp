@@ -176,7 +176,7 @@ TEST_F(SpreadsWindowTest, RecordingWritesTheFourItemStepAndHandsOnOutputsWritten
     type(w, "ex_pages", "1x4|x~y");
     ui::setChecked(w->hor_ver(1), true);
     tick(w, "last_rotate", false);
-    const QString good = book("good.pdf", 2), other = book("other.pdf", 3);
+    const QString good = book("good.pdf", 2), other = book("other.pdf", 1);
     Module1::files = {good, other};
     ScriptedDialogs dialogs;
     dialogs.allowAnyMessages();

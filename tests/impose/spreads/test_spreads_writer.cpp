@@ -224,6 +224,26 @@ TEST_F(SpreadsWriterTest, OddSectionLeavesItsLastPageEmpty)
     EXPECT_TRUE(kit::placedPages(r.pdf_out, 6).empty());
 }
 
+// A breakup covering fewer spreads than the file holds writes the pages it
+// covers; the halves of the remaining spreads are left out.
+TEST_F(SpreadsWriterTest, ShortBreakupWritesOnlyThePagesItCovers)
+{
+    o.saddle = false;
+    o.ex_pages = "1x4";
+    const spreads::SpreadsResult r = run(book(4));
+    ASSERT_TRUE(r.written) << r.message.toStdString();
+    EXPECT_EQ(r.ipage, (std::vector<int>{4, 1, 2, 3}));
+    ASSERT_EQ(pdffix::pageCount(r.pdf_out), 4);
+    // Page 1 = spread 1 right, 2 = spread 2 left, 3 = spread 2 right, 4 = spread 1 left.
+    const int spread[] = {1, 2, 2, 1};
+    const bool blue[] = {true, false, true, false};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(kit::sourcePages(r.pdf_out, k), std::vector<int>{spread[k - 1]}) << k;
+        EXPECT_GT(share(pdffix::render(r.pdf_out, k, 36), blue[k - 1] ? isBlue : isRed), 0.97) << k;
+    }
+    EXPECT_TRUE(pdffix::qpdfCheck(r.pdf_out));
+}
+
 TEST_F(SpreadsWriterTest, SewnSectionsFollowTheBreakup)
 {
     o.saddle = false;
@@ -249,8 +269,8 @@ TEST_F(SpreadsWriterTest, DocumentsThatCannotBeCutWriteNothing)
 {
     const QString spreadsOf4 = book(4);
     const Refusal cases[] = {
-        {"breakup too short", "1x4",
-         "The Section Breakup does not fit book.pdf: its sections hold 4 pages, the file has 4 "
+        {"breakup of no pages", "1x0",
+         "The Section Breakup does not fit book.pdf: its sections hold 0 pages, the file has 4 "
          "spreads (8 pages)."},
         {"breakup too long", "2x8",
          "The Section Breakup does not fit book.pdf: its sections hold 16 pages, the file has "

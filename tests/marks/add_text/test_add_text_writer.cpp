@@ -60,6 +60,7 @@ TEST_F(AddTextWriterTest, QuantityModeRepeatsOnePage)
     o.pg_qty = "4";
     std::vector<pdffix::PageSpec> pages(10, blankPage(400, 300));
     pages[2] = blankPage(300, 500);
+    pages[2].content = pdffix::markerContent({0, 0, 300, 500});
     add_text::Outcome r = run(o, pages);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(pdffix::pageCount(out), 4);
@@ -67,6 +68,12 @@ TEST_F(AddTextWriterTest, QuantityModeRepeatsOnePage)
     ASSERT_TRUE(box);
     EXPECT_NEAR((*box)[2] - (*box)[0], 300, 0.01);
     EXPECT_EQ(r.page_no, 4);
+    // Every copy shows the page: its red block top left, its blue bar below.
+    for (int p = 1; p <= 4; ++p) {
+        const QImage img = pdffix::render(out, p, 72);
+        EXPECT_EQ(pdffix::pixelAt(img, 0.1, 0.1), qRgb(255, 0, 0)) << p;
+        EXPECT_EQ(pdffix::pixelAt(img, 0.9, 0.95), qRgb(0, 0, 255)) << p;
+    }
 
     o.pg_qty = "2.9";
     r = runBlank(o, 10);

@@ -49,6 +49,32 @@ std::string deflated(const std::string& s)
 
 } // namespace
 
+// The pass shows each stage on the run button and moves the bar every 50
+// pages while it lists the pages and while it reads their contents.
+TEST(OpaStructure, StagesAndBarAsThePassGoes)
+{
+    std::vector<std::string> bodies{"<</Type /Catalog /Pages 2 0 R>>"};
+    std::string kids;
+    for (int i = 0; i < 120; ++i)
+        kids += std::to_string(3 + i) + " 0 R ";
+    bodies.push_back("<</Type /Pages /Kids [" + kids + "] /Count 120 /MediaBox [0 0 200 100]>>");
+    for (int i = 0; i < 120; ++i)
+        bodies.push_back("<</Type /Page /Parent 2 0 R>>");
+    MarkRun r;
+    std::vector<std::string> shown;
+    r.marker.setProgress({[&](const QString& c) { shown.push_back(c.toStdString()); },
+                          [&](int v, int m) { shown.push_back(std::to_string(v) + "/" + std::to_string(m)); }});
+    ASSERT_TRUE(r.analyze(rawPdf(bodies)));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Analyzing PDF", "Reading Page details", "0/119", "50/119", "100/119",
+                                               "Reading Page Resource details", "0/119", "50/119", "100/119"}));
+    // A refused file stops where it is refused.
+    MarkRun bad;
+    shown.clear();
+    bad.marker.setProgress({[&](const QString& c) { shown.push_back(c.toStdString()); }, {}});
+    EXPECT_FALSE(bad.analyze(" %PDF-1.4"));
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST(OpaStructure, PagesContentsAndReservedNumbers)
 {
     // Two levels, a page without contents, a page with an array of three streams.

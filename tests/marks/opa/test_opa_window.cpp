@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -521,9 +522,27 @@ TEST_F(OpaTest, MarkingRunReadsASnapshotAndLeavesTheFieldsAlone)
     w->batch_no->setText("7");
     w->bar_box->setCell(2, 1, "20"); // an edited cell
     const QString top = w->top_margin->text(), side = w->side_margin->text();
+    // The run button names each stage as it is drawn.
+    struct CaptionLog : QObject
+    {
+        QStringList seen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            const QString t = static_cast<QPushButton*>(o)->text();
+            if (e->type() == QEvent::Paint && (seen.isEmpty() || seen.back() != t))
+                seen << t;
+            return false;
+        }
+    } log;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->action_button->installEventFilter(&log);
     Module1::files = {in};
     dialogs.expectMessage("land_opa.pdf file created.");
     w->do_action();
+    w->action_button->removeEventFilter(&log);
+    EXPECT_EQ(log.seen.mid(0, 5), QStringList({"Reading PDF", "Analyzing PDF", "Reading Page details",
+                                               "Reading Page Resource details", "Writing Objects"}));
     EXPECT_EQ(w->top_margin->text(), top);
     EXPECT_EQ(w->side_margin->text(), side);
     EXPECT_EQ(w->bar_box->cell(2, 1), "20");

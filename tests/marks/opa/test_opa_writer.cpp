@@ -9,6 +9,7 @@
 #include "marks/opa/OpaMarker.h"
 #include "marks/opa/OpaWriter.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 #include "RawPdf.h"
 
 #include <gtest/gtest.h>
+
+#include <qpdf/QPDF.hh>
 
 #include <regex>
 #include <string>
@@ -156,8 +159,13 @@ TEST(OpaWriter, NumbersObjectsTableAndTrailerByteExact)
             EXPECT_EQ(e.substr(10), " 00000 n \r") << j;
             EXPECT_EQ(b.compare(off, std::to_string(j).size() + 6, std::to_string(j) + " 0 obj"), 0) << j;
         }
-        EXPECT_EQ(b.substr(t0 + 20 * size_t(size)),
-                  "trailer\r<</Size " + std::to_string(size) + " /Root 1 0 R>>\rstartxref\r" + std::to_string(x) + "\r%%EOF");
+        // The input's /Info kept; it has no /ID, so both halves are this
+        // file's own: the digest of everything before the trailer.
+        const size_t t = t0 + 20 * size_t(size);
+        const std::string id = QCryptographicHash::hash(QByteArray::fromStdString(b.substr(0, t)),
+                                                        QCryptographicHash::Md5).toHex().toStdString();
+        EXPECT_EQ(b.substr(t), "trailer\r<</Size " + std::to_string(size) + " /Root 1 0 R /Info 1 0 R /ID [<" + id
+                                   + "><" + id + ">]>>\rstartxref\r" + std::to_string(x) + "\r%%EOF");
         EXPECT_EQ(m.object(sc ? 8 : 7), std::to_string(sc ? 8 : 7) + " 0 obj\r<</Type /Pages /Count 1 /Kids [\r"
                                             + std::to_string(sc ? 9 : 8) + " 0 R]>>\rendobj");
         if (sc) {
@@ -247,6 +255,7 @@ TEST(OpaWriter, BarCodesAndTheirListOverPagesAndSelection)
     QFile csv(QFileInfo(m.in).absolutePath() + "/bars_csv.csv");
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll(), QByteArray("ScodixPage,ScodixBarcode\n1,B-100\n3,B-102"));
+    csv.close();
     EXPECT_EQ(m.lines(13), std::vector<std::string>{"/P4 Do"}); // unmarked page 2
     const auto l = m.lines(15);
     const auto w = std::find(l.begin(), l.end(), "0.472 w");
@@ -257,6 +266,60 @@ TEST(OpaWriter, BarCodesAndTheirListOverPagesAndSelection)
     EXPECT_EQ(opa::code128Modules("0").size(), 46);
     EXPECT_EQ(opa::code128Modules("0").mid(22, 11), QString("10011100110")); // checksum 17
     EXPECT_TRUE(pdffix::qpdfCheck(m.out));
+
+    // A batch number keeps its fraction from page to page.
+    o.batchString = "B";
+    o.batchNo = "1.5";
+    o.exPagesText.clear();
+    o.selected.clear();
+    Marked f("fraction", rawPdf(bodies), o);
+    ASSERT_TRUE(f.ok);
+    QFile list(QFileInfo(f.in).absolutePath() + "/fraction_csv.csv");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(list.readAll(), QByteArray("ScodixPage,ScodixBarcode\n1,B1.5\n2,B2.5\n3,B3.5"));
+}
+
+// Title, author and the document's identity survive marking: /Info as it
+// was, the first /ID half kept (hex or literal, as written), a new second one.
+TEST(OpaWriter, DocumentInformationAndIdentifierSurvive)
+{
+    struct Case
+    {
+        const char* name;
+        std::string id;    // the input's /ID entry
+        std::string first; // the first half QPDF reads back; empty: the new half
+    };
+    const Case cases[] = {
+        {"hex", "/ID [<0123456789ABCDEF0123456789abcdef> <00000000000000000000000000000000>]",
+         std::string("\x01\x23\x45\x67\x89\xab\xcd\xef\x01\x23\x45\x67\x89\xab\xcd\xef", 16)},
+        {"literal", "/ID[(a\\)b(c)d)(old)]", "a)b(c)d"},
+        {"none", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string pdf = rawpdf::build(
+            {"<</Type /Catalog /Pages 2 0 R>>", "<</Type /Pages /Kids [3 0 R] /Count 1>>",
+             "<</Type /Page /Parent 2 0 R /MediaBox [0 0 200 100]>>",
+             "<</Title (Spring catalogue) /Author (Studio) /Producer (Writer 7)>>"},
+            " /Info 4 0 R " + c.id);
+        Marked m(std::string("info_") + c.name, pdf, cncDefaults());
+        ASSERT_TRUE(m.ok) << (m.messages.empty() ? "" : m.messages.back());
+        QString report;
+        EXPECT_TRUE(pdffix::qpdfCheck(m.out, &report)) << report.toStdString();
+        QPDF q;
+        q.processFile(QFile::encodeName(m.out).constData());
+        auto info = q.getTrailer().getKey("/Info");
+        ASSERT_TRUE(info.isDictionary());
+        EXPECT_EQ(info.getKey("/Title").getUTF8Value(), "Spring catalogue");
+        EXPECT_EQ(info.getKey("/Author").getUTF8Value(), "Studio");
+        auto id = q.getTrailer().getKey("/ID");
+        ASSERT_TRUE(id.isArray());
+        ASSERT_EQ(id.getArrayNItems(), 2);
+        const std::string second = id.getArrayItem(1).getStringValue();
+        EXPECT_EQ(second.size(), 16u);
+        EXPECT_NE(second, std::string(16, '\0'));
+        EXPECT_EQ(id.getArrayItem(0).getStringValue(), c.first.empty() ? second : c.first);
+    }
 }
 
 TEST(OpaWriter, RefusalsLeaveEarlierOutputs)

@@ -220,6 +220,126 @@ TEST(EngineAnnotations, PageCopiesCarryTheMadeAppearancesAndFlatteningDrawsThem)
     EXPECT_TRUE(QPDFPageObjectHelper(f.getAllPages()[1]).getAnnotations().empty());
 }
 
+// Markup whose /Rect misses its drawing prints whole, placed and copied: the
+// made appearance and the /Rect take in the drawing, as viewers draw it.
+TEST(EngineAnnotations, MarkupReachingBeyondItsRectPrintsWhole)
+{
+    const QString dir = folder();
+    const QString in = dir + "/review.pdf";
+    ASSERT_TRUE(pdffix::writePdf(in, {pdffix::wrongRectPage()}));
+    const auto b = pdffix::wrongRectBoxes();
+    const double highlight = (b[0][2] - b[0][0]) * (b[0][3] - b[0][1]) * 4; // pixels at 144 dpi
+
+    QStringList notes;
+    const QString placed = placeAlone(in, dir + "/sheet.pdf", {}, &notes);
+    EXPECT_TRUE(notes.isEmpty()) << notes.join("\n").toStdString();
+    const QString copy = dir + "/copy.pdf";
+    {
+        PdfEngine e;
+        e.CreateNewPDF(copy);
+        ASSERT_GE(e.OpenImportFile(in), 0);
+        EXPECT_EQ(e.ImportPDFPage(1), 1);
+        EXPECT_TRUE(e.CloseFile());
+    }
+    for (const QString& out : {placed, copy}) {
+        SCOPED_TRACE(out.toStdString());
+        QString report;
+        EXPECT_TRUE(pdffix::qpdfCheck(out, &report)) << report.toStdString();
+        const QImage img = pdffix::render(out, 1, Dpi);
+        EXPECT_LT(pdffix::meanDifference(img, pdffix::render(in, 1, Dpi)), 1.5); // as a viewer draws it
+        EXPECT_GT(countPixels(img, 200, b[0], reddish), 0.9 * highlight);
+        EXPECT_EQ(countPixels(img, 200, b[1], reddish), 0);
+        // Both strokes, end to end (3 pt wide, about 200 pt long each).
+        EXPECT_GT(countPixels(img, 200, b[2], bluish), 2 * 180 * 3 * 4 * 0.8);
+        EXPECT_GT(countPixels(img, 200, {b[2][0] - 2, b[2][1] - 2, b[2][0] + 10, b[2][1] + 10}, bluish), 50);
+        EXPECT_GT(countPixels(img, 200, {b[2][2] - 10, b[2][3] - 10, b[2][2] + 2, b[2][3] + 2}, bluish), 50);
+    }
+    // In the copy the annotations stay annotations, their /Rect the drawing's box.
+    QPDF q;
+    q.processFile(QFile::encodeName(copy).constData());
+    auto annots = QPDFPageObjectHelper(q.getAllPages()[0]).getAnnotations();
+    ASSERT_EQ(annots.size(), 2u);
+    const auto r0 = annots[0].getRect(), r1 = annots[1].getRect();
+    EXPECT_LE(r0.llx, b[0][0]);
+    EXPECT_GE(r0.urx, b[1][2]);
+    EXPECT_LE(r1.llx, b[2][0] - 1.5);
+    EXPECT_GE(r1.ury, b[2][3] + 1.5);
+    EXPECT_EQ(annots[1].getAppearanceStream("/N").getDict().getKey("/BBox").getArrayAsRectangle().llx, r1.llx);
+}
+
+// A highlight is drawn over its quadrilaterals whatever its /Rect: inverted,
+// without area, or missing them.
+TEST(EngineAnnotations, HighlightCoversItsQuadsWhateverItsRect)
+{
+    const QString dir = folder();
+    const Box quads{40, 40, 160, 70};
+    const char* const rects[] = {"[160 70 40 40]", "[0 0 0 0]", "[170 80 190 90]", "[40 55 100 70]"};
+    for (const char* rect : rects) {
+        SCOPED_TRACE(rect);
+        PageSpec p = pdffix::whitePage(200, 100);
+        p.annots = {QByteArray("<< /Subtype /Highlight /Rect ") + rect
+                    + " /QuadPoints [40 70 160 70 40 40 160 40] /C [1 0 0] /F 4 >>"};
+        const QString in = dir + "/hl.pdf";
+        ASSERT_TRUE(pdffix::writePdf(in, {p}));
+        const QImage img = pdffix::render(placeAlone(in, dir + "/sheet.pdf"), 1, Dpi);
+        EXPECT_GT(countPixels(img, 100, quads, reddish), 120 * 30 * 4 * 0.95);
+        EXPECT_EQ(countPixels(img, 100, {0, 0, 200, 38}, reddish), 0);
+    }
+}
+
+// Fields without appearances show the frame their /MK colours give: border
+// on the box's edge, background inside, empty or unticked alike.
+TEST(EngineAnnotations, EmptyFieldsShowTheirBorderAndBackground)
+{
+    const QString dir = folder();
+    const QString in = dir + "/blank-form.pdf";
+    ASSERT_TRUE(pdffix::writePdf(in, {pdffix::borderedFieldsPage()}, pdffix::DocSpec{true}));
+    QStringList notes;
+    const QString placed = placeAlone(in, dir + "/sheet.pdf", {}, &notes);
+    EXPECT_TRUE(notes.isEmpty()) << notes.join("\n").toStdString();
+    const QString copy = dir + "/copy.pdf";
+    {
+        PdfEngine e;
+        e.CreateNewPDF(copy);
+        ASSERT_GE(e.OpenImportFile(in), 0);
+        EXPECT_EQ(e.ImportPDFPage(1), 1);
+        EXPECT_TRUE(e.CloseFile());
+    }
+    auto near = [](QRgb want) {
+        return [want](QRgb p) {
+            return std::abs(qRed(p) - qRed(want)) < 40 && std::abs(qGreen(p) - qGreen(want)) < 40
+                   && std::abs(qBlue(p) - qBlue(want)) < 40;
+        };
+    };
+    const auto b = pdffix::borderedFieldBoxes();
+    struct Frame
+    {
+        const char* what;
+        Box box;
+        double width;
+        QRgb border, background;
+    };
+    const Frame frames[] = {{"text field", b[0], 2, qRgb(0, 153, 0), qRgb(255, 230, 0)},
+                            {"check box", b[1], 3, qRgb(255, 0, 255), qRgb(0, 255, 255)}};
+    for (const QString& out : {placed, copy}) {
+        const QImage img = pdffix::render(out, 1, Dpi);
+        // As a viewer draws the input itself.
+        EXPECT_LT(pdffix::meanDifference(img, pdffix::render(in, 1, Dpi)), 0.5) << out.toStdString();
+        for (const Frame& f : frames) {
+            SCOPED_TRACE(f.what + std::string(" in ") + out.toStdString());
+            const Box& r = f.box;
+            const double w = f.width;
+            // Each edge a band of the border's width, the inside background.
+            EXPECT_GT(countPixels(img, 200, {r[0], r[1], r[0] + w, r[3]}, near(f.border)), (r[3] - r[1]) * w * 4 * 0.8);
+            EXPECT_GT(countPixels(img, 200, {r[0], r[3] - w, r[2], r[3]}, near(f.border)), (r[2] - r[0]) * w * 4 * 0.8);
+            const Box inside{r[0] + w + 1, r[1] + w + 1, r[2] - w - 1, r[3] - w - 1};
+            EXPECT_GT(countPixels(img, 200, inside, near(f.background)),
+                      (inside[2] - inside[0]) * (inside[3] - inside[1]) * 4 * 0.95);
+            EXPECT_EQ(countPixels(img, 200, inside, near(f.border)), 0);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- damaged files
 
 TEST(EngineRepair, FileWithBrokenXrefOpensWithANoteAndImportsLikeItsSoundCopy)
