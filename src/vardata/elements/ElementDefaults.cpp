@@ -87,16 +87,6 @@ const ElementRecipe* recipeFor(const QString& type)
     return nullptr;
 }
 
-QStringList recipeTypes()
-{
-    return {"Next Page", "Add Pages", "Variable", "Text", "Text Kern", "Text Fit", "Text Circle",
-            "Text Vertical", "Text Split", "Text Swing", "Text Random", "Text Para",
-            "Text Transform", "Text Repeat", "Text Fill", "Text Clip", "Start Clip", "Clip",
-            "Set Clip", "End Clip", "Image", "PDF", "PDF Function", "Code 128", "EAN 13", "UPC A",
-            "Code 39", "Code i25", "QR Code", "Data Matrix", "Line", "Rectangle", "Circle", "Tick",
-            "PDF 417", "VERTEX", "OPA", "L MARK", "TOYO"};
-}
-
 NewRowTail tailOf(const QString& type)
 {
     if (isOneOf(type, {"Start Clip", "Set Clip"}))

@@ -66,8 +66,6 @@ struct ElementRecipe
 
 // The recipe of a type (letter case ignored); nullptr for a type no block has.
 const ElementRecipe* recipeFor(const QString& type);
-// The 39 types in the order of the type pop-up.
-QStringList recipeTypes();
 
 // What the tail does with the new row.
 enum class NewRowTail

@@ -563,7 +563,7 @@ void SettingTab::newList()
         if (auto* field = dataTabControl<QLineEdit>(name))
             ui::setText(field, value);
     };
-    text("qty_per_file", {});
+    ui::setText(c<QLineEdit>("qty_per_file"), {});
     text("qty_field_name", {});
     text("multiples", QStringLiteral("1"));
     text("group", QStringLiteral("1"));

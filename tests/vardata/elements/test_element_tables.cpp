@@ -28,7 +28,7 @@ protected:
 TEST_F(ElementTables, EveryTypeOfThePopupHasARecipeAndAHeadingLine)
 {
     const QStringList popup = vardata::elementTypes() + vardata::addedElementTypes();
-    EXPECT_EQ(el::recipeTypes(), popup);
+    ASSERT_EQ(popup.size(), 39);
     for (const QString& type : popup) {
         const el::ElementRecipe* r = el::recipeFor(type);
         ASSERT_TRUE(r) << type.toStdString();
@@ -70,7 +70,7 @@ TEST_F(ElementTables, AddAndClickLinesDifferOnlyWhereTheirTablesDo)
         EXPECT_EQ(same.mid(0, click.size()), click) << c.type;
     }
     // Every other type gives the same line both ways.
-    for (const QString& type : el::recipeTypes()) {
+    for (const QString& type : vardata::elementTypes() + vardata::addedElementTypes()) {
         if (QStringList{"Text Swing", "Line", "Code 128", "EAN 13", "UPC A", "Code 39", "Code i25",
                         "PDF 417", "Start Clip", "Set Clip", "End Clip", "L MARK", "TOYO"}
                 .contains(type))

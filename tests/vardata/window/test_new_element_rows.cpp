@@ -324,3 +324,19 @@ TEST_F(SettingTabTest, AnErrorMidPressLowersTheLoadingFlag)
     c<color_picker>("text_color_picker")->set_color("Cyan");
     EXPECT_TRUE(row(1).value(10).startsWith("1 0 0 0,0 0 0 1,"));
 }
+
+// The editor finds its controls by name: each name stands for one control.
+TEST_F(SettingTabTest, EveryControlNameStandsForOneControl)
+{
+    open();
+    QMap<QString, int> count;
+    for (const QWidget* child : w->findChildren<QWidget*>()) {
+        const QString name = child->objectName();
+        if (!name.isEmpty() && !name.startsWith("qt_") && name != "frame")
+            ++count[name];
+    }
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    for (const char* name : {"mtext_align", "htext_align", "vtext_align", "system_variables"})
+        EXPECT_EQ(count.value(name), 1) << name;
+}
