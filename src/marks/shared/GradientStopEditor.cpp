@@ -18,6 +18,8 @@ GradientStopEditor::GradientStopEditor(QObject* owner, const Controls& controls,
     : QObject(owner), c(controls), m_colour(std::move(newColour)), m_rules(rules)
 {
     c.list->setEditableColumn(1);
+    if (!m_rules.wired)
+        return;
     c.list->cellClick = [this](int row, int column) { return cellClick(row, column); };
     c.list->cellTextPaint = [](QPainter& g, int, int, const QRect& cell) {
         ui::CellList::drawCellGrid(g, cell);

@@ -43,6 +43,9 @@ public:
     {
         QString radialValue = QStringLiteral("1"); // ang_rad when "Radial" is ticked
         bool emptyWhenNone = true; // neither box ticked: ang_rad emptied, pop-up to row 0
+        // False: the editor connects nothing (no signals, no list hooks); the
+        // window calls the reactions below from its own handlers.
+        bool wired = true;
     };
 
     GradientStopEditor(QObject* owner, const Controls& c, std::function<QString()> newColour,

@@ -11,6 +11,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "script/StepProtocol.h"
 #include "vardata/window/VariableDataLayout.h"
+#include "vardata/window/VariableDataWindow_setting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,6 +100,7 @@ VariableDataWindow::VariableDataWindow() : ui::Window(QStringLiteral("variable_d
                               "orientation_CellBackgroundPaint", "data_list_CellBackgroundPaint"})
         setHandler(paint, cellGrid);
     bindHandlers();
+    bindSettingTab(*this);
 }
 
 void VariableDataWindow::setHandler(const QString& name, Handler h) { m_handlers[name] = std::move(h); }
