@@ -208,7 +208,9 @@ bool isValidScriptName(const QString& name)
 bool writeLinesSafely(const QString& path, const QStringList& lines)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    // Unbuffered, so a write the disk cannot take whole reports it here
+    // (a buffered flush at commit may keep only part and still succeed).
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     for (const QString& l : lines) {
         const QByteArray b = l.toUtf8() + '\n';

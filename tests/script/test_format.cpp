@@ -219,6 +219,16 @@ TEST(ScriptFormat, SafeWritingReplacesWholeFilesAndRefusesBadTargets)
     EXPECT_EQ(f.readAll(), QByteArray("new\n"));
     EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
     EXPECT_FALSE(writeLinesSafely(dir + "/missing/s.sts", {"x"}));
+    // A file that cannot be written whole (a full disk) is a failure and the
+    // earlier file stays as it was.
+    {
+        testenv::FileSizeLimit limit(1024);
+        EXPECT_FALSE(writeLinesSafely(path, {QString(4000, 'x')}));
+    }
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), QByteArray("new\n"));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST(ScriptFormat, ScriptNames)

@@ -37,6 +37,12 @@ public:
         });
         return ed;
     }
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (const Qt::Alignment a = m_list->columnAlignment(index.column()))
+            option->displayAlignment = a;
+    }
     void paint(QPainter* g, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
@@ -79,6 +85,13 @@ void CellList::setDropExtensions(const QStringList& lowerCaseExtensions)
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);
+}
+
+void CellList::setColumnAlignment(const QList<int>& columns, Qt::Alignment alignment)
+{
+    for (const int c : columns)
+        m_alignment.insert(c, alignment);
+    viewport()->update();
 }
 
 void CellList::setFixedColumnWidths(const QList<int>& widths)

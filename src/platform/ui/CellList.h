@@ -4,6 +4,7 @@
 // paints under each cell's text) and dropped files of accepted extensions.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTableWidget>
@@ -39,6 +40,10 @@ public:
     // column no longer stretches, and the list scrolls when they are wider.
     void setFixedColumnWidths(const QList<int>& widths);
 
+    // Cell text alignment of the given columns (others: Qt's default).
+    void setColumnAlignment(const QList<int>& columns, Qt::Alignment alignment);
+    Qt::Alignment columnAlignment(int column) const { return m_alignment.value(column); }
+
     // The thin black grid of the lists (pen width 0.25) along a cell's left
     // and top edges.
     static void drawCellGrid(QPainter& g, const QRect& cell);
@@ -63,6 +68,7 @@ protected:
 private:
     QStringList acceptedPaths(const class QMimeData* data) const;
     QStringList m_extensions;
+    QHash<int, Qt::Alignment> m_alignment;
     int m_editable = -1;
     bool m_fillLast = false;
 };

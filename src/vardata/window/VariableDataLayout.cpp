@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
@@ -63,11 +64,12 @@ const QList<Row>& settingRows()
         {K::TextField,   "xy_step",         -1, "0,0", 170, 52, 53, 20, R},
         {K::PushButton,  "PushButton1",     -1, "+", 130, 76, 37, 20, P},
         {K::PushButton,  "PushButton2",     -1, "-", 186, 76, 37, 20, P},
-        {K::PopupMenu,   "vtext_align",     -1, "", 230, 76, 80, 22, P, "Bottom|Centre|Top"},
-        {K::PopupMenu,   "htext_align",     -1, "", 230, 76, 80, 22, P, "Left|Centre|Right"},
-        {K::PopupMenu,   "mtext_align",     -1, "", 472, 76, 96, 22, P, "Left|Centre|Right|Decimal"},
-        {K::PopupMenu,   "system_variables", -1, "", 645, 52, 141, 22, P, "Sys. Variables|[$number]|[$enumber]|[$page]|[$pagefb]|[$stack]|[$row]|[$col]|[$infile]|[$datafile]|[$outfile]|[$set]|[$setpage]|[$save]|[$restore]|[$all]|[$reset]"},
-        {K::PopupMenu,   "field_names",     -1, "", 315, 76, 154, 22, P, "Select Fields"},
+        {K::PopupMenu,   "mtext_align",     -1, "", 228, 76, 80, 22, P, "Left|Centre|Right|Decimal"},
+        {K::PopupMenu,   "htext_align",     -1, "", 311, 76, 80, 22, P, "Left|Centre|Right"},
+        {K::PopupMenu,   "vtext_align",     -1, "", 311, 76, 80, 22, P, "Bottom|Centre|Top"},
+        {K::PopupMenu,   "field_names",     -1, "", 395, 76, 154, 22, P, "Select Fields"},
+        {K::PopupMenu,   "system_variables", -1, "", 600, 26, 141, 22, P},
+        {K::PopupMenu,   "text_styles",     -1, "", 645, 52, 141, 22, P},
         {K::Label,       "Label44",         -1, "Functions", 572, 76, 69, 20, R},
         {K::PopupMenu,   "function_names",  -1, "", 645, 76, 141, 22, P},
         // hints under the element list
@@ -103,9 +105,9 @@ const QList<Row>& settingRows()
         {K::Label,       "pg_label",        -1, "e.g. All or Even or Odd or 1,5-10,12 etc.", 246, 310, 325, 16, C, nullptr, 10},
         {K::Label,       "Label1",          -1, "Data Filter", 180, 332, 100, 20, R},
         {K::TextField,   "filter",          -1, "", 284, 332, 237, 22, P},
-        {K::BevelButton, "action_button",   -1, "Variable Data", 200, 360, 396, 78, P},
+        {K::BevelButton, "action_button",   -1, "Variable Data", 200, 394, 396, 78, P},
         {K::ProgressBar, "progress",        -1, "", 11, 53, 374, 20, InButton},
-        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 200, 440, 396, 40, C, nullptr, 11},
+        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 200, 474, 396, 18, C, nullptr, 11},
         // opacity and quantities
         {K::Label,       "Label27",         -1, "Text & Stroke Opacity", 612, 262, 142, 20, C},
         {K::TextField,   "fill_opacity",    -1, "100", 700, 286, 38, 22, R},
@@ -114,6 +116,7 @@ const QList<Row>& settingRows()
         {K::TextField,   "pg_qty",          -1, "1", 686, 340, 70, 22, R},
         {K::Label,       "qty_label1",      -1, "Qty / File", 612, 364, 70, 20, R},
         {K::TextField,   "qty_per_file",    -1, "", 686, 364, 70, 22, R},
+        {K::CheckBox,    "reverse",         -1, "Back", 686, 388, 70, 20, P},
     };
     // clang-format on
     return t;
@@ -123,10 +126,12 @@ const QList<Row>& templateRows()
 {
     // clang-format off
     static const QList<Row> t = {
-        {K::BevelButton, "pdf_view_button", -1, "Select PDF", 390, 5, 396, 78, P},
-        {K::Label,       "Label28",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 390, 85, 396, 40, C, nullptr, 11},
-        {K::CheckBox,    "live",            -1, "LIve Zoom", 390, 128, 100, 20, P | Checked},
-        {K::Label,       "unit_label",      -1, "Units : mm", 600, 150, 134, 20, C},
+        {K::Label,       "Label2",          -1, "PDF Filename", 390, 5, 90, 20, R},
+        {K::TextField,   "pdf_file1",       -1, "", 484, 5, 302, 22, P | Disabled},
+        {K::BevelButton, "pdf_view_button", -1, "Select PDF", 390, 30, 396, 78, P},
+        {K::Label,       "Label28",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 390, 110, 396, 36, C, nullptr, 11},
+        {K::CheckBox,    "live",            -1, "LIve Zoom", 660, 150, 100, 20, P | Checked},
+        {K::Label,       "unit_label",      -1, "Units : mm", 600, 206, 134, 20, C},
         {K::PushButton,  "first_button",    -1, "<<", 390, 180, 40, 22, P},
         {K::PushButton,  "Prev_button",     -1, "<", 432, 180, 40, 22, P},
         {K::TextField,   "page_field",      -1, "1", 474, 180, 40, 22, R},
@@ -155,7 +160,8 @@ const QList<Row>& templateRows()
         {K::PushButton,  "clear_button",    -1, "C", 748, 334, 35, 22, P},
         {K::CheckBox,    "enter_x",         -1, "Enter X", 385, 360, 120, 20, P | Checked},
         {K::CheckBox,    "enter_y",         -1, "Enter Y", 385, 384, 120, 20, P | Checked},
-        {K::CheckBox,    "enter_a",         -1, "Enter Angle", 385, 408, 120, 20, P},
+        {K::CheckBox,    "enter_a",         -1, "Enter Angle", 385, 408, 120, 20, P | Checked},
+        {K::PushButton,  "PushButton8",     -1, "Button", 620, 408, 80, 22, P | Hidden},
     };
     // clang-format on
     return t;
@@ -165,9 +171,47 @@ const QList<Row>& dataRows()
 {
     // clang-format off
     static const QList<Row> t = {
-        {K::Label,      "Label57",          -1, "Data Rows", 378, 5, 80, 20, R},
-        {K::PushButton, "view_data_button", -1, "View Data", 640, 5, 80, 22, P},
-        {K::TextField,  "row_number",       -1, "", 20, 250, 80, 22, R},
+        // reading the file
+        {K::Label,       "encoding_label",   -1, "Encoding", 5, 5, 62, 20, R},
+        {K::PopupMenu,   "in_file_encoding", -1, "", 70, 5, 120, 22, P, "UTF8|UTF16|ASCII|MacRoman|WindowsLatin1"},
+        {K::Label,       "Label56",          -1, "Field Separator", 195, 5, 100, 20, R},
+        {K::TextField,   "field_sep",        -1, "", 298, 5, 30, 22, P},
+        {K::Label,       "Label62",          -1, "Text Separator", 333, 5, 100, 20, R},
+        {K::TextField,   "text_sep",         -1, "", 436, 5, 30, 22, P | Disabled},
+        {K::TextField,   "sort_fields",      -1, "", 600, 5, 100, 22, P},
+        {K::PushButton,  "sort_button",      -1, "Sort", 705, 5, 80, 22, P},
+        {K::PushButton,  "PushButton12",     -1, "SQL", 5, 32, 60, 22, P},
+        {K::PushButton,  "data_button",      -1, "Select Data File", 70, 32, 130, 22, P},
+        {K::Label,       "Label41",          -1, "Group by", 205, 32, 65, 20, R},
+        {K::TextField,   "group",            -1, "1", 273, 32, 60, 22, P},
+        {K::Label,       "Label57",          -1, "Data Rows", 338, 32, 75, 20, R},
+        {K::PushButton,  "view_data_button", -1, "View Data", 645, 32, 90, 22, P},
+        {K::Label,       "datafile",         -1, "Data File", 5, 59, 75, 20, R},
+        {K::TextField,   "datafile_name",    -1, "None", 83, 59, 600, 22, P},
+        // the record grid and its row
+        {K::Label,       "Label61",          -1, "Row Number : ", 5, 282, 90, 20, R},
+        {K::TextField,   "row_number",       -1, "", 98, 282, 70, 22, R},
+        {K::BevelButton, "edit_button",      -1, "EDIT", 172, 281, 60, 24, P},
+        {K::BevelButton, "BevelButton1",     -1, "UPDATE", 236, 281, 75, 24, P},
+        {K::BevelButton, "save_button",      -1, "SAVE", 315, 281, 60, 24, P},
+        {K::Label,       "field_label",      -1, "Qty Field", 400, 282, 70, 20, R},
+        {K::TextField,   "qty_field_name",   -1, "", 473, 282, 120, 22, P},
+        {K::Label,       "multiples_label",  -1, "Multiples of", 598, 282, 90, 20, R},
+        {K::TextField,   "multiples",        -1, "", 691, 282, 60, 22, R},
+        // constants, markers and paragraph text
+        {K::Label,       "Label48",          -1, "konstants", 5, 312, 200, 20, P},
+        {K::PushButton,  "PushButton9",      -1, "+", 310, 334, 30, 22, P},
+        {K::PushButton,  "PushButton10",     -1, "-", 310, 360, 30, 22, P},
+        {K::PushButton,  "PushButton11",     -1, "C", 310, 386, 30, 22, P},
+        {K::Label,       "Label53",          -1, "Variable Marker", 380, 334, 110, 20, R},
+        {K::Measure,     "var_start",        -1, "[", 493, 334, 40, 22, P},
+        {K::Label,       "Label54",          -1, "End", 538, 334, 35, 20, R},
+        {K::Measure,     "var_end",          -1, "]", 576, 334, 40, 22, P},
+        {K::CheckBox,    "ignore_linebreak", -1, "Ignore Line Breaks", 380, 362, 160, 20, P},
+        {K::Label,       "Label55",          -1, "Missing Glyph", 380, 390, 110, 20, R},
+        {K::Measure,     "missing_glyph",    -1, "?", 493, 390, 40, 22, P},
+        {K::PushButton,  "reat_text",        -1, "Read text from file", 5, 462, 150, 22, P},
+        {K::PopupMenu,   "read_file_encoding", -1, "", 160, 462, 120, 22, P, "UTF8|UTF16|ASCII|MacRoman|WindowsLatin1"},
     };
     // clang-format on
     return t;
@@ -211,8 +255,8 @@ const QList<Row>& layoutRows()
         {K::MeasureN,    "marginb",         -1, "", 460, 168, 60, 22, R},
         {K::PushButton,  "centrebutton",    -1, "<>", 525, 168, 34, 22, P},
         {K::Label,       "Label43",         -1, "Start", 565, 168, 40, 20, R},
-        {K::PopupMenu,   "start",           -1, "", 608, 168, 60, 22, P, "TL|TR|BL|BR"},
-        {K::PopupMenu,   "colrow",          -1, "", 672, 168, 110, 22, P, "Row Wise|Column Wise"},
+        {K::PopupMenu,   "start",           -1, "", 608, 168, 60, 22, P | Disabled, "TL|TR|BL|BR"},
+        {K::PopupMenu,   "colrow",          -1, "", 672, 168, 110, 22, P | Disabled, "Row Wise|Column Wise"},
         {K::Label,       "max_x",           -1, "", 250, 192, 60, 20, C},
         {K::Label,       "max_y",           -1, "", 320, 192, 60, 20, C},
         {K::Label,       "Label52",         -1, "Bleed", 250, 220, 60, 20, C},
@@ -230,9 +274,9 @@ const QList<Row>& layoutRows()
         {K::Label,       "Label50",         -1, "Offset", 464, 300, 46, 20, R},
         {K::Measure,     "rm_offset",       -1, "", 514, 300, 40, 22, R},
         {K::PopupMenu,   "rm_align",        -1, "", 560, 300, 128, 22, P, "Die Top|Design Top|Die Bottom|Design Bottom"},
-        {K::Label,       "rm_stroke_label", -1, "Stroke", 505, 330, 50, 20, R},
+        {K::Label,       "Label59", -1, "Stroke", 505, 330, 50, 20, R},
         {K::Measure,     "rm_stroke",       -1, "1", 560, 330, 40, 22, R},
-        {K::Label,       "rm_stroke_unit",  -1, "Pts.", 604, 330, 30, 20, P},
+        {K::Label,       "Label60",  -1, "Pts.", 604, 330, 30, 20, P},
     };
     // clang-format on
     return t;
@@ -245,6 +289,22 @@ QStringList elementTypes()
             "Text Transform", "Text Repeat", "Text Fill", "Text Clip", "Start Clip", "Clip",
             "Set Clip", "End Clip", "Image", "PDF", "PDF Function", "Code 128", "EAN 13", "UPC A",
             "Code 39", "Code i25", "QR Code", "Data Matrix", "Line", "Rectangle", "Circle", "Tick"};
+}
+
+QStringList systemVariables()
+{
+    return {"Sys. Variables", "[$number]", "[$enumber]", "[$page]", "[$pagefb]", "[$stack]",
+            "[$row]", "[$col]", "[$infile]", "[$datafile]", "[$outfile]", "[$set]",
+            "[$setpage]", "[$save]", "[$restore]", "[$all]", "[$reset]"};
+}
+
+QStringList textStyles()
+{
+    return {"Text Style   e.g", "~$fnArial~", "~$fs18~", "~$ftNormal~", "~$df~", "~$cc1010~",
+            "~$dc~", "~$fnArial~$fs18~$cc1010~", "", "Para Style", "Alignment", "\\le#",
+            "\\re#", "\\ce#", "\\ju#", "formats", "\\ul#", "\\st#", "\\us#", "\\CS(float)",
+            "\\FT(Helvetica,Regular,18)", "\\LD(t or 12)", "\\FC(100)", "\\FS(float)",
+            "\\TL(5)", "\\TR(100)"};
 }
 
 QStringList addedElementTypes() { return {"PDF 417", "VERTEX", "OPA", "L MARK", "TOYO"}; }
@@ -311,6 +371,8 @@ const QList<Binding>& bindings()
         {"use_as_template", "Action", "use_as_template_Action"},
         {"pg_no", "TextChange", "pg_no_TextChange"},
         {"pg_qty", "GotFocus", "pg_qty_GotFocus"},
+        {"qty_per_file", "GotFocus", "qty_per_file_GotFocus"},
+        {"reverse", "Action", "reverse_Action"},
         {"action_button", "DropObject", "action_button_DropObject"},
         {"action_button", "DragEnter", "action_button_DragEnter"},
         {"action_button", "DragExit", "action_button_DragExit"},
@@ -362,9 +424,30 @@ const QList<Binding>& bindings()
         {"orientation", "CellClick", "orientation_CellClick"},
         {"orientation", "CellBackgroundPaint", "orientation_CellBackgroundPaint"},
         // SELECT / VIEW DATA
+        {"data_button", "Action", "data_button_Action"},
+        {"in_file_encoding", "Change", "in_file_encoding_Change"},
+        {"field_sep", "TextChange", "field_sep_TextChange"},
         {"view_data_button", "Action", "view_data_button_Action"},
+        {"datafile", "MouseDown", "datafile_MouseDown"},
+        {"PushButton12", "Action", "PushButton12_Action"},
+        {"sort_button", "Action", "sort_button_Action"},
         {"data_list", "CellClick", "data_list_CellClick"},
         {"data_list", "CellBackgroundPaint", "data_list_CellBackgroundPaint"},
+        {"row_number", "TextChange", "row_number_TextChange"},
+        {"edit_button", "Action", "edit_button_Action"},
+        {"BevelButton1", "Action", "BevelButton1_Action"},
+        {"save_button", "Action", "save_button_Action"},
+        {"qty_field_name", "GotFocus", "qty_field_name_GotFocus"},
+        {"qty_field_name", "TextChange", "qty_field_name_TextChange"},
+        {"multiples", "GotFocus", "multiples_GotFocus"},
+        {"konstants", "CellClick", "konstants_CellClick"},
+        {"konstants", "CellBackgroundPaint", "konstants_CellBackgroundPaint"},
+        {"PushButton9", "Action", "PushButton9_Action"},
+        {"PushButton10", "Action", "PushButton10_Action"},
+        {"PushButton11", "Action", "PushButton11_Action"},
+        {"var_start", "SelChange", "var_start_SelChange"},
+        {"var_end", "SelChange", "var_end_SelChange"},
+        {"reat_text", "Action", "reat_text_Action"},
     };
     // clang-format on
     return t;
@@ -414,13 +497,13 @@ void buildSettingExtras(QWidget* page)
     auto* box = list(page, "variable_box", elementHeadings("mm", "Kern"), {0, 102, 799, 107});
     box->setSelectionMode(QAbstractItemView::MultiSelection);
     box->setFixedColumnWidths({80, 60, 60, 40, 55, 55, 55, 180, 35, 50, 65});
-    box->horizontalHeader()->setStretchLastSection(true);
+    box->setLastColumnFills();
     auto* arrows = new ui::UpDownArrows(page);
     arrows->setObjectName(QStringLiteral("UpDownArrows1"));
     arrows->setGeometry(170, 75, 13, 23);
     auto* stops = list(page, "gradient_box", {"Color", "Loc"}, {5, 310, 183, 90});
     stops->setFixedColumnWidths({110});
-    stops->horizontalHeader()->setStretchLastSection(true);
+    stops->setLastColumnFills();
     slider(page, "fill_opacity_slider", {615, 286, 81, 20}, 100, 0, 100, 20)->setTracking(true);
     slider(page, "stroke_opacity_slider", {615, 310, 81, 20}, 100, 0, 100, 20)->setTracking(true);
     ui::place<page_list>(page, "pg_no", {}, 246, 286, 325, 22);
@@ -450,6 +533,15 @@ void buildTemplateExtras(QWidget* page)
         line->setStyleSheet(QStringLiteral("background: black; border: none;"));
         line->setVisible(false);
     }
+    // The box lines: four hidden lines nothing shows.
+    for (int i = 0; i < 4; ++i) {
+        auto* line = new QFrame(page);
+        line->setObjectName(QStringLiteral("box_line"));
+        line->setProperty("tvIndex", i);
+        line->setGeometry(c.left(), c.top(), 1, 1);
+        line->setStyleSheet(QStringLiteral("background: black; border: none;"));
+        line->setVisible(false);
+    }
     auto* copied = new QFrame(page);
     copied->setObjectName(QStringLiteral("copied_color"));
     copied->setGeometry(482, 262, 20, 20);
@@ -458,11 +550,17 @@ void buildTemplateExtras(QWidget* page)
 
 void buildDataExtras(QWidget* page)
 {
-    ui::place<page_list>(page, "view_rows", {}, 462, 5, 173, 22)
+    ui::place<page_list>(page, "view_rows", {}, 416, 32, 224, 22)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto* data = list(page, "data_list", {" "}, {20, 40, 760, 202});
+    auto* data = list(page, "data_list", {" "}, {5, 86, 790, 190});
     data->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     data->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    auto* konstants = list(page, "konstants", {"Name", "Value"}, {5, 334, 300, 120});
+    konstants->setFixedColumnWidths({80});
+    konstants->setLastColumnFills();
+    page->findChild<QLineEdit*>(QStringLiteral("datafile_name"))->setReadOnly(true);
+    page->findChild<QWidget*>(QStringLiteral("group"))->setToolTip(QStringLiteral("3*1"));
+    page->findChild<QWidget*>(QStringLiteral("sort_fields"))->setToolTip(QStringLiteral("1;2"));
 }
 
 void buildLayoutExtras(QWidget* page)

@@ -23,6 +23,8 @@ const QList<form_layout::Row>& layoutRows();   // "PRINT LAYOUT"
 QStringList elementTypes();      // the 34 of the layout
 QStringList addedElementTypes(); // "PDF 417" ... "TOYO", appended at open
 QStringList functionTemplates(); // "Select Function" and the 45 templates
+QStringList systemVariables();   // "Sys. Variables" and the 16 variables
+QStringList textStyles();        // "Text Style   e.g" and the 25 style codes
 
 // The element list's headings; `param` names cell 5 ("Kern" or "Max.Wd").
 QStringList elementHeadings(const QString& unit, const QString& param);
@@ -32,7 +34,7 @@ struct Binding
 {
     const char* control;
     const char* event; // Action, Change, TextChange, ValueChanged, GotFocus,
-                       // KeyUp, MouseDown, Up, Down, CellClick, CellTextChange,
+                       // KeyUp, MouseDown, SelChange, Up, Down, CellClick, CellTextChange,
                        // CellBackgroundPaint, DropObject, DragEnter, DragOver,
                        // DragExit, Paint
     const char* handler;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/Window.h"
+#include "vardata/settings/RecordWriter.h"
 #include "vardata/window/VariableDataFields.h"
 
 #include <QHash>
@@ -43,6 +44,23 @@ public:
     void do_action();
     void clear_gradient();
     void init_defaults();
+    void measure_mode_Change();
+    void enable_nav();
+    void disable_nav();
+
+    // Settings record (VariableDataWindow_settings.cpp). Readers set
+    // `var_add` for the length of a read and leave `crow` as it was.
+    vardata::settings::SettingsRecord collect_settings() const;
+    // The record of the window, or the refusal naming what it cannot hold.
+    vardata::settings::WriteResult write_script() const;
+    // Replay: the step's item line, one line of Module1::script_file.
+    void load_script();
+    void load_script_line(const QString& line);
+    void load_script_old(const QString& line);
+    // Adds the record's element rows after the list's own.
+    void append_script(const QString& line);
+    void save_settings_Action();
+    void load_settings_Action();
 
     vardata::Fields f;
     vardata::RunStatus status;
@@ -62,6 +80,11 @@ protected:
 
 private:
     void bindHandlers();
+    // The preview's page navigation: first, previous, next, last, GO and the page field.
+    void setNavEnabled(bool enabled);
+    void applyRecord(const QList<vardata::settings::Item>& items);
+    void applyItem(const vardata::settings::Item& item);
+    void showTextColourRow();
     // Templates dropped on the preview: only PDF files.
     void templateDrop(const QStringList& paths, const QString& handler);
 
@@ -75,6 +98,8 @@ VariableDataWindow* variable_data();
 
 // The message of the run button while the run is not part of the program.
 inline constexpr const char* kRunNotAvailable = "The variable-data run is not available yet.";
+// The message of the SQL button while the SQL import is not part of the program.
+inline constexpr const char* kSqlNotAvailable = "The SQL import is not available yet.";
 
 #include "platform/ui/Layout.h"
 
