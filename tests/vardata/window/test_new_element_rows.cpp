@@ -325,14 +325,15 @@ TEST_F(SettingTabTest, AnErrorMidPressLowersTheLoadingFlag)
     EXPECT_TRUE(row(1).value(10).startsWith("1 0 0 0,0 0 0 1,"));
 }
 
-// The editor finds its controls by name: each name stands for one control.
+// The editor finds its controls by name: each name stands for one control
+// (the members of a control set share theirs).
 TEST_F(SettingTabTest, EveryControlNameStandsForOneControl)
 {
     open();
     QMap<QString, int> count;
     for (const QWidget* child : w->findChildren<QWidget*>()) {
         const QString name = child->objectName();
-        if (!name.isEmpty() && !name.startsWith("qt_") && name != "frame")
+        if (!name.isEmpty() && !name.startsWith("qt_") && name != "frame" && name != "box_line")
             ++count[name];
     }
     for (auto it = count.cbegin(); it != count.cend(); ++it)
