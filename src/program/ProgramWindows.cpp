@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 
+#include "albums/AlbumWindows.h"
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
 #include "impose/ImposeWindows.h"
@@ -25,4 +26,5 @@ void registerProgramWindows()
     registerViewerWindows();
     registerVardataWindows();
     vardata::registerSqlDialog();
+    registerAlbumWindows();
 }

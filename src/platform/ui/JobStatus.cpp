@@ -17,9 +17,7 @@ bool JobStatus::ended() const
 void JobStatus::begin()
 {
     QMutexLocker lock(&m_mutex);
-    const bool cancelFlag = m_report.cancel_job;
     m_report = JobReport{};
-    m_report.cancel_job = cancelFlag;
     m_report.job_status = QLatin1String(kStart);
     m_abandoned = false;
 }
@@ -68,13 +66,6 @@ void JobStatus::setProgress(int64_t pv)
 {
     QMutexLocker lock(&m_mutex);
     m_report.pv = pv;
-}
-
-void JobStatus::clearCancel()
-{
-    QMutexLocker lock(&m_mutex);
-    if (!m_abandoned)
-        m_report.cancel_job = false;
 }
 
 bool JobStatus::cancelled() const

@@ -53,8 +53,9 @@ public:
     bool ended() const; // "END" or "ERROR"
 
     // Window side.
-    // A new job: "START", progress 0, no message, question, reply, output or
-    // result. The cancel flag stays as it is: the worker clears it at its start.
+    // A new job: "START", progress 0, no message, question, reply, output,
+    // result or cancel (cleared here, before the worker runs, so a cancel
+    // pressed at once is never lost).
     void begin();
     // True when a question waits; gives it and lowers the flag.
     bool takeQuestion(QString* question);
@@ -68,7 +69,6 @@ public:
     void setProgress(int64_t pv);
 
     // Worker side.
-    void clearCancel();
     bool cancelled() const;
     void addProgress(int64_t n = 1);
     void setOutput(const QString& path);

@@ -108,7 +108,6 @@ TEST(JobRegistry, CancelAndAbandon)
 {
     std::atomic<bool> started{false};
     auto looping = ui::startJob("loop", [&started](JobStatus& s) {
-        s.clearCancel();
         started = true;
         while (!s.cancelled())
             QThread::msleep(1);
@@ -119,6 +118,15 @@ TEST(JobRegistry, CancelAndAbandon)
     looping->status().cancel();
     ASSERT_TRUE(looping->wait(10000));
     EXPECT_EQ(looping->status().read().m_message, "Process aborted.");
+
+    // A cancel pressed before the worker got its first turn still counts.
+    auto quick = ui::startJob("quick", [](JobStatus& s) {
+        while (!s.cancelled())
+            QThread::msleep(1);
+        s.fail("Process aborted.");
+    });
+    quick->status().cancel();
+    ASSERT_TRUE(quick->wait(10000));
 
     // A window that goes away answers the pending question and every later one "NO".
     std::atomic<int> noes{0};
