@@ -341,7 +341,7 @@ bool AlbumWindow::startJob(const AlbumJob& job)
         ui::dialogs().message(QString::fromLatin1(kWriterNotAvailable));
         return false;
     }
-    progress->setMaximum(int(qMax<qint64>(job.total_pages, 1)));
+    progress->setMaximum(int(job.total_pages));
     progress->setValue(0);
     progress->setVisible(true);
     // Priority 1 ("HIGH") gives the writer the fewest turns, so the window updates often.

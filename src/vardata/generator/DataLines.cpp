@@ -19,6 +19,24 @@ QString unableToWrite(const QString& path, const QString& why)
     return QStringLiteral("Unable to write %1 : %2").arg(bareName(path), why);
 }
 
+// Copies the file `path` into `to`; the message naming the file when that failed.
+QString copyInto(const QString& path, QIODevice& to)
+{
+    QFile from(path);
+    if (!from.open(QIODevice::ReadOnly))
+        return unableToRead(path, from.errorString());
+    for (;;) {
+        const QByteArray chunk = from.read(kChunk);
+        if (chunk.isEmpty())
+            break;
+        if (to.write(chunk) != chunk.size())
+            return unableToWrite(path, to.errorString());
+    }
+    if (from.error() != QFileDevice::NoError)
+        return unableToRead(path, from.errorString());
+    return {};
+}
+
 } // namespace
 
 QString bareName(const QString& path) { return QFileInfo(path).fileName(); }
@@ -103,27 +121,13 @@ QString LineReader::next()
 
 bool PresentLines::open(const QString& path, QString* error)
 {
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = unableToRead(path, source.errorString());
-        return false;
-    }
     m_copy = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tv-present-XXXXXX.txt"));
     if (!m_copy->open()) {
         *error = unableToRead(path, m_copy->errorString());
         return false;
     }
-    for (;;) {
-        const QByteArray chunk = source.read(kChunk);
-        if (chunk.isEmpty())
-            break;
-        if (m_copy->write(chunk) != chunk.size()) {
-            *error = unableToRead(path, m_copy->errorString());
-            return false;
-        }
-    }
-    if (source.error() != QFileDevice::NoError) {
-        *error = unableToRead(path, source.errorString());
+    if (const QString why = copyInto(path, *m_copy); !why.isEmpty()) {
+        *error = why;
         return false;
     }
     m_copy->flush();
@@ -162,21 +166,10 @@ bool DataWriter::open(const QString& target, bool keepOld, QString* error)
         return false;
     }
     if (keepOld && QFileInfo::exists(target)) {
-        QFile old(target);
-        if (!old.open(QIODevice::ReadOnly)) {
-            *error = unableToRead(target, old.errorString());
+        if (const QString why = copyInto(target, *m_file); !why.isEmpty()) {
+            *error = why;
             m_file.reset();
             return false;
-        }
-        for (;;) {
-            const QByteArray chunk = old.read(kChunk);
-            if (chunk.isEmpty())
-                break;
-            if (m_file->write(chunk) != chunk.size()) {
-                *error = unableToWrite(target, m_file->errorString());
-                m_file.reset();
-                return false;
-            }
         }
     }
     m_pending.reserve(kChunk);

@@ -1,7 +1,6 @@
 // The database stand-in against a real MariaDB server started for these tests
 // on a loopback port in a temporary data folder.
-#include "LocalMariaDb.h"
-#include "platform/sql/SqlClient.h"
+#include "MariaDbSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -29,35 +28,12 @@ INSERT INTO shop.numbers
   WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 5000) SELECT n FROM s;
 )SQL";
 
-class MariaDbServer : public ::testing::Test
+class MariaDbServer : public MariaDbSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        server = new testdb::LocalMariaDb(kInitSql, [](int p) {
-            SqlClient probe;
-            return probe.Connect("127.0.0.1", p, kUser, kPassword, "shop");
-        });
-        port = server->port();
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
-
-    void SetUp() override
-    {
-        if (!server->skipReason().isEmpty())
-            GTEST_SKIP() << server->skipReason().toStdString();
-        ASSERT_TRUE(server->ready()) << server->setupError().toStdString();
-    }
+    static void SetUpTestSuite() { startServer(kInitSql, kUser, kPassword, "shop"); }
 
     static bool connect(SqlClient& c) { return c.Connect("127.0.0.1", port, kUser, kPassword, "shop"); }
-
-    static inline testdb::LocalMariaDb* server = nullptr;
-    static inline int port = 0;
 };
 
 } // namespace

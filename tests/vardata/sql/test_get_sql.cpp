@@ -2,7 +2,7 @@
 // the connect rule, the table list, the files written (heading, rows in server
 // order, no final line end, flattened TABs and line breaks), failures that
 // name the table and leave no file, and a password that goes nowhere.
-#include "LocalMariaDb.h"
+#include "MariaDbSuite.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 #include "platform/sql/SqlClient.h"
@@ -59,27 +59,16 @@ public:
     QStringList proposed;
 };
 
-class SqlToTsv : public ::testing::Test
+class SqlToTsv : public MariaDbSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        server = new testdb::LocalMariaDb(kInitSql, [](int p) {
-            SqlClient probe;
-            return probe.Connect("127.0.0.1", p, kUser, kPassword, "press");
-        });
-    }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
+    static void SetUpTestSuite() { startServer(kInitSql, kUser, kPassword, "press"); }
+
     void SetUp() override
     {
-        if (!server->skipReason().isEmpty())
-            GTEST_SKIP() << server->skipReason().toStdString();
-        ASSERT_TRUE(server->ready()) << server->setupError().toStdString();
-        w = get_sql_window();
+        MariaDbSuite::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            w = get_sql_window();
     }
     void TearDown() override { delete w.data(); }
 
@@ -89,7 +78,7 @@ protected:
     void fill(const QString& password = kPassword, const QString& db = "press")
     {
         ui::setText(c<QLineEdit>("sql_host"), "127.0.0.1");
-        ui::setText(c<QLineEdit>("sql_port"), QString::number(server->port()));
+        ui::setText(c<QLineEdit>("sql_port"), QString::number(port));
         ui::setText(c<QLineEdit>("sql_db"), db);
         ui::setText(c<QLineEdit>("sql_user"), kUser);
         ui::setText(c<QLineEdit>("sql_pass"), password);
@@ -122,7 +111,6 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
     }
 
-    static inline testdb::LocalMariaDb* server = nullptr;
     QPointer<get_sql> w;
 };
 
@@ -157,7 +145,7 @@ TEST_F(SqlToTsv, ConnectNeedsAllFiveFields)
 TEST_F(SqlToTsv, ConnectingListsTheTablesInServerOrder)
 {
     fill();
-    ui::setText(c<QLineEdit>("sql_port"), QString::number(server->port()) + ".7");
+    ui::setText(c<QLineEdit>("sql_port"), QString::number(port) + ".7");
     {
         Dialogs d;
         d.expectMessage("Database Connected");
@@ -237,7 +225,7 @@ TEST_F(SqlToTsv, FailuresNameTheTableAndLeaveNoFile)
     // A table gone since the list was read: refused before any file is asked for.
     {
         SqlClient other;
-        ASSERT_TRUE(other.Connect("127.0.0.1", server->port(), kUser, kPassword, "press"));
+        ASSERT_TRUE(other.Connect("127.0.0.1", port, kUser, kPassword, "press"));
         other.Query("CREATE TABLE press.brief (a INT)");
         Dialogs d;
         d.expectMessage("Database Connected");
