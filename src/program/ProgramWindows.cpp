@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 
+#include "albums/AlbumWindows.h"
 #include "controls/ControlsDialogs.h"
 #include "controls/HelpWindow.h"
 #include "impose/ImposeWindows.h"
@@ -9,6 +10,7 @@
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
 #include "vardata/VardataWindows.h"
+#include "vardata/sql/get_sql.h"
 #include "viewer/ViewerWindows.h"
 
 void registerProgramWindows()
@@ -23,4 +25,6 @@ void registerProgramWindows()
     registerPdfReaderWindows();
     registerViewerWindows();
     registerVardataWindows();
+    vardata::registerSqlDialog();
+    registerAlbumWindows();
 }

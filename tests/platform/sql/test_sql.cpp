@@ -1,17 +1,6 @@
 // The database stand-in against a real MariaDB server started for these tests
 // on a loopback port in a temporary data folder.
-#include "platform/sql/SqlClient.h"
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "MariaDbSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -19,35 +8,6 @@ namespace {
 
 const char* const kUser = "press";
 const char* const kPassword = "S3cret!x";
-
-QString findTool(const QStringList& names)
-{
-    const QStringList extra = {"/usr/sbin", "/usr/libexec", "/usr/local/sbin"};
-    for (const QString& n : names) {
-        QString p = QStandardPaths::findExecutable(n);
-        if (p.isEmpty())
-            p = QStandardPaths::findExecutable(n, extra);
-        if (!p.isEmpty())
-            return p;
-    }
-    return {};
-}
-
-int freeLoopbackPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    socklen_t len = sizeof a;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-        port = ntohs(a.sin_port);
-    ::close(fd);
-    return port;
-}
 
 const char* const kInitSql = R"SQL(
 SET NAMES utf8mb4;
@@ -68,123 +28,12 @@ INSERT INTO shop.numbers
   WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 5000) SELECT n FROM s;
 )SQL";
 
-class MariaDbServer : public ::testing::Test
+class MariaDbServer : public MariaDbSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        const QString server = findTool({"mariadbd", "mysqld"});
-        const QString installer = findTool({"mariadb-install-db", "mysql_install_db"});
-        if (server.isEmpty() || installer.isEmpty()) {
-            skipReason = "no MariaDB server binary installed";
-            return;
-        }
-        dir = new QTemporaryDir(QDir::tempPath() + "/tvsql-XXXXXX");
-        const QString data = dir->path() + "/data";
-        QStringList common = {"--no-defaults"};
-        if (::geteuid() == 0)
-            common << "--user=root";
-
-        // Server temporary files stay in this folder too: parallel test
-        // processes would otherwise meet in /tmp.
-        QDir().mkpath(dir->path() + "/tmp");
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("TMPDIR", dir->path() + "/tmp");
-        common << "--tmpdir=" + dir->path() + "/tmp";
-
-        QProcess install;
-        install.setProcessEnvironment(env);
-        install.setProcessChannelMode(QProcess::MergedChannels);
-        install.start(installer, common + QStringList{"--datadir=" + data, "--auth-root-authentication-method=normal",
-                                                      "--skip-test-db"});
-        if (!install.waitForFinished(120000) || install.exitCode() != 0) {
-            setupError = "data folder set-up failed: " + install.readAll();
-            return;
-        }
-        QFile init(dir->path() + "/init.sql");
-        init.open(QIODevice::WriteOnly);
-        init.write(kInitSql);
-        init.close();
-
-        // Another test binary may take the same free port first: try a few.
-        for (int attempt = 0; attempt < 3 && !ready; ++attempt)
-            startServer(server, common, data, init.fileName());
-    }
-
-    static void startServer(const QString& server, const QStringList& common, const QString& data,
-                            const QString& initFile)
-    {
-        stopServer();
-        port = freeLoopbackPort();
-        process = new QProcess;
-        process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(server, common + QStringList{
-                                            "--datadir=" + data,
-                                            "--socket=" + dir->path() + "/sock",
-                                            "--pid-file=" + dir->path() + "/pid",
-                                            "--log-error=" + dir->path() + "/error.log",
-                                            "--port=" + QString::number(port),
-                                            "--bind-address=127.0.0.1",
-                                            "--skip-name-resolve",
-                                            "--skip-log-bin",
-                                            "--innodb-buffer-pool-size=16M",
-                                            "--init-file=" + initFile,
-                                        });
-        if (!process->waitForStarted(10000)) {
-            setupError = "server did not start";
-            return;
-        }
-        for (int i = 0; i < 300; ++i) { // up to 30 s
-            SqlClient probe;
-            if (probe.Connect("127.0.0.1", port, kUser, kPassword, "shop")) {
-                ready = true;
-                return;
-            }
-            if (process->state() == QProcess::NotRunning)
-                break;
-            QThread::msleep(100);
-        }
-        QFile log(dir->path() + "/error.log");
-        log.open(QIODevice::ReadOnly);
-        setupError = "server not ready: " + log.readAll().right(2000);
-    }
-
-    static void stopServer()
-    {
-        if (!process)
-            return;
-        process->terminate();
-        if (!process->waitForFinished(30000))
-            process->kill();
-        process->waitForFinished(5000);
-        delete process;
-        process = nullptr;
-    }
-
-    static void TearDownTestSuite()
-    {
-        stopServer();
-        delete dir;
-        dir = nullptr;
-    }
-
-    void SetUp() override
-    {
-        if (!skipReason.isEmpty())
-            GTEST_SKIP() << skipReason.toStdString();
-        ASSERT_TRUE(ready) << setupError.toStdString();
-    }
+    static void SetUpTestSuite() { startServer(kInitSql, kUser, kPassword, "shop"); }
 
     static bool connect(SqlClient& c) { return c.Connect("127.0.0.1", port, kUser, kPassword, "shop"); }
-
-    static inline QTemporaryDir* dir = nullptr;
-    static inline QProcess* process = nullptr;
-    static inline QProcessEnvironment env;
-    static inline int port = 0;
-    static inline bool ready = false;
-    static inline QString skipReason;
-    static inline QString setupError;
 };
 
 } // namespace

@@ -1,0 +1,14 @@
+#include "albums/AlbumWindows.h"
+
+#include "albums/window/AlbumWindow.h"
+#include "platform/ui/WindowRegistry.h"
+
+void registerAlbumWindows()
+{
+    for (const char* name : {"image_pdf", "jpeg_pdf"})
+        ui::registerWindow(QString::fromLatin1(name), [name] {
+            auto* w = new albums::AlbumWindow(QString::fromLatin1(name));
+            w->Event_Open();
+            return w;
+        });
+}

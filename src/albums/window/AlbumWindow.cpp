@@ -1,0 +1,509 @@
+#include "albums/window/AlbumWindow.h"
+
+#include "albums/window/AlbumLayout.h"
+#include "app/FileTypes1.h"
+#include "app/Module1.h"
+#include "app/Module1_units.h"
+#include "app/Numbers.h"
+#include "controls/album_color_picker.h"
+#include "controls/page_list.h"
+#include "controls/page_list_only.h"
+#include "platform/ui/CellList.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDrop.h"
+#include "platform/ui/JobRegistry.h"
+#include "platform/ui/MouseDown.h"
+#include "platform/ui/UpDownArrows.h"
+#include "platform/ui/Values.h"
+#include "script/StepProtocol.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace albums {
+
+namespace {
+
+const QColor kDarkBlue(0, 0, 130);
+const QColor kRed(255, 0, 0);
+const QColor kGrey(128, 128, 128);
+
+QStringList extensionsOf(const FileTypes1::FileType& type)
+{
+    QStringList out;
+    for (QString e : type.extensions.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        out << e.remove(QLatin1Char('.')).toLower();
+    return out;
+}
+
+} // namespace
+
+AlbumWindow::AlbumWindow(const QString& name) : ui::Window(name)
+{
+    setWindowTitle(name == QLatin1String("jpeg_pdf") ? QStringLiteral("JPEG to PDF")
+                                                     : QStringLiteral("IMAGE to PDF"));
+    setFixedSize(900, 600);
+    TabPanel1 = buildLayout(this);
+    action_button = control<QPushButton>("action_button");
+    script_button = control<QPushButton>("script_button");
+    progress = control<QProgressBar>("progress");
+    action_button->setFocusPolicy(Qt::NoFocus);
+    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("unit_label")))
+        unit_label.add(l->property("tvIndex").toInt(), l);
+    for (QRadioButton* b : findChildren<QRadioButton*>(QStringLiteral("opa_cnc")))
+        opa_cnc.add(b->property("tvIndex").toInt(), b);
+    for (QRadioButton* b : findChildren<QRadioButton*>(QStringLiteral("output")))
+        output.add(b->property("tvIndex").toInt(), b);
+
+    // Designed looks the table cannot hold.
+    ui::setCaptionBold(control<QCheckBox>("name_sort"), true);
+    for (const char* bold : {"PushButton20", "PushButton21"})
+        ui::setCaptionBold(control<QPushButton>(bold), true);
+    ui::setCaptionBold(control<QLabel>("total"), true);
+    for (const char* red : {"Label42", "max_res"})
+        ui::setCaptionColor(control<QWidget>(red), kRed);
+    ui::setCaptionColor(control<QLabel>("Label44"), QColor(0, 107, 49));
+    ui::setCaptionColor(control<QLineEdit>("max_quality"), QColor(0, 106, 48));
+    for (const char* blue : {"opalabel6", "opalabel1"})
+        ui::setCaptionColor(control<QLabel>(blue), kDarkBlue);
+    for (const char* green : {"olap_label3", "olap_label4"})
+        ui::setCaptionColor(control<QLabel>(green), QColor(0, 138, 57));
+    for (const char* ro : {"output_folder_name", "print_folder_name", "bg_name"})
+        control<QLineEdit>(ro)->setReadOnly(true);
+    for (const char* text : {"dp_textf", "dp_textb"}) {
+        auto* f = control<QLineEdit>(text);
+        const QSignalBlocker block(f);
+        f->setText(sampleDefaultText());
+        f->setCursorPosition(0);
+    }
+    setCancelButton(control<QPushButton>("save_template"));
+
+    Timer1 = script::makeTimer1(this, script_button);
+    thread_timer = new QTimer(this);
+    thread_timer->setObjectName(QStringLiteral("thread_timer"));
+    thread_timer->setInterval(1000);
+    thread_timer->setSingleShot(false);
+    thread_timer->start(); // built running; the opening switches it off
+    connect(thread_timer, &QTimer::timeout, this, [this] { fire(QStringLiteral("thread_timer_Action")); });
+
+    setHandler("help_button_Action", [this](const QVariant&) { help_button_Action(); });
+    setHandler("script_button_Action", [this](const QVariant&) { script_button_Action(); });
+    setHandler("action_button_Action", [this](const QVariant&) { action_button_Action(); });
+    setHandler("PushButton23_Action", [this](const QVariant&) { PushButton23_Action(); });
+    setHandler("thread_timer_Action", [this](const QVariant&) { thread_timer_Action(); });
+    bindHandlers();
+}
+
+AlbumWindow::~AlbumWindow()
+{
+    if (m_job && m_job->isRunning())
+        m_job->status().abandon();
+}
+
+void AlbumWindow::setHandler(const QString& name, Handler h) { m_handlers[name] = std::move(h); }
+
+void AlbumWindow::fire(const QString& name, const QVariant& arg)
+{
+    const auto it = m_handlers.constFind(name);
+    if (it != m_handlers.constEnd() && *it)
+        (*it)(arg);
+}
+
+QStringList AlbumWindow::boundHandlers() const
+{
+    QStringList out;
+    for (const Binding& b : bindings())
+        out << QString::fromLatin1(b.handler);
+    return out;
+}
+
+void AlbumWindow::bindHandlers()
+{
+    for (const Binding& b : bindings()) {
+        const QString name = QString::fromLatin1(b.control);
+        const QList<QObject*> members = findChildren<QObject*>(name);
+        if (members.isEmpty())
+            throw std::logic_error(("no control " + name).toStdString());
+        for (QObject* o : members)
+            bindEvent(o, QString::fromLatin1(b.event), QString::fromLatin1(b.handler));
+    }
+}
+
+void AlbumWindow::bindEvent(QObject* o, const QString& event, const QString& handler)
+{
+    auto run = [this, handler](const QVariant& v = {}) { fire(handler, v); };
+    auto* cells = qobject_cast<ui::CellList*>(o);
+    if (event == QLatin1String("Action")) {
+        if (auto* radio = qobject_cast<QRadioButton*>(o)) {
+            const int index = radio->property("tvIndex").toInt();
+            connect(radio, &QRadioButton::toggled, this, [run, index](bool on) {
+                if (on)
+                    run(index);
+            });
+        } else if (auto* check = qobject_cast<QCheckBox*>(o)) {
+            connect(check, &QCheckBox::toggled, this, [run] { run(); });
+        } else {
+            connect(qobject_cast<QAbstractButton*>(o), &QAbstractButton::clicked, this, [run] { run(); });
+        }
+    } else if (event == QLatin1String("Change")) {
+        connect(qobject_cast<QComboBox*>(o), &QComboBox::currentIndexChanged, this, [run] { run(); });
+    } else if (event == QLatin1String("TextChange")) {
+        connect(qobject_cast<QLineEdit*>(o), &QLineEdit::textChanged, this, [run] { run(); });
+    } else if (event == QLatin1String("Up")) {
+        connect(qobject_cast<ui::UpDownArrows*>(o), &ui::UpDownArrows::up, this, [run] { run(); });
+    } else if (event == QLatin1String("Down")) {
+        connect(qobject_cast<ui::UpDownArrows*>(o), &ui::UpDownArrows::down, this, [run] { run(); });
+    } else if (event == QLatin1String("MouseDown")) {
+        ui::onMouseDown(qobject_cast<QWidget*>(o), [run](int x, int y) { run(QPoint(x, y)); });
+    } else if (event == QLatin1String("DropObject") && cells) {
+        cells->filesDropped = [run](const QStringList& paths) { run(paths); };
+    } else if (event == QLatin1String("DropObject")) {
+        ui::installFileDrop(qobject_cast<QWidget*>(o), {{}, {}, [run](const QStringList& p) { run(p); }});
+    } else if (event == QLatin1String("CellClick")) {
+        cells->cellClick = [run](int r, int c) {
+            run(QPoint(c, r));
+            return false;
+        };
+    } else if (event == QLatin1String("CellTextChange")) {
+        cells->cellTextChange = [run](int r, int c) { run(QPoint(c, r)); };
+    } else if (event == QLatin1String("HeaderPressed")) {
+        cells->headerPressed = [run](int c) {
+            run(c);
+            return true; // pressing a heading never sorts
+        };
+    } else if (event == QLatin1String("CellBackgroundPaint")) {
+        // The lists' grid: black lines of 0.25 along each cell's left and top edges.
+        cells->cellTextPaint = [run](QPainter& g, int r, int c, const QRect& cell) {
+            ui::CellList::drawCellGrid(g, cell);
+            run(QPoint(c, r));
+            return false;
+        };
+    } else if (event == QLatin1String("CellKeyDown")) {
+        // Keys typed in a cell's editor: the editors live on the viewport.
+        cells->viewport()->installEventFilter(this);
+        m_filtered.insert(cells->viewport(), {event, handler});
+    } else {
+        // GotFocus, Paint
+        o->installEventFilter(this);
+        m_filtered.insert(o, {event, handler});
+    }
+}
+
+bool AlbumWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto hooks = m_filtered.values(watched);
+    for (const auto& [kind, handler] : hooks) {
+        if (kind == QLatin1String("GotFocus") && event->type() == QEvent::FocusIn) {
+            fire(handler);
+        } else if (kind == QLatin1String("Paint") && event->type() == QEvent::Paint) {
+            fire(handler);
+        } else if (kind == QLatin1String("CellKeyDown") && event->type() == QEvent::ChildAdded) {
+            if (auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child())) {
+                editor->installEventFilter(this);
+                m_filtered.insert(editor, {QStringLiteral("EditorKey"), handler});
+            }
+        } else if (kind == QLatin1String("EditorKey") && event->type() == QEvent::KeyPress) {
+            auto* list = qobject_cast<ui::CellList*>(watched->parent() ? watched->parent()->parent() : nullptr);
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            fire(handler, QVariantList{list ? list->currentRow() : -1, list ? list->currentColumn() : -1, key});
+        }
+    }
+    if (event->type() == QEvent::Destroy)
+        m_filtered.remove(watched);
+    return ui::Window::eventFilter(watched, event);
+}
+
+void AlbumWindow::Event_Open()
+{
+    thread_timer->stop();
+    progress->setVisible(false);
+    control<QLabel>("copyright_label")->setText(Module1::copyright);
+    control<ui::CellList>("file_list")->setDropExtensions(extensionsOf(FileTypes1::Jpeg()));
+    ui::setChecked(control<QCheckBox>("combine_jpegs"), true);
+    ui::setChecked(control<QCheckBox>("split_jpeg"), false);
+    for (int i = 0; unit_label.at(i); ++i)
+        unit_label.at(i)->setText(Module1::pref_unit);
+    ui::setText(control<QLineEdit>("bind_margin"), QString());
+    ui::setText(control<QLineEdit>("desc_margin"), QString());
+    ui::setChecked(control<QCheckBox>("centre_image"), false);
+    ui::setText(control<QLineEdit>("bc_w"), Module1::convert_units(QStringLiteral("30mm")));
+    ui::setText(control<QLineEdit>("bc_h"), Module1::convert_units(QStringLiteral("10mm")));
+    ui::setText(control<QLineEdit>("bc_s"), Module1::convert_units(QStringLiteral("25mm")));
+    st.default_quality = 90;
+    ui::setText(control<QLineEdit>("max_quality"), QString::number(st.default_quality));
+    fire(QStringLiteral("read_defaults"));
+    ui::setChecked(opa_cnc.at(0), true);
+    for (int i = 8; i <= 11; ++i) {
+        ui::setCaptionColor(unit_label.at(i), kGrey);
+        unit_label.at(i)->setVisible(true);
+    }
+    for (const char* shown : {"opa_dia", "s_margin", "t_margin", "w_margin", "ex_pages"})
+        control<QWidget>(shown)->setVisible(true);
+    st.paper.clear();
+    st.lamination.clear();
+    st.psel.clear();
+    const auto rowsOf = [this](const char* list) {
+        auto* l = control<ui::CellList>(list);
+        QStringList rows;
+        for (int r = 0; r < l->rowCount(); ++r)
+            rows << l->cell(r, 0);
+        return rows;
+    };
+    st.paper = rowsOf("substrate_list");
+    st.lamination = rowsOf("lamination_list");
+    for (const char* picker : {"substrate_picker", "lamination_picker"})
+        if (auto* p = control<QComboBox>(picker); p->count() > 0)
+            ui::setIndex(p, 0);
+    auto* fonts = control<QComboBox>("font_name");
+    fonts->clear();
+    fonts->addItems(Module1::fonts);
+    ui::setIndex(fonts, int(Module1::fonts.indexOf(Module1::default_font)));
+    auto* styles = control<QComboBox>("font_type");
+    styles->clear();
+    styles->addItems(Module1::font_types);
+    ui::setIndex(styles, Module1::font_types.isEmpty() ? -1 : 0);
+    st.last_folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (script::replaying()) {
+        if (hasHandler(QStringLiteral("load_script")))
+            fire(QStringLiteral("load_script"));
+        else
+            script::readStepLine(); // the step's line is read so the replay stays in step
+    }
+    TabPanel1->setCurrentIndex(0);
+    Timer1->start();
+}
+
+void AlbumWindow::Event_Close()
+{
+    thread_timer->stop();
+    // A job outlives the window: cancelled, its questions answered "NO", it
+    // ends on its own worker.
+    if (m_job && m_job->isRunning())
+        m_job->status().abandon();
+    const qsizetype i = Module1::openwindows.indexOf(name());
+    if (i >= 0)
+        Module1::openwindows.removeAt(i);
+}
+
+void AlbumWindow::help_button_Action() {}
+
+// While the writers are not part of the program a replayed step is noted for
+// the replay's summary and the window closes, so the script goes on.
+void AlbumWindow::script_button_Action()
+{
+    if (script::replaying()) {
+        script::noteReplayProblem(QString::fromLatin1(kWriterNotAvailable));
+        close();
+    }
+}
+
+void AlbumWindow::action_button_Action()
+{
+    if (hasHandler(QStringLiteral("do_action"))) {
+        fire(QStringLiteral("do_action"));
+        return;
+    }
+    ui::dialogs().message(QString::fromLatin1(kWriterNotAvailable));
+}
+
+void AlbumWindow::PushButton23_Action()
+{
+    if (m_job)
+        m_job->status().cancel();
+}
+
+void AlbumWindow::setWriter(const QString& thread, AlbumWriter writer) { m_writers[thread] = std::move(writer); }
+
+bool AlbumWindow::jobRunning() const { return m_job && !m_job->status().ended(); }
+
+ui::JobReport AlbumWindow::handshake() const { return m_job ? m_job->status().read() : ui::JobReport{}; }
+
+bool AlbumWindow::startJob(const AlbumJob& job)
+{
+    if (jobRunning()) {
+        ui::dialogs().message(QString::fromLatin1(kJobRunning));
+        return false;
+    }
+    const QString thread = job.m_hor_ver == QLatin1String("Hor") ? QStringLiteral("album_hor")
+                                                                 : QStringLiteral("album_ver");
+    const AlbumWriter writer = m_writers.value(thread);
+    if (!writer) {
+        ui::dialogs().message(QString::fromLatin1(kWriterNotAvailable));
+        return false;
+    }
+    progress->setMaximum(int(job.total_pages));
+    progress->setValue(0);
+    progress->setVisible(true);
+    // Priority 1 ("HIGH") gives the writer the fewest turns, so the window updates often.
+    const bool high = control<QComboBox>("update_frequency")->currentText() == QLatin1String("HIGH");
+    m_job = ui::startJob(thread, [writer, job](ui::JobStatus& s) { runAlbumWriter(writer, job, s); },
+                         high ? QThread::LowPriority : QThread::NormalPriority);
+    thread_timer->start();
+    return true;
+}
+
+void AlbumWindow::clearProgress()
+{
+    if (m_job)
+        m_job->status().setProgress(0);
+    progress->setValue(0);
+    progress->setVisible(false);
+}
+
+void AlbumWindow::thread_timer_Action()
+{
+    if (!m_job)
+        return;
+    ui::JobStatus& status = m_job->status();
+    QString question;
+    if (status.takeQuestion(&question)) {
+        status.answer(ui::dialogs().confirm(question));
+        return;
+    }
+    const ui::JobReport r = status.read();
+    if (r.job_status == QLatin1String(ui::JobStatus::kStart)) {
+        progress->setValue(int(r.pv));
+    } else if (r.job_status == QLatin1String(ui::JobStatus::kError)) {
+        thread_timer->stop();
+        ui::dialogs().message(r.m_message);
+        clearProgress();
+    } else if (r.job_status == QLatin1String(ui::JobStatus::kEnd)) {
+        progress->setValue(int(r.pv));
+        thread_timer->stop();
+        const AlbumResult result = r.result.value<AlbumResult>();
+        st.pdf_out = result.pdf_out;
+        st.pdf_pages = result.pdf_pages;
+        st.out_files = result.out_files;
+        st.album = result.album;
+        st.pdf_pages_saved += result.pagesRecorded;
+        Completion c;
+        c.combine_jpegs = control<QCheckBox>("combine_jpegs")->isChecked();
+        c.separate = control<QCheckBox>("separate_substrate")->isChecked()
+            || control<QCheckBox>("separate_lamination")->isChecked();
+        c.albumSizeEmpty = control<QLineEdit>("alb_wd")->text().isEmpty()
+            && control<QLineEdit>("alb_ht")->text().isEmpty();
+        c.total_pages = st.total_pages;
+        c.result = result;
+        ui::dialogs().message(completionMessage(c));
+        clearProgress();
+    }
+}
+
+AlbumJob AlbumWindow::snapshot() const
+{
+    const auto text = [this](const char* n) { return control<QLineEdit>(n)->text(); };
+    const auto number = [&text](const char* n) { return num::val(text(n)); };
+    const auto whole = [&number](const char* n) { return qint64(number(n)); };
+    const auto ticked = [this](const char* n) { return control<QCheckBox>(n)->isChecked(); };
+    const auto row = [this](const char* n) { return control<QComboBox>(n)->currentText(); };
+    AlbumJob j;
+    j.m_sh_wd = text("sh_wd");
+    j.m_sh_ht = text("sh_ht");
+    j.m_alb_wd = text("alb_wd");
+    j.m_alb_ht = text("alb_ht");
+    j.m_bind_margin = number("bind_margin");
+    j.m_extend_image = number("extend_image");
+    j.m_auto_rotate = ticked("auto_rotate");
+    j.m_combine_jpegs = ticked("combine_jpegs");
+    j.m_save_split = ticked("save_split");
+    j.m_trans = ticked("trans");
+    j.m_hor_ver = row("hor_ver");
+    j.m_duplex = ticked("duplex");
+    j.m_one_side = ticked("one_side");
+    j.m_running = ticked("running");
+    j.m_top_down = ticked("top_down");
+    j.m_cut_marks = ticked("cut_marks");
+    j.m_centre_mark = ticked("centre_mark");
+    j.m_empty = ticked("empty");
+    j.total_pages = st.total_pages;
+    j.m_select_pages_actual = text("select_pages");
+    j.m_select_pages = control<page_list_only>("select_pages")->pages(int(st.total_pages));
+    j.m_max_quality = whole("max_quality");
+    j.m_max_res = whole("max_res");
+    j.m_repeat_pages = ticked("repeat_pages");
+    j.m_auto_fit = ticked("auto_fit");
+    j.m_rows = text("rows");
+    j.m_columns = text("columns");
+    j.m_gutter_x = number("gutter_x");
+    j.m_gutter_y = number("gutter_y");
+    j.m_left_margin = text("left_margin");
+    j.m_top_margin = text("top_margin");
+    j.m_cut_stack = ticked("cut_stack");
+    j.m_centre_page = ticked("centre_page");
+    j.m_sheet_outline = ticked("sheet_outline");
+    j.m_head = ticked("head");
+    j.m_row_col = row("row_col");
+    j.m_render = row("render");
+    j.m_desc = text("desc");
+    j.m_desc_margin = number("desc_margin");
+    j.m_desc_loc = row("desc_loc");
+    j.m_font_name = row("font_name");
+    j.m_font_type = row("font_type");
+    j.m_font_size = number("font_size");
+    j.m_separate_substrate = ticked("separate_substrate");
+    j.m_separate_lamination = ticked("separate_lamination");
+    const auto* pages = control<ui::CellList>("var_list");
+    for (int c = 0; c < pages->columnCount(); ++c) {
+        QStringList column;
+        for (int r = 0; r < pages->rowCount(); ++r)
+            column << pages->cell(r, c);
+        j.m_v << column;
+    }
+    const auto* colours = control<album_color_picker>("fill_color_picker");
+    j.color_names = colours->cname();
+    j.color_values = colours->cvalue();
+    j.m_opa_cnc = st.opa_mark;
+    j.m_opa_dia = number("opa_dia");
+    j.m_s_margin = number("s_margin");
+    j.m_t_margin = number("t_margin");
+    j.m_w_margin = number("w_margin");
+    j.m_ex_pages = control<page_list>("ex_pages")->pages(int(st.total_pages));
+    j.lr = st.lr;
+    j.tb = st.tb;
+    j.m_co_name = text("co_name");
+    j.m_dp_textf = text("dp_textf");
+    j.m_dp_textb = text("dp_textb");
+    j.m_dp_sizef = number("dp_sizef");
+    j.m_dp_sizeb = number("dp_sizeb");
+    j.m_bc_w = number("bc_w");
+    j.m_bc_h = number("bc_h");
+    j.m_bc_s = number("bc_s");
+    const auto* images = control<ui::CellList>("file_list");
+    for (int r = 0; r < images->rowCount(); ++r) {
+        j.m_width << num::val(images->cell(r, 1));
+        j.m_height << num::val(images->cell(r, 2));
+        j.m_res << qint64(num::val(images->cell(r, 3)));
+        j.m_parts << qint64(num::val(images->cell(r, 4)));
+        j.m_default << images->cell(r, 10);
+    }
+    j.files = Module1::files;
+    j.pgi = st.pgi;
+    j.pgs = st.pgs;
+    j.pgo = st.pgo;
+    j.paper = st.paper;
+    j.lamination = st.lamination;
+    j.default_font = Module1::default_font;
+    j.m_output = st.m_output;
+    j.m_output_folder_name = st.m_output_folder_name;
+    j.m_print_folder_name = st.m_print_folder_name;
+    j.default_folder = st.default_folder;
+    j.custom_layout = st.custom_layout;
+    const QStringList named = Module1::user_input.split(QLatin1Char('~'));
+    j.album = named.value(0);
+    j.order = named.value(1);
+    j.customer = named.value(2);
+    j.pdf_pages_saved = st.pdf_pages_saved;
+    return j;
+}
+
+} // namespace albums

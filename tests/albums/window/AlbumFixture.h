@@ -1,0 +1,59 @@
+// An album window built for a test, with the global state it reads.
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "TestEnv.h"
+#include "albums/window/AlbumWindow.h"
+#include "app/FileTypes1.h"
+#include "app/Module1.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(" | ").toStdString(); }
+
+class AlbumTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FileTypes1::_Initialize();
+        Module1::reset();
+        Module1::copyright = "Notice line";
+        Module1::pref_unit = "mm";
+        Module1::fonts = {"Arial", "Helvetica", "Times"};
+        Module1::font_types = {"Regular", "Bold"};
+        Module1::default_font = "Times";
+    }
+    void TearDown() override
+    {
+        delete w.data();
+        QTest::qWait(1);
+        Module1::reset();
+    }
+    // Built, and opened unless `open` is false.
+    albums::AlbumWindow* build(bool open = true, const QString& name = "image_pdf")
+    {
+        delete w.data();
+        w = new albums::AlbumWindow(name);
+        if (open)
+            w->Event_Open();
+        return w;
+    }
+    template <class T> T* c(const char* name) { return w->control<T>(name); }
+    static QStringList rows(const QComboBox* p)
+    {
+        QStringList out;
+        for (int i = 0; i < p->count(); ++i)
+            out << p->itemText(i);
+        return out;
+    }
+
+    QPointer<albums::AlbumWindow> w;
+};
