@@ -9,6 +9,7 @@
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
 #include "vardata/VardataWindows.h"
+#include "vardata/generator/DataGeneratorWindow.h"
 #include "viewer/ViewerWindows.h"
 
 void registerProgramWindows()
@@ -23,4 +24,5 @@ void registerProgramWindows()
     registerPdfReaderWindows();
     registerViewerWindows();
     registerVardataWindows();
+    registerDataGeneratorWindow();
 }
