@@ -10,6 +10,7 @@
 #include "script/ScriptWindow.h"
 #include "settings/SettingsWindows.h"
 #include "vardata/VardataWindows.h"
+#include "vardata/generator/DataGeneratorWindow.h"
 #include "vardata/sql/get_sql.h"
 #include "viewer/ViewerWindows.h"
 
@@ -26,5 +27,6 @@ void registerProgramWindows()
     registerViewerWindows();
     registerVardataWindows();
     vardata::registerSqlDialog();
+    registerDataGeneratorWindow();
     registerAlbumWindows();
 }
