@@ -1,5 +1,6 @@
 #include "vardata/generator/DataGeneratorWindow.h"
 
+#include "app/App.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
 #include "controls/HelpWindow.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
 #include "vardata/generator/DataGeneratorWindowLayout.h"
+#include "vardata/generator/Generators.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -234,19 +236,47 @@ void DataGeneratorWindow::PushButton12_Action() { list_folder(); }
 
 void DataGeneratorWindow::PushButton14_Action() { generate_scratch(); }
 
-void DataGeneratorWindow::generate_data() { ui::dialogs().message(QString::fromLatin1(kGenerationNotAvailable)); }
-
-void DataGeneratorWindow::generate_skip_data()
+generator::NumberOptions DataGeneratorWindow::numberOptions() const
 {
-    ui::dialogs().message(QString::fromLatin1(kGenerationNotAvailable));
+    generator::NumberOptions o;
+    o.start_num = start_num->text();
+    o.no_digits = no_digits->text();
+    o.num_count = num_count->text();
+    o.num_prefix = num_prefix->text();
+    o.num_suffix = num_suffix->text();
+    o.field_name = field_name->text();
+    o.skip = skip->text();
+    o.skip_after = skip_after->text();
+    o.repeat_each = repeat_each->text();
+    o.repeat_after = repeat_after->text();
+    o.random_numbers = random_numbers->isChecked();
+    o.random_alpha = random_alpha->isChecked();
+    o.unique = unique->isChecked();
+    o.unique_digits = unique_digits->isChecked();
+    o.add_rows = add_rows->isChecked();
+    o.add_column = add_column->isChecked();
+    o.add_to_data = add_to_data->isChecked();
+    o.digit_column = digit_column->isChecked();
+    o.calendar = calendar->isChecked();
+    return o;
 }
 
-void DataGeneratorWindow::list_folder() { ui::dialogs().message(QString::fromLatin1(kGenerationNotAvailable)); }
-
-void DataGeneratorWindow::generate_scratch()
+void DataGeneratorWindow::keepMasks(const generator::RunResult& r)
 {
-    ui::dialogs().message(QString::fromLatin1(kGenerationNotAvailable));
+    if (!r.written)
+        return;
+    fs = r.masks.fs;
+    min_num = r.masks.min_num;
+    max_num = r.masks.max_num;
 }
+
+void DataGeneratorWindow::generate_data() { keepMasks(generator::generate_data(numberOptions(), App().randomizer())); }
+
+void DataGeneratorWindow::generate_skip_data() { keepMasks(generator::generate_skip_data(numberOptions())); }
+
+void DataGeneratorWindow::list_folder() { generator::list_folder(ftypes->text()); }
+
+void DataGeneratorWindow::generate_scratch() { generator::generate_scratch(App().randomizer()); }
 
 // ---------------------------------------------------------------- registry
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/ui/Window.h"
+#include "vardata/generator/NumberData.h"
 
 class QCheckBox;
 class QLabel;
@@ -79,6 +80,10 @@ protected:
 
 private:
     void bindHandlers();
+    // The generation options as the controls hold them now.
+    generator::NumberOptions numberOptions() const;
+    // A written run's masks become the window's `fs`, `min_num`, `max_num`.
+    void keepMasks(const generator::RunResult& r);
     // ROW WISE and INTERLEAVE (`separator` TAB or CR), or APPEND FILES (0).
     void combine(char separator);
 };
@@ -88,7 +93,3 @@ DataGeneratorWindow* data_generator();
 
 // Registers "data_generator" with the window registry.
 void registerDataGeneratorWindow();
-
-// What GENERATE DATA, LIST FOLDER and GENERATE SCRATCH DATA say until the
-// generation routines are part of the program.
-inline constexpr const char* kGenerationNotAvailable = "Data generation is not available yet.";

@@ -10,6 +10,7 @@
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
 #include "script/StepProtocol.h"
+#include "vardata/sql/get_sql.h"
 #include "vardata/window/VariableDataLayout.h"
 #include "vardata/window/VariableDataWindow_setting.h"
 
@@ -89,9 +90,7 @@ VariableDataWindow::VariableDataWindow() : ui::Window(QStringLiteral("variable_d
     setHandler("measure_mode_Change", [this](const QVariant&) { measure_mode_Change(); });
     setHandler("enable_nav", [this](const QVariant&) { enable_nav(); });
     setHandler("disable_nav", [this](const QVariant&) { disable_nav(); });
-    setHandler("PushButton12_Action", [](const QVariant&) {
-        ui::dialogs().message(QString::fromLatin1(kSqlNotAvailable));
-    });
+    setHandler("PushButton12_Action", [](const QVariant&) { vardata::openSqlToTsv(); });
     setHandler("script_button_Action", [this](const QVariant&) { script_button_Action(); });
     setHandler("action_button_Action", [this](const QVariant&) { action_button_Action(); });
     setHandler("action_button_DropObject",

@@ -98,8 +98,6 @@ VariableDataWindow* variable_data();
 
 // The message of the run button while the run is not part of the program.
 inline constexpr const char* kRunNotAvailable = "The variable-data run is not available yet.";
-// The message of the SQL button while the SQL import is not part of the program.
-inline constexpr const char* kSqlNotAvailable = "The SQL import is not available yet.";
 
 #include "platform/ui/Layout.h"
 

@@ -338,20 +338,58 @@ TEST_F(DataGeneratorTest, RepeatFieldsExcludeEachOtherAndCalendarRelabels)
     EXPECT_EQ(c<QLabel>("Label41")->text(), "Suffix");
 }
 
-TEST_F(DataGeneratorTest, GenerationButtonsSayTheyAreNotAvailableYet)
+// The generation buttons run the routines on the options as the controls hold
+// them at the press, and keep the number format of a written run.
+TEST_F(DataGeneratorTest, GenerationButtonsRunTheRoutinesOnTheShownOptions)
 {
     open();
-    ScriptedDialogs d;
-    for (int i = 0; i < 4; ++i)
-        d.expectMessage(kGenerationNotAvailable);
-    field("skip")->setText("3");
-    press("PushButton5");
-    field("skip_after")->setText("");
-    press("PushButton5");
-    press("PushButton12");
-    press("PushButton14");
-    EXPECT_TRUE(d.allAnswered());
-    EXPECT_EQ(field("skip")->text(), "3"); // the options stay
+    const QString dir = testenv::freshFolder("generate");
+    field("start_num")->setText("1");
+    field("no_digits")->setText("3");
+    field("num_count")->setText("5");
+    field("num_prefix")->setText("A-");
+    field("num_suffix")->setText("/X");
+    {
+        ScriptedDialogs d;
+        d.expectSaveFile(dir + "/numbers.txt").expectMessage("Data file numbers.txt created.");
+        press("PushButton5");
+        EXPECT_TRUE(d.allAnswered());
+    }
+    EXPECT_EQ(read(dir + "/numbers.txt"), "A-001/X\nA-002/X\nA-003/X\nA-004/X\nA-005/X");
+    EXPECT_FALSE(w->fs.isEmpty());
+
+    // "after" above 0 runs the skip numbering: 3 numbers, then 2 skipped, up
+    // to the count.
+    field("num_prefix")->setText("");
+    field("num_suffix")->setText("");
+    field("no_digits")->setText("2");
+    field("num_count")->setText("6");
+    field("skip")->setText("2");
+    field("skip_after")->setText("3");
+    {
+        ScriptedDialogs d;
+        d.expectSaveFile(dir + "/skip.txt").expectMessage("Data file skip.txt created.");
+        press("PushButton5");
+        EXPECT_TRUE(d.allAnswered());
+    }
+    EXPECT_EQ(read(dir + "/skip.txt"), "01\n02\n03\n06");
+
+    // LIST FOLDER with the window's types; a cancelled folder writes nothing.
+    QDir().mkpath(dir + "/in");
+    write(dir + "/in/a.pdf", "x");
+    write(dir + "/in/b.txt", "x");
+    field("ftypes")->setText("pdf");
+    {
+        ScriptedDialogs d;
+        d.expectChooseFolder(dir + "/in", "Folder Selection")
+            .expectSaveFile(dir + "/names.txt")
+            .expectMessage("names.txt created.");
+        press("PushButton12");
+        d.expectChooseFolder({});
+        press("PushButton12");
+        EXPECT_TRUE(d.allAnswered());
+    }
+    EXPECT_EQ(read(dir + "/names.txt"), "a.pdf\n");
 }
 
 TEST_F(DataGeneratorTest, ToolButtonsAskForTheirFilesAndShowTheirMessages)

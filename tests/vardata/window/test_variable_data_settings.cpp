@@ -273,12 +273,13 @@ TEST_F(VariableDataSettings, ReopeningGivesAFreshWindow)
     w->close();
 }
 
-TEST_F(VariableDataSettings, TheSqlButtonSaysTheImportIsNotThereYet)
+TEST_F(VariableDataSettings, TheSqlButtonOpensTheTableImport)
 {
     open();
     ScriptedDialogs d;
-    d.expectMessage("The SQL import is not available yet.");
+    d.expectDialog("get_sql", {});
     c<QPushButton>("PushButton12")->click();
+    EXPECT_TRUE(d.allAnswered());
 }
 
 // What single items do to their controls.
