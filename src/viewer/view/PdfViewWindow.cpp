@@ -433,8 +433,7 @@ bool PdfViewWindow::showPage()
     const double R = num::val(view_res->text());
     const QSize px = viewer::renderSize(size, R);
     if (px.isEmpty()) {
-        ui::dialogs().message(QStringLiteral("Please enter a resolution that gives a page picture of 1 to ")
-                              + QString::number(viewer::kMaxPictureSide) + QStringLiteral(" pixels a side."));
+        ui::dialogs().message(viewer::refusedResolutionText());
         if (!shownRes.isEmpty())
             view_res->setText(shownRes);
         return refuse();
