@@ -11,6 +11,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "script/StepProtocol.h"
 #include "vardata/window/VariableDataLayout.h"
+#include "vardata/window/VariableDataWindow_layout.h"
 #include "vardata/window/VariableDataWindow_setting.h"
 
 #include <QCheckBox>
@@ -101,6 +102,7 @@ VariableDataWindow::VariableDataWindow() : ui::Window(QStringLiteral("variable_d
         setHandler(paint, cellGrid);
     bindHandlers();
     bindSettingTab(*this);
+    bindLayoutTab(*this);
 }
 
 void VariableDataWindow::setHandler(const QString& name, Handler h) { m_handlers[name] = std::move(h); }
