@@ -1,5 +1,6 @@
 #include "vardata/window/VariableDataWindow.h"
 
+#include "app/FileTypes1.h"
 #include "app/Module1.h"
 #include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
@@ -13,6 +14,7 @@
 #include "vardata/window/VariableDataLayout.h"
 #include "vardata/window/VariableDataWindow_layout.h"
 #include "vardata/window/VariableDataWindow_setting.h"
+#include "vardata/window/VariableDataWindow_template.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +36,7 @@ using namespace vardata;
 
 namespace {
 
-bool isPdfName(const QString& path) { return path.toLower().endsWith(QLatin1String("pdf")); }
+bool isPdfName(const QString& path) { return FileTypes1::Pdf().accepts(path); }
 
 } // namespace
 
@@ -102,6 +104,7 @@ VariableDataWindow::VariableDataWindow() : ui::Window(QStringLiteral("variable_d
         setHandler(paint, cellGrid);
     bindHandlers();
     bindSettingTab(*this);
+    bindTemplateTab(*this);
     bindLayoutTab(*this);
 }
 
@@ -274,13 +277,10 @@ void VariableDataWindow::Event_Close()
 {
     thread_timer->stop();
     Module1::pref_unit = f.old_pref_unit;
-    if (f.viewing && Module1::pdfo)
-        Module1::pdfo->FreePDF();
-    f.viewing = false;
+    closeTemplatePreview(*this);
     const qsizetype i = Module1::openwindows.indexOf(QStringLiteral("variable_data"));
     if (i >= 0)
         Module1::openwindows.removeAt(i);
-    fire(QStringLiteral("disable_nav"));
     help::closeHelp(name());
 }
 
