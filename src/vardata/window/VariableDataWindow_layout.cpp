@@ -9,6 +9,7 @@
 #include "vardata/preview/PrintLayout.h"
 #include "vardata/preview/TemplateDocument.h"
 #include "vardata/window/VariableDataWindow.h"
+#include "vardata/window/VariableDataWindow_tabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +81,7 @@ const Step kLayoutOff[] = {
 
 class LayoutTab : public QObject
 {
+    Q_OBJECT
 public:
     explicit LayoutTab(VariableDataWindow& window) : QObject(&window), w(window)
     {
@@ -251,21 +253,13 @@ void LayoutTab::switchSheet()
     }
 }
 
-LayoutTab* layoutTab(VariableDataWindow& w)
-{
-    auto* tab = w.findChild<LayoutTab*>(QStringLiteral("layout_tab"), Qt::FindDirectChildrenOnly);
-    if (!tab)
-        throw std::logic_error("the PRINT LAYOUT tab is not bound");
-    return tab;
-}
-
 } // namespace
 
 void bindLayoutTab(VariableDataWindow& w)
 {
     auto* t = new LayoutTab(w);
     auto on = [&w](const char* name, std::function<void()> run) {
-        w.setHandler(QString::fromLatin1(name), [run](const QVariant&) { run(); });
+        onEvent(w, QString::fromLatin1(name), std::move(run));
     };
     auto onFiles = [&w](const char* name, std::function<void(const QStringList&)> run) {
         w.setHandler(QString::fromLatin1(name), [run](const QVariant& v) { run(v.toStringList()); });
@@ -284,6 +278,11 @@ void bindLayoutTab(VariableDataWindow& w)
             on(later, [] {});
 }
 
-void load_defaults(VariableDataWindow& w, const QString& name) { layoutTab(w)->loadDefaults(name); }
+void load_defaults(VariableDataWindow& w, const QString& name)
+{
+    boundTab<LayoutTab>(w, "layout_tab")->loadDefaults(name);
+}
 
 } // namespace vardata
+
+#include "VariableDataWindow_layout.moc"

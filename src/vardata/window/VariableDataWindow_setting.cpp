@@ -18,6 +18,7 @@
 #include "vardata/elements/TextFromFile.h"
 #include "vardata/window/VariableDataLayout.h"
 #include "vardata/window/VariableDataWindow.h"
+#include "vardata/window/VariableDataWindow_tabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -698,22 +699,12 @@ void SettingTab::readTextFromFile()
         box->setCell(int(f.crow), 7, *line);
 }
 
-SettingTab* settingTab(VariableDataWindow& w)
-{
-    auto* tab = w.findChild<SettingTab*>(QStringLiteral("setting_tab"), Qt::FindDirectChildrenOnly);
-    if (!tab)
-        throw std::logic_error("the VARIABLE SETTING tab is not bound");
-    return tab;
-}
-
 } // namespace
 
 void bindSettingTab(VariableDataWindow& w)
 {
     auto* t = new SettingTab(w);
-    auto on = [&w](const QString& name, std::function<void()> run) {
-        w.setHandler(name, [run](const QVariant&) { run(); });
-    };
+    auto on = [&w](const QString& name, std::function<void()> run) { onEvent(w, name, std::move(run)); };
     auto onCell = [&w](const QString& name, std::function<void(int row, int column)> run) {
         w.setHandler(name, [run](const QVariant& v) {
             const QPoint cell = v.toPoint(); // (column, row)
@@ -766,9 +757,12 @@ void bindSettingTab(VariableDataWindow& w)
     t->strokeColourChanged();
 }
 
-void set_color(VariableDataWindow& w) { settingTab(w)->set_color(); }
+void set_color(VariableDataWindow& w) { boundTab<SettingTab>(w, "setting_tab")->set_color(); }
 
-void disp_color(VariableDataWindow& w, const QString& cell) { settingTab(w)->disp_color(cell); }
+void disp_color(VariableDataWindow& w, const QString& cell)
+{
+    boundTab<SettingTab>(w, "setting_tab")->disp_color(cell);
+}
 
 } // namespace vardata
 

@@ -13,6 +13,7 @@
 #include "vardata/preview/PreviewMeasure.h"
 #include "vardata/preview/TemplateDocument.h"
 #include "vardata/window/VariableDataWindow.h"
+#include "vardata/window/VariableDataWindow_tabs.h"
 #include "viewer/view/PageCanvas.h"
 #include "viewer/view/ViewGeometry.h"
 
@@ -37,6 +38,7 @@ namespace pv = preview;
 
 class TemplateTab : public QObject
 {
+    Q_OBJECT
 public:
     explicit TemplateTab(VariableDataWindow& window);
 
@@ -515,21 +517,13 @@ void TemplateTab::useAsTemplate()
     c<QLabel>("pg_label")->setText(QStringLiteral("e.g. All or Even or Odd or 1,5-10,12 etc."));
 }
 
-TemplateTab* templateTab(VariableDataWindow& w)
-{
-    auto* tab = w.findChild<TemplateTab*>(QStringLiteral("template_tab"), Qt::FindDirectChildrenOnly);
-    if (!tab)
-        throw std::logic_error("the VIEW TEMPLATE tab is not bound");
-    return tab;
-}
-
 } // namespace
 
 void bindTemplateTab(VariableDataWindow& w)
 {
     auto* t = new TemplateTab(w);
     auto on = [&w](const char* name, std::function<void()> run) {
-        w.setHandler(QString::fromLatin1(name), [run](const QVariant&) { run(); });
+        onEvent(w, QString::fromLatin1(name), std::move(run));
     };
     auto* button = w.control<QWidget>("pdf_view_button");
     on("pdf_view_button_Action", [t] { t->chooseTemplate(); });
@@ -564,6 +558,11 @@ void bindTemplateTab(VariableDataWindow& w)
         on("copy_color_Action", [] {});
 }
 
-void closeTemplatePreview(VariableDataWindow& w) { templateTab(w)->closeTemplate(); }
+void closeTemplatePreview(VariableDataWindow& w)
+{
+    boundTab<TemplateTab>(w, "template_tab")->closeTemplate();
+}
 
 } // namespace vardata
+
+#include "VariableDataWindow_template.moc"
