@@ -2,7 +2,6 @@
 
 #include "app/FileTypes1.h"
 #include "app/Module1.h"
-#include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "impose/sheet/DisplayedSize.h"
 #include "platform/ui/CellList.h"
@@ -14,6 +13,7 @@
 #include "vardata/preview/TemplateDocument.h"
 #include "vardata/window/VariableDataWindow.h"
 #include "vardata/window/VariableDataWindow_tabs.h"
+#include "viewer/measure/MeasureMath.h"
 #include "viewer/view/PageCanvas.h"
 #include "viewer/view/ViewGeometry.h"
 
@@ -270,29 +270,19 @@ void TemplateTab::scale_pic()
     const double W = f.pdf_page.width(), H = f.pdf_page.height();
     f.pdf_width = W;
     f.pdf_height = H;
-    const QSizeF fit = viewer::fitCanvas(W, H, f.cmax_w, f.cmax_h);
+    const QSizeF fit = viewer::layOutCanvas(canvas, hor, ver, f.pdf_page.size(), f.cmax_w, f.cmax_h);
     f.img_width = fit.width();
     f.img_height = fit.height();
-    const int cw = int(f.img_width), ch = int(f.img_height);
-    canvas->resize(cw, ch);
+    const int cw = canvas->width(), ch = canvas->height();
     const int L = canvas->x(), T = canvas->y();
-    hor->setGeometry(hor->x(), T + ch + 5, cw, hor->height());
-    ver->setGeometry(L + cw + 5, ver->y(), ver->width(), ch);
     f.pc_x = f.pic_x = W / 2;
     f.pc_y = f.pic_y = H / 2;
     f.p_x = f.p_y = 0;
     // The scroll bars move around the new centre, over the new picture.
-    {
-        const QSignalBlocker bh(hor), bv(ver);
-        const int rx = viewer::scrollHalfRange(W, f.z_value), ry = viewer::scrollHalfRange(H, f.z_value);
-        hor->setRange(-rx, rx);
-        ver->setRange(-ry, ry);
-        hor->setValue(0);
-        ver->setValue(0);
-    }
+    viewer::centreScrollBars(hor, ver, f.pdf_page.size(), f.z_value, true);
     const double res = num::val(shownRes);
-    c<QLineEdit>("px_0")->setText(num::format(72.0 / res * Module1::pref_units(W), QStringLiteral("0.00")));
-    c<QLineEdit>("py_0")->setText(num::format(72.0 / res * Module1::pref_units(H), QStringLiteral("0.00")));
+    c<QLineEdit>("px_0")->setText(measure::shownLength(W, res));
+    c<QLineEdit>("py_0")->setText(measure::shownLength(H, res));
     const QRect edges[] = {{L - 1, T, 1, ch}, {L, T + ch, cw, 1}, {L + cw, T, 1, ch}, {L, T - 1, cw, 1}};
     for (QFrame* line : w.findChildren<QFrame*>(QStringLiteral("frame"))) {
         const int i = line->property("tvIndex").toInt();
@@ -308,12 +298,7 @@ void TemplateTab::zoomChanged()
     if (f.view_pdf.isEmpty() || f.pdf_page.isNull())
         return;
     f.z_value = c<QSlider>("zoom")->value() / 100.0;
-    const int rx = viewer::scrollHalfRange(f.pdf_page.width(), f.z_value);
-    const int ry = viewer::scrollHalfRange(f.pdf_page.height(), f.z_value);
-    hor->setValue(0);
-    hor->setRange(-rx, rx);
-    ver->setValue(0);
-    ver->setRange(-ry, ry);
+    viewer::centreScrollBars(hor, ver, f.pdf_page.size(), f.z_value, false);
     redraw();
 }
 
