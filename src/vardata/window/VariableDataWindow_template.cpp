@@ -512,9 +512,12 @@ void bindTemplateTab(VariableDataWindow& w)
     };
     auto* button = w.control<QWidget>("pdf_view_button");
     on("pdf_view_button_Action", [t] { t->chooseTemplate(); });
-    // Drops that the window has taken as PDF files.
-    w.setHandler(QStringLiteral("pdf_view_button_Load"),
-                 [t](const QVariant& v) { t->load(v.toStringList().value(0), true); });
+    // Drops that the window has taken as PDF files. No drag leaves the button
+    // after a drop, so its caption turns black here.
+    w.setHandler(QStringLiteral("pdf_view_button_Load"), [t, button](const QVariant& v) {
+        ui::clearDragFeedback(button);
+        t->load(v.toStringList().value(0), true);
+    });
     w.setHandler(QStringLiteral("pdf_canvas_Load"),
                  [t](const QVariant& v) { t->load(v.toStringList().value(0), false); });
     w.setHandler(QStringLiteral("pdf_view_button_DragEnter"), [button](const QVariant& v) {

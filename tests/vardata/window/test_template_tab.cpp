@@ -6,6 +6,7 @@
 #include "SettingTabFixture.h"
 #include "TestEnv.h"
 #include "platform/pdf/PdfEngine.h"
+#include "platform/ui/Layout.h"
 #include "vardata/window/VariableDataWindow_template.h"
 #include "viewer/view/PageCanvas.h"
 
@@ -71,7 +72,11 @@ protected:
 
 TEST_F(TemplateTabTest, ADroppedTemplateIsShownFittedToTheCanvas)
 {
-    dropOnButton(write("a4.pdf", std::vector<pdffix::PageSpec>(12, a4())));
+    const QString twelve = write("a4.pdf", std::vector<pdffix::PageSpec>(12, a4()));
+    w->fire("pdf_view_button_DragEnter", QStringList{twelve});
+    EXPECT_EQ(ui::captionColor(button("pdf_view_button")), QColor(0, 255, 0));
+    dropOnButton(twelve);
+    EXPECT_EQ(ui::captionColor(button("pdf_view_button")), QColor(0, 0, 0));
     EXPECT_EQ(button("pdf_view_button")->text(), "PDF Loaded - 12 pages");
     EXPECT_TRUE(w->f.viewing);
     EXPECT_EQ(w->f.pdf_page.size(), QSize(1240, 1753));
@@ -234,6 +239,10 @@ TEST_F(TemplateTabTest, ARefusedDropKeepsTheTemplateShown)
     }
     EXPECT_TRUE(w->f.viewing);
     EXPECT_EQ(w->f.view_pdf, dir + "/a4.pdf");
+    w->fire("pdf_view_button_DragEnter", QStringList{txt});
+    EXPECT_EQ(ui::captionColor(button("pdf_view_button")), QColor(255, 0, 0));
+    w->fire("pdf_view_button_DragExit");
+    EXPECT_EQ(ui::captionColor(button("pdf_view_button")), QColor(0, 0, 0));
     EXPECT_EQ(w->f.pdf_page.size(), QSize(1240, 1753));
     button("next_button")->click();
     EXPECT_EQ(field("page_field")->text(), "2");
