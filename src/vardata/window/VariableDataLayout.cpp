@@ -4,6 +4,7 @@
 #include "platform/ui/CellList.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/UpDownArrows.h"
+#include "viewer/view/PageCanvas.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -511,7 +512,11 @@ void buildSettingExtras(QWidget* page)
 
 void buildTemplateExtras(QWidget* page)
 {
-    auto* canvas = new QWidget(page);
+    // The viewer's page canvas, showing what its view state holds.
+    auto* view = new viewer::ViewState;
+    view->setParent(page);
+    view->setObjectName(QStringLiteral("pdf_canvas_view"));
+    auto* canvas = new viewer::PageCanvas(page, view);
     canvas->setObjectName(QStringLiteral("pdf_canvas"));
     canvas->setGeometry(10, 17, 320, 460);
     canvas->setFocusPolicy(Qt::NoFocus);

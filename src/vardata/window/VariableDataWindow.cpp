@@ -1,5 +1,6 @@
 #include "vardata/window/VariableDataWindow.h"
 
+#include "app/FileTypes1.h"
 #include "app/Module1.h"
 #include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
@@ -12,7 +13,9 @@
 #include "script/StepProtocol.h"
 #include "vardata/sql/get_sql.h"
 #include "vardata/window/VariableDataLayout.h"
+#include "vardata/window/VariableDataWindow_layout.h"
 #include "vardata/window/VariableDataWindow_setting.h"
+#include "vardata/window/VariableDataWindow_template.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +39,7 @@ using namespace vardata;
 
 namespace {
 
-bool isPdfName(const QString& path) { return path.toLower().endsWith(QLatin1String("pdf")); }
+bool isPdfName(const QString& path) { return FileTypes1::Pdf().accepts(path); }
 
 } // namespace
 
@@ -113,6 +116,8 @@ VariableDataWindow::VariableDataWindow() : ui::Window(QStringLiteral("variable_d
         setHandler(paint, cellGrid);
     bindHandlers();
     bindSettingTab(*this);
+    bindTemplateTab(*this);
+    bindLayoutTab(*this);
 }
 
 void VariableDataWindow::setHandler(const QString& name, Handler h) { m_handlers[name] = std::move(h); }
@@ -300,14 +305,7 @@ void VariableDataWindow::Event_Close()
 {
     thread_timer->stop();
     Module1::pref_unit = f.old_pref_unit;
-    if (f.viewing) {
-        if (Module1::pdfo) {
-            Module1::pdfo->CloseFile();
-            Module1::pdfo->FreePDF();
-        }
-        f.viewing = false;
-        disable_nav();
-    }
+    closeTemplatePreview(*this);
     const qsizetype i = Module1::openwindows.indexOf(QStringLiteral("variable_data"));
     if (i >= 0)
         Module1::openwindows.removeAt(i);

@@ -14,9 +14,11 @@
 #include "vardata/elements/ColourCell.h"
 #include "vardata/elements/ElementDefaults.h"
 #include "vardata/elements/ElementHeadings.h"
+#include "vardata/elements/RowCopy.h"
 #include "vardata/elements/TextFromFile.h"
 #include "vardata/window/VariableDataLayout.h"
 #include "vardata/window/VariableDataWindow.h"
+#include "vardata/window/VariableDataWindow_tabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,8 +64,9 @@ class SettingTab : public QObject
 public:
     explicit SettingTab(VariableDataWindow& w);
 
-    // "+"
+    // "+" and "++"
     void addRow();
+    void copyRows();
     // the row editor
     void cellClick(int row, int column);
     void disp_color(const QString& cell);
@@ -96,6 +99,10 @@ private:
     int rows() const { return box->rowCount(); }
     bool isRow(qint64 row) const { return row >= 0 && row < rows(); }
     void selectOnly(int row);
+    // Loads row `row` into the editor as a click does, or as "++" does (the
+    // header pop-up left alone, more alignment pop-ups shown).
+    enum class EditorLoad { Click, Copy };
+    void loadEditor(int row, EditorLoad how);
     void colourCaptions(const QString& type);
     void selectColourRow(color_picker* picker, const QString& value);
     // "Custom": the CMYK dialog, starting from the field's colour, puts its
@@ -243,14 +250,47 @@ void SettingTab::addRow()
     }
 }
 
+// ---- "++" ----
+
+void SettingTab::copyRows()
+{
+    const FlagUp loading(f.var_add);
+    // A current row that names no row of the list loads nothing.
+    if (isRow(f.crow))
+        loadEditor(int(f.crow), EditorLoad::Copy);
+    const int n = rows();
+    QList<QStringList> cells;
+    QList<int> selected;
+    for (int r = 0; r < n; ++r) {
+        QStringList row;
+        for (int col = 0; col < box->columnCount(); ++col)
+            row << box->cell(r, col);
+        cells << row;
+        if (box->selectionModel()->isRowSelected(r, QModelIndex()))
+            selected << r;
+    }
+    auto* step = c<QLineEdit>("xy_step");
+    const el::RowCopies copied = el::copyRows(cells, selected, step->text());
+    for (const QStringList& row : copied.copies)
+        box->addRow(row);
+    ui::setText(step, copied.stepText);
+    if (copied.copies.isEmpty())
+        return;
+    // Exactly the copies end selected, the last one current.
+    box->clearSelection();
+    const int last = rows() - 1;
+    const int first = last - int(copied.copies.size()) + 1;
+    box->selectionModel()->select(QItemSelection(box->model()->index(first, 0),
+                                                 box->model()->index(last, box->columnCount() - 1)),
+                                  QItemSelectionModel::Select);
+    box->selectionModel()->setCurrentIndex(box->model()->index(last, 0), QItemSelectionModel::NoUpdate);
+    f.crow = last;
+}
+
 // ---- loading a row ----
 
-void SettingTab::cellClick(int row, int column)
+void SettingTab::loadEditor(int row, EditorLoad how)
 {
-    if (!isRow(row))
-        return;
-    f.crow = row;
-    const FlagUp loading(f.var_add);
     disp_color(box->cell(row, 10));
     const QString font = box->cell(row, 8);
     ui::setIndex(c<QComboBox>("font_name"), int(Module1::fonts.indexOf(font.section(QLatin1Char('*'), 0, 0))));
@@ -264,13 +304,14 @@ void SettingTab::cellClick(int row, int column)
     hint->setText(QStringLiteral("e.g. ABC ") + f.v_start + QStringLiteral("Var. Field") + f.v_end);
     const QString typeCell = box->cell(row, 0);
     const QString type = el::elementType(typeCell);
-    ui::setIndex(c<QComboBox>("variable_header"), el::isHeaderCell(typeCell) ? 1 : 0);
+    if (how == EditorLoad::Click)
+        ui::setIndex(c<QComboBox>("variable_header"), el::isHeaderCell(typeCell) ? 1 : 0);
     colourCaptions(type);
 
     const QStringList heading = el::headingLine(type, Module1::pref_unit, el::HeadingUse::ClickRow);
     if (!heading.isEmpty())
         box->setHorizontalHeaderLabels(heading);
-    const el::ClickShows shows = el::clickShows(type);
+    const el::ClickShows shows = how == EditorLoad::Click ? el::clickShows(type) : el::copyShows(type);
     if (shows.vtextAlign)
         vtext->setVisible(true);
     if (shows.htextAlign)
@@ -279,6 +320,16 @@ void SettingTab::cellClick(int row, int column)
         label40->setVisible(true);
     if (shows.hint != el::TextHint::Keep)
         hint->setText(el::pictureHint(shows.hint, f.v_start, f.v_end));
+}
+
+void SettingTab::cellClick(int row, int column)
+{
+    if (!isRow(row))
+        return;
+    f.crow = row;
+    const FlagUp loading(f.var_add);
+    loadEditor(row, EditorLoad::Click);
+    const QString typeCell = box->cell(row, 0);
 
     for (const char* only : {"Start Clip", "Set Clip", "Start Text Clip", "End Text Clip"})
         if (sameWord(typeCell, only))
@@ -648,22 +699,12 @@ void SettingTab::readTextFromFile()
         box->setCell(int(f.crow), 7, *line);
 }
 
-SettingTab* settingTab(VariableDataWindow& w)
-{
-    auto* tab = w.findChild<SettingTab*>(QStringLiteral("setting_tab"), Qt::FindDirectChildrenOnly);
-    if (!tab)
-        throw std::logic_error("the VARIABLE SETTING tab is not bound");
-    return tab;
-}
-
 } // namespace
 
 void bindSettingTab(VariableDataWindow& w)
 {
     auto* t = new SettingTab(w);
-    auto on = [&w](const QString& name, std::function<void()> run) {
-        w.setHandler(name, [run](const QVariant&) { run(); });
-    };
+    auto on = [&w](const QString& name, std::function<void()> run) { onEvent(w, name, std::move(run)); };
     auto onCell = [&w](const QString& name, std::function<void(int row, int column)> run) {
         w.setHandler(name, [run](const QVariant& v) {
             const QPoint cell = v.toPoint(); // (column, row)
@@ -677,6 +718,7 @@ void bindSettingTab(VariableDataWindow& w)
     auto* width = w.control<QLineEdit>("stroke_width");
 
     on("PushButton1_Action", [t] { t->addRow(); });
+    on("PushButton4_Action", [t] { t->copyRows(); });
     onCell("variable_box_CellClick", [t](int r, int c) { t->cellClick(r, c); });
     onCell("variable_box_CellTextChange", [t](int r, int c) { t->cellTextChange(r, c); });
     on("PushButton2_Action", [t] { t->removeSelected(); });
@@ -715,9 +757,12 @@ void bindSettingTab(VariableDataWindow& w)
     t->strokeColourChanged();
 }
 
-void set_color(VariableDataWindow& w) { settingTab(w)->set_color(); }
+void set_color(VariableDataWindow& w) { boundTab<SettingTab>(w, "setting_tab")->set_color(); }
 
-void disp_color(VariableDataWindow& w, const QString& cell) { settingTab(w)->disp_color(cell); }
+void disp_color(VariableDataWindow& w, const QString& cell)
+{
+    boundTab<SettingTab>(w, "setting_tab")->disp_color(cell);
+}
 
 } // namespace vardata
 

@@ -1,4 +1,5 @@
-// The handlers of the VARIABLE SETTING tab: "+" (new element rows), the row
+// The handlers of the VARIABLE SETTING tab: "+" (new element rows), "++"
+// (copies of the selected rows, moved and renumbered by the step field), the row
 // editor (loading a clicked row, the colour, opacity, stroke and overprint
 // controls, the gradient editor, the font pop-ups), the element list's own
 // edits ("-", "New", the arrows, typing in a cell), the numbering helpers and

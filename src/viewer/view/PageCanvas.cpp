@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -15,6 +16,27 @@ QRectF ViewState::visible() const
     if (picture.isNull())
         return {};
     return visiblePart(picture.width(), picture.height(), centreX, centreY, zoom);
+}
+
+QSizeF layOutCanvas(QWidget* canvas, QScrollBar* hor, QScrollBar* ver, const QSize& picture, double maxW,
+                    double maxH)
+{
+    const QSizeF fit = fitCanvas(picture.width(), picture.height(), maxW, maxH);
+    const int cw = int(fit.width()), ch = int(fit.height());
+    canvas->resize(cw, ch);
+    hor->setGeometry(hor->x(), canvas->y() + ch + 5, cw, hor->height());
+    ver->setGeometry(canvas->x() + cw + 5, ver->y(), ver->width(), ch);
+    return fit;
+}
+
+void centreScrollBars(QScrollBar* hor, QScrollBar* ver, const QSize& picture, double zoom, bool quiet)
+{
+    const QSignalBlocker bh(quiet ? hor : nullptr), bv(quiet ? ver : nullptr);
+    const int rx = scrollHalfRange(picture.width(), zoom), ry = scrollHalfRange(picture.height(), zoom);
+    hor->setValue(0);
+    hor->setRange(-rx, rx);
+    ver->setValue(0);
+    ver->setRange(-ry, ry);
 }
 
 PageCanvas::PageCanvas(QWidget* parent, const ViewState* state) : QWidget(parent), m_state(state)

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QScrollBar;
+
 namespace viewer {
 
 // What the canvas shows; `changed` is raised after every change.
@@ -42,6 +44,16 @@ public:
 signals:
     void changed();
 };
+
+// Sizes `canvas` to a picture fitted into maxW x maxH (whole pixels) and moves
+// the scroll bars 5 pixels below and right of it, as long as its sides.
+// Returns the fitted size, unrounded.
+QSizeF layOutCanvas(QWidget* canvas, QScrollBar* hor, QScrollBar* ver, const QSize& picture, double maxW,
+                    double maxH);
+
+// Centres the scroll bars over `picture` shown at `zoom`: value 0 in a range of
+// plus and minus scrollHalfRange. Quiet: their handlers do not run.
+void centreScrollBars(QScrollBar* hor, QScrollBar* ver, const QSize& picture, double zoom, bool quiet);
 
 class PageCanvas : public QWidget
 {

@@ -304,24 +304,14 @@ void PdfViewWindow::do_view_action()
 void PdfViewWindow::scale_pic()
 {
     const double W = view.picture.width(), H = view.picture.height();
-    const QSizeF fit = viewer::fitCanvas(W, H, cmax_w, cmax_h);
+    const QSizeF fit = viewer::layOutCanvas(pdf_canvas, hor, ver, view.picture.size(), cmax_w, cmax_h);
     view.fitted = QRectF(0, 0, fit.width(), fit.height());
-    const int cw = int(fit.width()), ch = int(fit.height());
-    pdf_canvas->resize(cw, ch);
+    const int cw = pdf_canvas->width(), ch = pdf_canvas->height();
     const int L = pdf_canvas->x(), T = pdf_canvas->y();
-    hor->setGeometry(hor->x(), T + ch + 5, cw, hor->height());
-    ver->setGeometry(L + cw + 5, ver->y(), ver->width(), ch);
     view.centreX = view.pictureX = W / 2;
     view.centreY = view.pictureY = H / 2;
     // The scroll ranges follow the picture now shown, centred.
-    {
-        const QSignalBlocker bh(hor), bv(ver);
-        const int rx = viewer::scrollHalfRange(W, view.zoom), ry = viewer::scrollHalfRange(H, view.zoom);
-        hor->setRange(-rx, rx);
-        ver->setRange(-ry, ry);
-        hor->setValue(0);
-        ver->setValue(0);
-    }
+    viewer::centreScrollBars(hor, ver, view.picture.size(), view.zoom, true);
     const double res = num::val(shownRes);
     px_0->setText(num::format(72.0 / res * Module1::pref_units(W), QStringLiteral("0.00")));
     py_0->setText(num::format(72.0 / res * Module1::pref_units(H), QStringLiteral("0.00")));
@@ -347,12 +337,7 @@ void PdfViewWindow::zoom_ValueChanged()
     if (view_pdf.isEmpty() || view.picture.isNull())
         return;
     view.zoom = zoom->value() / 100.0;
-    const double W = view.picture.width(), H = view.picture.height();
-    const int rx = viewer::scrollHalfRange(W, view.zoom), ry = viewer::scrollHalfRange(H, view.zoom);
-    hor->setValue(0);
-    hor->setRange(-rx, rx);
-    ver->setValue(0);
-    ver->setRange(-ry, ry);
+    viewer::centreScrollBars(hor, ver, view.picture.size(), view.zoom, false);
     view.notify();
 }
 
@@ -433,8 +418,7 @@ bool PdfViewWindow::showPage()
     const double R = num::val(view_res->text());
     const QSize px = viewer::renderSize(size, R);
     if (px.isEmpty()) {
-        ui::dialogs().message(QStringLiteral("Please enter a resolution that gives a page picture of 1 to ")
-                              + QString::number(viewer::kMaxPictureSide) + QStringLiteral(" pixels a side."));
+        ui::dialogs().message(viewer::refusedResolutionText());
         if (!shownRes.isEmpty())
             view_res->setText(shownRes);
         return refuse();

@@ -10,12 +10,9 @@ namespace viewer {
 QSizeF displayedSize(const std::optional<PdfRect>& media, const std::optional<PdfRect>& crop,
                      int rotation)
 {
-    double w = crop ? crop->Right - crop->Left : 0;
-    double h = crop ? crop->Top - crop->Bottom : 0;
-    if (w < 1) {
-        w = media ? media->Right - media->Left : 0;
-        h = media ? media->Top - media->Bottom : 0;
-    }
+    const std::optional<PdfRect> box = visibleBox(crop, media);
+    double w = box ? box->width() : 0;
+    double h = box ? box->height() : 0;
     if (rotation == 90 || rotation == -90 || rotation == 270 || rotation == -270)
         std::swap(w, h);
     return {w, h};
@@ -30,6 +27,12 @@ QSize renderSize(const QSizeF& points, double res)
     if (!(w >= 1 && h >= 1 && w <= kMaxPictureSide && h <= kMaxPictureSide))
         return {};
     return {int(w), int(h)};
+}
+
+QString refusedResolutionText()
+{
+    return QStringLiteral("Please enter a resolution that gives a page picture of 1 to ")
+        + QString::number(kMaxPictureSide) + QStringLiteral(" pixels a side.");
 }
 
 QSizeF fitCanvas(double W, double H, double maxW, double maxH)

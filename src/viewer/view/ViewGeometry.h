@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
+#include <QString>
 
 #include <optional>
 
@@ -15,8 +16,9 @@ namespace viewer {
 // Largest side of a rendered page picture, in pixels.
 inline constexpr int kMaxPictureSide = 20000;
 
-// The page as displayed, in points: crop box, else (none or under 1 pt wide)
-// the media box; quarter turns exchange width and height.
+// The page as displayed, in points: its visible box (the crop box cut to the
+// media box, see visibleBox; 0 x 0 without a usable media box); quarter turns
+// exchange width and height.
 QSizeF displayedSize(const std::optional<PdfRect>& media, const std::optional<PdfRect>& crop,
                      int rotation);
 
@@ -24,6 +26,9 @@ QSizeF displayedSize(const std::optional<PdfRect>& media, const std::optional<Pd
 // size when the resolution is not positive or a side would be below 1 or
 // above kMaxPictureSide pixels.
 QSize renderSize(const QSizeF& points, double res);
+
+// The message refusing a resolution for which renderSize gives no picture.
+QString refusedResolutionText();
 
 // The canvas size for a W x H picture inside a box of maxW x maxH pixels
 // (unrounded; the canvas takes the whole parts).

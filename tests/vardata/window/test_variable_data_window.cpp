@@ -156,9 +156,9 @@ TEST_F(VariableDataTest, EveryBindingReachesItsHandlerByName)
 {
     open();
     QStringList fired;
+    // Every bound name, provided or not, is replaced by a recorder.
     for (const QString& h : w->boundHandlers())
-        if (!w->hasHandler(h))
-            w->setHandler(h, [&fired, h](const QVariant&) { fired << h; });
+        w->setHandler(h, [&fired, h](const QVariant&) { fired << h; });
     c<QPushButton>("PushButton4")->click();
     ui::setChecked(c<QCheckBox>("layout"), true);
     c<QComboBox>("reg_mark")->setCurrentIndex(2);

@@ -44,6 +44,10 @@ TEST(ViewGeometry, CropBoxUnlessThinOrMissing)
     EXPECT_EQ(displayedSize(media, PdfRect{10, 20, 310, 420}, 0), QSizeF(300, 400));
     EXPECT_EQ(displayedSize(media, PdfRect{10, 20, 10.5, 420}, 0), QSizeF(600, 800));
     EXPECT_EQ(displayedSize(media, std::nullopt, -90), QSizeF(800, 600));
+    // The crop box is cut to the media box, as the page is drawn.
+    EXPECT_EQ(displayedSize(media, PdfRect{-50, 100, 700, 900}, 0), QSizeF(600, 700));
+    EXPECT_EQ(displayedSize(media, PdfRect{10, 20, 310, 20.5}, 0), QSizeF(600, 800));
+    EXPECT_EQ(displayedSize(std::nullopt, PdfRect{10, 20, 310, 420}, 0), QSizeF(0, 0));
 }
 
 TEST(ViewGeometry, ResolutionsThatGiveNoPictureAreRefused)
