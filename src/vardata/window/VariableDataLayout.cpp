@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
@@ -55,6 +56,7 @@ const QList<Row>& settingRows()
         {K::TextField,   "suffix_text",     -1, "", 497, 26, 100, 22, P},
         {K::CheckBox,    "number_selected", -1, "Number only selected pages", 320, 50, 209, 20, P},
         {K::CheckBox,    "save_number",     -1, "Save Number", 535, 50, 109, 20, P},
+        {K::CheckBox,    "reverse",         -1, "Back", 648, 50, 60, 20, P},
         {K::Canvas,      "Canvas1",         -1, "", 745, 2, 50, 50, P},
         // element toolbar
         {K::PopupMenu,   "variable_header", -1, "", 5, 52, 119, 22, P, "Variable|Header"},
@@ -162,9 +164,44 @@ const QList<Row>& dataRows()
 {
     // clang-format off
     static const QList<Row> t = {
-        {K::Label,      "Label57",          -1, "Data Rows", 378, 5, 80, 20, R},
-        {K::PushButton, "view_data_button", -1, "View Data", 640, 5, 80, 22, P},
-        {K::TextField,  "row_number",       -1, "", 20, 250, 80, 22, R},
+        {K::Label,       "encoding_label",   -1, "Encoding", 5, 5, 64, 20, R},
+        {K::PopupMenu,   "in_file_encoding", -1, "", 72, 5, 120, 22, P, "UTF8|UTF16|ASCII|MacRoman|WindowsLatin1"},
+        {K::Label,       "Label56",          -1, "Field Separator", 196, 5, 107, 20, R},
+        {K::TextField,   "field_sep",        -1, "", 306, 5, 40, 22, P},
+        {K::Label,       "Label62",          -1, "Text Separator", 350, 5, 107, 20, R},
+        {K::TextField,   "text_sep",         -1, "", 460, 5, 30, 22, P | Disabled},
+        {K::TextField,   "sort_fields",      -1, "", 560, 5, 120, 22, P},
+        {K::PushButton,  "sort_button",      -1, "Sort", 686, 5, 80, 22, P},
+        {K::PushButton,  "PushButton12",     -1, "SQL", 5, 32, 60, 22, P},
+        {K::PushButton,  "data_button",      -1, "Select Data File", 70, 32, 130, 22, P},
+        {K::Label,       "Label41",          -1, "Group by", 206, 32, 97, 20, R},
+        {K::TextField,   "group",            -1, "1", 306, 32, 60, 22, P},
+        {K::Label,       "Label57",          -1, "Data Rows", 378, 32, 80, 20, R},
+        {K::PushButton,  "view_data_button", -1, "View Data", 640, 32, 80, 22, P},
+        {K::Label,       "datafile",         -1, "Data File", 5, 59, 80, 20, R},
+        {K::TextField,   "datafile_name",    -1, "None", 90, 59, 545, 22, P},
+        {K::Label,       "Label61",          -1, "Row Number : ", 5, 284, 95, 20, R},
+        {K::TextField,   "row_number",       -1, "", 103, 284, 70, 22, R},
+        {K::BevelButton, "edit_button",      -1, "EDIT", 180, 282, 60, 26, P},
+        {K::BevelButton, "BevelButton1",     -1, "UPDATE", 245, 282, 75, 26, P},
+        {K::BevelButton, "save_button",      -1, "SAVE", 325, 282, 60, 26, P},
+        {K::Label,       "field_label",      -1, "Qty Field", 400, 284, 80, 20, R},
+        {K::TextField,   "qty_field_name",   -1, "", 483, 284, 100, 22, P},
+        {K::Label,       "multiples_label",  -1, "Multiples of", 590, 284, 90, 20, R},
+        {K::TextField,   "multiples",        -1, "", 683, 284, 60, 22, R},
+        {K::Label,       "Label48",          -1, "konstants", 20, 316, 200, 20, P},
+        {K::PushButton,  "PushButton9",      -1, "+", 326, 338, 30, 22, P},
+        {K::PushButton,  "PushButton10",     -1, "-", 326, 364, 30, 22, P},
+        {K::PushButton,  "PushButton11",     -1, "C", 326, 390, 30, 22, P},
+        {K::Label,       "Label53",          -1, "Variable Marker", 400, 338, 120, 20, R},
+        {K::Measure,     "var_start",        -1, "[", 523, 338, 50, 22, P},
+        {K::Label,       "Label54",          -1, "End", 578, 338, 40, 20, R},
+        {K::Measure,     "var_end",          -1, "]", 621, 338, 50, 22, P},
+        {K::CheckBox,    "ignore_linebreak", -1, "Ignore Line Breaks", 523, 364, 170, 20, P},
+        {K::Label,       "Label55",          -1, "Missing Glyph", 400, 390, 120, 20, R},
+        {K::Measure,     "missing_glyph",    -1, "?", 523, 390, 50, 22, P},
+        {K::PushButton,  "reat_text",        -1, "Read text from file", 20, 458, 150, 22, P},
+        {K::PopupMenu,   "read_file_encoding", -1, "", 176, 458, 120, 22, P, "UTF8|UTF16|ASCII|MacRoman|WindowsLatin1"},
     };
     // clang-format on
     return t;
@@ -362,6 +399,27 @@ const QList<Binding>& bindings()
         {"view_data_button", "Action", "view_data_button_Action"},
         {"data_list", "CellClick", "data_list_CellClick"},
         {"data_list", "CellBackgroundPaint", "data_list_CellBackgroundPaint"},
+        {"data_button", "Action", "data_button_Action"},
+        {"datafile", "MouseDown", "datafile_MouseDown"},
+        {"in_file_encoding", "Change", "in_file_encoding_Change"},
+        {"field_sep", "TextChange", "field_sep_TextChange"},
+        {"PushButton12", "Action", "PushButton12_Action"},
+        {"sort_button", "Action", "sort_button_Action"},
+        {"row_number", "TextChange", "row_number_TextChange"},
+        {"edit_button", "Action", "edit_button_Action"},
+        {"BevelButton1", "Action", "BevelButton1_Action"},
+        {"save_button", "Action", "save_button_Action"},
+        {"qty_field_name", "GotFocus", "qty_field_name_GotFocus"},
+        {"qty_field_name", "TextChange", "qty_field_name_TextChange"},
+        {"multiples", "GotFocus", "multiples_GotFocus"},
+        {"konstants", "CellClick", "konstants_CellClick"},
+        {"konstants", "CellBackgroundPaint", "konstants_CellBackgroundPaint"},
+        {"PushButton9", "Action", "PushButton9_Action"},
+        {"PushButton10", "Action", "PushButton10_Action"},
+        {"PushButton11", "Action", "PushButton11_Action"},
+        {"var_start", "SelChange", "var_start_SelChange"},
+        {"var_end", "SelChange", "var_end_SelChange"},
+        {"reat_text", "Action", "reat_text_Action"},
     };
     // clang-format on
     return t;
@@ -455,11 +513,18 @@ void buildTemplateExtras(QWidget* page)
 
 void buildDataExtras(QWidget* page)
 {
-    ui::place<page_list>(page, "view_rows", {}, 462, 5, 173, 22)
+    ui::place<page_list>(page, "view_rows", {}, 462, 32, 173, 22)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto* data = list(page, "data_list", {" "}, {20, 40, 760, 202});
+    page->findChild<QLineEdit*>(QStringLiteral("datafile_name"))->setReadOnly(true);
+    auto* data = list(page, "data_list", {" "}, {20, 86, 760, 190});
     data->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    data->setSelectionMode(QAbstractItemView::SingleSelection);
     data->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    data->horizontalHeader()->setStretchLastSection(false);
+    auto* constants = list(page, "konstants", {"Name", "Value"}, {20, 338, 300, 110});
+    constants->setSelectionMode(QAbstractItemView::SingleSelection);
+    constants->setColumnWidth(0, 80);
+    constants->horizontalHeader()->setStretchLastSection(true);
 }
 
 void buildLayoutExtras(QWidget* page)

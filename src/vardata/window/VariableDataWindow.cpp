@@ -98,6 +98,7 @@ VariableDataWindow::VariableDataWindow() : ui::Window(QStringLiteral("variable_d
     for (const char* paint : {"variable_box_CellBackgroundPaint", "gradient_box_CellBackgroundPaint",
                               "orientation_CellBackgroundPaint", "data_list_CellBackgroundPaint"})
         setHandler(paint, cellGrid);
+    installDataHandlers();
     bindHandlers();
 }
 
@@ -140,6 +141,12 @@ void VariableDataWindow::bindHandlers()
                     [run] { run(); });
         } else if (event == QLatin1String("TextChange")) {
             connect(qobject_cast<QLineEdit*>(o), &QLineEdit::textChanged, this, [run] { run(); });
+        } else if (event == QLatin1String("SelChange")) {
+            // The insertion point or the selection moved, or the text changed.
+            auto* field = qobject_cast<QLineEdit*>(o);
+            connect(field, &QLineEdit::textChanged, this, [run] { run(); });
+            connect(field, &QLineEdit::cursorPositionChanged, this, [run] { run(); });
+            connect(field, &QLineEdit::selectionChanged, this, [run] { run(); });
         } else if (event == QLatin1String("ValueChanged")) {
             connect(qobject_cast<QAbstractSlider*>(o), &QAbstractSlider::valueChanged, this,
                     [run](int v) { run(v); });

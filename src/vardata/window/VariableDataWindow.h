@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/Window.h"
+#include "vardata/data/RunSettings.h"
 #include "vardata/window/VariableDataFields.h"
 
 #include <QHash>
@@ -43,6 +44,11 @@ public:
     void do_action();
     void clear_gradient();
     void init_defaults();
+
+    // The SELECT / VIEW DATA tab (VariableDataWindow_data.cpp): installs the
+    // tab's handlers; `load_memory` takes the run snapshot of the window.
+    void installDataHandlers();
+    vardata::RunSettings load_memory() const;
 
     vardata::Fields f;
     vardata::RunStatus status;
