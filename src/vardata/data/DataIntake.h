@@ -74,6 +74,6 @@ struct GroupedIntake
 GroupedIntake groupedIntake(const QStringList& lines, const LineFormat& format,
                             const QString& groupText, const HeadingQuestion& isHeading);
 
-inline constexpr long long kMaxEmptySlots = 1024;
+inline constexpr long long kMaxEmptySlots = 64;
 
 } // namespace vardata

@@ -40,8 +40,11 @@ QString call_function(const QString& input, SubstitutionContext& context)
 {
     const fn::FunctionTable& functions = table();
     QString text = input;
+    // The text before a replaced call holds no "}", so the next first "}" is
+    // looked for from where the call stood.
+    qsizetype from = 0;
     for (int calls = 0; calls < kMaxCalls; ++calls) {
-        const qsizetype q = text.indexOf(QLatin1Char('}'));
+        const qsizetype q = text.indexOf(QLatin1Char('}'), from);
         if (q < 2)
             break;
         const qsizetype i = text.lastIndexOf(QLatin1String("@@"), q - 2);
@@ -60,6 +63,7 @@ QString call_function(const QString& input, SubstitutionContext& context)
         if (result.size() > room)
             result.truncate(room);
         text.replace(i, q + 1 - i, result);
+        from = i;
     }
     return text;
 }

@@ -188,21 +188,30 @@ QString get_text(const QString& text, const QString& record, SubstitutionContext
     if (start.isEmpty() || end.isEmpty())
         return text;
     QString t = text;
+    // The text before a replaced reference had no end marker, so the next
+    // one is looked for from there (less the marker's length but one).
+    qsizetype from = 0;
     for (int n = 0; n < kMaxSubstitutions; ++n) {
-        const qsizetype e = t.indexOf(end, 0, Qt::CaseInsensitive);
+        const qsizetype e = t.indexOf(end, from, Qt::CaseInsensitive);
         if (e < 0)
             break;
-        const qsizetype from = e - start.size();
-        const qsizetype s = from < 0 ? -1 : t.lastIndexOf(start, from, Qt::CaseInsensitive);
+        const qsizetype latest = e - start.size();
+        const qsizetype s = latest < 0 ? -1 : t.lastIndexOf(start, latest, Qt::CaseInsensitive);
         if (s < 0) {
             t.remove(0, e + end.size());
+            from = 0;
             continue;
         }
         const qsizetype inner = s + start.size();
         QString value = valueOf(t.mid(inner, e - inner), record, context);
         const qsizetype length = e + end.size() - s;
+        // A value that gives back its own reference would be replaced by
+        // itself for ever: the text stays as it is.
+        if (value.size() == length && QStringView(t).mid(s, length) == value)
+            break;
         value.truncate(std::max<qsizetype>(0, kMaxText - (t.size() - length)));
         t.replace(s, length, value);
+        from = std::max<qsizetype>(0, s - end.size() + 1);
     }
     return t;
 }

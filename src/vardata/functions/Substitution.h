@@ -14,7 +14,9 @@
 // fields of the record; a name that is none of them gives the empty text.
 //
 // Bounds: at most kMaxSubstitutions references per text; the text never grows
-// beyond kMaxText (a longer value is cut); an empty marker substitutes nothing.
+// beyond kMaxText (a longer value is cut); a value that is its own reference
+// (a constant "X" holding "[X]") ends the substitution; an empty marker
+// substitutes nothing.
 #pragma once
 
 #include "vardata/functions/SubstitutionContext.h"

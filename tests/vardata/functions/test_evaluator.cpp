@@ -6,25 +6,10 @@
 
 using namespace vardata;
 
-namespace {
-
-struct Case
-{
-    const char* text;
-    const char* expected;
-};
-
-QString eval(const QString& text)
-{
-    PlainContext c;
-    return call_function(text, c);
-}
-
-} // namespace
 
 TEST(Evaluator, ScanTakesTheFirstBraceAndTheLastCallBeforeIt)
 {
-    const Case cases[] = {
+    vdtest::expectEvaluated({
         {"", ""},
         {"no calls here", "no calls here"},
         {"x@@UPPER{abc}y", "xABCy"},
@@ -44,9 +29,7 @@ TEST(Evaluator, ScanTakesTheFirstBraceAndTheLastCallBeforeIt)
         {"}@@upper{x}", "}@@upper{x}"},
         {"@@asc{A}", "65"},
         {"@@sum{@@mul{2~3}~1}", "7"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(eval(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
+    });
 }
 
 TEST(Evaluator, EveryFunctionOfTheMenuIsKnownAndNamesIgnoreCase)

@@ -11,28 +11,11 @@
 
 using namespace vardata;
 
-namespace {
-
-struct Case
-{
-    const char* text;
-    const char* expected;
-};
-
-void expectAll(std::initializer_list<Case> cases)
-{
-    for (const Case& c : cases) {
-        PlainContext context;
-        EXPECT_EQ(call_function(QString::fromUtf8(c.text), context), QString::fromUtf8(c.expected))
-            << c.text;
-    }
-}
-
-} // namespace
+using vdtest::expectEvaluated;
 
 TEST(Arithmetic, ThePartsTable)
 {
-    expectAll({
+    expectEvaluated({
         {"@@sum{2~2}", "4"},           {"@@sum{1.5~2}", "3.5"},       {"@@sum{1~2~3~4}", "10"},
         {"@@sum{5~abc}", "5"},         {"@@sum{12kg~3}", "15"},       {"@@sum{}", "0"},
         {"@@sum{1,234~1}", "2"},       {"@@mul{2~3~4}", "24"},        {"@@mul{5~}", "0"},
@@ -53,7 +36,7 @@ TEST(Arithmetic, ThePartsTable)
 
 TEST(Arithmetic, OpenCasesAndTheEdgesOfWholeNumbers)
 {
-    expectAll({
+    expectEvaluated({
         // No first argument, no second argument: the empty text.
         {"@@div{}", ""},
         {"@@min{}", ""},
@@ -72,7 +55,7 @@ TEST(Arithmetic, OpenCasesAndTheEdgesOfWholeNumbers)
 
 TEST(Conditional, ThePartsTable)
 {
-    expectAll({
+    expectEvaluated({
         {"@@if{a=a~yes~no}", "yes"},     {"@@if{ABC=abc~yes~no}", "yes"},
         {"@@if{ 5 = 5~yes~no}", "yes"},  {"@@if{5=5.0~yes~no}", "no"},
         {"@@if{10>9~yes~no}", "no"},     {"@@if{b>a~yes~no}", "yes"},
@@ -91,7 +74,7 @@ TEST(Conditional, ThePartsTable)
 
 TEST(Format, RoundingAndTruncatingForms)
 {
-    expectAll({
+    expectEvaluated({
         {"@@format{7.256~3~2~r}", "007.26"},  {"@@format{7.256~3~2~}", "007.25"},
         {"@@format{7.256~3~2~x}", "007.25"},  {"@@format{7.256~3~2~R}", "007.26"},
         {"@@format{-7.256~3~2~r}", "-007.26"}, {"@@format{-7.256~3~2~}", "-007.25"},

@@ -6,28 +6,11 @@
 
 using namespace vardata;
 
-namespace {
-
-struct Case
-{
-    const char* text;
-    const char* expected;
-};
-
-void expectAll(std::initializer_list<Case> cases)
-{
-    for (const Case& c : cases) {
-        PlainContext context;
-        EXPECT_EQ(call_function(QString::fromUtf8(c.text), context), QString::fromUtf8(c.expected))
-            << c.text;
-    }
-}
-
-} // namespace
+using vdtest::expectEvaluated;
 
 TEST(TextFunctions, CaseTrimsAndBlanks)
 {
-    expectAll({
+    expectEvaluated({
         {"@@upper{a~b}", "A~B"},
         {"@@lower{AbC}", "abc"},
         {"@@title{hELLO wORLD}", "Hello World"},
@@ -45,7 +28,7 @@ TEST(TextFunctions, CaseTrimsAndBlanks)
 
 TEST(TextFunctions, CharactersAndCodes)
 {
-    expectAll({
+    expectEvaluated({
         {"@@chr{65}", "A"},
         {"@@chr{65.9}", "A"},
         {"@@chr{128512}", "\U0001F600"},
@@ -72,7 +55,7 @@ TEST(TextFunctions, CharactersAndCodes)
 
 TEST(TextFunctions, NumbersInWordsAndTheDate)
 {
-    expectAll({
+    expectEvaluated({
         {"@@in_words{12}", "Twelve"},
         {"@@in_words_upper{12}", "TWELVE"},
         {"@@in_words_lower{1.5}", "one point five zero"},
@@ -88,7 +71,7 @@ TEST(TextFunctions, NumbersInWordsAndTheDate)
 
 TEST(TextFunctions, PiecesOfATextWithCountsReadAsWholeNumbers)
 {
-    expectAll({
+    expectEvaluated({
         {"@@left{abcdef~3}", "abc"},
         {"@@left{abc~10}", "abc"},
         {"@@left{abcdef~2.9}", "ab"},
@@ -118,7 +101,7 @@ TEST(TextFunctions, PiecesOfATextWithCountsReadAsWholeNumbers)
 
 TEST(TextFunctions, SpellSwapsNeighboursByTheRunsDraws)
 {
-    expectAll({
+    expectEvaluated({
         {"@@spell{ab~1}", "ba"},
         {"@@spell{ab~0}", "ba"},
         {"@@spell{ab~2}", "ab"},

@@ -14,21 +14,11 @@ RunSettings cities()
                            {"Paris\t10\ta", "Rome\t9\tb", "paris\t2.5kg", "\t0\tc", "PARIS\tx"});
 }
 
-QString eval(const QString& text, const RunSettings& s = cities())
-{
-    PlainContext c(s);
-    return call_function(text, c);
-}
-
 } // namespace
 
 TEST(Totals, SumsAndCountsByColumn)
 {
-    const struct
-    {
-        const char* text;
-        const char* expected;
-    } cases[] = {
+    vdtest::expectEvaluated({
         {"@@total{Qty~~}", "21.5"},
         {"@@total{qty~2~3}", "11.5"},
         {"@@total{Qty~4~99}", "0"},
@@ -50,23 +40,20 @@ TEST(Totals, SumsAndCountsByColumn)
         {"@@count_all{City~~=~}", "Paris=3|Rome=1|=1"},
         {"@@count_all{City~<~:~>}", "<Paris:3>|<Rome:1>|<:1>"},
         {"@@count_all{Nope~~=~}", "=5"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(eval(c.text), c.expected) << c.text;
+    }, cities());
 
     // The Part's example.
-    EXPECT_EQ(eval("@@count_all{City~~=~}",
-                   vdtest::records({"City"}, {"Paris", "Rome", "paris", ""})),
-              "Paris=2|Rome=1|=1");
+    vdtest::expectEvaluated({{"@@count_all{City~~=~}", "Paris=2|Rome=1|=1"}},
+                            vdtest::records({"City"}, {"Paris", "Rome", "paris", ""}));
 }
 
 TEST(Totals, NoRecordsGiveZeroOrNothing)
 {
-    const RunSettings none = vdtest::records({}, {});
-    EXPECT_EQ(eval("@@total{Qty~~}", none), "0");
-    EXPECT_EQ(eval("@@count{City~=~}", none), "0");
-    EXPECT_EQ(eval("@@count_val{City~=~0}", none), "0");
-    EXPECT_EQ(eval("a@@count_all{City~~=~}b", none), "ab");
+    vdtest::expectEvaluated({{"@@total{Qty~~}", "0"},
+                             {"@@count{City~=~}", "0"},
+                             {"@@count_val{City~=~0}", "0"},
+                             {"a@@count_all{City~~=~}b", "ab"}},
+                            vdtest::records({}, {}));
 }
 
 TEST(Totals, ResultsAreCachedPerRunByCallText)

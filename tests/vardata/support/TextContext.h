@@ -7,10 +7,13 @@
 #include "vardata/functions/PlainContext.h"
 #include "vardata/functions/Substitution.h"
 
+#include <gtest/gtest.h>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <ostream>
 #include <utility>
 
@@ -36,6 +39,24 @@ inline vardata::RunSettings records(const QStringList& head, const QStringList& 
     v.head = head;
     v.filedata = filedata;
     return vardata::RunSettings(std::move(v));
+}
+
+// An element text and the text its evaluation gives.
+struct TextCase
+{
+    const char* text;
+    const char* expected;
+};
+
+// Evaluates each text on a fresh plain context over `settings`.
+inline void expectEvaluated(std::initializer_list<TextCase> cases,
+                            const vardata::RunSettings& settings = vardata::RunSettings())
+{
+    for (const TextCase& c : cases) {
+        vardata::PlainContext context(settings);
+        EXPECT_EQ(vardata::call_function(QString::fromUtf8(c.text), context), QString::fromUtf8(c.expected))
+            << c.text;
+    }
 }
 
 // Draws played back in order: fractions and whole numbers from their own
