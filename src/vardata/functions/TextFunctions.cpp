@@ -1,5 +1,7 @@
 // Text functions: date, letter case, trimming, blanks, character codes,
-// numbers in words, pieces of a text, replacement and misspelling.
+// numbers in words, pieces of a text, replacement and misspelling. `asc`
+// (the menu's "@@asc{x}") gives the decimal code of the first character, as
+// `asc_hex` does; `spell` swaps at most n mod (2 x length) + length times.
 //
 // Choices where the language leaves the result open: `chr` of a code that is
 // negative, a surrogate or beyond U+10FFFF, `chr_hex` of an empty text, of
