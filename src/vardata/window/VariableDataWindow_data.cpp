@@ -335,9 +335,11 @@ void VariableDataWindow::installDataHandlers()
     on("in_file_encoding_Change", [tab](const QVariant&) { tab->in_file_encoding_Change(); });
     on("field_sep_TextChange", [tab](const QVariant&) { tab->field_sep_TextChange(); });
     on("datafile_MouseDown", [tab](const QVariant&) { tab->datafile_MouseDown(); });
-    on("PushButton12_Action", [](const QVariant&) {
-        ui::dialogs().message(QStringLiteral("The SQL import is not available yet."));
-    });
+    // The SQL button only says so while the window has no table import.
+    if (!hasHandler(QStringLiteral("PushButton12_Action")))
+        on("PushButton12_Action", [](const QVariant&) {
+            ui::dialogs().message(QStringLiteral("The SQL import is not available yet."));
+        });
     on("view_data_button_Action", [tab](const QVariant&) { tab->view_data_button_Action(); });
     on("data_list_CellClick", [tab](const QVariant& v) { tab->data_list_CellClick(rowOf(v), columnOf(v)); });
     on("row_number_TextChange", [tab](const QVariant&) { tab->row_number_TextChange(); });
