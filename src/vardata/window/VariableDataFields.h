@@ -73,6 +73,7 @@ struct Fields
     QString v_start, v_end;
     int64_t next_page = 0;
     QList<int64_t> drow;
+    int64_t dcrow = -1; // the data viewer's row last clicked
     // data file
     QStringList filedata;
     int64_t datacount = 0;

@@ -559,8 +559,11 @@ void buildDataExtras(QWidget* page)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* data = list(page, "data_list", {" "}, {5, 86, 790, 190});
     data->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    data->setSelectionMode(QAbstractItemView::SingleSelection);
     data->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    data->horizontalHeader()->setStretchLastSection(false); // every column 100 wide
     auto* konstants = list(page, "konstants", {"Name", "Value"}, {5, 334, 300, 120});
+    konstants->setSelectionMode(QAbstractItemView::SingleSelection);
     konstants->setFixedColumnWidths({80});
     konstants->setLastColumnFills();
     page->findChild<QLineEdit*>(QStringLiteral("datafile_name"))->setReadOnly(true);

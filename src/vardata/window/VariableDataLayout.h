@@ -36,7 +36,7 @@ struct Binding
     const char* event; // Action, Change, TextChange, ValueChanged, GotFocus,
                        // KeyUp, MouseDown, SelChange, Up, Down, CellClick, CellTextChange,
                        // CellBackgroundPaint, DropObject, DragEnter, DragOver,
-                       // DragExit, Paint
+                       // DragExit, Paint, SelChange
     const char* handler;
 };
 const QList<Binding>& bindings();

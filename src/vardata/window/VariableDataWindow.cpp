@@ -114,6 +114,7 @@ VariableDataWindow::VariableDataWindow() : ui::Window(QStringLiteral("variable_d
                               "orientation_CellBackgroundPaint", "data_list_CellBackgroundPaint",
                               "konstants_CellBackgroundPaint"})
         setHandler(paint, cellGrid);
+    installDataHandlers();
     bindHandlers();
     bindSettingTab(*this);
     bindTemplateTab(*this);
@@ -160,8 +161,10 @@ void VariableDataWindow::bindHandlers()
         } else if (event == QLatin1String("TextChange")) {
             connect(qobject_cast<QLineEdit*>(o), &QLineEdit::textChanged, this, [run] { run(); });
         } else if (event == QLatin1String("SelChange")) {
+            // The insertion point or the selection moved, or the text changed.
             auto* field = qobject_cast<QLineEdit*>(o);
             connect(field, &QLineEdit::textChanged, this, [run] { run(); });
+            connect(field, &QLineEdit::cursorPositionChanged, this, [run] { run(); });
             connect(field, &QLineEdit::selectionChanged, this, [run] { run(); });
         } else if (event == QLatin1String("ValueChanged")) {
             connect(qobject_cast<QAbstractSlider*>(o), &QAbstractSlider::valueChanged, this,

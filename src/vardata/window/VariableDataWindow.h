@@ -5,6 +5,7 @@
 
 #include "platform/ui/Window.h"
 #include "vardata/settings/RecordWriter.h"
+#include "vardata/data/RunSettings.h"
 #include "vardata/window/VariableDataFields.h"
 
 #include <QHash>
@@ -61,6 +62,11 @@ public:
     void append_script(const QString& line);
     void save_settings_Action();
     void load_settings_Action();
+
+    // The SELECT / VIEW DATA tab (VariableDataWindow_data.cpp): installs the
+    // tab's handlers; `load_memory` takes the run snapshot of the window.
+    void installDataHandlers();
+    vardata::RunSettings load_memory() const;
 
     vardata::Fields f;
     vardata::RunStatus status;
