@@ -1,7 +1,7 @@
 #include "impose/book/CentrePin.h"
 
 #include "impose/book/BookWriterPlan.h"
-#include "impose/sheet/HandlerWiring.h"
+#include "window_kit/HandlerWiring.h"
 
 #include "app/FileTypes1.h"
 #include "app/Module1.h"

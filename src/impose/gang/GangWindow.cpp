@@ -1,9 +1,9 @@
 #include "impose/gang/GangWindow.h"
 
 #include "impose/gang/GangLayout.h"
-#include "impose/sheet/FormStep.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormStep.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "impose/sheet/SheetForm.h"
 #include "app/Module1.h"
 #include "controls/HelpWindow.h"

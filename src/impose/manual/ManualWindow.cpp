@@ -1,8 +1,8 @@
 #include "impose/manual/ManualWindow.h"
 
 #include "impose/manual/ManualCanvas.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "impose/sheet/SheetForm.h"
 #include "app/Module1.h"
 #include "app/Module1_units.h"

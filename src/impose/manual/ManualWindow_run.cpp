@@ -3,8 +3,8 @@
 
 #include "impose/manual/ManualCanvas.h"
 #include "impose/manual/ManualIntake.h"
-#include "impose/sheet/PdfIntake.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/PdfIntake.h"
+#include "window_kit/RunButton.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
 #include "platform/ui/CellList.h"
@@ -95,7 +95,7 @@ void ManualWindow::readDocument()
         return;
     const QString input = Module1::files.first();
     const QString shown = QLatin1Char('"') + QFileInfo(input).fileName() + QLatin1Char('"');
-    if (const QString problem = impose::pdfProblem(input); !problem.isEmpty()) {
+    if (const QString problem = window_kit::pdfProblem(input); !problem.isEmpty()) {
         ui::dialogs().message(problem);
         return;
     }

@@ -6,7 +6,7 @@
 
 #include "impose/manual/ManualArrange.h"
 #include "impose/manual/ManualCanvas.h"
-#include "impose/sheet/HandlerWiring.h"
+#include "window_kit/HandlerWiring.h"
 #include "app/Module1_questions.h"
 #include "app/Numbers.h"
 #include "platform/ui/CellList.h"

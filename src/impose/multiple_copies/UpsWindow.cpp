@@ -1,7 +1,7 @@
 #include "impose/multiple_copies/UpsWindow.h"
 
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "impose/sheet/SheetForm.h"
 #include "impose/multiple_copies/UpsLayout.h"
 #include "app/Module1.h"

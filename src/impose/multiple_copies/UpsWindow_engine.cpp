@@ -2,7 +2,7 @@
 // of the multiple-copies window.
 #include "impose/multiple_copies/UpsWindow.h"
 
-#include "impose/sheet/FormStep.h"
+#include "window_kit/FormStep.h"
 #include "impose/sheet/SheetForm.h"
 #include "app/MainMenu.h"
 #include "app/Module1.h"

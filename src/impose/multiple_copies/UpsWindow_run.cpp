@@ -2,7 +2,7 @@
 // Module1::files (impose::do_ups_run), with the run button, file field and
 // progress bar showing where it is.
 #include "impose/multiple_copies/UpsWindow.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/RunButton.h"
 
 #include "app/Module1.h"
 #include "app/Module1_yield.h"

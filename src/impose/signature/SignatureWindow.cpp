@@ -2,9 +2,9 @@
 // button and the replay of its script step.
 #include "impose/signature/SignatureWindow.h"
 
-#include "impose/sheet/FormStep.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormStep.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "impose/sheet/SheetForm.h"
 #include "impose/signature/SignatureLayout.h"
 #include "impose/signature/SignatureTemplates.h"

@@ -3,7 +3,7 @@
 // the window's script step and its replay.
 #include "impose/signature/SignatureWindow.h"
 
-#include "impose/sheet/FormStep.h"
+#include "window_kit/FormStep.h"
 #include "impose/sheet/SheetForm.h"
 #include "impose/signature/SignatureTemplates.h"
 #include "app/Module1.h"

@@ -1,7 +1,7 @@
 #include "impose/single_copy/SingleCopyWindow.h"
 
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "impose/sheet/SheetForm.h"
 #include "impose/single_copy/SingleCopyLayout.h"
 #include "app/Module1.h"

@@ -2,7 +2,7 @@
 // single-copy window.
 #include "impose/single_copy/SingleCopyWindow.h"
 
-#include "impose/sheet/FormStep.h"
+#include "window_kit/FormStep.h"
 #include "impose/sheet/SheetForm.h"
 #include "app/MainMenu.h"
 #include "app/Module1.h"

@@ -2,7 +2,7 @@
 #include "impose/single_copy/SingleCopyWindow.h"
 
 #include "app/Module1.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/RunButton.h"
 #include "impose/single_copy/SingleCopyRun.h"
 #include "impose/single_copy/SingleCopyWriter.h"
 #include "platform/ui/DialogService.h"

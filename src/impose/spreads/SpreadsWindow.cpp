@@ -1,7 +1,7 @@
 #include "impose/spreads/SpreadsWindow.h"
 
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "app/MainMenu.h"
 #include "app/Module1.h"
 #include "controls/HelpWindow.h"

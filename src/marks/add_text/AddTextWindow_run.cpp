@@ -5,8 +5,8 @@
 #include "app/Numbers.h"
 #include "controls/color_picker.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
-#include "pages/shared/PagesRun.h"
+#include "window_kit/RunButton.h"
+#include "window_kit/DocumentRun.h"
 #include "marks/add_text/AddTextWriter.h"
 #include "marks/shared/GradientStopEditor.h"
 #include "platform/pdf/PdfEngine.h"
@@ -131,24 +131,24 @@ void AddTextWindow::do_action()
         return;
     }
     // The shared run: every document in turn, then the end of the run.
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress, {});
+    window_kit::RunWindow w = window_kit::standardRun(this, pdf_file, action_button, progress, {});
     w.resetButton = [this] { resetRunButton(); };
     w.writeScript = [this] { write_script(); };
-    w.report = [](const pages::RunOutcome& out) {
+    w.report = [](const window_kit::RunOutcome& out) {
         if (!script::replaying() && out.succeeded > 0)
             ui::dialogs().message(out.succeeded == 1
                                       ? QFileInfo(out.lastOut).fileName() + QStringLiteral(" file created.")
                                       : QStringLiteral("Text added to ") + QString::number(out.succeeded)
                                             + QStringLiteral(" files."));
     };
-    pages::runFiles(pdf, w, [&](int, const QString& in) {
+    window_kit::runFiles(pdf, w, [&](int, const QString& in) {
         pdf_in = in;
         const add_text::Outcome r = add_text::writeDocument(pdf, pdf_in, opts);
         pdf_out = r.out;
         page_no = r.page_no;
         if (!r.ok)
             ui::dialogs().message(r.problem); // the failed document keeps its input
-        return pages::DocOutcome{r.ok, r.ok ? r.out : QString()};
+        return window_kit::DocOutcome{r.ok, r.ok ? r.out : QString()};
     });
 }
 

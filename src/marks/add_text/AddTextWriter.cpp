@@ -5,8 +5,8 @@
 #include "app/Module1_words.h"
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
-#include "impose/sheet/DisplayedSize.h"
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "marks/shapes/ShapesWriter.h"
 #include "platform/pdf/PdfEngine.h"
 
@@ -474,13 +474,13 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const AddTextOptions
     const int inCount = code < 0 ? 0 : pdf.GetInPageCount();
     if (inCount <= 0) {
         r.problem = QStringLiteral("Unable to read ") + name + QStringLiteral(": ")
-                    + impose::unopenedReason(code < 0 ? code : 0);
+                    + window_kit::unopenedReason(code < 0 ? code : 0);
         return r;
     }
     const bool quantity = quantityMode(o);
     double pageCount = inCount;
     int tpl = -1;
-    impose::DisplayedSize size;
+    window_kit::DisplayedSize size;
     if (quantity) {
         pageCount = num::val(o.pg_qty);
         const long long p = whole(o.pg_no);
@@ -491,7 +491,7 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const AddTextOptions
             return r;
         }
         tpl = pdf.ImportPage(int(p));
-        size = impose::displayedSize(pdf, int(p));
+        size = window_kit::displayedSize(pdf, int(p));
         if (size.rotation > 0)
             tpl = pdf.RotateTemplate(tpl, size.rotation, false);
     }
@@ -512,7 +512,7 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const AddTextOptions
     for (long long i = 1; double(i) <= pageCount; ++i) {
         if (!quantity) {
             tpl = pdf.ImportPage(int(i));
-            size = impose::displayedSize(pdf, int(i));
+            size = window_kit::displayedSize(pdf, int(i));
             if (size.rotation > 0)
                 tpl = pdf.RotateTemplate(tpl, size.rotation, false);
         }

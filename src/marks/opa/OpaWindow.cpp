@@ -6,11 +6,11 @@
 #include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "marks/opa/Code128.h"
 #include "marks/opa/OpaLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
@@ -69,7 +69,7 @@ OpaWindow::OpaWindow() : ui::Window(QStringLiteral("opa_marks"))
     TV_BIND(action_button);
     TV_BIND(progress);
 #undef TV_BIND
-    opa_cnc = page_controls::controlSet<QRadioButton>(this, "opa_cnc");
+    opa_cnc = form_controls::controlSet<QRadioButton>(this, "opa_cnc");
     setTable(QString::fromLatin1(opa_layout::barBoxRows));
     Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();

@@ -4,7 +4,7 @@
 #include "marks/opa/OpaWindow.h"
 
 #include "app/Module1.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/RunButton.h"
 #include "marks/opa/OpaRewriter.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"

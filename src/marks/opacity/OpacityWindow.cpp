@@ -5,11 +5,11 @@
 #include "app/Numbers.h"
 #include "controls/HelpWindow.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "marks/opacity/OpacityLayout.h"
-#include "pages/shared/PageControls.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/FormControls.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -57,7 +57,7 @@ OpacityWindow::OpacityWindow() : ui::Window(QStringLiteral("opacity"))
     TV_BIND(fill_opacity_value);
     TV_BIND(same_value);
 #undef TV_BIND
-    sides = page_controls::controlSet<QRadioButton>(this, "sides");
+    sides = form_controls::controlSet<QRadioButton>(this, "sides");
     Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }

@@ -4,11 +4,11 @@
 #include "app/Numbers.h"
 #include "controls/HelpWindow.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "pages/blanks/BlankLayout.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -176,14 +176,14 @@ void BlankWindow::script_button_Action()
 
 void BlankWindow::do_action()
 {
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     const blanks::BlankOptions opt = collectOptions();
     PdfEngine& engine = *Module1::pdfo;
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress,
+    window_kit::RunWindow w = window_kit::standardRun(this, pdf_file, action_button, progress,
                                             [] { return QStringLiteral("Add Blank Pages"); });
     w.showFile = [this](const QString&) { pdf_file->setText(QString()); }; // stays empty
-    w.report = [this](const pages::RunOutcome& out) {
+    w.report = [this](const window_kit::RunOutcome& out) {
         if (script::replaying() || out.succeeded == 0)
             return;
         if (Module1::files.size() > 1)
@@ -194,14 +194,14 @@ void BlankWindow::do_action()
                                   + QStringLiteral(" file created with blank pages."));
     };
     w.writeScript = [this] { write_script(); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    window_kit::runFiles(engine, w, [&](int, const QString& in) {
         pdf_in = in;
         const blanks::BlankResult r = blanks::write_blank(opt, engine, in);
         if (r.written)
             pdf_out = r.pdf_out;
         else
             ui::dialogs().message(r.message);
-        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString(), r.stop};
+        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString(), r.stop};
     });
 }
 

@@ -9,8 +9,8 @@
 #include "controls/measure_n.h"
 #include "controls/page_list.h"
 #include "pages/combine/CombineWriter.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
@@ -171,7 +171,7 @@ void CombineWindow::do_action()
         ui::dialogs().message(QString::fromUtf8(wording->unavailable));
         return;
     }
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
 
     file_names.clear();

@@ -4,13 +4,13 @@
 #include "app/Module1_questions.h"
 #include "controls/HelpWindow.h"
 #include "controls/page_list.h"
-#include "impose/sheet/FormLayout.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "pages/duplicate/DuplicateWriter.h"
-#include "pages/shared/PageControls.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/FormControls.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
@@ -58,10 +58,10 @@ const QList<Row>& formRows()
     return table;
 }
 
-const QList<page_controls::Row>& extraRows()
+const QList<form_controls::Row>& extraRows()
 {
-    static const QList<page_controls::Row> table = {
-        {page_controls::Kind::PageField, "pg_no", -1, "", 302, 187, 191, 22},
+    static const QList<form_controls::Row> table = {
+        {form_controls::Kind::PageField, "pg_no", -1, "", 302, 187, 191, 22},
     };
     return table;
 }
@@ -75,7 +75,7 @@ DuplicateWindow::DuplicateWindow() : ui::Window(QStringLiteral("duplicate"))
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     form_layout::build(this, formRows());
-    page_controls::build(this, extraRows());
+    form_controls::build(this, extraRows());
     auto c = [this]<class T>(T*& member, const char* name) {
         member = ui::control<T>(this, QString::fromLatin1(name));
     };
@@ -185,7 +185,7 @@ void DuplicateWindow::script_button_Action()
 
 void DuplicateWindow::do_action()
 {
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     if (!Module1::files.isEmpty() && page_duplicate::copiesOf(times->text()) < 1) {
         ui::dialogs().message(QStringLiteral("Please enter how many times the pages are to be "
@@ -194,10 +194,11 @@ void DuplicateWindow::do_action()
     }
     PdfEngine& engine = *Module1::pdfo;
     const pages::WriterHooks hooks =
-        pages::buttonHooks(action_button, page_wise->isChecked() ? progress : nullptr);
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress,
+        {window_kit::captionHook(action_button),
+                                        page_wise->isChecked() ? window_kit::progressHook(progress) : nullptr};
+    window_kit::RunWindow w = window_kit::standardRun(this, pdf_file, action_button, progress,
                                             [] { return QStringLiteral("Duplicate Pages"); });
-    w.report = [this](const pages::RunOutcome& out) {
+    w.report = [this](const window_kit::RunOutcome& out) {
         if (script::replaying() || out.succeeded == 0)
             return;
         if (Module1::files.size() == 1)
@@ -209,14 +210,14 @@ void DuplicateWindow::do_action()
                                   + QString::number(out.succeeded) + QStringLiteral(" files."));
     };
     w.writeScript = [this] { write_script(); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    window_kit::runFiles(engine, w, [&](int, const QString& in) {
         pdf_in = in;
         const pages::WriteResult r =
             page_duplicate::write_duplicate(collectOptions(), engine, in, hooks);
         pdf_out = r.pdf_out;
         if (!r.written)
             ui::dialogs().message(r.message);
-        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
     });
 }
 

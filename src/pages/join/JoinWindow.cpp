@@ -5,10 +5,10 @@
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "pages/join/JoinLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
@@ -65,8 +65,8 @@ JoinWindow::JoinWindow() : ui::Window(QStringLiteral("join"))
     TV_BIND(script_button);
 #undef TV_BIND
     template_ = ui::control<QCheckBox>(this, QStringLiteral("template"));
-    hor_ver = page_controls::controlSet<QRadioButton>(this, "hor_ver");
-    unit_label = page_controls::controlSet<QLabel>(this, "unit_label");
+    hor_ver = form_controls::controlSet<QRadioButton>(this, "hor_ver");
+    unit_label = form_controls::controlSet<QLabel>(this, "unit_label");
     Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }

@@ -8,10 +8,10 @@
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/RunButton.h"
 #include "pages/join/JoinWriter.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -89,7 +89,7 @@ void JoinWindow::script_button_Action()
 
 void JoinWindow::do_action()
 {
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     const page_join::JoinOptions opt = collectOptions();
     PdfEngine& engine = *Module1::pdfo;
@@ -108,13 +108,13 @@ void JoinWindow::do_action()
     hooks.random = random;
 
     bool lastJoined = false;
-    pages::RunWindow w;
+    window_kit::RunWindow w;
     w.showFile = [this](const QString& name) {
         pdf_file->setText(name);
         pdf_file->repaint();
     };
     w.resetButton = [this] { ui::clearDragFeedback(action_button); };
-    w.report = [&](const pages::RunOutcome& out) {
+    w.report = [&](const window_kit::RunOutcome& out) {
         if (script::replaying() || !lastJoined)
             return;
         ui::dialogs().message(Module1::files.size() == 1
@@ -124,7 +124,7 @@ void JoinWindow::do_action()
     w.writeScript = [this] { write_script(); };
     w.closeWindow = [this] { close(); };
     w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    window_kit::runFiles(engine, w, [&](int, const QString& in) {
         pdf_in = in;
         hooks.caption(QStringLiteral("Reading PDF"));
         const page_join::JoinResult r = page_join::write_join(opt, engine, in, hooks);
@@ -137,7 +137,7 @@ void JoinWindow::do_action()
         action_button->setText(QStringLiteral("Join Pages"));
         action_button->repaint();
         progress->setVisible(false);
-        return pages::DocOutcome{lastJoined, lastJoined ? r.pdf_out : QString()};
+        return window_kit::DocOutcome{lastJoined, lastJoined ? r.pdf_out : QString()};
     });
 }
 

@@ -4,13 +4,13 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "controls/HelpWindow.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "impose/sheet/SheetForm.h"
 #include "pages/labels/LabelMath.h"
 #include "pages/labels/LabelWriter.h"
 #include "pages/labels/LabelsLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
@@ -91,7 +91,7 @@ LabelsWindow::LabelsWindow() : ui::Window(QStringLiteral("labels"))
     TV_BIND(progress);
     TV_BIND(script_button);
 #undef TV_BIND
-    unit_label = page_controls::controlSet<QLabel>(this, "unit_label");
+    unit_label = form_controls::controlSet<QLabel>(this, "unit_label");
     action_button->setFocusPolicy(Qt::NoFocus);
     Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();

@@ -2,10 +2,10 @@
 
 #include "app/Module1.h"
 #include "controls/HelpWindow.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "pages/page_order/PageLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
@@ -46,7 +46,7 @@ PageWindow::PageWindow() : ui::Window(QStringLiteral("page"))
     TV_BIND(copyright_label);
     TV_BIND(script_button);
 #undef TV_BIND
-    even_odd = page_controls::controlSet<QRadioButton>(this, "even_odd");
+    even_odd = form_controls::controlSet<QRadioButton>(this, "even_odd");
     Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }

@@ -5,13 +5,13 @@
 
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/RunButton.h"
 #include "pages/page_order/PageOrder.h"
 #include "pages/page_order/PageStep.h"
 #include "pages/page_order/PageWriter.h"
 #include "pages/page_order/SplitFiles.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -113,7 +113,7 @@ void PageWindow::script_button_Action()
 void PageWindow::do_action()
 {
     using namespace page_order;
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     if (ex_index == SplitIntoFiles && !file_splitter()) {
         ui::dialogs().message(QStringLiteral("Split into N Files is not available yet."));
@@ -142,7 +142,7 @@ void PageWindow::do_action()
         progress->setVisible(true);
         progress->repaint();
     };
-    pages::RunWindow w;
+    window_kit::RunWindow w;
     w.showFile = hooks.showFile;
     w.resetButton = [this] {
         action_button->setText(QStringLiteral("Extract PDF"));
@@ -155,7 +155,7 @@ void PageWindow::do_action()
     w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
 
     const bool replay = script::replaying();
-    pages::runFiles(engine, w, [&](int i, const QString& in) -> pages::DocOutcome {
+    window_kit::runFiles(engine, w, [&](int i, const QString& in) -> window_kit::DocOutcome {
         cfn = i;
         pdf_in = in;
         const QString name = QFileInfo(in).fileName();

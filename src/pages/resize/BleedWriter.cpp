@@ -4,7 +4,7 @@
 
 #include "app/Module1.h"
 #include "controls/PageRangeText.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/image/Image.h"
 #include "platform/pdf/PdfEngine.h"
 
@@ -65,7 +65,7 @@ ResizeResult write_bleed_pdf(const ResizeOptions& opt, PdfEngine& pdf, const QSt
     PdfMatrix m;
     for (int i = 1; i <= n; ++i) {
         const int tmpl = pdf.ImportPage(i);
-        const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+        const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
         const double W = s.w, H = s.h;
         if (!job.chosen(opt, i)) {
             job.copyPage(tmpl, W, H);
@@ -152,7 +152,7 @@ ResizeResult write_bleed_jpeg(const ResizeOptions& opt, PdfEngine& pdf, const QS
     img::Blob blob;
     for (int i = 1; i <= n; ++i) {
         const int tmpl = pdf.ImportPage(i);
-        const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+        const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
         const double W = s.w, H = s.h;
         if (!job.chosen(opt, i)) {
             job.copyPage(tmpl, W, H);

@@ -7,10 +7,10 @@
 #include "controls/measure.h"
 #include "controls/measure_n.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "pages/resize/ResizeLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
@@ -73,8 +73,8 @@ ResizeWindow::ResizeWindow() : ui::Window(QStringLiteral("resize"))
     TV_BIND(pg_no);
     TV_BIND(pg_label);
 #undef TV_BIND
-    sides = page_controls::controlSet<QRadioButton>(this, "sides");
-    anchor = page_controls::controlSet<QRadioButton>(this, "anchor");
+    sides = form_controls::controlSet<QRadioButton>(this, "sides");
+    anchor = form_controls::controlSet<QRadioButton>(this, "anchor");
     action_button->setFocusPolicy(Qt::NoFocus);
     Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();

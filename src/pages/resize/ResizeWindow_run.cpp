@@ -11,10 +11,10 @@
 #include "controls/measure.h"
 #include "controls/measure_n.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/RunButton.h"
 #include "pages/resize/ResizeWriter.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -102,7 +102,7 @@ QString nativePath(const QString& file)
 void ResizeWindow::do_action()
 {
     using namespace page_resize;
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     PdfEngine& engine = *Module1::pdfo;
     auto message = [](const QString& text) { ui::dialogs().message(text); };
@@ -112,7 +112,7 @@ void ResizeWindow::do_action()
         action_button->setText(caption);
         action_button->repaint();
     };
-    pages::RunWindow w;
+    window_kit::RunWindow w;
     w.showFile = [this](const QString& name) {
         pdf_file->setText(name);
         pdf_file->repaint();
@@ -124,7 +124,7 @@ void ResizeWindow::do_action()
         progress->setVisible(false);
     };
     bool lastOk = false;
-    w.report = [&](const pages::RunOutcome&) {
+    w.report = [&](const window_kit::RunOutcome&) {
         if (!lastOk || script::replaying())
             return;
         const qsizetype n = Module1::files.size();
@@ -136,7 +136,7 @@ void ResizeWindow::do_action()
     w.closeWindow = [this] { close(); };
     w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
 
-    pages::runFiles(engine, w, [&](int, const QString& in) -> pages::DocOutcome {
+    window_kit::runFiles(engine, w, [&](int, const QString& in) -> window_kit::DocOutcome {
         pdf_in = in;
         const bool marginRun = !set_size->isChecked() && !as_bleed_pdf->isChecked()
                                && !as_bleed_jpeg->isChecked();

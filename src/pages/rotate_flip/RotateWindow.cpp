@@ -3,10 +3,10 @@
 #include "app/Module1.h"
 #include "controls/HelpWindow.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "pages/rotate_flip/RotateLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
@@ -45,9 +45,9 @@ RotateWindow::RotateWindow() : ui::Window(QStringLiteral("rotate"))
     TV_BIND(action_button);
     TV_BIND(progress);
 #undef TV_BIND
-    rotate_flip = page_controls::controlSet<QRadioButton>(this, "rotate_flip");
-    hor_ver = page_controls::controlSet<QRadioButton>(this, "hor_ver");
-    sides = page_controls::controlSet<QRadioButton>(this, "sides");
+    rotate_flip = form_controls::controlSet<QRadioButton>(this, "rotate_flip");
+    hor_ver = form_controls::controlSet<QRadioButton>(this, "hor_ver");
+    sides = form_controls::controlSet<QRadioButton>(this, "sides");
     // One group of their own: left to their parent, the page's radio buttons
     // would take in the placards' ones as well.
     auto* sidesGroup = new QButtonGroup(this);

@@ -7,10 +7,10 @@
 #include "app/Module1_questions.h"
 #include "app/Numbers.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/RunButton.h"
 #include "pages/rotate_flip/RotateWriter.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Values.h"
@@ -62,14 +62,14 @@ void RotateWindow::script_button_Action()
 
 void RotateWindow::do_action()
 {
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     PdfEngine& engine = *Module1::pdfo;
-    const pages::WriterHooks hooks = pages::buttonHooks(action_button, progress);
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress, [this] {
+    const pages::WriterHooks hooks = {window_kit::captionHook(action_button), window_kit::progressHook(progress)};
+    window_kit::RunWindow w = window_kit::standardRun(this, pdf_file, action_button, progress, [this] {
         return rotating() ? QStringLiteral("Rotate Pages") : QStringLiteral("Flip Pages");
     });
-    w.report = [this](const pages::RunOutcome& out) {
+    w.report = [this](const window_kit::RunOutcome& out) {
         if (script::replaying() || out.succeeded == 0)
             return;
         const QString word = rotating() ? QStringLiteral("Rotated") : QStringLiteral("Flipped");
@@ -81,7 +81,7 @@ void RotateWindow::do_action()
                                   + QStringLiteral(" files created."));
     };
     w.writeScript = [this] { write_script(); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    window_kit::runFiles(engine, w, [&](int, const QString& in) {
         pdf_in = in;
         const page_rotate::RotateOptions opt = collectOptions();
         const pages::WriteResult r = rotating() ? page_rotate::write_rotate(opt, engine, in, hooks)
@@ -89,7 +89,7 @@ void RotateWindow::do_action()
         pdf_out = r.pdf_out;
         if (!r.written)
             ui::dialogs().message(r.message);
-        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
     });
 }
 

@@ -6,10 +6,10 @@
 #include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "pages/scale/ScaleLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
@@ -62,7 +62,7 @@ ScaleWindow::ScaleWindow() : ui::Window(QStringLiteral("scale"))
     TV_BIND(scale_load);
     TV_BIND(pg_no);
 #undef TV_BIND
-    sides = page_controls::controlSet<QRadioButton>(this, "sides");
+    sides = form_controls::controlSet<QRadioButton>(this, "sides");
     action_button->setFocusPolicy(Qt::NoFocus);
     Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();

@@ -7,10 +7,10 @@
 #include "app/Numbers.h"
 #include "controls/color_picker.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/RunButton.h"
 #include "pages/scale/ScaleWriter.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Values.h"
@@ -94,13 +94,13 @@ bool ScaleWindow::targetsUsable()
 
 void ScaleWindow::do_action()
 {
-    if (!pages::engineReady() || (!Module1::files.isEmpty() && !targetsUsable()))
+    if (!window_kit::engineReady() || (!Module1::files.isEmpty() && !targetsUsable()))
         return;
     PdfEngine& engine = *Module1::pdfo;
-    const pages::WriterHooks hooks = pages::buttonHooks(action_button, nullptr);
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress,
+    const pages::WriterHooks hooks = {window_kit::captionHook(action_button), {}};
+    window_kit::RunWindow w = window_kit::standardRun(this, pdf_file, action_button, progress,
                                             [] { return QStringLiteral("Scale Pages"); });
-    w.report = [this](const pages::RunOutcome& out) {
+    w.report = [this](const window_kit::RunOutcome& out) {
         if (script::replaying() || out.succeeded == 0)
             return;
         if (Module1::files.size() == 1)
@@ -110,7 +110,7 @@ void ScaleWindow::do_action()
             ui::dialogs().message(QString::number(out.succeeded) + QStringLiteral(" files scaled."));
     };
     w.writeScript = [this] { write_script(); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    window_kit::runFiles(engine, w, [&](int, const QString& in) {
         pdf_in = in;
         const page_scale::ScaleResult r = page_scale::write_scale(collectOptions(), engine, in, hooks);
         pdf_out = r.pdf_out;
@@ -126,7 +126,7 @@ void ScaleWindow::do_action()
         }
         if (!r.written)
             ui::dialogs().message(r.message);
-        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
     });
 }
 

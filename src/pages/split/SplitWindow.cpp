@@ -6,9 +6,9 @@
 #include "controls/HelpWindow.h"
 #include "controls/measure.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
+#include "window_kit/FormControls.h"
 #include "pages/split/SplitLayout.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -67,10 +67,10 @@ SplitWindow::SplitWindow() : ui::Window(QStringLiteral("split"))
     TV_BIND(action_button);
     TV_BIND(progress);
 #undef TV_BIND
-    hor_ver = page_controls::controlSet<QRadioButton>(this, "hor_ver");
-    direction = page_controls::controlSet<QCheckBox>(this, "direction");
-    val_type_button = page_controls::controlSet<QRadioButton>(this, "val_type_button");
-    sides = page_controls::controlSet<QRadioButton>(this, "sides");
+    hor_ver = form_controls::controlSet<QRadioButton>(this, "hor_ver");
+    direction = form_controls::controlSet<QCheckBox>(this, "direction");
+    val_type_button = form_controls::controlSet<QRadioButton>(this, "val_type_button");
+    sides = form_controls::controlSet<QRadioButton>(this, "sides");
     split_into->setReadOnly(true);
     Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();

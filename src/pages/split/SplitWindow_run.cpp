@@ -7,9 +7,9 @@
 #include "app/Module1_units.h"
 #include "controls/measure.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/RunButton.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "pages/split/SplitWriter.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -98,7 +98,7 @@ void SplitWindow::convertLengths()
 
 void SplitWindow::do_action()
 {
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     convertLengths();
     const page_split::SplitOptions opt = collectOptions();
@@ -115,7 +115,7 @@ void SplitWindow::do_action()
         progress->setVisible(true);
         progress->repaint();
     };
-    pages::RunWindow w;
+    window_kit::RunWindow w;
     w.showFile = [this](const QString& name) {
         pdf_file->setText(name);
         pdf_file->repaint();
@@ -126,7 +126,7 @@ void SplitWindow::do_action()
         progress->setValue(0);
         progress->setVisible(false);
     };
-    w.report = [this](const pages::RunOutcome& out) {
+    w.report = [this](const window_kit::RunOutcome& out) {
         if (script::replaying() || out.succeeded == 0)
             return;
         if (Module1::files.size() == 1)
@@ -139,13 +139,13 @@ void SplitWindow::do_action()
     w.writeScript = [this] { write_script(); };
     w.closeWindow = [this] { close(); };
     w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    window_kit::runFiles(engine, w, [&](int, const QString& in) {
         pdf_in = in;
         const page_split::SplitResult r = page_split::write_split(opt, engine, in, hooks);
         pdf_out = r.pdf_out;
         if (!r.written)
             ui::dialogs().message(r.message);
-        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
     });
 }
 

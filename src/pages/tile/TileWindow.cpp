@@ -3,10 +3,10 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "controls/HelpWindow.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "impose/sheet/SheetForm.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 #include "pages/tile/TileLayout.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
@@ -50,7 +50,7 @@ TileWindow::TileWindow() : ui::Window(QStringLiteral("tile"))
     TV_BIND(progress);
     TV_BIND(script_button);
 #undef TV_BIND
-    unit_label = page_controls::controlSet<QLabel>(this, "unit_label");
+    unit_label = form_controls::controlSet<QLabel>(this, "unit_label");
     action_button->setFocusPolicy(Qt::NoFocus);
     Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();

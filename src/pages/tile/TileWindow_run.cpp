@@ -5,9 +5,9 @@
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
 #include "app/Numbers.h"
-#include "impose/sheet/RunButton.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/RunButton.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -81,12 +81,12 @@ void TileWindow::script_button_Action()
 
 void TileWindow::do_action()
 {
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     PdfEngine& engine = *Module1::pdfo;
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress,
+    window_kit::RunWindow w = window_kit::standardRun(this, pdf_file, action_button, progress,
                                             [] { return QStringLiteral("Tiled Pages"); });
-    w.report = [this](const pages::RunOutcome& out) {
+    w.report = [this](const window_kit::RunOutcome& out) {
         if (script::replaying() || out.succeeded == 0)
             return;
         if (Module1::files.size() == 1)
@@ -96,10 +96,10 @@ void TileWindow::do_action()
             ui::dialogs().message(QString::number(out.succeeded) + QStringLiteral(" files tiled."));
     };
     w.writeScript = [this] { write_script(); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    window_kit::runFiles(engine, w, [&](int, const QString& in) {
         pdf_in = in;
         const bool ok = write_pdf();
-        return pages::DocOutcome{ok, ok ? pdf_out : QString()};
+        return window_kit::DocOutcome{ok, ok ? pdf_out : QString()};
     });
 }
 

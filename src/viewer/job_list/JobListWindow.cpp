@@ -6,7 +6,7 @@
 #include "app/Module1_text.h"
 #include "app/Numbers.h"
 #include "app/Startup.h"
-#include "impose/sheet/HandlerWiring.h"
+#include "window_kit/HandlerWiring.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"

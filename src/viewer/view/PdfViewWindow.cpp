@@ -4,9 +4,9 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "controls/HelpWindow.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/PdfIntake.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/PdfIntake.h"
+#include "window_kit/RunButton.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
@@ -268,7 +268,7 @@ void PdfViewWindow::do_view_action()
         Module1::pdf_name.clear();
         pdf_view_button->setText(QStringLiteral("Select PDF"));
         ui::dialogs().message(QStringLiteral("Unable to open ") + QFileInfo(view_pdf).fileName()
-                              + QStringLiteral(": ") + impose::unopenedReason(handle < 0 ? handle : 0));
+                              + QStringLiteral(": ") + window_kit::unopenedReason(handle < 0 ? handle : 0));
         return;
     }
     pdf_view_button->setText(n == 1 ? QStringLiteral("PDF Loaded - 1 page")

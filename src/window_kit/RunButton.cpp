@@ -1,8 +1,8 @@
-#include "impose/sheet/RunButton.h"
+#include "window_kit/RunButton.h"
 
 #include <algorithm>
 
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/PdfIntake.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
 #include "controls/HelpWindow.h"
@@ -39,7 +39,7 @@ QStringList chooseDocuments(const QString& title)
 bool takeDocuments(const QStringList& paths)
 {
     for (const QString& p : paths)
-        if (const QString problem = impose::pdfProblem(p); !problem.isEmpty()) {
+        if (const QString problem = window_kit::pdfProblem(p); !problem.isEmpty()) {
             ui::dialogs().message(problem);
             return false;
         }

@@ -1,6 +1,6 @@
-#include "pages/shared/PagesRun.h"
+#include "window_kit/DocumentRun.h"
 
-#include "pages/shared/PageOutput.h"
+#include "window_kit/RunButton.h"
 
 #include "app/Module1.h"
 #include "platform/pdf/PdfEngine.h"
@@ -15,7 +15,7 @@
 #include <QUrl>
 #include <QWidget>
 
-namespace pages {
+namespace window_kit {
 
 namespace {
 template <class F, class... A> void call(const F& f, A&&... args)
@@ -85,21 +85,17 @@ RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runB
     return w;
 }
 
-WriterHooks buttonHooks(QAbstractButton* runButton, QProgressBar* progress)
+std::function<void(const QString&)> captionHook(QAbstractButton* runButton)
 {
-    WriterHooks h;
-    h.caption = [runButton](const QString& caption) {
+    return [runButton](const QString& caption) {
         runButton->setText(caption);
         runButton->repaint();
     };
-    if (progress)
-        h.progress = [progress](int page, int count) {
-            progress->setMaximum(count);
-            progress->setValue(page);
-            progress->setVisible(true);
-            progress->repaint();
-        };
-    return h;
+}
+
+std::function<void(int, int)> progressHook(QProgressBar* progress)
+{
+    return [progress](int page, int count) { run_button::showProgress(progress, page, count); };
 }
 
 bool engineReady()
@@ -110,4 +106,4 @@ bool engineReady()
     return false;
 }
 
-} // namespace pages
+} // namespace window_kit

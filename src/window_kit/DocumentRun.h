@@ -1,4 +1,4 @@
-// The run shared by the page modules' windows: every document of
+// The run shared by the page tools and the mark writers: every document of
 // Module1::files in turn, then the end of the run by Module1::run_mode.
 #pragma once
 
@@ -12,7 +12,7 @@ class QLineEdit;
 class QProgressBar;
 class QWidget;
 
-namespace pages {
+namespace window_kit {
 
 // What a run needs of its window; unset members do nothing.
 struct RunOutcome;
@@ -63,12 +63,12 @@ RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
 RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runButton,
                       QProgressBar* progress, const std::function<QString()>& resting);
 
-struct WriterHooks;
-// Writer hooks that show the stage in the run button's caption and the page
-// in the progress bar (nullptr: no progress shown).
-WriterHooks buttonHooks(QAbstractButton* runButton, QProgressBar* progress);
+// Writer hooks: the stage shown as the run button's caption, the page in the
+// progress bar (run_button::showProgress).
+std::function<void(const QString&)> captionHook(QAbstractButton* runButton);
+std::function<void(int page, int count)> progressHook(QProgressBar* progress);
 
 // True when Module1::pdfo exists; otherwise a message says it is missing.
 bool engineReady();
 
-} // namespace pages
+} // namespace window_kit

@@ -1,4 +1,4 @@
-// The run button of the imposition windows: the sheet-size check before a run,
+// The run button of the module windows: the sheet-size check before a run,
 // the open dialog, the documents it hands over, and the replayed step's button.
 // (Drag feedback and drops: platform/ui/FileDrop.h.)
 #pragma once
@@ -25,7 +25,7 @@ bool sheetSizesGiven(const QCheckBox* autoSheet, const QList<const QLineEdit*>& 
 QStringList chooseDocuments(const QString& title);
 
 // Makes `paths` the run's documents (Module1::files, replacing the list),
-// unless one cannot be imposed: then its message is shown, nothing changes
+// unless one cannot be taken (pdfProblem): then its message is shown, nothing changes
 // and the result is false.
 bool takeDocuments(const QStringList& paths);
 
