@@ -66,6 +66,17 @@ RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
     return out;
 }
 
+std::function<void(const RunOutcome&)> closingMessage(Single rule, RunText one, RunText many)
+{
+    return [rule, one = std::move(one), many = std::move(many)](const RunOutcome& out) {
+        if (script::replaying() || out.succeeded == 0)
+            return;
+        const bool single =
+            rule == Single::Document ? Module1::files.size() == 1 : out.succeeded == 1;
+        ui::dialogs().message(single ? one(out) : many(out));
+    };
+}
+
 RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runButton,
                       QProgressBar* progress, const std::function<QString()>& resting)
 {

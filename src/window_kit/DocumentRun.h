@@ -56,6 +56,14 @@ struct RunOutcome
 RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
                     const std::function<DocOutcome(int index, const QString& file)>& each);
 
+// The closing message most runs show: nothing while a script replays or when
+// no document succeeded; otherwise `one` for a run of one (Single::Document:
+// Module1::files had one entry; Single::Written: one document succeeded), else
+// `many`.
+enum class Single { Document, Written };
+using RunText = std::function<QString(const RunOutcome&)>;
+std::function<void(const RunOutcome&)> closingMessage(Single rule, RunText one, RunText many);
+
 // The usual hooks of a page window: `pdfFile` shows the input's name, the run
 // button gets its resting caption back and the progress bar is hidden, the
 // window closes, the output opens in the desktop's viewer. `report` and

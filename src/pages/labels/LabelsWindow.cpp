@@ -3,7 +3,6 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
 #include "window_kit/HandlerWiring.h"
 #include "window_kit/RunButton.h"
 #include "impose/sheet/SheetForm.h"
@@ -25,9 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -50,19 +47,14 @@ constexpr uint32_t kImportEverythingAsPages = 0x0FFFFFFE | 0x80000000;
 QString twoDecimals(double v) { return num::format(v, QStringLiteral("0.00")); }
 } // namespace
 
-LabelsWindow::LabelsWindow() : ui::Window(QStringLiteral("labels"))
+LabelsWindow::LabelsWindow() : ModuleWindow(QStringLiteral("labels"))
 {
     setWindowTitle(QStringLiteral("Impose Labels"));
     setFixedSize(900, 600);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     labels_layout::build(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
+    bindShared(Intake::runOnly());
     TV_BIND(set_names);
     TV_BIND(sh_wd);
     TV_BIND(sh_ht);
@@ -87,13 +79,8 @@ LabelsWindow::LabelsWindow() : ui::Window(QStringLiteral("labels"))
     TV_BIND(file_list);
     TV_BIND(pdf_canvas);
     TV_BIND(total_width);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-    TV_BIND(script_button);
-#undef TV_BIND
     unit_label = form_controls::controlSet<QLabel>(this, "unit_label");
     action_button->setFocusPolicy(Qt::NoFocus);
-    Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }
 
@@ -104,15 +91,12 @@ void LabelsWindow::connectHandlers()
     wiring::onRow(this, reg_mark, &W::reg_mark_Change);
     wiring::onRow(this, row_align, &W::row_align_Change);
     wiring::onPress(this, BevelButton1, &W::BevelButton1_Action);
-    wiring::onPress(this, help_button, &W::help_button_Action);
     wiring::onPress(this, PushButton1, &W::PushButton1_Action);
     wiring::onPress(this, PushButton2, &W::PushButton2_Action);
     wiring::onPress(this, PushButton3, &W::PushButton3_Action);
     wiring::onPress(this, PushButton4, &W::PushButton4_Action);
     wiring::onPress(this, PushButton5, &W::PushButton5_Action);
     wiring::onPress(this, max_button, &W::max_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
     for (QLineEdit* f : {xg, rm_width, rm_offset})
         connect(f, &QLineEdit::cursorPositionChanged, this, [this] { xg_SelChange(); });
     file_list->cellClick = [this](int row, int column) { return file_list_CellClick(row, column); };
@@ -136,14 +120,8 @@ void LabelsWindow::Event_Open()
     max_y = at.y() + max_h / 2;
     for (int i = 0; unit_label.at(i); ++i)
         unit_label.at(i)->setText(Module1::pref_unit);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void LabelsWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void LabelsWindow::help_button_Action() { help::showHelp(name()); }
 
 // ---- Sheet
 
@@ -451,20 +429,6 @@ void LabelsWindow::max_button_Action()
 }
 
 // ---- Run
-
-void LabelsWindow::action_button_Action() { do_action(); }
-
-void LabelsWindow::script_button_Action()
-{
-    if (Module1::files.isEmpty())
-        return;
-    if (Module1::wait) {
-        ui::setCaption(action_button, QStringLiteral("RESUME"));
-        return;
-    }
-    do_action();
-    close();
-}
 
 void LabelsWindow::do_action()
 {
