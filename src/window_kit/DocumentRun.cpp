@@ -33,8 +33,11 @@ RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
     for (int i = 0; i < Module1::files.size(); ++i) {
         const QString in = Module1::files[i];
         call(w.showFile, QString());
-        if (in.isEmpty())
+        if (in.isEmpty()) {
+            if (w.skipEmpty)
+                continue;
             return out;
+        }
         call(w.showFile, QFileInfo(in).fileName());
         const DocOutcome r = each(i, in);
         engine.CloseImportFile();

@@ -25,6 +25,7 @@ struct RunWindow
     std::function<void()> writeScript;            // the window's step appended to the script
     std::function<void()> closeWindow;
     std::function<void(const QString&)> openOutput; // shown in the desktop's viewer
+    bool skipEmpty = false; // an empty entry is passed over instead of ending the run
 };
 
 // One document's outcome: whether it succeeded and its one output ("" when
@@ -43,8 +44,9 @@ struct RunOutcome
     QString lastOut;        // output of the last document that wrote one
 };
 
-// For each entry of Module1::files in order: an empty entry, or a document
-// whose outcome says stop, ends the run at once (no closing steps); else its
+// For each entry of Module1::files in order: an empty entry (unless
+// skipEmpty), or a document whose outcome says stop, ends the run at once (no
+// closing steps); else its
 // name is shown, `each` runs, the engine's import is closed, and while a
 // script is recorded or replayed a successful document's output takes its
 // place in Module1::files (a failed one keeps its input). Interactive runs

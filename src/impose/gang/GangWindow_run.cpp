@@ -9,6 +9,7 @@
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
+#include "window_kit/DocumentRun.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
 
@@ -22,10 +23,8 @@
 
 void GangWindow::do_action()
 {
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return;
-    }
     impose::UpsRunWindow w;
     w.showFile = [this](const QString& name) {
         pdf_file->setText(name);

@@ -7,6 +7,7 @@
 #include "app/Module1.h"
 #include "app/Module1_yield.h"
 #include "impose/multiple_copies/UpsRun.h"
+#include "window_kit/DocumentRun.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
 
@@ -18,10 +19,8 @@
 
 void UpsWindow::do_action()
 {
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return;
-    }
     impose::UpsRunWindow w;
     w.showFile = [this](const QString& name) {
         pdf_file->setText(name);

@@ -5,6 +5,7 @@
 #include "window_kit/RunButton.h"
 #include "impose/single_copy/SingleCopyRun.h"
 #include "impose/single_copy/SingleCopyWriter.h"
+#include "window_kit/DocumentRun.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Values.h"
 
@@ -23,10 +24,8 @@ void SingleCopyWindow::do_action()
         ui::dialogs().message(problem);
         return;
     }
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return;
-    }
     const bool interactive = Module1::run_mode.isEmpty();
     impose::SingleCopyHooks hooks;
     hooks.progress = [this](const QString& caption) {

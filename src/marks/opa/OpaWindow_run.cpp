@@ -4,10 +4,8 @@
 #include "marks/opa/OpaWindow.h"
 
 #include "app/Module1.h"
-#include "window_kit/RunButton.h"
 #include "marks/opa/OpaRewriter.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "script/StepProtocol.h"
 
 #include <QDesktopServices>
@@ -17,47 +15,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
-
-void OpaWindow::action_button_Action()
-{
-    if (Module1::wait) {
-        do_action();
-        return;
-    }
-    const QStringList chosen = run_button::chooseDocuments(QStringLiteral("Select PDF files to add OPA/CNC marks"));
-    if (chosen.isEmpty())
-        return;
-    Module1::files = chosen;
-    do_action();
-}
-
-void OpaWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void OpaWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void OpaWindow::action_button_DropObject(const QStringList& paths)
-{
-    ui::clearDragFeedback(action_button);
-    if (paths.isEmpty())
-        return;
-    Module1::files = paths;
-    do_action();
-}
-
-void OpaWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void OpaWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
 
 void OpaWindow::do_action()
 {

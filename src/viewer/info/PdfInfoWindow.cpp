@@ -6,6 +6,7 @@
 #include "window_kit/FormLayout.h"
 #include "window_kit/HandlerWiring.h"
 #include "window_kit/RunButton.h"
+#include "window_kit/DocumentRun.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -150,10 +151,8 @@ void PdfInfoWindow::action_button_DropObject(const QStringList& paths)
 
 bool PdfInfoWindow::analyze()
 {
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return false;
-    }
     // Every analysis starts from nothing: no extremes or pages of an earlier file survive.
     result = info::analyze(*Module1::pdfo, pdf_in);
     display_pages();

@@ -6,6 +6,7 @@
 #include "window_kit/FormLayout.h"
 #include "window_kit/HandlerWiring.h"
 #include "window_kit/RunButton.h"
+#include "window_kit/DocumentRun.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -182,10 +183,8 @@ bool OptimizePdfWindow::optimize_pages()
 
 void OptimizePdfWindow::do_action()
 {
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return;
-    }
     if (script::recording()) {
         for (const QString& v : {image_res->text(), jpeg_quality->text()})
             if (v.contains(QLatin1Char('|')) || v.contains(QLatin1Char('~'))) {

@@ -8,6 +8,7 @@
 #include "window_kit/FormLayout.h"
 #include "window_kit/HandlerWiring.h"
 #include "window_kit/RunButton.h"
+#include "window_kit/DocumentRun.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -222,10 +223,8 @@ QString PdfJpegWindow::folderFor(const QString& pdf)
 
 void PdfJpegWindow::do_action()
 {
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return;
-    }
     if (!settingsUsable())
         return;
     PdfEngine& engine = *Module1::pdfo;
