@@ -9,7 +9,6 @@
 #include "app/Numbers.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 
 #include <QCheckBox>
@@ -25,22 +24,7 @@ const QString kImpose = QStringLiteral("Impose Pages");
 const QString kCreate = QStringLiteral("Create PDF");
 } // namespace
 
-void ManualWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void ManualWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void ManualWindow::action_button_DropObject(const QStringList& paths)
-{
-    ui::clearDragFeedback(action_button);
-    if (paths.isEmpty())
-        return;
-    Module1::files = paths;
-    do_action();
-}
-
+// Past its first stage the button runs the stage its caption names.
 void ManualWindow::action_button_Action()
 {
     if (ui::caption(action_button) != kImpose) {
