@@ -7,7 +7,6 @@
 #include "app/Numbers.h"
 #include "controls/HelpWindow.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 
 #include <QCheckBox>
@@ -45,29 +44,6 @@ bool takeDocuments(const QStringList& paths)
         }
     Module1::files = paths;
     return true;
-}
-
-void press(bool sizesGiven, const QString& title, const std::function<void()>& run)
-{
-    if (!sizesGiven)
-        return;
-    if (Module1::wait) {
-        run();
-        return;
-    }
-    const QStringList chosen = chooseDocuments(title);
-    if (!chosen.isEmpty() && takeDocuments(chosen))
-        run();
-}
-
-void drop(QWidget* runButton, const QStringList& paths, const std::function<bool()>& sizesGiven,
-          const std::function<void()>& run)
-{
-    ui::clearDragFeedback(runButton);
-    if (!sizesGiven() || paths.isEmpty())
-        return;
-    if (takeDocuments(paths))
-        run();
 }
 
 bool replayStep(QWidget* runButton, const std::function<void()>& run)

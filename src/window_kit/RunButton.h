@@ -1,6 +1,6 @@
 // The run button of the module windows: the sheet-size check before a run,
 // the open dialog, the documents it hands over, and the replayed step's button.
-// (Drag feedback and drops: platform/ui/FileDrop.h.)
+// (The press and the drop themselves: ModuleWindow.h.)
 #pragma once
 
 #include <QList>
@@ -28,16 +28,6 @@ QStringList chooseDocuments(const QString& title);
 // unless one cannot be taken (pdfProblem): then its message is shown, nothing changes
 // and the result is false.
 bool takeDocuments(const QStringList& paths);
-
-// The run button pressed, `sizesGiven` being the size check's answer: while a
-// script waits, `run` on the documents it has; otherwise on those chosen in
-// the open dialog titled `title`, when takeDocuments accepts them.
-void press(bool sizesGiven, const QString& title, const std::function<void()>& run);
-// Documents dropped on the run button: its drag feedback cleared, then the
-// size check (which may show its message), then `run` on the documents when
-// there are any and takeDocuments accepts them.
-void drop(QWidget* runButton, const QStringList& paths, const std::function<bool()>& sizesGiven,
-          const std::function<void()>& run);
 
 // The hidden script button of a replayed step: nothing without documents;
 // while the script waits, the run button reads "RESUME"; otherwise `run`

@@ -1,7 +1,6 @@
 #include "vardata/window/VariableDataWindow.h"
 
 #include "app/Module1.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
@@ -36,16 +35,17 @@ bool isPdfName(const QString& path) { return path.toLower().endsWith(QLatin1Stri
 
 } // namespace
 
-VariableDataWindow::VariableDataWindow() : ui::Window(QStringLiteral("variable_data"))
+VariableDataWindow::VariableDataWindow() : ModuleWindow(QStringLiteral("variable_data"))
 {
     setWindowTitle(QStringLiteral("Variable Data"));
     setFixedSize(900, 600);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     TabPanel1 = buildLayout(this);
-    action_button = control<QPushButton>("action_button");
-    script_button = control<QPushButton>("script_button");
-    progress = control<QProgressBar>("progress");
+    // The shared controls; their events are bound by name below.
+    TV_BIND(action_button);
+    TV_BIND(script_button);
+    TV_BIND(progress);
     action_button->setFocusPolicy(Qt::NoFocus);
     control<QPushButton>("pdf_view_button")->setFocusPolicy(Qt::NoFocus);
 
@@ -83,11 +83,9 @@ VariableDataWindow::VariableDataWindow() : ui::Window(QStringLiteral("variable_d
     setHandler("action_button_Action", [this](const QVariant&) { action_button_Action(); });
     setHandler("action_button_DropObject",
                [this](const QVariant& v) { action_button_DropObject(v.toStringList()); });
-    setHandler("action_button_DragEnter", [this](const QVariant& v) {
-        ui::showDragFeedback(action_button, v.toStringList(), {QStringLiteral("pdf")});
-    });
-    setHandler("action_button_DragExit",
-               [this](const QVariant&) { ui::clearDragFeedback(action_button); });
+    setHandler("action_button_DragEnter",
+               [this](const QVariant& v) { action_button_DragEnter(v.toStringList()); });
+    setHandler("action_button_DragExit", [this](const QVariant&) { action_button_DragExit(); });
     setHandler("pdf_view_button_DropObject", [this](const QVariant& v) {
         templateDrop(v.toStringList(), QStringLiteral("pdf_view_button_Load"));
     });
@@ -273,14 +271,9 @@ void VariableDataWindow::Event_Close()
     if (f.viewing && Module1::pdfo)
         Module1::pdfo->FreePDF();
     f.viewing = false;
-    const qsizetype i = Module1::openwindows.indexOf(QStringLiteral("variable_data"));
-    if (i >= 0)
-        Module1::openwindows.removeAt(i);
     fire(QStringLiteral("disable_nav"));
-    help::closeHelp(name());
+    ModuleWindow::Event_Close();
 }
-
-void VariableDataWindow::help_button_Action() { help::showHelp(name()); }
 
 // While the run is not part of the program a replayed step is noted for the
 // replay's summary and the window closes, so the script goes on.

@@ -3,7 +3,7 @@
 // the control and the event; a handler not yet provided does nothing.
 #pragma once
 
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 #include "vardata/window/VariableDataFields.h"
 
 #include <QHash>
@@ -12,12 +12,10 @@
 #include <functional>
 
 class QAbstractButton;
-class QProgressBar;
-class QPushButton;
 class QTabWidget;
 class QTimer;
 
-class VariableDataWindow : public ui::Window
+class VariableDataWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -35,12 +33,12 @@ public:
     // Every handler name bound to a control event.
     QStringList boundHandlers() const;
 
-    // Handlers of the frame and the run button until the run lands.
-    void help_button_Action();
-    void script_button_Action();
-    void action_button_Action();
-    void action_button_DropObject(const QStringList& paths);
-    void do_action();
+    // Handlers of the run button until the run lands (help and drag feedback:
+    // the module window's).
+    void script_button_Action() override;
+    void action_button_Action() override;
+    void action_button_DropObject(const QStringList& paths) override;
+    void do_action() override;
     void clear_gradient();
     void init_defaults();
 
@@ -48,11 +46,7 @@ public:
     vardata::RunStatus status;
 
     QTabWidget* TabPanel1 = nullptr;
-    QTimer* Timer1 = nullptr;
     QTimer* thread_timer = nullptr;
-    QPushButton* action_button = nullptr;
-    QPushButton* script_button = nullptr;
-    QProgressBar* progress = nullptr;
 
     template <class T> T* control(const char* name) const;
 

@@ -2,10 +2,8 @@
 
 #include "app/Module1.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
 #include "window_kit/FormLayout.h"
 #include "window_kit/HandlerWiring.h"
-#include "window_kit/RunButton.h"
 #include "window_kit/DocumentRun.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
@@ -31,22 +29,18 @@ template <class T> T* put(QWidget* parent, const char* name, const char* caption
 
 } // namespace
 
-PdfInfoWindow::PdfInfoWindow() : ui::Window(QStringLiteral("pdf_info"))
+PdfInfoWindow::PdfInfoWindow() : ModuleWindow(QStringLiteral("pdf_info"))
 {
     setWindowTitle(QStringLiteral("PDF Information"));
     setFixedSize(900, 600);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     build();
+    bindShared(Intake{}); // dropped files are analysed; the button runs nothing
     using W = PdfInfoWindow;
-    wiring::onPress(this, help_button, &W::help_button_Action);
     wiring::onPress(this, PushButton16, &W::PushButton16_Action);
     wiring::onPress(this, view_page, &W::view_page_Action);
     wiring::onPress(this, view_bbox, &W::view_bbox_Action);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
     property_list->cellTextPaint = [](QPainter& g, int, int, const QRect& cell) {
         ui::CellList::drawCellGrid(g, cell);
         return false;
@@ -113,10 +107,6 @@ void PdfInfoWindow::Event_Open()
     property_list->hide();
 }
 
-void PdfInfoWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void PdfInfoWindow::help_button_Action() { help::showHelp(name()); }
-
 void PdfInfoWindow::PushButton16_Action()
 {
     const QStringList chosen = ui::dialogs().openFiles(QString(), QString(), QStringLiteral("All files (*)"), false);
@@ -127,13 +117,6 @@ void PdfInfoWindow::PushButton16_Action()
         analyze();
     }
 }
-
-void PdfInfoWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void PdfInfoWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
 
 void PdfInfoWindow::action_button_DropObject(const QStringList& paths)
 {

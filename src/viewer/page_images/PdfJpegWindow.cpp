@@ -11,7 +11,6 @@
 #include "window_kit/DocumentRun.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
@@ -22,14 +21,12 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QUrl>
 
 #include <cmath>
@@ -66,7 +63,7 @@ const QList<Row>& formRows()
 
 } // namespace
 
-PdfJpegWindow::PdfJpegWindow() : ui::Window(QStringLiteral("pdf_jpeg"))
+PdfJpegWindow::PdfJpegWindow() : ModuleWindow(QStringLiteral("pdf_jpeg"))
 {
     setWindowTitle(QStringLiteral("PDF Pages to JPEG"));
     setFixedSize(900, 600);
@@ -85,37 +82,11 @@ PdfJpegWindow::PdfJpegWindow() : ui::Window(QStringLiteral("pdf_jpeg"))
         r->setProperty("tvIndex", i);
         folder_choice.add(i, r);
     }
-    auto c = [this]<class T>(T*& member, const char* name) { member = ui::control<T>(this, QString::fromLatin1(name)); };
-    c(help_button, "help_button");
-    c(copyright_label, "copyright_label");
-    c(script_button, "script_button");
-    c(action_button, "action_button");
-    c(progress, "progress");
-    c(pdf_file, "pdf_file");
-    c(jpeg_res, "jpeg_res");
-    c(cspace, "cspace");
-    Timer1 = script::makeTimer1(this, script_button);
-    using W = PdfJpegWindow;
-    for (const auto& [i, b] : folder_choice)
-        connect(b, &QAbstractButton::toggled, this, [this, i = i](bool on) {
-            if (on)
-                folder_choice_Action(i);
-        });
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
-    pg_no->installEventFilter(this);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
-}
-
-bool PdfJpegWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == pg_no && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, this, [this] { pg_no->selectAll(); });
-    return ui::Window::eventFilter(watched, event);
+    bindShared({QStringLiteral("Select PDF files whose pages are to be converted to JPEG")});
+    TV_BIND(jpeg_res);
+    TV_BIND(cspace);
+    wiring::onChoose(this, folder_choice, &PdfJpegWindow::folder_choice_Action);
+    wiring::selectAllOnFocus(pg_no);
 }
 
 void PdfJpegWindow::Event_Open()
@@ -127,44 +98,10 @@ void PdfJpegWindow::Event_Open()
     ui::setText(pg_no, QString());
     ui::setChecked(folder_choice(1), true);
     fc = 1;
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void PdfJpegWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
 
 void PdfJpegWindow::folder_choice_Action(int index) { fc = index; }
-
-void PdfJpegWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files whose pages are to be converted to JPEG"),
-                      [this] { do_action(); });
-}
-
-void PdfJpegWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void PdfJpegWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void PdfJpegWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void PdfJpegWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void PdfJpegWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
 
 bool PdfJpegWindow::settingsUsable()
 {
@@ -307,14 +244,6 @@ QString PdfJpegWindow::scriptLine() const
     };
     return script::joinParamLine(items) + QLatin1Char('|');
 }
-
-void PdfJpegWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void PdfJpegWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void PdfJpegWindow::applyScriptLine(const QString& line)
 {
