@@ -56,17 +56,23 @@ RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
     }
     out.completed = true;
     call(w.report, out);
-    if (interactive)
+    endOfRun(w, out.lastOut);
+    return out;
+}
+
+void endOfRun(const RunWindow& w, const QString& lastOut)
+{
+    const QString& mode = Module1::run_mode;
+    if (mode.isEmpty())
         call(w.showFile, QString());
-    if (script::replaying() && Module1::wait) {
+    if (mode.compare(QLatin1String("r"), Qt::CaseInsensitive) == 0 && Module1::wait) {
         call(w.closeWindow);
         Module1::wait = false;
     }
-    if (script::recording())
+    if (mode.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0)
         call(w.writeScript);
-    if (Module1::view_imposed && !out.lastOut.isEmpty() && QFileInfo::exists(out.lastOut))
-        call(w.openOutput, out.lastOut);
-    return out;
+    if (Module1::view_imposed && !lastOut.isEmpty() && QFileInfo::exists(lastOut))
+        call(w.openOutput, lastOut);
 }
 
 std::function<void(const RunOutcome&)> closingMessage(Single rule, RunText one, RunText many)
@@ -84,16 +90,18 @@ RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runB
                       QProgressBar* progress, const std::function<QString()>& resting)
 {
     RunWindow w;
-    w.showFile = [pdfFile](const QString& name) {
-        pdfFile->setText(name);
-        pdfFile->repaint();
-    };
-    w.resetButton = [runButton, progress, resting] {
-        runButton->setText(resting());
-        runButton->repaint();
-        progress->setValue(0);
-        progress->setVisible(false);
-    };
+    if (pdfFile)
+        w.showFile = [pdfFile](const QString& name) {
+            pdfFile->setText(name);
+            pdfFile->repaint();
+        };
+    if (runButton && progress)
+        w.resetButton = [runButton, progress, resting] {
+            runButton->setText(resting());
+            runButton->repaint();
+            progress->setValue(0);
+            progress->setVisible(false);
+        };
     w.closeWindow = [window] { window->close(); };
     w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
     return w;

@@ -51,12 +51,16 @@ struct RunOutcome
 // script is recorded or replayed a successful document's output takes its
 // place in Module1::files (a failed one keeps its input). Interactive runs
 // reset the run button after every document.
-// Afterwards: the report, the file field is cleared (interactive), the window
-// closed after a resumed replay (Module1::wait cleared), the step recorded
-// ("n"), and the last output opened when Module1::view_imposed is set and it
-// exists.
+// Afterwards: the report, then endOfRun with the last output.
 RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
                     const std::function<DocOutcome(int index, const QString& file)>& each);
+
+// The end of a run, the same for every module window: the file field
+// cleared (interactive), the window closed after a resumed replay
+// (Module1::wait cleared), the step recorded (run mode "n"), and `lastOut`
+// opened when Module1::view_imposed is set and it exists. Run-mode letters
+// count in either case.
+void endOfRun(const RunWindow& w, const QString& lastOut);
 
 // The closing message most runs show: nothing while a script replays or when
 // no document succeeded; otherwise `one` for a run of one (Single::Document:
@@ -66,10 +70,11 @@ enum class Single { Document, Written };
 using RunText = std::function<QString(const RunOutcome&)>;
 std::function<void(const RunOutcome&)> closingMessage(Single rule, RunText one, RunText many);
 
-// The usual hooks of a page window: `pdfFile` shows the input's name, the run
-// button gets its resting caption back and the progress bar is hidden, the
-// window closes, the output opens in the desktop's viewer. `report` and
-// `writeScript` are left to the window.
+// The usual hooks of a module window: `pdfFile` shows the input's name, the
+// run button gets its resting caption back and the progress bar is hidden, the
+// window closes, the output opens in the desktop's viewer (a hook whose
+// control is nullptr stays unset). `report` and `writeScript` are left to the
+// window.
 RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runButton,
                       QProgressBar* progress, const std::function<QString()>& resting);
 

@@ -134,6 +134,8 @@ RunOutcome ModuleWindow::runDocuments(const std::function<QString()>& resting,
     return runFiles(*Module1::pdfo, w, each);
 }
 
+void ModuleWindow::endRun(const QString& lastOut) { endOfRun(standardRun({}), lastOut); }
+
 std::function<void(const QString&)> ModuleWindow::captionHook() const
 {
     return window_kit::captionHook(action_button);

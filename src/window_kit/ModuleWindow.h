@@ -130,6 +130,8 @@ protected:
     RunOutcome runDocuments(const std::function<QString()>& resting,
                             std::function<void(const RunOutcome&)> report,
                             const std::function<DocOutcome(int index, const QString& file)>& each);
+    // endOfRun (DocumentRun.h) for a run of the window's own.
+    void endRun(const QString& lastOut);
     // A writer's stage as the run button's caption, its page in the progress bar.
     std::function<void(const QString&)> captionHook() const;
     std::function<void(int page, int count)> progressHook() const;

@@ -17,14 +17,14 @@
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
-#include <cmath>
 #include <QDesktopServices>
+#include <QUrl>
+#include <cmath>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 
 CentrePinOptions CentrePin::collectOptions() const
 {
@@ -142,6 +142,7 @@ void CentrePin::do_action()
         ui::setText(pdf_file, "");
     if (script::recording())
         write_script();
+    // A run started while Module1::wait was set closes the window in any run mode.
     if (resumed) {
         Module1::wait = false;
         close();

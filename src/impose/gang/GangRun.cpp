@@ -94,16 +94,7 @@ GangRunOutcome do_gang_run(const GangOptions& opt, PdfEngine& engine, const UpsR
     const GangRunOutcome out = run_gang(opt, engine, Module1::files, mode, hooks);
     if (!out.completed)
         return out;
-    if (mode.isEmpty())
-        call(w.showFile, QString());
-    if (isMode(mode, "r") && Module1::wait) {
-        call(w.closeWindow);
-        Module1::wait = false;
-    }
-    if (isMode(mode, "n"))
-        call(w.writeScript);
-    if (Module1::view_imposed && out.lastWritten && QFileInfo::exists(out.lastOut))
-        call(w.openOutput, out.lastOut);
+    window_kit::endOfRun(w, out.lastWritten ? out.lastOut : QString());
     return out;
 }
 

@@ -160,18 +160,9 @@ UpsRunOutcome do_ups_run(const UpsOptions& opt, PdfEngine& engine, const UpsRunW
         call(w.resetButton);
     if (!out.completed)
         return out;
-    if (mode.isEmpty())
-        call(w.showFile, QString());
-    if (isReplay(mode) && Module1::wait) {
-        call(w.closeWindow);
-        Module1::wait = false;
-    }
-    if (mode.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0) {
-        call(w.writeScript);
+    window_kit::endOfRun(w, out.lastOut);
+    if (mode.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0)
         call(w.resetButton);
-    }
-    if (Module1::view_imposed && !out.lastOut.isEmpty() && QFileInfo::exists(out.lastOut))
-        call(w.openOutput, out.lastOut);
     return out;
 }
 

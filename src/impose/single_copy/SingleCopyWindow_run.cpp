@@ -10,12 +10,10 @@
 #include "platform/ui/Values.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QUrl>
 
 void SingleCopyWindow::do_action()
 {
@@ -74,14 +72,5 @@ void SingleCopyWindow::do_action()
         }
         Module1::pdfo->CloseImportFile();
     }
-    if (interactive)
-        pdf_file->clear();
-    if (Module1::run_mode.compare(QLatin1String("r"), Qt::CaseInsensitive) == 0 && Module1::wait) {
-        close();
-        Module1::wait = false;
-    }
-    if (Module1::run_mode.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0)
-        write_script();
-    if (Module1::view_imposed && !pdf_out.isEmpty() && QFileInfo::exists(pdf_out))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf_out));
+    endRun(pdf_out);
 }

@@ -8,13 +8,11 @@
 #include "platform/ui/DialogService.h"
 #include "script/StepProtocol.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QUrl>
 
 void OpaWindow::do_action()
 {
@@ -62,13 +60,6 @@ void OpaWindow::do_action()
         progress->setVisible(false);
         reader.blank();
     }
-    pdf_file->clear();
-    if (script::replaying() && Module1::wait) {
-        close();
-        Module1::wait = false;
-    }
-    if (script::recording())
-        write_script();
-    if (Module1::view_imposed && !lastOutput.isEmpty() && QFileInfo::exists(lastOutput))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(lastOutput));
+    pdf_file->clear(); // in every run mode
+    endRun(lastOutput);
 }

@@ -14,13 +14,11 @@
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QUrl>
 
 BlankPdfWindow::BlankPdfWindow() : ModuleWindow(QStringLiteral("blank_pdf"))
 {
@@ -88,14 +86,7 @@ void BlankPdfWindow::do_action()
         action_button->setText(QStringLiteral("Create BLANK PDF"));
         action_button->repaint();
     }
-    if (script::replaying() && Module1::wait) {
-        close();
-        Module1::wait = false;
-    }
-    if (script::recording())
-        write_script();
-    if (Module1::view_imposed && QFileInfo::exists(pdf_out))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf_out));
+    endRun(pdf_out);
 }
 
 QString BlankPdfWindow::scriptLine() const

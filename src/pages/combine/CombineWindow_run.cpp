@@ -213,6 +213,7 @@ void CombineWindow::do_action()
     if (script::recording())
         write_script();
     do_clear();
+    // A resumed run closes the window in any run mode.
     if (Module1::wait) {
         close();
         Module1::wait = false;

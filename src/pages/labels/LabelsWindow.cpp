@@ -15,11 +15,8 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -458,13 +455,6 @@ void LabelsWindow::do_action()
     pdf_page.fill(Qt::white);
     pdf_canvas->setPixmap(QPixmap::fromImage(pdf_page));
     pdf_canvas->repaint();
-    if (script::recording())
-        write_script();
     Module1::files = {pdf_out};
-    if (script::replaying() && Module1::wait) {
-        close();
-        Module1::wait = false;
-    }
-    if (Module1::view_imposed && QFileInfo::exists(pdf_out))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf_out));
+    endRun(pdf_out);
 }

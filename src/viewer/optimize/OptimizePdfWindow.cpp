@@ -14,13 +14,11 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QUrl>
 
 namespace {
 
@@ -162,16 +160,7 @@ void OptimizePdfWindow::do_action()
         }
         QCoreApplication::processEvents();
     }
-    if (Module1::run_mode.isEmpty())
-        pdf_file->clear();
-    if (script::replaying() && Module1::wait) {
-        Module1::wait = false;
-        close();
-    }
-    if (script::recording())
-        write_script();
-    if (Module1::view_imposed && !lastOut.isEmpty() && QFileInfo::exists(lastOut))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(lastOut));
+    endRun(lastOut);
 }
 
 // ---- Script step

@@ -19,7 +19,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,7 +26,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 
 #include <cmath>
 
@@ -216,16 +214,7 @@ void PdfJpegWindow::do_action()
     }
     if (written > 0 && !script::replaying())
         ui::dialogs().message(QStringLiteral("PDF converted to JPEGS"));
-    if (interactive)
-        pdf_file->clear();
-    if (script::replaying() && Module1::wait) {
-        Module1::wait = false;
-        close();
-    }
-    if (script::recording())
-        write_script();
-    if (Module1::view_imposed && !lastOut.isEmpty() && QFileInfo::exists(lastOut))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(lastOut));
+    endRun(lastOut);
 }
 
 // ---- Script step
