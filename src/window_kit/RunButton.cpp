@@ -46,14 +46,18 @@ bool takeDocuments(const QStringList& paths)
     return true;
 }
 
+bool holdForResume(QWidget* runButton)
+{
+    if (!Module1::wait)
+        return false;
+    ui::setCaption(runButton, QStringLiteral("RESUME"));
+    return true;
+}
+
 bool replayStep(QWidget* runButton, const std::function<void()>& run)
 {
-    if (Module1::files.isEmpty())
+    if (Module1::files.isEmpty() || holdForResume(runButton))
         return false;
-    if (Module1::wait) {
-        ui::setCaption(runButton, QStringLiteral("RESUME"));
-        return false;
-    }
     run();
     return true;
 }

@@ -29,9 +29,13 @@ QStringList chooseDocuments(const QString& title);
 // and the result is false.
 bool takeDocuments(const QStringList& paths);
 
+// While the script waits (Module1::wait) the run button reads "RESUME" and
+// the result is true: the step is left to the user.
+bool holdForResume(QWidget* runButton);
+
 // The hidden script button of a replayed step: nothing without documents;
-// while the script waits, the run button reads "RESUME"; otherwise `run`
-// runs and the result is true (the step is done: the window closes).
+// holdForResume; otherwise `run` runs and the result is true (the step is
+// done: the window closes).
 bool replayStep(QWidget* runButton, const std::function<void()>& run);
 
 // The progress bar inside the run button at `value` of `maximum`, shown and

@@ -7,6 +7,7 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
+#include "window_kit/RunButton.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/UpDownArrows.h"
@@ -160,11 +161,8 @@ void ManualWindow::reject() { PushButton1->click(); }
 
 void ManualWindow::script_button_Action()
 {
-    if (Module1::files.isEmpty())
-        return;
-    if (Module1::wait)
-        ui::setCaption(action_button, QStringLiteral("RESUME"));
-    else
+    // The window stays open after the step: its stages go on by hand.
+    if (!Module1::files.isEmpty() && !run_button::holdForResume(action_button))
         do_action();
 }
 

@@ -8,6 +8,7 @@
 #include "pages/blanks/BlankLayout.h"
 #include "pages/blanks/BlankWriter.h"
 #include "window_kit/StepItems.h"
+#include "window_kit/RunButton.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
@@ -51,10 +52,8 @@ void BlankPdfWindow::Event_Open()
 // A replayed step runs without documents: it makes its own.
 void BlankPdfWindow::script_button_Action()
 {
-    if (Module1::wait) {
-        ui::setCaption(action_button, QStringLiteral("RESUME"));
+    if (run_button::holdForResume(action_button))
         return;
-    }
     do_action();
     close();
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "script/StepProtocol.h"
 #include "vardata/window/VariableDataLayout.h"
+#include "window_kit/HandlerWiring.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -170,29 +172,23 @@ void VariableDataWindow::bindHandlers()
         } else if (event == QLatin1String("DragExit")) {
             drops[control].leave = [run] { run(); };
         } else {
-            // GotFocus, KeyUp, MouseDown, Paint
-            o->installEventFilter(this);
-            m_filtered.insert(o, {event, handler});
+            // GotFocus, KeyUp, MouseDown, Paint: the event goes on to the control.
+            auto* w = qobject_cast<QWidget*>(o);
+            if (event == QLatin1String("GotFocus"))
+                wiring::onEvent(w, QEvent::FocusIn, [run](QEvent*) { run(); });
+            else if (event == QLatin1String("KeyUp"))
+                wiring::onEvent(w, QEvent::KeyRelease,
+                                [run](QEvent* e) { run(static_cast<QKeyEvent*>(e)->key()); });
+            else if (event == QLatin1String("MouseDown"))
+                wiring::onEvent(w, QEvent::MouseButtonPress, [run](QEvent* e) {
+                    run(static_cast<QMouseEvent*>(e)->position().toPoint());
+                });
+            else if (event == QLatin1String("Paint"))
+                wiring::onEvent(w, QEvent::Paint, [run](QEvent*) { run(); });
         }
     }
     for (auto it = drops.cbegin(); it != drops.cend(); ++it)
         ui::installFileDrop(findChild<QWidget*>(it.key()), it.value());
-}
-
-bool VariableDataWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto hooks = m_filtered.values(watched);
-    for (const auto& [kind, handler] : hooks) {
-        if (kind == QLatin1String("GotFocus") && event->type() == QEvent::FocusIn)
-            fire(handler);
-        else if (kind == QLatin1String("KeyUp") && event->type() == QEvent::KeyRelease)
-            fire(handler, static_cast<QKeyEvent*>(event)->key());
-        else if (kind == QLatin1String("MouseDown") && event->type() == QEvent::MouseButtonPress)
-            fire(handler, static_cast<QMouseEvent*>(event)->position().toPoint());
-        else if (kind == QLatin1String("Paint") && event->type() == QEvent::Paint)
-            fire(handler);
-    }
-    return ui::Window::eventFilter(watched, event);
 }
 
 void VariableDataWindow::Event_Open()
@@ -279,18 +275,11 @@ void VariableDataWindow::Event_Close()
 // replay's summary and the window closes, so the script goes on.
 void VariableDataWindow::script_button_Action()
 {
-    if (script::replaying()) {
-        script::noteReplayProblem(QString::fromLatin1(kRunNotAvailable));
-        close();
+    if (!script::replaying()) {
+        ModuleWindow::script_button_Action();
         return;
     }
-    if (Module1::files.isEmpty())
-        return;
-    if (Module1::wait) {
-        ui::setCaption(action_button, QStringLiteral("RESUME"));
-        return;
-    }
-    do_action();
+    script::noteReplayProblem(QString::fromLatin1(kRunNotAvailable));
     close();
 }
 

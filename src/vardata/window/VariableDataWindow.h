@@ -52,7 +52,6 @@ public:
 
 protected:
     void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void bindHandlers();
@@ -60,8 +59,6 @@ private:
     void templateDrop(const QStringList& paths, const QString& handler);
 
     QHash<QString, Handler> m_handlers;
-    // control -> (event, handler) for events caught by the event filter
-    QMultiHash<QObject*, QPair<QString, QString>> m_filtered;
 };
 
 // The open variable-data window, or a new one (nullptr before registration).
