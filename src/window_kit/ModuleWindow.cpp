@@ -109,6 +109,13 @@ void ModuleWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void ModuleWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
 
+void ModuleWindow::beginOpening()
+{
+    copyright_label->setText(Module1::copyright);
+    Module1::delimiter = QStringLiteral("</> \n\r");
+    action_button->setAcceptDrops(true);
+}
+
 void ModuleWindow::openStep()
 {
     if (script::replaying())

@@ -119,6 +119,10 @@ protected:
     // Module1::openwindows and the help window let go of the window.
     void Event_Close() override;
 
+    // The start of an opening as most module windows have it: the notice in
+    // copyright_label, the text delimiters of Module1::delimiter, and the run
+    // button taking drops.
+    void beginOpening();
     // The end of an opening: the step's settings applied while a script
     // replays (load_script), then Timer1 started.
     void openStep();

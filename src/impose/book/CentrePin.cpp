@@ -215,9 +215,7 @@ void CentrePin::sec_mark_Action()
 
 void CentrePin::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     ui::setChecked(hor(0), true);
     ui::setChecked(last_rotate, false);
     last_rotate->setEnabled(false);

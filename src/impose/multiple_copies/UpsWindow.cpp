@@ -169,9 +169,7 @@ void UpsWindow::Event_Open()
     // the window's own opening; that selection runs the window's handlers.
     sheet_form::openColourPopups({cut_color_picker, job_color_picker});
 
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     for (QLineEdit* f : {rows, columns, static_cast<QLineEdit*>(xg), static_cast<QLineEdit*>(yg),
                          static_cast<QLineEdit*>(left_margin),
                          static_cast<QLineEdit*>(bottom_margin)})

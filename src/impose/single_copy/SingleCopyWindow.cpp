@@ -171,9 +171,7 @@ void SingleCopyWindow::Event_Open()
     // opening; that selection fills their fields.
     sheet_form::openColourPopups({cut_color_picker, job_color_picker});
 
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     for (QLineEdit* f : {rows, columns, xg, yg, static_cast<QLineEdit*>(left_margin),
                          static_cast<QLineEdit*>(bottom_margin)})
         ui::setText(f, QString());

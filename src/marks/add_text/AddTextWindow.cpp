@@ -96,9 +96,7 @@ void AddTextWindow::connectHandlers()
 
 void AddTextWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     {
         const QSignalBlocker block(font_name);

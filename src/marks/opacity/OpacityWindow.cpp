@@ -58,9 +58,7 @@ void OpacityWindow::connectHandlers()
 
 void OpacityWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     ui::setChecked(sides(2), true);
     progress->setVisible(false);
     openStep();

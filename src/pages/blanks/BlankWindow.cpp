@@ -52,9 +52,7 @@ void BlankWindow::connectHandlers()
 
 void BlankWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     openStep();
 }

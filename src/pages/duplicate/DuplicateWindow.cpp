@@ -92,9 +92,7 @@ void DuplicateWindow::connectHandlers()
 
 void DuplicateWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     times->setFocus();
     times->selectAll();

@@ -86,9 +86,7 @@ void JoinWindow::Event_Open()
         }
         ui::setIndex(p, 0);
     }
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     for (QWidget* w : {static_cast<QWidget*>(mpages), static_cast<QWidget*>(Label24),
                        static_cast<QWidget*>(Label25), static_cast<QWidget*>(Label26),
                        static_cast<QWidget*>(progress)})

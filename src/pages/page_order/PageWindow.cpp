@@ -47,9 +47,7 @@ void PageWindow::connectHandlers()
 
 void PageWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     ui::setChecked(even_odd(0), true);
     progress->setVisible(false);
     ui::setText(ex_pages, QString());

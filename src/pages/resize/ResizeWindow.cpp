@@ -87,9 +87,7 @@ void ResizeWindow::connectHandlers()
 
 void ResizeWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     ui::setChecked(sides(2), true);
     topm->setFocus();
     mixed_alignments->setVisible(false);

@@ -53,9 +53,7 @@ void RotateWindow::connectHandlers()
 
 void RotateWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     ui::setChecked(sides(0), false);
     ui::setChecked(sides(1), false);
     ui::setChecked(sides(2), true);

@@ -77,9 +77,7 @@ void ScaleWindow::connectHandlers()
 
 void ScaleWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     ui::setChecked(values, true);
     ui::setChecked(sides(0), true);

@@ -87,9 +87,7 @@ void SplitWindow::connectHandlers()
 
 void SplitWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     ui::setChecked(sides(2), true);
     progress->setVisible(false);
     val_type_button(2)->setText(QStringLiteral("Value (") + Module1::pref_unit + QLatin1Char(')'));

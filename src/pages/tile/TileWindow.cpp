@@ -52,9 +52,7 @@ void TileWindow::connectHandlers()
 
 void TileWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     init_defaults();
     for (int i = 0; unit_label.at(i); ++i)

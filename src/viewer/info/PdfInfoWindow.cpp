@@ -100,9 +100,7 @@ void PdfInfoWindow::build()
 
 void PdfInfoWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     content->show();
     property_list->hide();
 }

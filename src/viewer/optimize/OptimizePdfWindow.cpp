@@ -75,9 +75,7 @@ OptimizePdfWindow::OptimizePdfWindow() : ModuleWindow(QStringLiteral("optimize_p
 
 void OptimizePdfWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     ui::setChecked(low_res, false);
     openStep();

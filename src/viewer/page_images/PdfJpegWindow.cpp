@@ -89,9 +89,7 @@ PdfJpegWindow::PdfJpegWindow() : ModuleWindow(QStringLiteral("pdf_jpeg"))
 
 void PdfJpegWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     ui::setText(pg_no, QString());
     ui::setChecked(folder_choice(1), true);
