@@ -74,6 +74,12 @@ struct UpsRunWindow : window_kit::RunWindow
     std::function<void()> yield;       // the event loop, once
 };
 
+// The hooks that show a run in its window `w`: stage captions and pages on the
+// run button, messages in message boxes, each document's name in the file
+// field, and after each document the run button reset (interactive runs,
+// `runMode` empty).
+UpsRunHooks windowHooks(const UpsRunWindow& w, const QString& runMode);
+
 // The window's run (do_action) on Module1::files with the options: the form
 // check, the files imposed one by one with messages through ui::dialogs(),
 // then, by Module1::run_mode, the file field cleared (interactive), the window
