@@ -74,7 +74,8 @@ void ManualWindow::connectTools()
     wiring::onMouseDown(this, shift_label, &W::shift_label_MouseDown);
     wiring::onMouseDown(this, all_label, &W::all_label_MouseDown);
     wiring::onMouseDown(this, sort_order, &W::sort_order_MouseDown);
-    for (auto [field, handler] : {std::pair{loc_x, &W::loc_x_KeyUp}, std::pair{loc_y, &W::loc_y_KeyUp}})
+    for (auto [field, handler] :
+         {std::pair{loc_x, &W::loc_x_KeyUp}, std::pair{loc_y, &W::loc_y_KeyUp}})
         wiring::onEvent(field, QEvent::KeyRelease, [this, h = handler](QEvent* e) {
             if (const auto* k = static_cast<QKeyEvent*>(e); !k->isAutoRepeat())
                 (this->*h)(k->text());

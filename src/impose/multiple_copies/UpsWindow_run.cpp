@@ -17,8 +17,8 @@ void UpsWindow::do_action()
 {
     if (!window_kit::engineReady())
         return;
-    impose::UpsRunWindow w{standardRun([] { return QStringLiteral("Impose Pages"); }), captionHook(),
-                           progressHook(), [] { Module1::yield_pass(); }};
+    impose::UpsRunWindow w{standardRun([] { return QStringLiteral("Impose Pages"); }),
+                           captionHook(), progressHook(), [] { Module1::yield_pass(); }};
     w.resetButton = [this, reset = w.resetButton] {
         ui::clearDragFeedback(action_button);
         reset();

@@ -30,7 +30,8 @@ QString fileName(const QString& path)
 // Why the engine could not open an input, in the user's words.
 QString openFailure(const QString& path, int code)
 {
-    return QStringLiteral("Unable to open ") + fileName(path) + QStringLiteral(": ") + window_kit::unopenedReason(code);
+    return QStringLiteral("Unable to open ") + fileName(path) + QStringLiteral(": ")
+           + window_kit::unopenedReason(code);
 }
 
 class Run

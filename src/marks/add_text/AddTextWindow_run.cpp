@@ -86,7 +86,9 @@ void AddTextWindow::do_action()
     }
     const auto report = window_kit::closingMessage(
         window_kit::Single::Written,
-        [](const auto& out) { return QFileInfo(out.lastOut).fileName() + QStringLiteral(" file created."); },
+        [](const auto& out) {
+            return QFileInfo(out.lastOut).fileName() + QStringLiteral(" file created.");
+        },
         [](const auto& out) {
             return QStringLiteral("Text added to ") + QString::number(out.succeeded)
                    + QStringLiteral(" files.");
@@ -145,7 +147,9 @@ QList<script::StepItem> AddTextWindow::stepItems() const
     for (const gradient::Stop& s : gradientEditor->stops()) {
         // "," and "^" separate the cells and rows of this item.
         auto cell = [](QString v) {
-            return step_items::clean(v).replace(QLatin1Char(','), QLatin1Char(' ')).replace(QLatin1Char('^'), QLatin1Char(' '));
+            return step_items::clean(v)
+                .replace(QLatin1Char(','), QLatin1Char(' '))
+                .replace(QLatin1Char('^'), QLatin1Char(' '));
         };
         rows << cell(s.colour) + QLatin1Char(',') + cell(s.location);
     }

@@ -157,7 +157,8 @@ void OpacityWindow::do_action()
     w.report = window_kit::closingMessage(
         window_kit::Single::Written,
         [](const auto& out) {
-            return QFileInfo(out.lastOut).fileName() + QStringLiteral(" file with opacity created.");
+            return QFileInfo(out.lastOut).fileName()
+                   + QStringLiteral(" file with opacity created.");
         },
         [](const auto& out) {
             return QString::number(out.succeeded) + QStringLiteral(" files with opacity created.");

@@ -125,7 +125,9 @@ void ShapesWindow::do_action()
     };
     w.report = window_kit::closingMessage(
         window_kit::Single::Written,
-        [](const auto& out) { return QFileInfo(out.lastOut).fileName() + QStringLiteral(" file created."); },
+        [](const auto& out) {
+            return QFileInfo(out.lastOut).fileName() + QStringLiteral(" file created.");
+        },
         [](const auto& out) {
             return QStringLiteral("Shapes added to ") + QString::number(out.succeeded)
                    + QStringLiteral(" files.");

@@ -125,10 +125,12 @@ void BlankWindow::do_action()
     w.report = window_kit::closingMessage(
         window_kit::Single::Document,
         [this](const auto&) {
-            return QFileInfo(pdf_out).fileName() + QStringLiteral(" file created with blank pages.");
+            return QFileInfo(pdf_out).fileName()
+                   + QStringLiteral(" file created with blank pages.");
         },
         [](const auto& out) {
-            return QString::number(out.succeeded) + QStringLiteral(" files created with blank pages.");
+            return QString::number(out.succeeded)
+                   + QStringLiteral(" files created with blank pages.");
         });
     window_kit::runFiles(engine, w, [&](int, const QString& in) {
         pdf_in = in;

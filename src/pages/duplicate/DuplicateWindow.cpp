@@ -134,14 +134,16 @@ void DuplicateWindow::do_action()
     const auto report = window_kit::closingMessage(
         window_kit::Single::Document,
         [this](const auto&) {
-            return QFileInfo(pdf_out).fileName() + QStringLiteral(" file created with page duplicated ")
-                   + times->text() + QStringLiteral(" times.");
+            return QFileInfo(pdf_out).fileName()
+                   + QStringLiteral(" file created with page duplicated ") + times->text()
+                   + QStringLiteral(" times.");
         },
         [](const auto& out) {
             return QStringLiteral("Pages duplicated from ") + QString::number(out.succeeded)
                    + QStringLiteral(" files.");
         });
-    runDocuments([] { return QStringLiteral("Duplicate Pages"); }, report, [&](int, const QString& in) {
+    const auto resting = [] { return QStringLiteral("Duplicate Pages"); };
+    runDocuments(resting, report, [&](int, const QString& in) {
         pdf_in = in;
         const pages::WriteResult r =
             page_duplicate::write_duplicate(collectOptions(), engine, in, hooks);

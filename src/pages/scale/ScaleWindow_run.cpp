@@ -78,7 +78,9 @@ void ScaleWindow::do_action()
             return QStringLiteral("Scaled ") + QFileInfo(pdf_out).fileName()
                    + QStringLiteral(" file created.");
         },
-        [](const auto& out) { return QString::number(out.succeeded) + QStringLiteral(" files scaled."); });
+        [](const auto& out) {
+            return QString::number(out.succeeded) + QStringLiteral(" files scaled.");
+        });
     runDocuments([] { return QStringLiteral("Scale Pages"); }, report, [&](int, const QString& in) {
         pdf_in = in;
         const page_scale::ScaleResult r = page_scale::write_scale(collectOptions(), engine, in, hooks);

@@ -63,7 +63,9 @@ void TileWindow::do_action()
             return QStringLiteral("Tiled ") + QFileInfo(pdf_out).fileName()
                    + QStringLiteral(" file created.");
         },
-        [](const auto& out) { return QString::number(out.succeeded) + QStringLiteral(" files tiled."); });
+        [](const auto& out) {
+            return QString::number(out.succeeded) + QStringLiteral(" files tiled.");
+        });
     runDocuments([] { return QStringLiteral("Tiled Pages"); }, report, [&](int, const QString& in) {
         pdf_in = in;
         const bool ok = write_pdf();

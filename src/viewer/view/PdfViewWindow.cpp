@@ -67,7 +67,8 @@ void PdfViewWindow::connectHandlers()
     };
     // A press in a range field goes on to the field (cursor and focus).
     for (QLineEdit* f : rangeFields())
-        wiring::onEvent(f, QEvent::MouseButtonPress, [this, f](QEvent*) { range_field_MouseDown(f); });
+        wiring::onEvent(f, QEvent::MouseButtonPress,
+                        [this, f](QEvent*) { range_field_MouseDown(f); });
     wiring::onTick(this, live, &W::live_Action);
     wiring::onTick(this, successive, &W::successive_Action);
     wiring::onRow(this, measure_mode, &W::measure_mode_Change);
@@ -239,7 +240,8 @@ void PdfViewWindow::do_view_action()
         Module1::pdf_name.clear();
         pdf_view_button->setText(QStringLiteral("Select PDF"));
         ui::dialogs().message(QStringLiteral("Unable to open ") + QFileInfo(view_pdf).fileName()
-                              + QStringLiteral(": ") + window_kit::unopenedReason(handle < 0 ? handle : 0));
+                              + QStringLiteral(": ")
+                              + window_kit::unopenedReason(handle < 0 ? handle : 0));
         return;
     }
     pdf_view_button->setText(n == 1 ? QStringLiteral("PDF Loaded - 1 page")
