@@ -15,9 +15,10 @@
 
 namespace window_kit {
 
-ModuleWindow::ModuleWindow(const QString& name, QWidget* parent, Kind kind)
-    : ui::Window(name, parent, kind)
+ModuleWindow::ModuleWindow(const QString& name, const QString& title) : ui::Window(name)
 {
+    setWindowTitle(title);
+    setFixedSize(900, 600);
 }
 
 void ModuleWindow::bindShared(Intake intake)

@@ -16,13 +16,15 @@
 //
 // THE GLUE
 // Each handler below does what most module windows do under that name; a
-// window whose Part gives the handler other rules overrides it.
+// window with rules of its own for a handler overrides it.
 //
-// THE RUN
+// OPENING AND THE RUN
+// beginOpening and openStep are the usual start and end of an opening.
 // standardRun and runDocuments hand the window's controls to the run over
 // Module1::files shared by the page tools and the mark writers
-// (DocumentRun.h); captionHook and progressHook show a writer's stage and page
-// in the run button.
+// (DocumentRun.h); endRun ends a run of the window's own the same way;
+// captionHook and progressHook show a writer's stage and page in the run
+// button.
 #pragma once
 
 #include "platform/ui/Layout.h"
@@ -66,8 +68,8 @@ public:
         static Intake runOnly() { return {QString(), false}; }
     };
 
-    explicit ModuleWindow(const QString& name, QWidget* parent = nullptr,
-                          Kind kind = Kind::Document);
+    // A document window of the module windows' fixed size, 900 x 600.
+    ModuleWindow(const QString& name, const QString& title);
 
     // ---- The window's own run and script step (the glue calls them)
     virtual void do_action() {}

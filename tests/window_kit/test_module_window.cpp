@@ -62,7 +62,7 @@ class KitWindow : public window_kit::ModuleWindow
 {
 public:
     KitWindow(Intake intake, Record& record)
-        : ModuleWindow(QStringLiteral("kit_window")), m_record(record)
+        : ModuleWindow(QStringLiteral("kit_window"), QStringLiteral("Kit")), m_record(record)
     {
         form_layout::build(this, kitRows());
         bindShared(std::move(intake));

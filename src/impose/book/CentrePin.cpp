@@ -22,7 +22,8 @@
 
 using book::value;
 
-CentrePin::CentrePin() : ModuleWindow("centre_pin")
+CentrePin::CentrePin()
+    : ModuleWindow("centre_pin", "Centre Pin Books & Sections")
 {
     buildControls();
     bindShared({"Select PDF files to be modified", true, false});

@@ -41,12 +41,9 @@ GangWindow* gang() { return ui::window<GangWindow>(QStringLiteral("gang")); }
 
 std::span<const char* const> GangWindow::stepKeys() { return kStepKeys; }
 
-GangWindow::GangWindow() : ModuleWindow(QStringLiteral("gang"))
+GangWindow::GangWindow()
+    : ModuleWindow(QStringLiteral("gang"), QStringLiteral("Impose Gang Printing"))
 {
-    setWindowTitle(QStringLiteral("Impose Gang Printing"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     gang_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to be imposed for Gang Printing")});
     bindControls();

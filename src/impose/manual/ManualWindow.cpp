@@ -23,12 +23,9 @@
 
 namespace mi = impose::manual;
 
-ManualWindow::ManualWindow() : ModuleWindow(QStringLiteral("manual"))
+ManualWindow::ManualWindow()
+    : ModuleWindow(QStringLiteral("manual"), QStringLiteral("Manual Imposition"))
 {
-    setWindowTitle(QStringLiteral("Manual Imposition"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     buildControls();
     bindShared({QStringLiteral("Select PDF file to impose"), true, false});
     bindControls();

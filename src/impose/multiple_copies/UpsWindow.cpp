@@ -20,12 +20,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-UpsWindow::UpsWindow() : ModuleWindow(QStringLiteral("ups"))
+UpsWindow::UpsWindow()
+    : ModuleWindow(QStringLiteral("ups"), QStringLiteral("MULTIPLE COPIES"))
 {
-    setWindowTitle(QStringLiteral("MULTIPLE COPIES"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     ups_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to be modified")});
     bindControls();

@@ -31,12 +31,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-SignatureWindow::SignatureWindow() : ModuleWindow(QStringLiteral("signature"))
+SignatureWindow::SignatureWindow()
+    : ModuleWindow(QStringLiteral("signature"), QStringLiteral("Folded Signatures"))
 {
-    setWindowTitle(QStringLiteral("Folded Signatures"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     signature_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to be modified")});
     bindControls();

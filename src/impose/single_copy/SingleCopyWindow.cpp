@@ -23,12 +23,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-SingleCopyWindow::SingleCopyWindow() : ModuleWindow(QStringLiteral("single_copy"))
+SingleCopyWindow::SingleCopyWindow()
+    : ModuleWindow(QStringLiteral("single_copy"), QStringLiteral("Impose Single Copy"))
 {
-    setWindowTitle(QStringLiteral("Impose Single Copy"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     single_copy_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to be imposed for Single Copy")});
     bindControls();

@@ -46,7 +46,8 @@ T* pg(QWidget* page, const char* name, const QString& caption, int l, int t, int
 
 } // namespace
 
-SpreadsWindow::SpreadsWindow() : ModuleWindow(QStringLiteral("ss_perfect"))
+SpreadsWindow::SpreadsWindow()
+    : ModuleWindow(QStringLiteral("ss_perfect"), QStringLiteral("Saddle Stitch to Perfect"))
 {
     buildControls();
     bindShared({QStringLiteral("Select PDF files to convert to Perfect order")});
@@ -57,9 +58,6 @@ SpreadsWindow* ss_perfect() { return ui::window<SpreadsWindow>(QStringLiteral("s
 
 void SpreadsWindow::buildControls()
 {
-    setWindowTitle(QStringLiteral("Saddle Stitch to Perfect"));
-    setFixedSize(900, 600);
-
     TabPanel1 = at<QTabWidget>(this, "TabPanel1", {}, 46, 23, 800, 525);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabPanel1_page0"));

@@ -29,12 +29,9 @@
 
 #include <cmath>
 
-AddTextWindow::AddTextWindow() : ModuleWindow(QStringLiteral("add_text"))
+AddTextWindow::AddTextWindow()
+    : ModuleWindow(QStringLiteral("add_text"), QStringLiteral("Add Text"))
 {
-    setWindowTitle(QStringLiteral("Add Text"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     add_text_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to add text")});
     bindControls();

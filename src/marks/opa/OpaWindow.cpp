@@ -23,12 +23,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
-OpaWindow::OpaWindow() : ModuleWindow(QStringLiteral("opa_marks"))
+OpaWindow::OpaWindow()
+    : ModuleWindow(QStringLiteral("opa_marks"), QStringLiteral("OPA & CNC Registration Marks"))
 {
-    setWindowTitle(QStringLiteral("OPA & CNC Registration Marks"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     opa_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to add OPA/CNC marks"), true, false});
     TV_BIND(PushButton18);

@@ -27,12 +27,9 @@
 
 #include <cmath>
 
-OpacityWindow::OpacityWindow() : ModuleWindow(QStringLiteral("opacity"))
+OpacityWindow::OpacityWindow()
+    : ModuleWindow(QStringLiteral("opacity"), QStringLiteral("Set Opacity of Pages"))
 {
-    setWindowTitle(QStringLiteral("Set Opacity of Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     opacity_layout::build(this);
     bindShared({QStringLiteral("Select PDF files")});
     TV_BIND(ex_pages);

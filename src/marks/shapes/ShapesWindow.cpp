@@ -36,12 +36,9 @@ template <class T> ui::ControlSet<T> controlSet(QWidget* window, const char* nam
 
 } // namespace
 
-ShapesWindow::ShapesWindow() : ModuleWindow(QStringLiteral("shapes"))
+ShapesWindow::ShapesWindow()
+    : ModuleWindow(QStringLiteral("shapes"), QStringLiteral("Add Shapes"))
 {
-    setWindowTitle(QStringLiteral("Add Shapes"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     shapes_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to add shapes to")});
     TV_BIND(anchor);

@@ -21,12 +21,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-BlankPdfWindow::BlankPdfWindow() : ModuleWindow(QStringLiteral("blank_pdf"))
+BlankPdfWindow::BlankPdfWindow()
+    : ModuleWindow(QStringLiteral("blank_pdf"), QStringLiteral("BLANK PDF"))
 {
-    setWindowTitle(QStringLiteral("BLANK PDF"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     blank_layout::buildBlankPdf(this);
     bindShared(Intake::runOnly());
     TV_BIND(Canvas1);

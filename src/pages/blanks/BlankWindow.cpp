@@ -19,12 +19,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-BlankWindow::BlankWindow() : ModuleWindow(QStringLiteral("blank_page"))
+BlankWindow::BlankWindow()
+    : ModuleWindow(QStringLiteral("blank_page"), QStringLiteral("Blank Pages"))
 {
-    setWindowTitle(QStringLiteral("Blank Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     blank_layout::buildBlankPage(this);
     bindShared({QStringLiteral("Select PDF files to insert blank pages")});
     TV_BIND(fblanks);

@@ -45,12 +45,9 @@ bool fitsStep(const QString& text)
 
 } // namespace pdf_combine
 
-CombineWindow::CombineWindow() : ModuleWindow(QStringLiteral("combine"))
+CombineWindow::CombineWindow()
+    : ModuleWindow(QStringLiteral("combine"), QStringLiteral("Combine PDF"))
 {
-    setWindowTitle(QStringLiteral("Combine PDF"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     combine_layout::build(this);
     bindShared(Intake::runOnly());
     TV_BIND(Canvas1);

@@ -63,12 +63,9 @@ const QList<form_controls::Row>& extraRows()
 
 } // namespace
 
-DuplicateWindow::DuplicateWindow() : ModuleWindow(QStringLiteral("duplicate"))
+DuplicateWindow::DuplicateWindow()
+    : ModuleWindow(QStringLiteral("duplicate"), QStringLiteral("Duplicate Page"))
 {
-    setWindowTitle(QStringLiteral("Duplicate Page"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     form_layout::build(this, formRows());
     form_controls::build(this, extraRows());
     bindShared({QStringLiteral("Select PDF files to duplicate pages")});

@@ -17,12 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-JoinWindow::JoinWindow() : ModuleWindow(QStringLiteral("join"))
+JoinWindow::JoinWindow()
+    : ModuleWindow(QStringLiteral("join"), QStringLiteral("Join Pages"))
 {
-    setWindowTitle(QStringLiteral("Join Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     join_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to be Joined")});
     TV_BIND(TabPanel1);

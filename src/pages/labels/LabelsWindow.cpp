@@ -44,12 +44,9 @@ constexpr uint32_t kImportEverythingAsPages = 0x0FFFFFFE | 0x80000000;
 QString twoDecimals(double v) { return num::format(v, QStringLiteral("0.00")); }
 } // namespace
 
-LabelsWindow::LabelsWindow() : ModuleWindow(QStringLiteral("labels"))
+LabelsWindow::LabelsWindow()
+    : ModuleWindow(QStringLiteral("labels"), QStringLiteral("Impose Labels"))
 {
-    setWindowTitle(QStringLiteral("Impose Labels"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     labels_layout::build(this);
     bindShared(Intake::runOnly());
     TV_BIND(set_names);

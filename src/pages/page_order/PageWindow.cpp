@@ -15,13 +15,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
-PageWindow::PageWindow() : ModuleWindow(QStringLiteral("page"))
+PageWindow::PageWindow()
+    : ModuleWindow(QStringLiteral("page"), QStringLiteral("Document Pages"))
 {
     setFirePolicy(FirePolicy::Always);
-    setWindowTitle(QStringLiteral("Document Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     page_layout::build(this);
     bindShared({QStringLiteral("Select PDF files")});
     TV_BIND(back);

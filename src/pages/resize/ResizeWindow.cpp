@@ -21,13 +21,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-ResizeWindow::ResizeWindow() : ModuleWindow(QStringLiteral("resize"))
+ResizeWindow::ResizeWindow()
+    : ModuleWindow(QStringLiteral("resize"), QStringLiteral("Resize Pages"))
 {
     setFirePolicy(FirePolicy::Always);
-    setWindowTitle(QStringLiteral("Resize Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     resize_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to resize")});
     TV_BIND(Canvas1);

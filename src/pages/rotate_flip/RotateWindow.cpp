@@ -17,12 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-RotateWindow::RotateWindow() : ModuleWindow(QStringLiteral("rotate"))
+RotateWindow::RotateWindow()
+    : ModuleWindow(QStringLiteral("rotate"), QStringLiteral("Rotate or Flip Pages"))
 {
-    setWindowTitle(QStringLiteral("Rotate or Flip Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     rotate_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to rotate or flip")});
     TV_BIND(Placard2);

@@ -19,12 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-ScaleWindow::ScaleWindow() : ModuleWindow(QStringLiteral("scale"))
+ScaleWindow::ScaleWindow()
+    : ModuleWindow(QStringLiteral("scale"), QStringLiteral("Scale Pages"))
 {
-    setWindowTitle(QStringLiteral("Scale Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     scale_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to scale")});
     TV_BIND(exact_size);

@@ -22,13 +22,10 @@
 
 #include <cmath>
 
-SplitWindow::SplitWindow() : ModuleWindow(QStringLiteral("split"))
+SplitWindow::SplitWindow()
+    : ModuleWindow(QStringLiteral("split"), QStringLiteral("Split Pages"))
 {
     setFirePolicy(FirePolicy::Always);
-    setWindowTitle(QStringLiteral("Split Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     split_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to split")});
     TV_BIND(Canvas1);

@@ -16,12 +16,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-TileWindow::TileWindow() : ModuleWindow(QStringLiteral("tile"))
+TileWindow::TileWindow()
+    : ModuleWindow(QStringLiteral("tile"), QStringLiteral("Tile Pages"))
 {
-    setWindowTitle(QStringLiteral("Tile Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     tile_layout::build(this);
     bindShared({QStringLiteral("Select PDF files to insert blank pages")});
     TV_BIND(set_names);

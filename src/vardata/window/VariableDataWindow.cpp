@@ -37,12 +37,9 @@ bool isPdfName(const QString& path) { return path.toLower().endsWith(QLatin1Stri
 
 } // namespace
 
-VariableDataWindow::VariableDataWindow() : ModuleWindow(QStringLiteral("variable_data"))
+VariableDataWindow::VariableDataWindow()
+    : ModuleWindow(QStringLiteral("variable_data"), QStringLiteral("Variable Data"))
 {
-    setWindowTitle(QStringLiteral("Variable Data"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     TabPanel1 = buildLayout(this);
     // The shared controls; their events are bound by name below.
     TV_BIND(action_button);

@@ -29,12 +29,9 @@ template <class T> T* put(QWidget* parent, const char* name, const char* caption
 
 } // namespace
 
-PdfInfoWindow::PdfInfoWindow() : ModuleWindow(QStringLiteral("pdf_info"))
+PdfInfoWindow::PdfInfoWindow()
+    : ModuleWindow(QStringLiteral("pdf_info"), QStringLiteral("PDF Information"))
 {
-    setWindowTitle(QStringLiteral("PDF Information"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
     build();
     bindShared(Intake{}); // dropped files are analysed; the button runs nothing
     using W = PdfInfoWindow;

@@ -53,12 +53,9 @@ QString settingsStockFile() { return QDir(startup::settingsFolder()).filePath("o
 
 } // namespace
 
-JobListWindow::JobListWindow() : ModuleWindow(QStringLiteral("list_pdf"))
+JobListWindow::JobListWindow()
+    : ModuleWindow(QStringLiteral("list_pdf"), QStringLiteral("List PDF"))
 {
-    setWindowTitle(QStringLiteral("List PDF"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     TabPanel1 = buildLayout(this);
     bindShared(Intake::runOnly());
     TV_BIND(PushButton1);

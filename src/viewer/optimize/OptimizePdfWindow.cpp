@@ -56,12 +56,9 @@ const QList<Row>& formRows()
 
 } // namespace
 
-OptimizePdfWindow::OptimizePdfWindow() : ModuleWindow(QStringLiteral("optimize_pdf"))
+OptimizePdfWindow::OptimizePdfWindow()
+    : ModuleWindow(QStringLiteral("optimize_pdf"), QStringLiteral("Optimize PDF"))
 {
-    setWindowTitle(QStringLiteral("Optimize PDF"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
     form_layout::build(this, formRows());
     bindShared({QStringLiteral("Select PDF files to optimize")});
     TV_BIND(flatten);

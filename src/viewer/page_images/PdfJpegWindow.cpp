@@ -61,12 +61,9 @@ const QList<Row>& formRows()
 
 } // namespace
 
-PdfJpegWindow::PdfJpegWindow() : ModuleWindow(QStringLiteral("pdf_jpeg"))
+PdfJpegWindow::PdfJpegWindow()
+    : ModuleWindow(QStringLiteral("pdf_jpeg"), QStringLiteral("PDF Pages to JPEG"))
 {
-    setWindowTitle(QStringLiteral("PDF Pages to JPEG"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
     form_layout::build(this, formRows());
     QWidget* page = findChild<QWidget*>(QStringLiteral("TabPanel1_page0"));
     pg_no = new page_list(page);

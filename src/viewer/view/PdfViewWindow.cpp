@@ -30,12 +30,9 @@
 
 #include <cmath>
 
-PdfViewWindow::PdfViewWindow() : ModuleWindow(QStringLiteral("pdf_view"))
+PdfViewWindow::PdfViewWindow()
+    : ModuleWindow(QStringLiteral("pdf_view"), QStringLiteral("PDF VIEW"))
 {
-    setWindowTitle(QStringLiteral("PDF VIEW"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     build();
     bindShared(Intake::runOnly());
     connectHandlers();
