@@ -5,7 +5,7 @@
 // their signals blocked, and handlers are connected afterwards.
 #pragma once
 
-#include "impose/sheet/FormLayout.h"
+#include "window_kit/FormLayout.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "impose/book/BookWriter.h"
 
-#include "impose/sheet/DisplayedSize.h"
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
 #include "app/Module1_text.h"
@@ -99,7 +99,7 @@ struct InputPage
 // Displayed size: the visible box; quarter turns exchange width and height.
 InputPage measurePage(const PdfEngine& pdf, int p)
 {
-    const impose::DisplayedSize s = impose::displayedSize(pdf, p);
+    const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, p);
     InputPage page;
     page.w = s.w;
     page.h = s.h;
@@ -135,7 +135,7 @@ bool planBook(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHook& capt
     const QString inName = QFileInfo(o.pdf_in).fileName();
     pdf.TakeNotes(); // notes of earlier work are not this run's
     if (const int handle = pdf.OpenImportFile(o.pdf_in, 0, QString()); handle < 0)
-        return refuse("Unable to open " + inName + ": " + impose::unopenedReason(handle));
+        return refuse("Unable to open " + inName + ": " + window_kit::unopenedReason(handle));
     const int n = pdf.GetInPageCount();
     if (n <= 0)
         return refuse("The file " + inName + " has no pages to impose.");
@@ -146,7 +146,7 @@ bool planBook(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHook& capt
     for (int i = 1; i <= n; ++i) {
         pages[size_t(i)] = measurePage(pdf, i);
         if (!(pages[size_t(i)].w > 0 && pages[size_t(i)].h > 0))
-            return refuse(impose::unsizedPageText(i, o.pdf_in));
+            return refuse(window_kit::unsizedPageText(i, o.pdf_in));
         if (i >= 2
             && (std::abs(pages[size_t(i)].w - pages[1].w) > Module1::size_tol
                 || std::abs(pages[size_t(i)].h - pages[1].h) > Module1::size_tol))

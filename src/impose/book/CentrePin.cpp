@@ -1,36 +1,32 @@
 #include "impose/book/CentrePin.h"
 
 #include "impose/book/BookWriterPlan.h"
-#include "impose/sheet/HandlerWiring.h"
+#include "window_kit/HandlerWiring.h"
 
 #include "app/FileTypes1.h"
 #include "app/Module1.h"
 #include "app/Module1_units.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 using book::value;
 
-CentrePin::CentrePin() : ui::Window("centre_pin")
+CentrePin::CentrePin()
+    : ModuleWindow("centre_pin", "Centre Pin Books & Sections")
 {
     buildControls();
-    Timer1 = script::makeTimer1(this, script_button);
+    bindShared({"Select PDF files to be modified", true, false});
     connectHandlers();
 }
 
@@ -38,24 +34,18 @@ CentrePin* centre_pin() { return ui::window<CentrePin>("centre_pin"); }
 
 void CentrePin::connectHandlers()
 {
-    auto onText = [this](QLineEdit* e, void (CentrePin::*h)()) { wiring::onText(this, e, h); };
-    onText(sec_pages, &CentrePin::sec_pages_TextChange);
-    onText(custom_sec, &CentrePin::custom_sec_TextChange);
-    onText(min_pages, &CentrePin::min_pages_TextChange);
-    onText(odd_sec_no, &CentrePin::odd_sec_no_TextChange);
-    onText(bleed, &CentrePin::bleed_TextChange);
-    onText(thick, &CentrePin::thick_TextChange);
+    using W = CentrePin;
+    wiring::onText(this, sec_pages, &W::sec_pages_TextChange);
+    wiring::onText(this, custom_sec, &W::custom_sec_TextChange);
+    wiring::onText(this, min_pages, &W::min_pages_TextChange);
+    wiring::onText(this, odd_sec_no, &W::odd_sec_no_TextChange);
+    wiring::onText(this, bleed, &W::bleed_TextChange);
+    wiring::onText(this, thick, &W::thick_TextChange);
 
-    for (const auto& [i, radio] : hor) {
-        const int index = i;
-        connect(radio, &QRadioButton::toggled, this, [this, index](bool on) {
-            if (on)
-                hor_Action(index);
-        });
-    }
-    connect(cut_marks, &QCheckBox::toggled, this, [this] { cut_marks_Action(); });
-    connect(ecut_marks, &QCheckBox::toggled, this, [this] { ecut_marks_Action(); });
-    connect(sec_mark, &QCheckBox::toggled, this, [this] { sec_mark_Action(); });
+    wiring::onChoose(this, hor, &W::hor_Action);
+    wiring::onTick(this, cut_marks, &W::cut_marks_Action);
+    wiring::onTick(this, ecut_marks, &W::ecut_marks_Action);
+    wiring::onTick(this, sec_mark, &W::sec_mark_Action);
 
     // Each pop-up keeps its hidden colour text equal to the chosen row.
     auto colour = [this](color_picker* picker, QLineEdit* text) {
@@ -66,25 +56,7 @@ void CentrePin::connectHandlers()
     colour(ecut_color_picker, ecut_color);
     colour(scut_color_picker, scut_color);
 
-    desc->installEventFilter(this);
-    ui::installFileDrop(
-        action_button,
-        {[this](const QStringList& files) {
-             ui::showDragFeedback(action_button, files, {QStringLiteral("pdf")});
-         },
-         [this] { ui::clearDragFeedback(action_button); },
-         [this](const QStringList& files) {
-             ui::clearDragFeedback(action_button);
-             QStringList dropped;
-             for (const QString& f : files)
-                 if (FileTypes1::Pdf().accepts(f))
-                     dropped << f;
-             if (!dropped.isEmpty())
-                 action_button_DropObject(dropped);
-         }});
-    connect(action_button, &QPushButton::clicked, this, [this] { action_button_Action(); });
-    connect(help_button, &QPushButton::clicked, this, [this] { help_button_Action(); });
-    connect(script_button, &QPushButton::clicked, this, [this] { script_button_Action(); });
+    wiring::selectAllOnFocus(desc);
 }
 
 // ---------------------------------------------------------------- section rules
@@ -244,9 +216,7 @@ void CentrePin::sec_mark_Action()
 
 void CentrePin::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     ui::setChecked(hor(0), true);
     ui::setChecked(last_rotate, false);
     last_rotate->setEnabled(false);
@@ -257,22 +227,7 @@ void CentrePin::Event_Open()
     ui::setText(bleed, "");
     ui::setText(thick, "");
     ui::setText(sec_pages, "");
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
 
-void CentrePin::Event_Close()
-{
-    Module1::openwindows.removeAll("centre_pin");
-    help::closeHelp("centre_pin");
-}
 
-bool CentrePin::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == desc && event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, desc, &QLineEdit::selectAll);
-        return false;
-    }
-    return ui::Window::eventFilter(watched, event);
-}

@@ -12,7 +12,7 @@
 #include "impose/book/CentrePinOptions.h"
 
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 #include <QStringList>
 
@@ -21,15 +21,12 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTimer;
 class color_picker;
 class measure;
 
-class CentrePin : public ui::Window
+class CentrePin : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -88,14 +85,7 @@ public:
     color_picker* ecut_color_picker = nullptr;
     QLineEdit* ecut_color = nullptr;
     QLabel* Label1 = nullptr;
-    QLineEdit* pdf_file = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
     QLabel* Label11 = nullptr;
-    QPushButton* help_button = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
-    QLabel* copyright_label = nullptr;
     QLabel* Canvas1 = nullptr;
 
     void Event_Open();
@@ -115,20 +105,13 @@ public:
     void sec_mark_Action();
 
     // Run
-    void action_button_Action();
-    void action_button_DropObject(const QStringList& dropped);
-    void script_button_Action();
-    void help_button_Action();
-    void do_action();
-    void load_script();
-    void write_script();
+    void action_button_DropObject(const QStringList& paths) override;
+    void do_action() override;
+    void load_script() override;
+    void write_script() override;
 
     // The settings the writers read, as they stand now.
     CentrePinOptions collectOptions() const;
-
-protected:
-    void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

@@ -61,9 +61,6 @@ QLineEdit* colourText(QWidget* parent, const char* name, int l, int t)
 
 void CentrePin::buildControls()
 {
-    setWindowTitle("Centre Pin Books & Sections");
-    setFixedSize(900, 600);
-
     TabPanel1 = at<QTabWidget>(this, "TabPanel1", {}, 50, 23, 800, 525);
     auto* page = new QWidget;
     page->setObjectName("TabPanel1_page0");

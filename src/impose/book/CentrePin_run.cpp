@@ -8,7 +8,6 @@
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "platform/pdf/PdfEngine.h"
@@ -18,15 +17,14 @@
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
-#include <cmath>
 #include <QDesktopServices>
+#include <QUrl>
+#include <cmath>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
-#include <QUrl>
 
 CentrePinOptions CentrePin::collectOptions() const
 {
@@ -63,41 +61,15 @@ void CentrePin::setRunCaption(const QString& caption)
     action_button->repaint();
 }
 
-void CentrePin::action_button_Action()
+// Only files of the PDF type can be dropped at all; the others are left out.
+void CentrePin::action_button_DropObject(const QStringList& paths)
 {
-    if (Module1::wait) {
-        do_action();
-        return;
-    }
-    const QStringList chosen = ui::dialogs().openFiles(
-        "Select PDF files to be modified",
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-        FileTypes1::Pdf().filter(), true);
-    if (chosen.isEmpty())
-        return;
-    Module1::files = chosen;
-    do_action();
+    QStringList dropped;
+    for (const QString& f : paths)
+        if (FileTypes1::Pdf().accepts(f))
+            dropped << f;
+    ModuleWindow::action_button_DropObject(dropped);
 }
-
-void CentrePin::action_button_DropObject(const QStringList& dropped)
-{
-    Module1::files = dropped;
-    do_action();
-}
-
-void CentrePin::script_button_Action()
-{
-    if (Module1::files.isEmpty())
-        return;
-    if (Module1::wait) {
-        setRunCaption("RESUME");
-        return;
-    }
-    do_action();
-    close();
-}
-
-void CentrePin::help_button_Action() { help::showHelp("centre_pin"); }
 
 void CentrePin::do_action()
 {
@@ -170,6 +142,7 @@ void CentrePin::do_action()
         ui::setText(pdf_file, "");
     if (script::recording())
         write_script();
+    // A run started while Module1::wait was set closes the window in any run mode.
     if (resumed) {
         Module1::wait = false;
         close();

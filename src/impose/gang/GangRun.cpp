@@ -66,44 +66,23 @@ GangRunOutcome run_gang(const GangOptions& opt, PdfEngine& engine, QStringList& 
 
 GangRunOutcome do_gang_run(const GangOptions& opt, PdfEngine& engine, const UpsRunWindow& w)
 {
-    auto call = [](const auto& f, auto&&... args) {
-        if (f)
-            f(args...);
-    };
     const QString problem = check_ups_form(opt);
     if (!problem.isEmpty()) {
         ui::dialogs().message(problem);
         return {};
     }
     const QString mode = Module1::run_mode;
-    UpsRunHooks hooks;
-    hooks.writer.progress = w.caption;
-    hooks.writer.page = w.progress;
-    hooks.writer.yield = w.yield;
-    hooks.message = [](const QString& text) { ui::dialogs().message(text); };
-    hooks.fileStarted = [&](int, const QString& file) {
-        call(w.showFile, QString());
-        call(w.showFile, QFileInfo(file).fileName());
-    };
-    hooks.fileDone = [&](int, const UpsResult&) {
-        if (mode.isEmpty())
-            call(w.resetButton);
-        else
-            call(w.progress, 0, 0);
+    UpsRunHooks hooks = windowHooks(w, mode);
+    // A recorded or replayed run hides the bar after each document.
+    hooks.fileDone = [reset = hooks.fileDone, bar = w.progress, mode](int i, const UpsResult& r) {
+        reset(i, r);
+        if (!mode.isEmpty() && bar)
+            bar(0, 0);
     };
     const GangRunOutcome out = run_gang(opt, engine, Module1::files, mode, hooks);
     if (!out.completed)
         return out;
-    if (mode.isEmpty())
-        call(w.showFile, QString());
-    if (isMode(mode, "r") && Module1::wait) {
-        call(w.closeWindow);
-        Module1::wait = false;
-    }
-    if (isMode(mode, "n"))
-        call(w.writeScript);
-    if (Module1::view_imposed && out.lastWritten && QFileInfo::exists(out.lastOut))
-        call(w.openOutput, out.lastOut);
+    window_kit::endOfRun(w, out.lastWritten ? out.lastOut : QString());
     return out;
 }
 

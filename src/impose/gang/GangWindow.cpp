@@ -1,32 +1,26 @@
 #include "impose/gang/GangWindow.h"
 
 #include "impose/gang/GangLayout.h"
-#include "impose/sheet/FormStep.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormControls.h"
+#include "window_kit/FormStep.h"
+#include "window_kit/HandlerWiring.h"
 #include "impose/sheet/SheetForm.h"
 #include "app/Module1.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
-#include "platform/ui/MouseDown.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace {
 
@@ -47,33 +41,24 @@ GangWindow* gang() { return ui::window<GangWindow>(QStringLiteral("gang")); }
 
 std::span<const char* const> GangWindow::stepKeys() { return kStepKeys; }
 
-GangWindow::GangWindow() : ui::Window(QStringLiteral("gang"))
+GangWindow::GangWindow()
+    : ModuleWindow(QStringLiteral("gang"), QStringLiteral("Impose Gang Printing"))
 {
-    setWindowTitle(QStringLiteral("Impose Gang Printing"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     gang_layout::build(this);
+    bindShared({QStringLiteral("Select PDF files to be imposed for Gang Printing")});
     bindControls();
     connectHandlers();
 }
 
 void GangWindow::bindControls()
 {
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
     TV_BIND(TabPanel1);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-    TV_BIND(pdf_file);
     TV_BIND(Canvas1);
     TV_BIND(unit);
     TV_BIND(plate_names);
     TV_BIND(plate_label);
     TV_BIND(set_names);
-    c(auto_, "auto");
+    window_kit::bindControl(this, auto_, "auto");
     TV_BIND(sh_wd);
     TV_BIND(sh_ht);
     TV_BIND(BevelButton1);
@@ -136,61 +121,43 @@ void GangWindow::bindControls()
     TV_BIND(PushButton7);
     TV_BIND(job_color_picker);
     TV_BIND(job_color);
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
-    TV_BIND(script_button);
-#undef TV_BIND
-    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("unit_label")))
-        unit_label.add(l->property("tvIndex").toInt(), l);
-    Timer1 = script::makeTimer1(this, script_button);
+    unit_label = form_controls::controlSet<QLabel>(this, "unit_label");
 }
 
 void GangWindow::connectHandlers()
 {
     using W = GangWindow;
-    auto onText = [this](QLineEdit* f, void (W::*h)()) { wiring::onText(this, f, h); };
-    auto onTick = [this](QAbstractButton* b, void (W::*h)()) { wiring::onTick(this, b, h); };
-    auto onRow = [this](QComboBox* p, void (W::*h)()) { wiring::onRow(this, p, h); };
-    auto onPress = [this](QAbstractButton* b, void (W::*h)()) { wiring::onPress(this, b, h); };
+    wiring::onPress(this, BevelButton1, &W::BevelButton1_Action);
+    wiring::onPress(this, PushButton6, &W::PushButton6_Action);
+    wiring::onPress(this, PushButton7, &W::PushButton7_Action);
 
-    onPress(help_button, &W::help_button_Action);
-    onPress(script_button, &W::script_button_Action);
-    onPress(action_button, &W::action_button_Action);
-    onPress(BevelButton1, &W::BevelButton1_Action);
-    onPress(PushButton6, &W::PushButton6_Action);
-    onPress(PushButton7, &W::PushButton7_Action);
+    wiring::onRow(this, unit, &W::unit_Change);
+    wiring::onRow(this, set_names, &W::set_names_Change);
+    wiring::onRow(this, plate_names, &W::plate_names_Change);
+    wiring::onRow(this, cut_color_picker, &W::cut_color_picker_Change);
+    wiring::onRow(this, job_color_picker, &W::job_color_picker_Change);
 
-    onRow(unit, &W::unit_Change);
-    onRow(set_names, &W::set_names_Change);
-    onRow(plate_names, &W::plate_names_Change);
-    onRow(cut_color_picker, &W::cut_color_picker_Change);
-    onRow(job_color_picker, &W::job_color_picker_Change);
+    wiring::onTick(this, auto_, &W::auto_Action);
+    wiring::onTick(this, fit_page, &W::fit_page_Action);
+    wiring::onTick(this, fit_to_page, &W::fit_to_page_Action);
+    wiring::onTick(this, centre_page, &W::centre_page_Action);
+    wiring::onTick(this, equal_margins, &W::equal_margins_Action);
+    wiring::onTick(this, percent, &W::percent_Action);
+    wiring::onTick(this, height_wise, &W::height_wise_Action);
+    wiring::onTick(this, width_wise, &W::width_wise_Action);
+    wiring::onTick(this, cut_marks, &W::cut_marks_Action);
+    wiring::onTick(this, top_strip, &W::top_strip_Action);
+    wiring::onTick(this, opa, &W::opa_Action);
+    wiring::onTick(this, lmark, &W::lmark_Action);
 
-    onTick(auto_, &W::auto_Action);
-    onTick(fit_page, &W::fit_page_Action);
-    onTick(fit_to_page, &W::fit_to_page_Action);
-    onTick(centre_page, &W::centre_page_Action);
-    onTick(equal_margins, &W::equal_margins_Action);
-    onTick(percent, &W::percent_Action);
-    onTick(height_wise, &W::height_wise_Action);
-    onTick(width_wise, &W::width_wise_Action);
-    onTick(cut_marks, &W::cut_marks_Action);
-    onTick(top_strip, &W::top_strip_Action);
-    onTick(opa, &W::opa_Action);
-    onTick(lmark, &W::lmark_Action);
+    wiring::onText(this, columns, &W::columns_TextChange);
+    wiring::onText(this, rows, &W::rows_TextChange);
+    wiring::onText(this, no_pg, &W::no_pg_TextChange);
+    wiring::onText(this, layout, &W::layout_TextChange);
+    wiring::onText(this, job_desc, &W::job_desc_TextChange);
 
-    onText(columns, &W::columns_TextChange);
-    onText(rows, &W::rows_TextChange);
-    onText(no_pg, &W::no_pg_TextChange);
-    onText(layout, &W::layout_TextChange);
-    onText(job_desc, &W::job_desc_TextChange);
-
-    ui::onMouseDown(Label40, [this](int x, int y) { Label40_MouseDown(x, y); });
-    ui::onMouseDown(Label39, [this](int x, int y) { Label39_MouseDown(x, y); });
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
+    wiring::onMouseDown(this, Label40, &W::Label40_MouseDown);
+    wiring::onMouseDown(this, Label39, &W::Label39_MouseDown);
 }
 
 // ---- Opening and closing
@@ -201,9 +168,7 @@ void GangWindow::Event_Open()
     // opening; that selection fills their fields.
     sheet_form::openColourPopups({cut_color_picker, job_color_picker});
 
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     for (QLineEdit* f : {rows, columns, static_cast<QLineEdit*>(xg), static_cast<QLineEdit*>(yg),
                          static_cast<QLineEdit*>(left_margin),
                          static_cast<QLineEdit*>(bottom_margin)})
@@ -223,40 +188,10 @@ void GangWindow::Event_Open()
     job_color_picker->set_color(QStringLiteral("None"));
     for (int i = 0; unit_label.at(i); ++i)
         unit_label.at(i)->setText(Module1::pref_unit);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
-}
-
-void GangWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void GangWindow::help_button_Action() { help::showHelp(name()); }
-
-void GangWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
+    openStep();
 }
 
 // ---- Run button and file intake
-
-void GangWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to be imposed for Gang Printing"),
-                      [this] { do_action(); });
-}
-
-void GangWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void GangWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void GangWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
 
 // ---- Presets and units
 
@@ -285,15 +220,11 @@ void GangWindow::load_units()
 
 // ---- Script step
 
-void GangWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(form_step::itemLine(this, kStepKeys));
-}
+QString GangWindow::scriptLine() const { return form_step::itemLine(this, kStepKeys); }
 
-void GangWindow::load_script()
+void GangWindow::applyScriptLine(const QString& line)
 {
-    form_step::applyItemLine(this, script::readStepLine(), [this](const QString& key) -> QWidget* {
+    form_step::applyItemLine(this, line, [this](const QString& key) -> QWidget* {
         if (sheet_form::same(key, QStringLiteral("page_wise")))
             return page_wise;
         return form_step::controlOf(this, kStepKeys, key);

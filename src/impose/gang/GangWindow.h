@@ -18,7 +18,7 @@
 
 #include "impose/gang/GangOptions.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 #include <QStringList>
 
@@ -28,15 +28,13 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 class color_picker;
 class measure;
 class measure_n;
 
-class GangWindow : public ui::Window
+class GangWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -49,10 +47,10 @@ public:
     void load_defaults(const QString& name);
     void load_plate(const QString& name);
     void load_units();
-    void write_script();
-    void load_script();
+    QString scriptLine() const override;
+    void applyScriptLine(const QString& line) override;
     // The gang run on Module1::files.
-    virtual void do_action();
+    void do_action() override;
     // What the writers read of the form.
     GangOptions collectOptions() const;
 
@@ -60,12 +58,6 @@ public:
     static std::span<const char* const> stepKeys();
 
     // ---- Handlers
-    void help_button_Action();
-    void script_button_Action();
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
 
     void BevelButton1_Action();
     void unit_Change();
@@ -104,9 +96,6 @@ public:
 
     // ---- Controls
     QTabWidget* TabPanel1 = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-    QLineEdit* pdf_file = nullptr;
     QWidget* Canvas1 = nullptr;
     QComboBox* unit = nullptr;
     QComboBox* plate_names = nullptr;
@@ -175,14 +164,7 @@ public:
     QPushButton* PushButton7 = nullptr;
     color_picker* job_color_picker = nullptr;
     QLineEdit* job_color = nullptr;
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr; // single shot, 100 ms: presses script_button in a replay
     ui::ControlSet<QLabel> unit_label;
-
-protected:
-    void Event_Close() override;
 
 private:
     void bindControls();

@@ -9,54 +9,30 @@
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
+#include "window_kit/DocumentRun.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QUrl>
 
 void GangWindow::do_action()
 {
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return;
-    }
-    impose::UpsRunWindow w;
-    w.showFile = [this](const QString& name) {
-        pdf_file->setText(name);
-        pdf_file->repaint();
+    // A count of 0 hides the bar.
+    const auto bar = [show = progressHook()](int page, int count) {
+        show(page, count > 0 ? count : -1);
     };
-    w.caption = [this](const QString& caption) {
-        action_button->setText(caption);
-        action_button->repaint();
-    };
-    w.progress = [this](int page, int count) {
-        if (count <= 0) {
-            progress->setValue(0);
-            progress->hide();
-            return;
-        }
-        progress->setMaximum(count);
-        progress->setValue(page);
-        progress->show();
-        progress->repaint();
-    };
-    w.resetButton = [this] {
-        action_button->setText(QStringLiteral("Impose Gang Printing"));
+    impose::UpsRunWindow w{standardRun([] { return QStringLiteral("Impose Gang Printing"); }),
+                           captionHook(), bar, [] { Module1::yield_pass(); }};
+    w.resetButton = [this, reset = w.resetButton] {
         ui::clearDragFeedback(action_button);
-        action_button->repaint();
-        progress->setValue(0);
-        progress->hide();
+        reset();
     };
-    w.yield = [] { Module1::yield_pass(); };
-    w.writeScript = [this] { write_script(); };
-    w.closeWindow = [this] { close(); };
-    w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
     pdf_out = impose::do_gang_run(collectOptions(), *Module1::pdfo, w).lastOut;
 }
 

@@ -5,8 +5,8 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "impose/multiple_copies/UpsFurniture.h"
-#include "impose/sheet/DisplayedSize.h"
-#include "impose/sheet/EngineScope.h"
+#include "window_kit/DisplayedSize.h"
+#include "window_kit/EngineScope.h"
 #include "impose/sheet/Marks.h"
 #include "impose/single_copy/SingleCopyWriter.h"
 #include "platform/pdf/PdfEngine.h"
@@ -50,9 +50,9 @@ public:
         progress(QStringLiteral("Reading page sizes."));
         pages.reserve(size_t(count));
         for (int p = 1; p <= count; ++p) {
-            const DisplayedSize s = displayedSize(e, p);
+            const window_kit::DisplayedSize s = window_kit::displayedSize(e, p);
             if (!(s.w > 0 && s.h > 0))
-                return stop(unsizedPageText(p, in));
+                return stop(window_kit::unsizedPageText(p, in));
             pages.push_back({s.w, s.h, s.rotation});
         }
         g = gang_geometry(opt);
@@ -200,7 +200,7 @@ QString gang_output(const QString& pdfIn, GangAxis axis, bool reverse)
 UpsResult write_gang(const GangOptions& opt, GangAxis axis, PdfEngine& engine,
                      const QString& pdfIn, const UpsHooks& hooks)
 {
-    EngineScope scope(engine);
+    window_kit::EngineScope scope(engine);
     UnitScope unit(opt.pref_unit);
     return Run(opt, axis, engine, pdfIn, hooks).go();
 }

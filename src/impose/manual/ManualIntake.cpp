@@ -2,7 +2,7 @@
 
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -25,7 +25,7 @@ PageTable pageRows(const PdfEngine& pdf, double pw, double ph, QList<int>* overs
     PageTable t;
     const int n = pdf.GetInPageCount();
     for (int page = 1; page <= n; ++page) {
-        const impose::DisplayedSize size = impose::displayedSize(pdf, page);
+        const window_kit::DisplayedSize size = window_kit::displayedSize(pdf, page);
         const double w = Module1::pref_units(size.w);
         const double h = Module1::pref_units(size.h);
         const QString mark = oversizeMark(w, h, pw, ph);

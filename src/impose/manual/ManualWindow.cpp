@@ -1,19 +1,17 @@
 #include "impose/manual/ManualWindow.h"
 
 #include "impose/manual/ManualCanvas.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormControls.h"
+#include "window_kit/HandlerWiring.h"
 #include "impose/sheet/SheetForm.h"
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
+#include "window_kit/RunButton.h"
 #include "platform/ui/CellList.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/UpDownArrows.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,27 +20,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace mi = impose::manual;
 
-ManualWindow::ManualWindow() : ui::Window(QStringLiteral("manual"))
+ManualWindow::ManualWindow()
+    : ModuleWindow(QStringLiteral("manual"), QStringLiteral("Manual Imposition"))
 {
-    setWindowTitle(QStringLiteral("Manual Imposition"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     buildControls();
+    bindShared({QStringLiteral("Select PDF file to impose"), true, false});
     bindControls();
     connectHandlers();
 }
 
 void ManualWindow::bindControls()
 {
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
     TV_BIND(TabPanel1);
     TV_BIND(page_details);
     TV_BIND(Label33);
@@ -106,41 +97,27 @@ void ManualWindow::bindControls()
     TV_BIND(PopupMenu1);
     TV_BIND(PushButton2);
     TV_BIND(PushButton3);
-    TV_BIND(action_button);
     TV_BIND(Label1);
-    TV_BIND(pdf_file);
     TV_BIND(Label11);
     TV_BIND(Rectangle1);
     TV_BIND(sheets);
     TV_BIND(Canvas1);
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
-    TV_BIND(script_button);
-#undef TV_BIND
-    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("unit_label")))
-        unit_label.add(l->property("tvIndex").toInt(), l);
-    Timer1 = script::makeTimer1(this, script_button);
+    unit_label = form_controls::controlSet<QLabel>(this, "unit_label");
 }
 
 void ManualWindow::connectHandlers()
 {
     using W = ManualWindow;
-    auto onText = [this](QLineEdit* f, void (W::*h)()) { wiring::onText(this, f, h); };
-    auto onPress = [this](QAbstractButton* b, void (W::*h)()) { wiring::onPress(this, b, h); };
-
-    onText(sh_wd, &W::sh_wd_TextChange);
-    onText(sh_ht, &W::sh_ht_TextChange);
-    onText(prt_wd, &W::prt_wd_TextChange);
-    onText(prt_ht, &W::prt_ht_TextChange);
-    onText(left_m, &W::left_m_TextChange);
-    onText(top_m, &W::top_m_TextChange);
-    onText(sheet_no, &W::sheet_no_TextChange);
+    wiring::onText(this, sh_wd, &W::sh_wd_TextChange);
+    wiring::onText(this, sh_ht, &W::sh_ht_TextChange);
+    wiring::onText(this, prt_wd, &W::prt_wd_TextChange);
+    wiring::onText(this, prt_ht, &W::prt_ht_TextChange);
+    wiring::onText(this, left_m, &W::left_m_TextChange);
+    wiring::onText(this, top_m, &W::top_m_TextChange);
+    wiring::onText(this, sheet_no, &W::sheet_no_TextChange);
     wiring::onRow(this, set_names, &W::set_names_Change);
     wiring::onTick(this, cut_mark, &W::cut_mark_Action);
-    onPress(PushButton1, &W::PushButton1_Action);
-    onPress(help_button, &W::help_button_Action);
-    onPress(script_button, &W::script_button_Action);
-    onPress(action_button, &W::action_button_Action);
+    wiring::onPress(this, PushButton1, &W::PushButton1_Action);
 
     page_details->cellClick = [this](int row, int column) {
         return page_details_CellClick(row, column);
@@ -151,10 +128,6 @@ void ManualWindow::connectHandlers()
     connect(page_details, &QTableWidget::itemSelectionChanged, this, &W::page_details_Change);
     sheets->paint = [this](QPainter& g) { sheets_Paint(g); };
     connectTools();
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
 }
 
 // ---- Opening and closing
@@ -172,26 +145,21 @@ void ManualWindow::Event_Open()
     zoom = 1.0;
     ui::setChecked(free, false);
     page_details->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Timer1->start();
+    openStep();
 }
 
 void ManualWindow::Event_Close()
 {
     Module1::pref_unit = old_pref_unit;
-    run_button::moduleWindowClosed(name());
+    ModuleWindow::Event_Close();
 }
 
 void ManualWindow::reject() { PushButton1->click(); }
 
-void ManualWindow::help_button_Action() { help::showHelp(name()); }
-
 void ManualWindow::script_button_Action()
 {
-    if (Module1::files.isEmpty())
-        return;
-    if (Module1::wait)
-        ui::setCaption(action_button, QStringLiteral("RESUME"));
-    else
+    // The window stays open after the step: its stages go on by hand.
+    if (!Module1::files.isEmpty() && !run_button::holdForResume(action_button))
         do_action();
 }
 

@@ -19,7 +19,7 @@
 #include "impose/manual/ManualPlacing.h"
 #include "impose/manual/ManualWriter.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 #include <optional>
 
@@ -31,7 +31,6 @@ class QLineEdit;
 class QPainter;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 
 namespace ui {
 class CellList;
@@ -42,7 +41,7 @@ namespace impose::manual {
 class SheetCanvas;
 }
 
-class ManualWindow : public ui::Window
+class ManualWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -55,14 +54,14 @@ public:
     // "Impose Pages" reads the first of Module1::files into the page list;
     // "Create PDF" writes the imposed PDF (write_pdf). A fresh engine is put
     // into Module1::pdfo first, whatever the caption.
-    void do_action();
+    void do_action() override;
     // Writes the imposed PDF; true when it was written.
     virtual bool write_pdf();
     void init_defaults();
     void load_defaults(const QString& name);
     void change_sheet();
-    void write_script() {}
-    void load_script() {}
+    void write_script() override {}
+    void load_script() override {}
 
     // ---- The page list as data
     impose::manual::PageTable pageTable() const;
@@ -139,12 +138,8 @@ public:
     void PushButton3_Action();
     void cut_mark_Action() {}
     void PushButton1_Action();
-    void help_button_Action();
-    void script_button_Action();
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
+    void script_button_Action() override;
+    void action_button_Action() override;
 
     // ---- Window properties
     int current_page = 0;
@@ -222,21 +217,14 @@ public:
     QComboBox* PopupMenu1 = nullptr;
     QPushButton* PushButton2 = nullptr;
     QPushButton* PushButton3 = nullptr;
-    QPushButton* action_button = nullptr;
     QLabel* Label1 = nullptr;
-    QLineEdit* pdf_file = nullptr;
     QLabel* Label11 = nullptr;
     QFrame* Rectangle1 = nullptr;
     impose::manual::SheetCanvas* sheets = nullptr;
     QWidget* Canvas1 = nullptr;
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr; // single shot, 100 ms: presses script_button in a replay
 
 protected:
     void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Escape presses "C" (PushButton1), the window's cancel button.
     void reject() override;
 

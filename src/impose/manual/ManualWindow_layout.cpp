@@ -3,7 +3,7 @@
 #include "impose/manual/ManualWindow.h"
 
 #include "impose/manual/ManualCanvas.h"
-#include "impose/sheet/FormLayout.h"
+#include "window_kit/FormLayout.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/UpDownArrows.h"

@@ -3,13 +3,12 @@
 
 #include "impose/manual/ManualCanvas.h"
 #include "impose/manual/ManualIntake.h"
-#include "impose/sheet/PdfIntake.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/PdfIntake.h"
+#include "window_kit/RunButton.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 
 #include <QCheckBox>
@@ -25,22 +24,7 @@ const QString kImpose = QStringLiteral("Impose Pages");
 const QString kCreate = QStringLiteral("Create PDF");
 } // namespace
 
-void ManualWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void ManualWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void ManualWindow::action_button_DropObject(const QStringList& paths)
-{
-    ui::clearDragFeedback(action_button);
-    if (paths.isEmpty())
-        return;
-    Module1::files = paths;
-    do_action();
-}
-
+// Past its first stage the button runs the stage its caption names.
 void ManualWindow::action_button_Action()
 {
     if (ui::caption(action_button) != kImpose) {
@@ -95,7 +79,7 @@ void ManualWindow::readDocument()
         return;
     const QString input = Module1::files.first();
     const QString shown = QLatin1Char('"') + QFileInfo(input).fileName() + QLatin1Char('"');
-    if (const QString problem = impose::pdfProblem(input); !problem.isEmpty()) {
+    if (const QString problem = window_kit::pdfProblem(input); !problem.isEmpty()) {
         ui::dialogs().message(problem);
         return;
     }

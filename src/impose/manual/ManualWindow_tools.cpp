@@ -6,7 +6,7 @@
 
 #include "impose/manual/ManualArrange.h"
 #include "impose/manual/ManualCanvas.h"
-#include "impose/sheet/HandlerWiring.h"
+#include "window_kit/HandlerWiring.h"
 #include "app/Module1_questions.h"
 #include "app/Numbers.h"
 #include "platform/ui/CellList.h"
@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -39,67 +38,50 @@ qint64 whole(const QLineEdit* f) { return qint64(std::trunc(num::val(f->text()))
 void ManualWindow::connectTools()
 {
     using W = ManualWindow;
-    auto onTick = [this](QCheckBox* b, void (W::*h)()) { wiring::onTick(this, b, h); };
-    auto onPress = [this](QPushButton* b, void (W::*h)()) { wiring::onPress(this, b, h); };
     auto onArrows = [this](ui::UpDownArrows* a, void (W::*up)(), void (W::*down)()) {
         connect(a, &ui::UpDownArrows::up, this, [this, up] { (this->*up)(); });
         connect(a, &ui::UpDownArrows::down, this, [this, down] { (this->*down)(); });
     };
-    onTick(below, &W::below_Action);
-    onTick(above, &W::above_Action);
-    onTick(lside, &W::lside_Action);
-    onTick(rside, &W::rside_Action);
-    onTick(auto_fill_sheet, &W::auto_fill_sheet_Action);
-    onTick(auto_fill_pages, &W::auto_fill_pages_Action);
-    onTick(auto_fill, &W::auto_fill_Action);
-    onTick(arbitrary, &W::arbitrary_Action);
-    onTick(centre_page, &W::centre_page_Action);
-    onTick(overlap, &W::overlap_Action);
-    onTick(duplex, &W::duplex_Action);
-    onTick(back_side, &W::back_side_Action);
-    onTick(free, &W::free_Action);
+    wiring::onTick(this, below, &W::below_Action);
+    wiring::onTick(this, above, &W::above_Action);
+    wiring::onTick(this, lside, &W::lside_Action);
+    wiring::onTick(this, rside, &W::rside_Action);
+    wiring::onTick(this, auto_fill_sheet, &W::auto_fill_sheet_Action);
+    wiring::onTick(this, auto_fill_pages, &W::auto_fill_pages_Action);
+    wiring::onTick(this, auto_fill, &W::auto_fill_Action);
+    wiring::onTick(this, arbitrary, &W::arbitrary_Action);
+    wiring::onTick(this, centre_page, &W::centre_page_Action);
+    wiring::onTick(this, overlap, &W::overlap_Action);
+    wiring::onTick(this, duplex, &W::duplex_Action);
+    wiring::onTick(this, back_side, &W::back_side_Action);
+    wiring::onTick(this, free, &W::free_Action);
     onArrows(navigate, &W::navigate_Up, &W::navigate_Down);
     onArrows(hor_shift, &W::hor_shift_Up, &W::hor_shift_Down);
     onArrows(ver_shift, &W::ver_shift_Up, &W::ver_shift_Down);
     onArrows(layer, &W::layer_Up, &W::layer_Down);
-    onPress(del_button, &W::del_button_Action);
-    onPress(new_button, &W::new_button_Action);
-    onPress(add_button, &W::add_button_Action);
-    onPress(rep_button, &W::rep_button_Action);
-    onPress(PushButton4, &W::PushButton4_Action);
-    onPress(PushButton2, &W::PushButton2_Action);
-    onPress(PushButton3, &W::PushButton3_Action);
+    wiring::onPress(this, del_button, &W::del_button_Action);
+    wiring::onPress(this, new_button, &W::new_button_Action);
+    wiring::onPress(this, add_button, &W::add_button_Action);
+    wiring::onPress(this, rep_button, &W::rep_button_Action);
+    wiring::onPress(this, PushButton4, &W::PushButton4_Action);
+    wiring::onPress(this, PushButton2, &W::PushButton2_Action);
+    wiring::onPress(this, PushButton3, &W::PushButton3_Action);
     wiring::onRow(this, PopupMenu1, &W::PopupMenu1_Change);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label34, Label17, lm_label, bm_label,
-                                                       shift_label, all_label, sort_order,
-                                                       loc_x, loc_y})
-        w->installEventFilter(this);
+    wiring::onMouseDown(this, Label34, &W::Label34_MouseDown);
+    wiring::onMouseDown(this, Label17, &W::Label17_MouseDown);
+    wiring::onMouseDown(this, lm_label, &W::lm_label_MouseDown);
+    wiring::onMouseDown(this, bm_label, &W::bm_label_MouseDown);
+    wiring::onMouseDown(this, shift_label, &W::shift_label_MouseDown);
+    wiring::onMouseDown(this, all_label, &W::all_label_MouseDown);
+    wiring::onMouseDown(this, sort_order, &W::sort_order_MouseDown);
+    for (auto [field, handler] :
+         {std::pair{loc_x, &W::loc_x_KeyUp}, std::pair{loc_y, &W::loc_y_KeyUp}})
+        wiring::onEvent(field, QEvent::KeyRelease, [this, h = handler](QEvent* e) {
+            if (const auto* k = static_cast<QKeyEvent*>(e); !k->isAutoRepeat())
+                (this->*h)(k->text());
+        });
     sheets->mouseDown = [this](int x, int y) { return sheets_MouseDown(x, y); };
     sheets->mouseDrag = [this](int x, int y) { sheets_MouseDrag(x, y); };
-}
-
-bool ManualWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const QList<std::pair<QObject*, bool (ManualWindow::*)(int, int)>> labels = {
-            {Label34, &ManualWindow::Label34_MouseDown},
-            {Label17, &ManualWindow::Label17_MouseDown},
-            {lm_label, &ManualWindow::lm_label_MouseDown},
-            {bm_label, &ManualWindow::bm_label_MouseDown},
-            {shift_label, &ManualWindow::shift_label_MouseDown},
-            {all_label, &ManualWindow::all_label_MouseDown},
-            {sort_order, &ManualWindow::sort_order_MouseDown}};
-        for (const auto& [label, handler] : labels)
-            if (watched == label)
-                return (this->*handler)(p.x(), p.y()), true;
-    }
-    if (event->type() == QEvent::KeyRelease && (watched == loc_x || watched == loc_y)) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (!k->isAutoRepeat())
-            watched == loc_x ? loc_x_KeyUp(k->text()) : loc_y_KeyUp(k->text());
-    }
-    return ui::Window::eventFilter(watched, event);
 }
 
 // ---- Helpers

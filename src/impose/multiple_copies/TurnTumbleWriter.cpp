@@ -1,12 +1,12 @@
 #include "impose/multiple_copies/TurnTumbleWriter.h"
 
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "app/Module1.h"
 #include "app/Module1_draw.h"
 #include "app/Module1_strip.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "impose/sheet/EngineScope.h"
+#include "window_kit/EngineScope.h"
 #include "impose/sheet/Marks.h"
 #include "impose/multiple_copies/TurnTumbleLayout.h"
 #include "impose/multiple_copies/UpsFurniture.h"
@@ -103,11 +103,11 @@ private:
             hooks.page(0, pageCount);
         rotation.assign(size_t(pageCount), 0);
         for (int n = 1; n <= pageCount; ++n) {
-            const impose::DisplayedSize s = impose::displayedSize(e, n);
+            const window_kit::DisplayedSize s = window_kit::displayedSize(e, n);
             const double w = s.w, h = s.h;
             rotation[size_t(n - 1)] = s.rotation;
             if (!(w > 0 && h > 0)) {
-                fail(unsizedPageText(n, in));
+                fail(window_kit::unsizedPageText(n, in));
                 return false;
             }
             if (n == 1) {
@@ -215,7 +215,7 @@ UpsResult write_pairs(PairMode mode, const UpsOptions& opt, PdfEngine& engine, c
                       const UpsHooks& hooks)
 {
     UnitScope unit(opt.pref_unit);
-    EngineScope scope(engine);
+    window_kit::EngineScope scope(engine);
     return PairRun(mode, opt, engine, pdfIn, hooks).go();
 }
 

@@ -1,7 +1,7 @@
 // The multiple-copies window's layout table (see FormLayout.h for its form).
 #pragma once
 
-#include "impose/sheet/FormLayout.h"
+#include "window_kit/FormLayout.h"
 
 namespace ups_layout {
 

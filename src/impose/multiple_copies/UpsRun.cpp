@@ -130,48 +130,44 @@ UpsRunOutcome run_ups(const UpsOptions& opt, PdfEngine& engine, QStringList& fil
     return out;
 }
 
+UpsRunHooks windowHooks(const UpsRunWindow& w, const QString& runMode)
+{
+    UpsRunHooks hooks;
+    hooks.writer.progress = w.caption;
+    hooks.writer.page = w.progress;
+    hooks.writer.yield = w.yield;
+    hooks.message = [](const QString& text) { ui::dialogs().message(text); };
+    hooks.fileStarted = [show = w.showFile](int, const QString& file) {
+        if (show) {
+            show(QString());
+            show(QFileInfo(file).fileName());
+        }
+    };
+    hooks.fileDone = [reset = w.resetButton, runMode](int, const UpsResult&) {
+        if (runMode.isEmpty() && reset)
+            reset();
+    };
+    return hooks;
+}
+
 UpsRunOutcome do_ups_run(const UpsOptions& opt, PdfEngine& engine, const UpsRunWindow& w)
 {
-    auto call = [](const auto& f, auto&&... args) {
-        if (f)
-            f(args...);
-    };
     const QString problem = check_ups_form(opt);
     if (!problem.isEmpty()) {
         ui::dialogs().message(problem);
         return {};
     }
     const QString mode = Module1::run_mode;
-    UpsRunHooks hooks;
-    hooks.writer.progress = w.caption;
-    hooks.writer.page = w.progress;
-    hooks.writer.yield = w.yield;
-    hooks.message = [](const QString& text) { ui::dialogs().message(text); };
-    hooks.fileStarted = [&](int, const QString& file) {
-        call(w.showFile, QString());
-        call(w.showFile, QFileInfo(file).fileName());
-    };
-    hooks.fileDone = [&](int, const UpsResult&) {
-        if (mode.isEmpty())
-            call(w.resetButton);
-    };
+    const UpsRunHooks hooks = windowHooks(w, mode);
     const UpsRunOutcome out = run_ups(opt, engine, Module1::files, mode, hooks);
-    if (out.failed)
-        call(w.resetButton);
-    if (!out.completed)
+    if (!out.completed) {
+        if (out.failed && w.resetButton)
+            w.resetButton();
         return out;
-    if (mode.isEmpty())
-        call(w.showFile, QString());
-    if (isReplay(mode) && Module1::wait) {
-        call(w.closeWindow);
-        Module1::wait = false;
     }
-    if (mode.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0) {
-        call(w.writeScript);
-        call(w.resetButton);
-    }
-    if (Module1::view_imposed && !out.lastOut.isEmpty() && QFileInfo::exists(out.lastOut))
-        call(w.openOutput, out.lastOut);
+    window_kit::endOfRun(w, out.lastOut);
+    if (mode.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0 && w.resetButton)
+        w.resetButton();
     return out;
 }
 

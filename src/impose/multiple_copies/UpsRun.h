@@ -9,6 +9,7 @@
 
 #include "impose/multiple_copies/UpsOptions.h"
 #include "impose/multiple_copies/UpsWriter.h"
+#include "window_kit/DocumentRun.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,17 +65,20 @@ UpsRunOutcome run_ups(const UpsOptions& opt, PdfEngine& engine, QStringList& fil
                       const QString& runMode, const UpsRunHooks& hooks);
 
 // What the run needs of the window it runs in; unset members do nothing.
-struct UpsRunWindow
+// The module window's run hooks (showFile, resetButton, writeScript,
+// closeWindow, openOutput; window_kit::RunWindow), and:
+struct UpsRunWindow : window_kit::RunWindow
 {
-    std::function<void(const QString&)> showFile;    // the input's name in pdf_file, "" to clear
     std::function<void(const QString&)> caption;     // a stage caption on the run button
     std::function<void(int page, int count)> progress; // the progress bar; (0, 0) hides it
-    std::function<void()> resetButton; // "Impose Pages" in black, progress bar at 0 and hidden
     std::function<void()> yield;       // the event loop, once
-    std::function<void()> writeScript; // the window's step appended to the recorded script
-    std::function<void()> closeWindow;
-    std::function<void(const QString&)> openOutput; // the output shown in the desktop's viewer
 };
+
+// The hooks that show a run in its window `w`: stage captions and pages on the
+// run button, messages in message boxes, each document's name in the file
+// field, and after each document the run button reset (interactive runs,
+// `runMode` empty).
+UpsRunHooks windowHooks(const UpsRunWindow& w, const QString& runMode);
 
 // The window's run (do_action) on Module1::files with the options: the form
 // check, the files imposed one by one with messages through ui::dialogs(),

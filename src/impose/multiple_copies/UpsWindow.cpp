@@ -1,60 +1,46 @@
 #include "impose/multiple_copies/UpsWindow.h"
 
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormControls.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "impose/sheet/SheetForm.h"
 #include "impose/multiple_copies/UpsLayout.h"
 #include "app/Module1.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
-#include "platform/ui/MouseDown.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 
-UpsWindow::UpsWindow() : ui::Window(QStringLiteral("ups"))
+UpsWindow::UpsWindow()
+    : ModuleWindow(QStringLiteral("ups"), QStringLiteral("MULTIPLE COPIES"))
 {
-    setWindowTitle(QStringLiteral("MULTIPLE COPIES"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     ups_layout::build(this);
+    bindShared({QStringLiteral("Select PDF files to be modified")});
     bindControls();
     connectHandlers();
 }
 
 void UpsWindow::bindControls()
 {
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
     TV_BIND(TabPanel1);
     TV_BIND(Canvas1);
     TV_BIND(Label1);
-    TV_BIND(pdf_file);
-    TV_BIND(action_button);
-    TV_BIND(progress);
     TV_BIND(Label11);
     TV_BIND(Label2);
     TV_BIND(unit);
     TV_BIND(plate_names);
     TV_BIND(plate_label);
     TV_BIND(set_names);
-    c(auto_, "auto");
+    window_kit::bindControl(this, auto_, "auto");
     TV_BIND(sh_wd);
     TV_BIND(sh_ht);
     TV_BIND(BevelButton1);
@@ -127,67 +113,49 @@ void UpsWindow::bindControls()
     TV_BIND(fill_blanks);
     TV_BIND(cg_label);
     TV_BIND(cg);
-    TV_BIND(help_button);
-    TV_BIND(script_button);
-    TV_BIND(copyright_label);
-#undef TV_BIND
-    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("unit_label")))
-        unit_label.add(l->property("tvIndex").toInt(), l);
+    unit_label = form_controls::controlSet<QLabel>(this, "unit_label");
     m_centring = margin_locks::Centring(xg, yg, left_margin, bottom_margin, inner, sheet_centre,
                                         equal_margins, c_hor, c_ver);
-    Timer1 = script::makeTimer1(this, script_button);
 }
 
 void UpsWindow::connectHandlers()
 {
     using W = UpsWindow;
-    auto onText = [this](QLineEdit* f, void (W::*h)()) { wiring::onText(this, f, h); };
-    auto onTick = [this](QAbstractButton* b, void (W::*h)()) { wiring::onTick(this, b, h); };
-    auto onRow = [this](QComboBox* p, void (W::*h)()) { wiring::onRow(this, p, h); };
-    auto onPress = [this](QAbstractButton* b, void (W::*h)()) { wiring::onPress(this, b, h); };
+    wiring::onPress(this, BevelButton1, &W::BevelButton1_Action);
+    wiring::onPress(this, PushButton6, &W::PushButton6_Action);
+    wiring::onPress(this, PushButton7, &W::PushButton7_Action);
 
-    onPress(help_button, &W::help_button_Action);
-    onPress(script_button, &W::script_button_Action);
-    onPress(action_button, &W::action_button_Action);
-    onPress(BevelButton1, &W::BevelButton1_Action);
-    onPress(PushButton6, &W::PushButton6_Action);
-    onPress(PushButton7, &W::PushButton7_Action);
+    wiring::onRow(this, set_names, &W::set_names_Change);
+    wiring::onRow(this, unit, &W::unit_Change);
+    wiring::onRow(this, plate_names, &W::plate_names_Change);
+    wiring::onRow(this, cut_color_picker, &W::cut_color_picker_Change);
+    wiring::onRow(this, job_color_picker, &W::job_color_picker_Change);
 
-    onRow(set_names, &W::set_names_Change);
-    onRow(unit, &W::unit_Change);
-    onRow(plate_names, &W::plate_names_Change);
-    onRow(cut_color_picker, &W::cut_color_picker_Change);
-    onRow(job_color_picker, &W::job_color_picker_Change);
+    wiring::onTick(this, auto_, &W::auto_Action);
+    wiring::onTick(this, flexible_height, &W::flexible_height_Action);
+    wiring::onTick(this, cut_marks, &W::cut_marks_Action);
+    wiring::onTick(this, top_strip, &W::top_strip_Action);
+    wiring::onTick(this, toyo, &W::toyo_Action);
+    wiring::onTick(this, rect, &W::rect_Action);
+    wiring::onTick(this, lmark, &W::lmark_Action);
+    wiring::onTick(this, circle, &W::circle_Action);
+    wiring::onTick(this, c_hor, &W::c_hor_Action);
+    wiring::onTick(this, c_ver, &W::c_ver_Action);
+    wiring::onTick(this, equal_margins, &W::equal_margins_Action);
+    wiring::onTick(this, fit_page, &W::fit_page_Action);
+    wiring::onTick(this, percent, &W::percent_Action);
+    wiring::onTick(this, head, &W::head_Action);
+    wiring::onTick(this, mixed, &W::mixed_Action);
+    wiring::onTick(this, duplex, &W::duplex_Action);
+    wiring::onTick(this, turn, &W::turn_Action);
+    wiring::onTick(this, tumble, &W::tumble_Action);
 
-    onTick(auto_, &W::auto_Action);
-    onTick(flexible_height, &W::flexible_height_Action);
-    onTick(cut_marks, &W::cut_marks_Action);
-    onTick(top_strip, &W::top_strip_Action);
-    onTick(toyo, &W::toyo_Action);
-    onTick(rect, &W::rect_Action);
-    onTick(lmark, &W::lmark_Action);
-    onTick(circle, &W::circle_Action);
-    onTick(c_hor, &W::c_hor_Action);
-    onTick(c_ver, &W::c_ver_Action);
-    onTick(equal_margins, &W::equal_margins_Action);
-    onTick(fit_page, &W::fit_page_Action);
-    onTick(percent, &W::percent_Action);
-    onTick(head, &W::head_Action);
-    onTick(mixed, &W::mixed_Action);
-    onTick(duplex, &W::duplex_Action);
-    onTick(turn, &W::turn_Action);
-    onTick(tumble, &W::tumble_Action);
+    wiring::onText(this, rows, &W::rows_TextChange);
+    wiring::onText(this, columns, &W::columns_TextChange);
 
-    onText(rows, &W::rows_TextChange);
-    onText(columns, &W::columns_TextChange);
-
-    ui::onMouseDown(Label37, [this](int x, int y) { Label37_MouseDown(x, y); });
-    ui::onMouseDown(Label38, [this](int x, int y) { Label38_MouseDown(x, y); });
-    ui::onMouseDown(Label41, [this](int x, int y) { Label41_MouseDown(x, y); });
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
+    wiring::onMouseDown(this, Label37, &W::Label37_MouseDown);
+    wiring::onMouseDown(this, Label38, &W::Label38_MouseDown);
+    wiring::onMouseDown(this, Label41, &W::Label41_MouseDown);
 }
 
 // ---- Opening and closing
@@ -198,9 +166,7 @@ void UpsWindow::Event_Open()
     // the window's own opening; that selection runs the window's handlers.
     sheet_form::openColourPopups({cut_color_picker, job_color_picker});
 
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     for (QLineEdit* f : {rows, columns, static_cast<QLineEdit*>(xg), static_cast<QLineEdit*>(yg),
                          static_cast<QLineEdit*>(left_margin),
                          static_cast<QLineEdit*>(bottom_margin)})
@@ -230,25 +196,7 @@ void UpsWindow::Event_Open()
     job_color_picker->set_color(QStringLiteral("None"));
     for (int i = 0; unit_label.at(i); ++i)
         unit_label.at(i)->setText(Module1::pref_unit);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
-}
-
-void UpsWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void UpsWindow::help_button_Action() { help::showHelp(name()); }
-
-void UpsWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void UpsWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
+    openStep();
 }
 
 // ---- Run button and file intake
@@ -258,20 +206,3 @@ bool UpsWindow::sizesGiven()
     return run_button::sheetSizesGiven(auto_, {sh_wd, sh_ht, prt_wd, prt_ht});
 }
 
-void UpsWindow::action_button_Action()
-{
-    run_button::press(sizesGiven(), QStringLiteral("Select PDF files to be modified"),
-                      [this] { do_action(); });
-}
-
-void UpsWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void UpsWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void UpsWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [this] { return sizesGiven(); }, [this] { do_action(); });
-}

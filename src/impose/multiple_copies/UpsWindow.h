@@ -18,21 +18,19 @@
 #include "impose/multiple_copies/UpsOptions.h"
 #include "impose/sheet/MarginLocks.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 class color_picker;
 class measure;
 class measure_n;
 
-class UpsWindow : public ui::Window
+class UpsWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -47,25 +45,16 @@ public:
     void load_defaults(const QString& name);
     void load_plate(const QString& name);
     void load_units();
-    void write_script();
-    void load_script();
     // The run on Module1::files with the form's settings (left to the writers).
-    virtual void do_action();
+    void do_action() override;
     // The form as the writers read it.
     UpsOptions collectOptions() const;
     // The script step's item line as write_script writes it (without the name line).
-    QString scriptLine() const;
+    QString scriptLine() const override;
     // Applies an item line as load_script does.
-    void applyScriptLine(const QString& line);
+    void applyScriptLine(const QString& line) override;
 
     // ---- Handlers
-    void help_button_Action();
-    void script_button_Action();
-    void Timer1_Action();
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
 
     void set_names_Change();
     void unit_Change();
@@ -110,9 +99,6 @@ public:
     QTabWidget* TabPanel1 = nullptr;
     QWidget* Canvas1 = nullptr;
     QLabel* Label1 = nullptr;
-    QLineEdit* pdf_file = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
     QLabel* Label11 = nullptr;
 
     QLabel* Label2 = nullptr;
@@ -200,14 +186,7 @@ public:
     QLabel* cg_label = nullptr;
     measure* cg = nullptr;
 
-    QPushButton* help_button = nullptr;
-    QPushButton* script_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QTimer* Timer1 = nullptr; // single shot, 100 ms: presses script_button in a replay
     ui::ControlSet<QLabel> unit_label;
-
-protected:
-    void Event_Close() override;
 
 private:
     void bindControls();
@@ -218,7 +197,7 @@ private:
     void leaveTurnOrTumble();
     bool plateChosen() const;
     // The run button's check before taking documents; false after its message.
-    bool sizesGiven();
+    bool sizesGiven() override;
 
     margin_locks::Centring m_centring;
 };

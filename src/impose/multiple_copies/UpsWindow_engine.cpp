@@ -2,7 +2,7 @@
 // of the multiple-copies window.
 #include "impose/multiple_copies/UpsWindow.h"
 
-#include "impose/sheet/FormStep.h"
+#include "window_kit/FormStep.h"
 #include "impose/sheet/SheetForm.h"
 #include "app/MainMenu.h"
 #include "app/Module1.h"
@@ -12,7 +12,6 @@
 #include "controls/measure.h"
 #include "controls/measure_n.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,13 +84,6 @@ const char* const kStepKeys[] = {
 } // namespace
 
 QString UpsWindow::scriptLine() const { return form_step::itemLine(this, kStepKeys); }
-
-void UpsWindow::write_script()
-{
-    record_script_lines({name(), scriptLine()});
-}
-
-void UpsWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void UpsWindow::applyScriptLine(const QString& line)
 {

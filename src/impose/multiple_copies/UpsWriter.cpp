@@ -1,14 +1,14 @@
 #include "impose/multiple_copies/UpsWriter.h"
 
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/PdfIntake.h"
 
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "app/Module1.h"
 #include "app/Module1_draw.h"
 #include "app/Module1_strip.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "impose/sheet/EngineScope.h"
+#include "window_kit/EngineScope.h"
 #include "impose/sheet/Marks.h"
 #include "impose/single_copy/SingleCopyWriter.h"
 #include "impose/multiple_copies/UpsFurniture.h"
@@ -111,13 +111,13 @@ private:
         pages.reserve(size_t(count));
         double oddW = 0, oddH = 0;
         for (int n = 1; n <= count; ++n) {
-            const impose::DisplayedSize s = impose::displayedSize(e, n);
+            const window_kit::DisplayedSize s = window_kit::displayedSize(e, n);
             PageSize p;
             p.w = s.w;
             p.h = s.h;
             p.rot = s.rotation;
             if (!(p.w > 0 && p.h > 0)) {
-                fail(unsizedPageText(n, in));
+                fail(window_kit::unsizedPageText(n, in));
                 return false;
             }
             if (opt.duplex) {
@@ -298,7 +298,7 @@ QString ups_output(const QString& pdfIn)
 QString ups_unreadable_text(const QString& pdfIn, int code)
 {
     return QStringLiteral("Unable to impose ") + fileName(pdfIn) + QStringLiteral(": ") +
-           unopenedReason(code);
+           window_kit::unopenedReason(code);
 }
 
 void ups_discard_output(PdfEngine& engine)
@@ -352,7 +352,7 @@ UnitScope::~UnitScope()
 UpsResult write_ups(const UpsOptions& opt, PdfEngine& engine, const QString& pdfIn,
                     const UpsHooks& hooks)
 {
-    EngineScope scope(engine);
+    window_kit::EngineScope scope(engine);
     UnitScope unit(opt.pref_unit);
     return Run(opt, engine, pdfIn, hooks).go();
 }

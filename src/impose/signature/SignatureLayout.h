@@ -2,7 +2,7 @@
 // and its two text areas, the grid "custom" and the hidden "template".
 #pragma once
 
-#include "impose/sheet/FormLayout.h"
+#include "window_kit/FormLayout.h"
 
 namespace signature_layout {
 

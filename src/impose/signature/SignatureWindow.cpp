@@ -2,9 +2,9 @@
 // button and the replay of its script step.
 #include "impose/signature/SignatureWindow.h"
 
-#include "impose/sheet/FormStep.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormControls.h"
+#include "window_kit/FormStep.h"
+#include "window_kit/HandlerWiring.h"
 #include "impose/sheet/SheetForm.h"
 #include "impose/signature/SignatureLayout.h"
 #include "impose/signature/SignatureTemplates.h"
@@ -13,37 +13,29 @@
 #include "app/Module1_text.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
-#include "platform/ui/MouseDown.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/BaseFont.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTimer>
 
-SignatureWindow::SignatureWindow() : ui::Window(QStringLiteral("signature"))
+SignatureWindow::SignatureWindow()
+    : ModuleWindow(QStringLiteral("signature"), QStringLiteral("Folded Signatures"))
 {
-    setWindowTitle(QStringLiteral("Folded Signatures"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     signature_layout::build(this);
+    bindShared({QStringLiteral("Select PDF files to be modified")});
     bindControls();
     for (QLineEdit* f : {sides, rows, columns, sec_pages})
         f->setReadOnly(true);
@@ -52,16 +44,9 @@ SignatureWindow::SignatureWindow() : ui::Window(QStringLiteral("signature"))
 
 void SignatureWindow::bindControls()
 {
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
     TV_BIND(TabPanel1);
     TV_BIND(Canvas1);
     TV_BIND(Label1);
-    TV_BIND(pdf_file);
-    TV_BIND(action_button);
-    TV_BIND(progress);
     TV_BIND(Label11);
     TV_BIND(plate_names);
     TV_BIND(plate_label);
@@ -108,7 +93,7 @@ void SignatureWindow::bindControls()
     TV_BIND(h_gap);
     TV_BIND(v_gap);
     TV_BIND(align_gripper);
-    c(template_, "template");
+    window_kit::bindControl(this, template_, "template");
     TV_BIND(Label38);
     TV_BIND(job_desc);
     TV_BIND(job_desc_size);
@@ -117,62 +102,44 @@ void SignatureWindow::bindControls()
     TV_BIND(plate_desc_size);
     TV_BIND(PushButton6);
     TV_BIND(PushButton7);
-    TV_BIND(help_button);
-    TV_BIND(script_button);
-    TV_BIND(copyright_label);
-#undef TV_BIND
-    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("unit_label")))
-        unit_label.add(l->property("tvIndex").toInt(), l);
-    Timer1 = script::makeTimer1(this, script_button);
+    unit_label = form_controls::controlSet<QLabel>(this, "unit_label");
 }
 
 void SignatureWindow::connectHandlers()
 {
     using W = SignatureWindow;
-    auto onText = [this](QLineEdit* f, void (W::*h)()) { wiring::onText(this, f, h); };
-    auto onTick = [this](QAbstractButton* b, void (W::*h)()) { wiring::onTick(this, b, h); };
-    auto onRow = [this](QComboBox* p, void (W::*h)()) { wiring::onRow(this, p, h); };
-    auto onPress = [this](QAbstractButton* b, void (W::*h)()) { wiring::onPress(this, b, h); };
+    wiring::onPress(this, copy_to_custom, &W::copy_to_custom_Action);
+    wiring::onPress(this, save_as, &W::save_as_Action);
+    wiring::onPress(this, load_from, &W::load_from_Action);
+    wiring::onPress(this, join_button, &W::join_button_Action);
+    wiring::onPress(this, BevelButton1, &W::BevelButton1_Action);
+    wiring::onPress(this, PushButton6, &W::PushButton6_Action);
+    wiring::onPress(this, PushButton7, &W::PushButton7_Action);
 
-    onPress(action_button, &W::action_button_Action);
-    onPress(script_button, &W::script_button_Action);
-    onPress(help_button, &W::help_button_Action);
-    onPress(copy_to_custom, &W::copy_to_custom_Action);
-    onPress(save_as, &W::save_as_Action);
-    onPress(load_from, &W::load_from_Action);
-    onPress(join_button, &W::join_button_Action);
-    onPress(BevelButton1, &W::BevelButton1_Action);
-    onPress(PushButton6, &W::PushButton6_Action);
-    onPress(PushButton7, &W::PushButton7_Action);
-
-    onText(sides, &W::sides_TextChange);
-    onText(rows, &W::rows_TextChange);
-    onText(columns, &W::columns_TextChange);
-    onText(sec_pages, &W::sec_pages_TextChange);
-    onText(odd_section, &W::odd_section_TextChange);
-    onText(h_gap, &W::h_gap_TextChange);
-    onText(v_gap, &W::v_gap_TextChange);
+    wiring::onText(this, sides, &W::sides_TextChange);
+    wiring::onText(this, rows, &W::rows_TextChange);
+    wiring::onText(this, columns, &W::columns_TextChange);
+    wiring::onText(this, sec_pages, &W::sec_pages_TextChange);
+    wiring::onText(this, odd_section, &W::odd_section_TextChange);
+    wiring::onText(this, h_gap, &W::h_gap_TextChange);
+    wiring::onText(this, v_gap, &W::v_gap_TextChange);
     // The sheet fields answer the user's editing only, so a preset that
     // empties or fills them from code keeps its choice and its print size.
     connect(sh_wd, &QLineEdit::textEdited, this, [this] { sh_wd_SelChange(); });
     connect(sh_ht, &QLineEdit::textEdited, this, [this] { sh_ht_SelChange(); });
 
-    onRow(signature_type, &W::signature_type_Change);
-    onRow(set_names, &W::set_names_Change);
-    onRow(unit, &W::unit_Change);
-    onRow(plate_names, &W::plate_names_Change);
-    onRow(cut_color_picker, &W::cut_color_picker_Change);
-    onRow(sec_color_picker, &W::sec_color_picker_Change);
+    wiring::onRow(this, signature_type, &W::signature_type_Change);
+    wiring::onRow(this, set_names, &W::set_names_Change);
+    wiring::onRow(this, unit, &W::unit_Change);
+    wiring::onRow(this, plate_names, &W::plate_names_Change);
+    wiring::onRow(this, cut_color_picker, &W::cut_color_picker_Change);
+    wiring::onRow(this, sec_color_picker, &W::sec_color_picker_Change);
 
-    onTick(r_mark, &W::r_mark_Action);
-    onTick(top_strip, &W::top_strip_Action);
+    wiring::onTick(this, r_mark, &W::r_mark_Action);
+    wiring::onTick(this, top_strip, &W::top_strip_Action);
 
-    ui::onMouseDown(Label37, [this](int x, int y) { Label37_MouseDown(x, y); });
-    ui::onMouseDown(Label38, [this](int x, int y) { Label38_MouseDown(x, y); });
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
+    wiring::onMouseDown(this, Label37, &W::Label37_MouseDown);
+    wiring::onMouseDown(this, Label38, &W::Label38_MouseDown);
 }
 
 // ---- Opening and closing
@@ -200,29 +167,13 @@ void SignatureWindow::Event_Open()
     for (int i = 0; unit_label.at(i); ++i)
         unit_label.at(i)->setText(Module1::pref_unit);
     join_button->setVisible(true);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
 
 void SignatureWindow::Event_Close()
 {
     Module1::pref_unit = start_unit;
-    run_button::moduleWindowClosed(name());
-}
-
-void SignatureWindow::help_button_Action() { help::showHelp(name()); }
-
-void SignatureWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void SignatureWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
+    ModuleWindow::Event_Close();
 }
 
 void SignatureWindow::load_signature_template()
@@ -255,22 +206,5 @@ void SignatureWindow::load_signature_template()
 }
 
 // ---- Run button and file intake
-
-void SignatureWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to be modified"), [this] { do_action(); });
-}
-
-void SignatureWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void SignatureWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void SignatureWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
 
 SignatureWindow* signature() { return ui::window<SignatureWindow>(QStringLiteral("signature")); }

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 #include "impose/signature/SignatureWriter.h"
 
@@ -25,16 +25,14 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
-class QTimer;
 class color_picker;
 class measure;
 class measure_n;
 
-class SignatureWindow : public ui::Window
+class SignatureWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -48,9 +46,9 @@ public:
     void load_plate(const QString& name);
     void load_units();
     void load_signature_template();
-    void load_script();
-    void write_script();
-    void do_action();
+    void load_script() override;
+    void write_script() override;
+    void do_action() override;
     // The cut marks of one cell of the side being written (run state of the
     // last run), on Module1::pdfo.
     void draw_cut_marks(double x, double y, int col, int row);
@@ -58,13 +56,6 @@ public:
     SignatureOptions collectOptions() const;
 
     // ---- Run and intake
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void Timer1_Action();
-    void script_button_Action();
-    void help_button_Action();
 
     // ---- Template
     void signature_type_Change();
@@ -116,9 +107,6 @@ public:
     QTabWidget* TabPanel1 = nullptr;
     QWidget* Canvas1 = nullptr;
     QLabel* Label1 = nullptr;
-    QLineEdit* pdf_file = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
     QLabel* Label11 = nullptr;
 
     QComboBox* plate_names = nullptr;
@@ -180,10 +168,6 @@ public:
     QPushButton* PushButton6 = nullptr;
     QPushButton* PushButton7 = nullptr;
 
-    QPushButton* help_button = nullptr;
-    QPushButton* script_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QTimer* Timer1 = nullptr;
     ui::ControlSet<QLabel> unit_label;
 
 protected:

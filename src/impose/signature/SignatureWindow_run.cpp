@@ -3,7 +3,7 @@
 // the window's script step and its replay.
 #include "impose/signature/SignatureWindow.h"
 
-#include "impose/sheet/FormStep.h"
+#include "window_kit/FormStep.h"
 #include "impose/sheet/SheetForm.h"
 #include "impose/signature/SignatureTemplates.h"
 #include "app/Module1.h"
@@ -20,13 +20,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QUrl>
 
 #include <span>
 
@@ -117,7 +115,6 @@ void SignatureWindow::do_action()
     if (!Module1::pdfo)
         Module1::pdfo = std::make_shared<PdfEngine>();
     PdfEngine& pdf = *Module1::pdfo;
-    const bool resumed = Module1::wait;
 
     impose::SignatureHooks hooks;
     hooks.caption = [this](const QString& text) { setRunCaption(text); };
@@ -173,17 +170,7 @@ void SignatureWindow::do_action()
         else
             resetRunButton();
     }
-
-    if (Module1::run_mode.isEmpty())
-        ui::setText(pdf_file, QString());
-    if (script::replaying() && resumed) {
-        Module1::wait = false;
-        close();
-    }
-    if (script::recording())
-        write_script();
-    if (Module1::view_imposed && QFileInfo::exists(pdf_out))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf_out));
+    endRun(pdf_out);
 }
 
 // ---- Script step

@@ -9,8 +9,8 @@
 #include "app/Numbers.h"
 #include "impose/multiple_copies/UpsFurniture.h"
 #include "impose/multiple_copies/UpsWriter.h"
-#include "impose/sheet/DisplayedSize.h"
-#include "impose/sheet/EngineScope.h"
+#include "window_kit/DisplayedSize.h"
+#include "window_kit/EngineScope.h"
 #include "impose/sheet/Marks.h"
 #include "impose/signature/SignatureTemplates.h"
 #include "impose/single_copy/SingleCopyWriter.h"
@@ -137,9 +137,9 @@ private:
         res.p_h.reserve(size_t(res.pages) + 1);
         res.p_r.reserve(size_t(res.pages) + 1);
         for (int i = 1; i <= res.pages; ++i) {
-            const DisplayedSize s = displayedSize(e, i);
+            const window_kit::DisplayedSize s = window_kit::displayedSize(e, i);
             if (!(s.w > 0 && s.h > 0)) {
-                refuse(unsizedPageText(i, opt.pdf_in));
+                refuse(window_kit::unsizedPageText(i, opt.pdf_in));
                 return false;
             }
             if (i > 1 && (std::abs(s.w - res.p_w[1]) > Module1::size_tol ||
@@ -553,7 +553,7 @@ QString signature_output(const QString& pdfIn, bool lastSection)
 SignatureResult write_signature(const SignatureOptions& opt, PdfEngine& engine,
                                 const SignatureHooks& hooks)
 {
-    EngineScope scope(engine);
+    window_kit::EngineScope scope(engine);
     UnitScope unit(opt.pref_unit);
     return Run(opt, engine, hooks).go();
 }

@@ -1,58 +1,40 @@
 #include "impose/single_copy/SingleCopyWindow.h"
 
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormControls.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "impose/sheet/SheetForm.h"
 #include "impose/single_copy/SingleCopyLayout.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
-#include "platform/ui/MouseDown.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTimer>
 
-SingleCopyWindow::SingleCopyWindow() : ui::Window(QStringLiteral("single_copy"))
+SingleCopyWindow::SingleCopyWindow()
+    : ModuleWindow(QStringLiteral("single_copy"), QStringLiteral("Impose Single Copy"))
 {
-    setWindowTitle(QStringLiteral("Impose Single Copy"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     single_copy_layout::build(this);
+    bindShared({QStringLiteral("Select PDF files to be imposed for Single Copy")});
     bindControls();
     connectHandlers();
 }
 
 void SingleCopyWindow::bindControls()
 {
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
     TV_BIND(TabPanel1);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-    TV_BIND(pdf_file);
     TV_BIND(auto_rotate);
     TV_BIND(bottom_margin);
     TV_BIND(left_margin);
@@ -77,7 +59,7 @@ void SingleCopyWindow::bindControls()
     TV_BIND(cut_marks);
     TV_BIND(unit);
     TV_BIND(cut_stack);
-    c(auto_, "auto");
+    window_kit::bindControl(this, auto_, "auto");
     TV_BIND(layout);
     TV_BIND(fold_h);
     TV_BIND(fold_v);
@@ -133,67 +115,49 @@ void SingleCopyWindow::bindControls()
     TV_BIND(ext_bleed);
     TV_BIND(rect);
     TV_BIND(job_location);
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
-    TV_BIND(script_button);
-#undef TV_BIND
-    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("unit_label")))
-        unit_label.add(l->property("tvIndex").toInt(), l);
+    unit_label = form_controls::controlSet<QLabel>(this, "unit_label");
     m_centring = margin_locks::Centring(xg, yg, left_margin, bottom_margin, inner, sheet_centre,
                                         equal_margins, c_hor, c_ver);
-    Timer1 = script::makeTimer1(this, script_button);
 }
 
 void SingleCopyWindow::connectHandlers()
 {
     using W = SingleCopyWindow;
-    auto onText = [this](QLineEdit* f, void (W::*h)()) { wiring::onText(this, f, h); };
-    auto onTick = [this](QAbstractButton* b, void (W::*h)()) { wiring::onTick(this, b, h); };
-    auto onRow = [this](QComboBox* p, void (W::*h)()) { wiring::onRow(this, p, h); };
-    auto onPress = [this](QAbstractButton* b, void (W::*h)()) { wiring::onPress(this, b, h); };
+    wiring::onPress(this, BevelButton1, &W::BevelButton1_Action);
+    wiring::onPress(this, PushButton6, &W::PushButton6_Action);
+    wiring::onPress(this, PushButton7, &W::PushButton7_Action);
 
-    onPress(help_button, &W::help_button_Action);
-    onPress(script_button, &W::script_button_Action);
-    onPress(action_button, &W::action_button_Action);
-    onPress(BevelButton1, &W::BevelButton1_Action);
-    onPress(PushButton6, &W::PushButton6_Action);
-    onPress(PushButton7, &W::PushButton7_Action);
+    wiring::onRow(this, set_names, &W::set_names_Change);
+    wiring::onRow(this, plate_names, &W::plate_names_Change);
+    wiring::onRow(this, unit, &W::unit_Change);
+    wiring::onRow(this, cut_color_picker, &W::cut_color_picker_Change);
+    wiring::onRow(this, job_color_picker, &W::job_color_picker_Change);
 
-    onRow(set_names, &W::set_names_Change);
-    onRow(plate_names, &W::plate_names_Change);
-    onRow(unit, &W::unit_Change);
-    onRow(cut_color_picker, &W::cut_color_picker_Change);
-    onRow(job_color_picker, &W::job_color_picker_Change);
+    wiring::onTick(this, auto_, &W::auto_Action);
+    wiring::onTick(this, equal_margins, &W::equal_margins_Action);
+    wiring::onTick(this, c_hor, &W::c_hor_Action);
+    wiring::onTick(this, c_ver, &W::c_ver_Action);
+    wiring::onTick(this, circle, &W::circle_Action);
+    wiring::onTick(this, lmark, &W::lmark_Action);
+    wiring::onTick(this, toyo, &W::toyo_Action);
+    wiring::onTick(this, rect, &W::rect_Action);
+    wiring::onTick(this, duplex, &W::duplex_Action);
+    wiring::onTick(this, cut_stack, &W::cut_stack_Action);
+    wiring::onTick(this, percent, &W::percent_Action);
+    wiring::onTick(this, fit_page, &W::fit_page_Action);
+    wiring::onTick(this, fit_to_page, &W::fit_to_page_Action);
+    wiring::onTick(this, cut_marks, &W::cut_marks_Action);
+    wiring::onTick(this, top_strip, &W::top_strip_Action);
 
-    onTick(auto_, &W::auto_Action);
-    onTick(equal_margins, &W::equal_margins_Action);
-    onTick(c_hor, &W::c_hor_Action);
-    onTick(c_ver, &W::c_ver_Action);
-    onTick(circle, &W::circle_Action);
-    onTick(lmark, &W::lmark_Action);
-    onTick(toyo, &W::toyo_Action);
-    onTick(rect, &W::rect_Action);
-    onTick(duplex, &W::duplex_Action);
-    onTick(cut_stack, &W::cut_stack_Action);
-    onTick(percent, &W::percent_Action);
-    onTick(fit_page, &W::fit_page_Action);
-    onTick(fit_to_page, &W::fit_to_page_Action);
-    onTick(cut_marks, &W::cut_marks_Action);
-    onTick(top_strip, &W::top_strip_Action);
+    wiring::onText(this, columns, &W::columns_TextChange);
+    wiring::onText(this, rows, &W::rows_TextChange);
+    wiring::onText(this, layout, &W::layout_TextChange);
+    wiring::onText(this, no_pg, &W::no_pg_TextChange);
+    wiring::onText(this, job_desc, &W::job_desc_TextChange);
 
-    onText(columns, &W::columns_TextChange);
-    onText(rows, &W::rows_TextChange);
-    onText(layout, &W::layout_TextChange);
-    onText(no_pg, &W::no_pg_TextChange);
-    onText(job_desc, &W::job_desc_TextChange);
-
-    ui::onMouseDown(Label47, [this](int x, int y) { Label47_MouseDown(x, y); });
-    ui::onMouseDown(Label40, [this](int x, int y) { Label40_MouseDown(x, y); });
-    ui::onMouseDown(Label39, [this](int x, int y) { Label39_MouseDown(x, y); });
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
+    wiring::onMouseDown(this, Label47, &W::Label47_MouseDown);
+    wiring::onMouseDown(this, Label40, &W::Label40_MouseDown);
+    wiring::onMouseDown(this, Label39, &W::Label39_MouseDown);
 }
 
 // ---- Opening and closing
@@ -204,9 +168,7 @@ void SingleCopyWindow::Event_Open()
     // opening; that selection fills their fields.
     sheet_form::openColourPopups({cut_color_picker, job_color_picker});
 
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     for (QLineEdit* f : {rows, columns, xg, yg, static_cast<QLineEdit*>(left_margin),
                          static_cast<QLineEdit*>(bottom_margin)})
         ui::setText(f, QString());
@@ -228,19 +190,7 @@ void SingleCopyWindow::Event_Open()
     job_color_picker->set_color(QStringLiteral("None"));
     for (int i = 0; unit_label.at(i); ++i)
         unit_label.at(i)->setText(Module1::pref_unit);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
-}
-
-void SingleCopyWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void SingleCopyWindow::help_button_Action() { help::showHelp(name()); }
-
-void SingleCopyWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
+    openStep();
 }
 
 // ---- Run button and file intake
@@ -250,20 +200,3 @@ bool SingleCopyWindow::sizesGiven()
     return run_button::sheetSizesGiven(auto_, {sh_wd, sh_ht, prt_wd, prt_ht});
 }
 
-void SingleCopyWindow::action_button_Action()
-{
-    run_button::press(sizesGiven(), QStringLiteral("Select PDF files to be imposed for Single Copy"),
-                      [this] { do_action(); });
-}
-
-void SingleCopyWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void SingleCopyWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void SingleCopyWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [this] { return sizesGiven(); }, [this] { do_action(); });
-}

@@ -18,21 +18,19 @@
 #include "impose/single_copy/SingleCopyOptions.h"
 #include "impose/sheet/MarginLocks.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 class color_picker;
 class measure;
 class measure_n;
 
-class SingleCopyWindow : public ui::Window
+class SingleCopyWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -47,20 +45,14 @@ public:
     void load_defaults(const QString& name);
     void load_plate(const QString& name);
     void load_units();
-    void write_script();
-    void load_script();
+    QString scriptLine() const override;
+    void applyScriptLine(const QString& line) override;
     // The run on Module1::files with the form's settings.
-    virtual void do_action();
+    void do_action() override;
     // The form as the sheet writer reads it.
     SingleCopyOptions collectOptions() const;
 
     // ---- Handlers
-    void help_button_Action();
-    void script_button_Action();
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
 
     void set_names_Change();
     void plate_names_Change();
@@ -105,9 +97,6 @@ public:
 
     // ---- Controls
     QTabWidget* TabPanel1 = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-    QLineEdit* pdf_file = nullptr;
     QCheckBox* auto_rotate = nullptr;
     measure* bottom_margin = nullptr;
     measure* left_margin = nullptr;
@@ -188,14 +177,7 @@ public:
     QCheckBox* ext_bleed = nullptr;
     QCheckBox* rect = nullptr;
     QComboBox* job_location = nullptr;
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QTimer* Timer1 = nullptr; // single shot, 100 ms: presses script_button in a replay
-    QPushButton* script_button = nullptr;
     ui::ControlSet<QLabel> unit_label;
-
-protected:
-    void Event_Close() override;
 
 private:
     void bindControls();
@@ -203,7 +185,7 @@ private:
     // The four special-mark boxes share one procedure driven by a table.
     void specialMark(QCheckBox* box);
     // The run button's check before taking documents; false after its message.
-    bool sizesGiven();
+    bool sizesGiven() override;
 
     margin_locks::Centring m_centring;
 };

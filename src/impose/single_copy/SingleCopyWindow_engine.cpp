@@ -2,7 +2,7 @@
 // single-copy window.
 #include "impose/single_copy/SingleCopyWindow.h"
 
-#include "impose/sheet/FormStep.h"
+#include "window_kit/FormStep.h"
 #include "impose/sheet/SheetForm.h"
 #include "app/MainMenu.h"
 #include "app/Module1.h"
@@ -14,7 +14,6 @@
 #include "controls/measure.h"
 #include "controls/measure_n.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,15 +66,12 @@ const char* const kStepKeys[] = {
     "align_gripper", "layout"};
 } // namespace
 
-void SingleCopyWindow::write_script()
-{
-    record_script_lines({name(), form_step::itemLine(this, kStepKeys)});
-}
+QString SingleCopyWindow::scriptLine() const { return form_step::itemLine(this, kStepKeys); }
 
-void SingleCopyWindow::load_script()
+void SingleCopyWindow::applyScriptLine(const QString& line)
 {
     // Every recorded key but the manual layout, and Cut & Stack besides.
-    form_step::applyItemLine(this, script::readStepLine(), [this](const QString& key) -> QWidget* {
+    form_step::applyItemLine(this, line, [this](const QString& key) -> QWidget* {
         if (same(key, QStringLiteral("cut_stack")))
             return cut_stack;
         if (same(key, QStringLiteral("layout")))

@@ -2,19 +2,18 @@
 #include "impose/single_copy/SingleCopyWindow.h"
 
 #include "app/Module1.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/RunButton.h"
 #include "impose/single_copy/SingleCopyRun.h"
 #include "impose/single_copy/SingleCopyWriter.h"
+#include "window_kit/DocumentRun.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Values.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QUrl>
 
 void SingleCopyWindow::do_action()
 {
@@ -23,10 +22,8 @@ void SingleCopyWindow::do_action()
         ui::dialogs().message(problem);
         return;
     }
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return;
-    }
     const bool interactive = Module1::run_mode.isEmpty();
     impose::SingleCopyHooks hooks;
     hooks.progress = [this](const QString& caption) {
@@ -75,14 +72,5 @@ void SingleCopyWindow::do_action()
         }
         Module1::pdfo->CloseImportFile();
     }
-    if (interactive)
-        pdf_file->clear();
-    if (Module1::run_mode.compare(QLatin1String("r"), Qt::CaseInsensitive) == 0 && Module1::wait) {
-        close();
-        Module1::wait = false;
-    }
-    if (Module1::run_mode.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0)
-        write_script();
-    if (Module1::view_imposed && !pdf_out.isEmpty() && QFileInfo::exists(pdf_out))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf_out));
+    endRun(pdf_out);
 }

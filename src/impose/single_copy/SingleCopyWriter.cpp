@@ -1,12 +1,12 @@
 #include "impose/single_copy/SingleCopyWriter.h"
 
-#include "impose/sheet/DisplayedSize.h"
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "app/Module1.h"
 #include "app/Module1_folders.h"
 #include "app/Module1_questions.h"
 #include "app/Module1_text.h"
-#include "impose/sheet/EngineScope.h"
+#include "window_kit/EngineScope.h"
 #include "impose/single_copy/SheetGeometry.h"
 #include "impose/single_copy/SingleCopyOrder.h"
 #include "impose/single_copy/SingleCopySheet.h"
@@ -30,7 +30,8 @@ QString fileName(const QString& path)
 // Why the engine could not open an input, in the user's words.
 QString openFailure(const QString& path, int code)
 {
-    return QStringLiteral("Unable to open ") + fileName(path) + QStringLiteral(": ") + unopenedReason(code);
+    return QStringLiteral("Unable to open ") + fileName(path) + QStringLiteral(": ")
+           + window_kit::unopenedReason(code);
 }
 
 class Run
@@ -139,13 +140,13 @@ private:
         pages.clear();
         pages.reserve(count);
         for (int i = 1; i <= count; ++i) {
-            const impose::DisplayedSize s = impose::displayedSize(e, i);
+            const window_kit::DisplayedSize s = window_kit::displayedSize(e, i);
             PageSlot p;
             p.w = s.w;
             p.h = s.h;
             p.rot = s.rotation;
             if (!(p.w > 0 && p.h > 0)) {
-                fail(unsizedPageText(i, in));
+                fail(window_kit::unsizedPageText(i, in));
                 return false;
             }
             if (i > 1 && (std::abs(p.w - pages[0].w) > Module1::size_tol ||
@@ -290,7 +291,7 @@ QString single_copy_stack_folder(const QString& pdfIn)
 SingleCopyResult write_single_copy(SingleCopyOptions& opt, PdfEngine& engine, const QString& pdfIn,
                                    const SingleCopyHooks& hooks)
 {
-    EngineScope scope(engine);
+    window_kit::EngineScope scope(engine);
     return Run(opt, engine, pdfIn, hooks).go();
 }
 

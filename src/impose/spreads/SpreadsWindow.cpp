@@ -1,16 +1,12 @@
 #include "impose/spreads/SpreadsWindow.h"
 
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
 #include "app/MainMenu.h"
 #include "app/Module1.h"
-#include "controls/HelpWindow.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/BaseFont.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace {
 
@@ -51,10 +46,11 @@ T* pg(QWidget* page, const char* name, const QString& caption, int l, int t, int
 
 } // namespace
 
-SpreadsWindow::SpreadsWindow() : ui::Window(QStringLiteral("ss_perfect"))
+SpreadsWindow::SpreadsWindow()
+    : ModuleWindow(QStringLiteral("ss_perfect"), QStringLiteral("Saddle Stitch to Perfect"))
 {
     buildControls();
-    Timer1 = script::makeTimer1(this, script_button);
+    bindShared({QStringLiteral("Select PDF files to convert to Perfect order")});
     connectHandlers();
 }
 
@@ -62,9 +58,6 @@ SpreadsWindow* ss_perfect() { return ui::window<SpreadsWindow>(QStringLiteral("s
 
 void SpreadsWindow::buildControls()
 {
-    setWindowTitle(QStringLiteral("Saddle Stitch to Perfect"));
-    setFixedSize(900, 600);
-
     TabPanel1 = at<QTabWidget>(this, "TabPanel1", {}, 46, 23, 800, 525);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabPanel1_page0"));
@@ -111,24 +104,8 @@ void SpreadsWindow::buildControls()
 
 void SpreadsWindow::connectHandlers()
 {
-    auto radios = [this](const ui::ControlSet<QRadioButton>& set, void (SpreadsWindow::*h)(int)) {
-        for (const auto& [i, radio] : set) {
-            const int index = i;
-            connect(radio, &QRadioButton::toggled, this, [this, h, index](bool on) {
-                if (on)
-                    (this->*h)(index);
-            });
-        }
-    };
-    radios(ss_or_perfect, &SpreadsWindow::ss_or_perfect_Action);
-    radios(hor_ver, &SpreadsWindow::hor_ver_Action);
-    wiring::onPress(this, action_button, &SpreadsWindow::action_button_Action);
-    wiring::onPress(this, help_button, &SpreadsWindow::help_button_Action);
-    wiring::onPress(this, script_button, &SpreadsWindow::script_button_Action);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
+    wiring::onChoose(this, ss_or_perfect, &SpreadsWindow::ss_or_perfect_Action);
+    wiring::onChoose(this, hor_ver, &SpreadsWindow::hor_ver_Action);
 }
 
 void SpreadsWindow::Event_Open()
@@ -141,12 +118,8 @@ void SpreadsWindow::Event_Open()
     progress->hide();
     ui::setChecked(ss_or_perfect(0), true);
     ui::setChecked(hor_ver(0), true);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void SpreadsWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
 
 void SpreadsWindow::ss_or_perfect_Action(int index)
 {
@@ -184,28 +157,3 @@ void SpreadsWindow::setRunCaption(const QString& caption)
     action_button->repaint();
 }
 
-void SpreadsWindow::help_button_Action() { help::showHelp(name()); }
-
-void SpreadsWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
-
-void SpreadsWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to convert to Perfect order"),
-                      [this] { do_action(); });
-}
-
-void SpreadsWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void SpreadsWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void SpreadsWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 #include <QString>
 
@@ -18,13 +18,10 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTimer;
 
-class SpreadsWindow : public ui::Window
+class SpreadsWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -35,19 +32,13 @@ public:
     // Handlers
     void ss_or_perfect_Action(int index);
     void hor_ver_Action(int index);
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void help_button_Action();
-    void script_button_Action();
 
     // Engine methods
     bool split_objects_hor();
     bool split_objects_ver();
-    void write_script();
-    void load_script();
-    virtual void do_action();
+    void write_script() override;
+    void load_script() override;
+    void do_action() override;
 
     // Working properties of a run
     QString pdf_in, pdf_out;
@@ -65,18 +56,8 @@ public:
     ui::ControlSet<QRadioButton> hor_ver;
     QCheckBox* last_rotate = nullptr;
     QLabel* Label1 = nullptr;
-    QLineEdit* pdf_file = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
     QLabel* Label11 = nullptr;
     QLabel* Canvas1 = nullptr;
-    QPushButton* help_button = nullptr;
-    QPushButton* script_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QTimer* Timer1 = nullptr;
-
-protected:
-    void Event_Close() override;
 
 private:
     void buildControls();

@@ -10,13 +10,11 @@
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 
 bool SpreadsWindow::split_objects_hor() { return split(true); }
 bool SpreadsWindow::split_objects_ver() { return split(false); }
@@ -95,16 +93,7 @@ void SpreadsWindow::do_action()
         }
         Module1::pdfo->CloseImportFile();
     }
-    if (interactive)
-        pdf_file->clear();
-    if (script::replaying() && Module1::wait) {
-        close();
-        Module1::wait = false;
-    }
-    if (script::recording())
-        write_script();
-    if (Module1::view_imposed && !lastWritten.isEmpty() && QFileInfo::exists(lastWritten))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(lastWritten));
+    endRun(lastWritten);
 }
 
 // ---- Script step

@@ -1,8 +1,8 @@
 #include "impose/spreads/SpreadsWriter.h"
 
-#include "impose/sheet/DisplayedSize.h"
-#include "impose/sheet/EngineScope.h"
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/DisplayedSize.h"
+#include "window_kit/EngineScope.h"
+#include "window_kit/PdfIntake.h"
 #include "impose/spreads/SpreadsOrder.h"
 #include "app/Module1.h"
 #include "app/Module1_draw.h"
@@ -47,7 +47,7 @@ SpreadsResult split_spreads(const SpreadsOptions& o, PdfEngine& pdf, const Sprea
     const QString inName = QFileInfo(o.pdf_in).fileName();
     if (const int handle = pdf.OpenImportFile(o.pdf_in, 0, QString()); handle < 0)
         return refuse(QStringLiteral("Unable to open ") + inName + QStringLiteral(": ") +
-                      impose::unopenedReason(handle));
+                      window_kit::unopenedReason(handle));
     const int n = pdf.GetInPageCount();
     if (n <= 0)
         return refuse(QStringLiteral("The file ") + inName + QStringLiteral(" has no pages."));
@@ -59,9 +59,9 @@ SpreadsResult split_spreads(const SpreadsOptions& o, PdfEngine& pdf, const Sprea
     progress(0, n);
     double W = 0, H = 0;
     for (int i = 1; i <= n; ++i) {
-        const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+        const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
         if (!(s.w > 0 && s.h > 0))
-            return refuse(impose::unsizedPageText(i, o.pdf_in));
+            return refuse(window_kit::unsizedPageText(i, o.pdf_in));
         if (i > 1
             && (std::abs(s.w - r.p_w[1]) > Module1::size_tol
                 || std::abs(s.h - r.p_h[1]) > Module1::size_tol))
@@ -95,7 +95,7 @@ SpreadsResult split_spreads(const SpreadsOptions& o, PdfEngine& pdf, const Sprea
     const std::vector<Half> halves = pageHalves(r.ipage);
 
     pdf.CreateNewPDF(r.pdf_out);
-    const impose::EngineScope scope(pdf);
+    const window_kit::EngineScope scope(pdf);
     caption(QStringLiteral("Ordering pages."));
     progress(0, N);
     for (int k = 1; k <= N; ++k) {

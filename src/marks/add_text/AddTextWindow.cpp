@@ -3,23 +3,19 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormControls.h"
+#include "window_kit/HandlerWiring.h"
 #include "marks/add_text/AddTextLayout.h"
 #include "marks/shared/GradientStopEditor.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,24 +29,20 @@
 
 #include <cmath>
 
-AddTextWindow::AddTextWindow() : ui::Window(QStringLiteral("add_text"))
+AddTextWindow::AddTextWindow()
+    : ModuleWindow(QStringLiteral("add_text"), QStringLiteral("Add Text"))
 {
-    setWindowTitle(QStringLiteral("Add Text"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     add_text_layout::build(this);
+    bindShared({QStringLiteral("Select PDF files to add text")});
     bindControls();
     gradientEditor = new gradient::GradientStopEditor(
         this,
         {gradient_box, gr_add, gr_del, PushButton3, linear, Radial, ang_menu, ang_rad,
          ang_rad_label},
         [this] { return text_col->text(); }, gradient::GradientStopEditor::Rules{});
-    Timer1 = script::makeTimer1(this, script_button);
     Timer1->setProperty("tvCreated", 87); // the last control of the window
-    m_selectOnFocus = {p_x, p_y, prefix_text, num_start, pg_qty, digits, p_lead, p_kern};
-    for (QLineEdit* f : m_selectOnFocus)
-        f->installEventFilter(this);
+    for (QLineEdit* f : {p_x, p_y, prefix_text, num_start, pg_qty, digits, p_lead, p_kern})
+        wiring::selectAllOnFocus(f);
     connectHandlers();
 }
 
@@ -58,12 +50,7 @@ AddTextWindow::~AddTextWindow() = default;
 
 void AddTextWindow::bindControls()
 {
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button); TV_BIND(copyright_label); TV_BIND(TabPanel1); TV_BIND(action_button);
-    TV_BIND(progress); TV_BIND(pdf_file); TV_BIND(Label1); TV_BIND(Label11); TV_BIND(Canvas1);
+    TV_BIND(TabPanel1); TV_BIND(Label1); TV_BIND(Label11); TV_BIND(Canvas1);
     TV_BIND(text_color_picker); TV_BIND(Label12); TV_BIND(text_size); TV_BIND(Label13);
     TV_BIND(font_name); TV_BIND(Label14); TV_BIND(Label15); TV_BIND(text_align); TV_BIND(Label16);
     TV_BIND(p_y); TV_BIND(Label17); TV_BIND(p_x); TV_BIND(Label18); TV_BIND(suffix_text);
@@ -79,58 +66,34 @@ void AddTextWindow::bindControls()
     TV_BIND(page_label); TV_BIND(gradient_box); TV_BIND(Label35); TV_BIND(PushButton3);
     TV_BIND(linear); TV_BIND(Radial); TV_BIND(ang_rad_label); TV_BIND(PushButton4);
     TV_BIND(only_selected); TV_BIND(font_type); TV_BIND(ang_rad); TV_BIND(ang_menu); TV_BIND(gr_del);
-    TV_BIND(gr_add); TV_BIND(Label36); TV_BIND(Label37); TV_BIND(script_button);
-#undef TV_BIND
-    for (QRadioButton* b : findChildren<QRadioButton*>(QStringLiteral("odd_even")))
-        odd_even.add(b->property("tvIndex").toInt(), b);
+    TV_BIND(gr_add); TV_BIND(Label36); TV_BIND(Label37);
+    odd_even = form_controls::controlSet<QRadioButton>(this, "odd_even");
 }
 
 void AddTextWindow::connectHandlers()
 {
     using W = AddTextWindow;
-    for (const auto& [i, b] : odd_even)
-        connect(b, &QAbstractButton::toggled, this, [this, i = i](bool on) {
-            if (on)
-                odd_even_Action(i);
-        });
+    wiring::onChoose(this, odd_even, &W::odd_even_Action);
     wiring::onRow(this, text_color_picker, &W::text_color_picker_Change);
     wiring::onRow(this, stroke_color_picker, &W::stroke_color_picker_Change);
     wiring::onText(this, fill_opacity, &W::fill_opacity_TextChange);
     wiring::onText(this, stroke_opacity, &W::stroke_opacity_TextChange);
-    connect(fill_opacity_slider, &QSlider::valueChanged, this,
-            [this] { fill_opacity_slider_ValueChanged(); });
-    connect(stroke_opacity_slider, &QSlider::valueChanged, this,
-            [this] { stroke_opacity_slider_ValueChanged(); });
+    wiring::onSlide(this, fill_opacity_slider, &W::fill_opacity_slider_ValueChanged);
+    wiring::onSlide(this, stroke_opacity_slider, &W::stroke_opacity_slider_ValueChanged);
     for (QLineEdit* f : {p_x, p_y, p_lead, p_kern})
         connect(f, &QLineEdit::textChanged, this, [this, f] { length_TextChange(f); });
     wiring::onText(this, num_start, &W::num_start_TextChange);
     wiring::onText(this, static_cast<QLineEdit*>(pg_no), &W::pg_no_TextChange);
     wiring::onPress(this, data_file, &W::data_file_Action);
     wiring::onPress(this, PushButton4, &W::PushButton4_Action);
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
 }
 
-bool AddTextWindow::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::FocusIn)
-        if (auto* f = qobject_cast<QLineEdit*>(o); f && m_selectOnFocus.contains(f))
-            QTimer::singleShot(0, f, [f] { f->selectAll(); });
-    return ui::Window::eventFilter(o, e);
-}
 
 // ---- Opening and closing
 
 void AddTextWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     {
         const QSignalBlocker block(font_name);
@@ -162,14 +125,8 @@ void AddTextWindow::Event_Open()
     ui::setChecked(linear, false);
     ui::setChecked(Radial, false);
     filedata.clear();
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void AddTextWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void AddTextWindow::help_button_Action() { help::showHelp(name()); }
 
 // ---- Option fields
 

@@ -9,7 +9,7 @@
 
 #include "marks/add_text/AddTextOptions.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 #include <QList>
 #include <QStringList>
@@ -21,12 +21,10 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTabWidget;
-class QTimer;
 class color_picker;
 class page_list;
 namespace ui {
@@ -36,7 +34,7 @@ namespace gradient {
 class GradientStopEditor;
 }
 
-class AddTextWindow : public ui::Window
+class AddTextWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -62,17 +60,10 @@ public:
     void PushButton4_Action();
 
     // ---- Run and script step
-    void help_button_Action();
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void script_button_Action();
-    void do_action();
-    void write_script();
-    void load_script();
+    void do_action() override;
     QList<script::StepItem> stepItems() const;
-    void applyScriptLine(const QString& line);
+    QString scriptLine() const override; // stepItems joined
+    void applyScriptLine(const QString& line) override;
     add_text::AddTextOptions collectOptions() const;
 
     // ---- Properties
@@ -83,12 +74,7 @@ public:
     QList<long long> filepage;
 
     // ---- Controls
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
     QTabWidget* TabPanel1 = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-    QLineEdit* pdf_file = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label11 = nullptr;
     QWidget* Canvas1 = nullptr;
@@ -165,17 +151,9 @@ public:
     QPushButton* gr_add = nullptr;
     QLabel* Label36 = nullptr;
     QLabel* Label37 = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
     gradient::GradientStopEditor* gradientEditor = nullptr;
-
-protected:
-    void Event_Close() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void bindControls();
     void connectHandlers();
-    void resetRunButton();
-    QList<QLineEdit*> m_selectOnFocus;
 };

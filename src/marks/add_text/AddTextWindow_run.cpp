@@ -5,14 +5,13 @@
 #include "app/Numbers.h"
 #include "controls/color_picker.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
-#include "pages/shared/PagesRun.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "marks/add_text/AddTextWriter.h"
 #include "marks/shared/GradientStopEditor.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 
@@ -20,7 +19,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -31,16 +29,6 @@ namespace {
 const QString kIdle = QStringLiteral("Add Text");
 
 int rowOf(const QString& value) { return int(std::trunc(num::val(value))); }
-
-// Characters the step's line cannot carry inside a value.
-QString recordable(QString v)
-{
-    v.replace(QLatin1Char('|'), QLatin1Char(' '));
-    v.replace(QLatin1Char('~'), QLatin1Char(' '));
-    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    v.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return v;
-}
 
 } // namespace
 
@@ -84,71 +72,35 @@ add_text::AddTextOptions AddTextWindow::collectOptions() const
     return o;
 }
 
-void AddTextWindow::resetRunButton()
-{
-    action_button->setText(kIdle);
-    action_button->repaint();
-    run_button::showProgress(progress, 0, -1);
-}
-
-// ---- Intake
-
-void AddTextWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to add text"), [this] { do_action(); });
-}
-
-void AddTextWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void AddTextWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void AddTextWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void AddTextWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
-
 // ---- Run
 
 void AddTextWindow::do_action()
 {
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return;
-    }
     PdfEngine& pdf = *Module1::pdfo;
     const add_text::AddTextOptions opts = collectOptions();
     if (const QString problem = add_text::colourProblem(opts); !problem.isEmpty()) {
         ui::dialogs().message(problem);
         return;
     }
-    // The shared run: every document in turn, then the end of the run.
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress, {});
-    w.resetButton = [this] { resetRunButton(); };
-    w.writeScript = [this] { write_script(); };
-    w.report = [](const pages::RunOutcome& out) {
-        if (!script::replaying() && out.succeeded > 0)
-            ui::dialogs().message(out.succeeded == 1
-                                      ? QFileInfo(out.lastOut).fileName() + QStringLiteral(" file created.")
-                                      : QStringLiteral("Text added to ") + QString::number(out.succeeded)
-                                            + QStringLiteral(" files."));
-    };
-    pages::runFiles(pdf, w, [&](int, const QString& in) {
+    const auto report = window_kit::closingMessage(
+        window_kit::Single::Written,
+        [](const auto& out) {
+            return QFileInfo(out.lastOut).fileName() + QStringLiteral(" file created.");
+        },
+        [](const auto& out) {
+            return QStringLiteral("Text added to ") + QString::number(out.succeeded)
+                   + QStringLiteral(" files.");
+        });
+    runDocuments([] { return kIdle; }, report, [&](int, const QString& in) {
         pdf_in = in;
         const add_text::Outcome r = add_text::writeDocument(pdf, pdf_in, opts);
         pdf_out = r.out;
         page_no = r.page_no;
         if (!r.ok)
             ui::dialogs().message(r.problem); // the failed document keeps its input
-        return pages::DocOutcome{r.ok, r.ok ? r.out : QString()};
+        return window_kit::DocOutcome{r.ok, r.ok ? r.out : QString()};
     });
 }
 
@@ -158,7 +110,7 @@ QList<script::StepItem> AddTextWindow::stepItems() const
 {
     QList<script::StepItem> items;
     auto add = [&items](const char* key, const QString& value) {
-        items.append({QString::fromLatin1(key), recordable(value)});
+        items.append({QString::fromLatin1(key), step_items::clean(value)});
     };
     auto row = [](const QComboBox* p) { return QString::number(p->currentIndex()); };
     auto tick = [](const QCheckBox* b) { return Module1::one_zero(b->isChecked()); };
@@ -195,7 +147,9 @@ QList<script::StepItem> AddTextWindow::stepItems() const
     for (const gradient::Stop& s : gradientEditor->stops()) {
         // "," and "^" separate the cells and rows of this item.
         auto cell = [](QString v) {
-            return recordable(v).replace(QLatin1Char(','), QLatin1Char(' ')).replace(QLatin1Char('^'), QLatin1Char(' '));
+            return step_items::clean(v)
+                .replace(QLatin1Char(','), QLatin1Char(' '))
+                .replace(QLatin1Char('^'), QLatin1Char(' '));
         };
         rows << cell(s.colour) + QLatin1Char(',') + cell(s.location);
     }
@@ -210,9 +164,7 @@ QList<script::StepItem> AddTextWindow::stepItems() const
     return items;
 }
 
-void AddTextWindow::write_script() { script::writeStep(name(), stepItems()); }
-
-void AddTextWindow::load_script() { applyScriptLine(script::readStepLine()); }
+QString AddTextWindow::scriptLine() const { return script::joinParamLine(stepItems()); }
 
 void AddTextWindow::applyScriptLine(const QString& line)
 {

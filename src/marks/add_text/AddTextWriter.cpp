@@ -5,8 +5,8 @@
 #include "app/Module1_words.h"
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
-#include "impose/sheet/DisplayedSize.h"
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "marks/shapes/ShapesWriter.h"
 #include "platform/pdf/PdfEngine.h"
 
@@ -474,7 +474,7 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const AddTextOptions
     const int inCount = code < 0 ? 0 : pdf.GetInPageCount();
     if (inCount <= 0) {
         r.problem = QStringLiteral("Unable to read ") + name + QStringLiteral(": ")
-                    + impose::unopenedReason(code < 0 ? code : 0);
+                    + window_kit::unopenedReason(code < 0 ? code : 0);
         return r;
     }
     const bool quantity = quantityMode(o);
@@ -498,10 +498,10 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const AddTextOptions
     // Templates belong to the output document: the repeated page is taken
     // once it exists.
     int tpl = -1;
-    impose::DisplayedSize size;
+    window_kit::DisplayedSize size;
     auto take = [&](long long page) {
         tpl = pdf.ImportPage(int(page));
-        size = impose::displayedSize(pdf, int(page));
+        size = window_kit::displayedSize(pdf, int(page));
         if (size.rotation > 0)
             tpl = pdf.RotateTemplate(tpl, size.rotation, false);
     };

@@ -1,7 +1,7 @@
 #include "marks/opa/OpaLayout.h"
 
-#include "impose/sheet/FormLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/CellList.h"
 
 #include <QHeaderView>
@@ -78,11 +78,11 @@ const QList<Row>& formRows()
     return table;
 }
 
-const QList<page_controls::Row>& extraRows()
+const QList<form_controls::Row>& extraRows()
 {
-    using page_controls::Kind;
+    using form_controls::Kind;
     // clang-format off
-    static const QList<page_controls::Row> table = {
+    static const QList<form_controls::Row> table = {
         {Kind::Radio, "opa_cnc", 1, "CNC", x(287), y(113), 66, 20},
         {Kind::Radio, "opa_cnc", 0, "OPA", x(226), y(113), 54, 20, nullptr, true},
         {Kind::PageField, "ex_pages", -1, "", x(247), y(347), 396, 22},
@@ -96,7 +96,7 @@ const QList<page_controls::Row>& extraRows()
 void build(QWidget* window)
 {
     form_layout::build(window, formRows());
-    page_controls::build(window, extraRows());
+    form_controls::build(window, extraRows());
     QWidget* page = window->findChild<QWidget*>(QStringLiteral("TabPanel1_page0"));
     auto* list = new ui::CellList(page, {QStringLiteral("Parameter"), QStringLiteral("Barcode 1"),
                                          QStringLiteral("Barcode 2")});

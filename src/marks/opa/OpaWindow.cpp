@@ -3,24 +3,19 @@
 #include "app/Module1.h"
 #include "app/Numbers.h"
 #include "app/Startup.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
 #include "marks/opa/Code128.h"
 #include "marks/opa/OpaLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/CellList.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -28,20 +23,11 @@
 #include <QRadioButton>
 #include <QTimer>
 
-OpaWindow::OpaWindow() : ui::Window(QStringLiteral("opa_marks"))
+OpaWindow::OpaWindow()
+    : ModuleWindow(QStringLiteral("opa_marks"), QStringLiteral("OPA & CNC Registration Marks"))
 {
-    setWindowTitle(QStringLiteral("OPA & CNC Registration Marks"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     opa_layout::build(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(script_button);
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
+    bindShared({QStringLiteral("Select PDF files to add OPA/CNC marks"), true, false});
     TV_BIND(PushButton18);
     TV_BIND(bar_code);
     TV_BIND(PushButton17);
@@ -65,13 +51,8 @@ OpaWindow::OpaWindow() : ui::Window(QStringLiteral("opa_marks"))
     TV_BIND(default_button);
     TV_BIND(align_menu);
     TV_BIND(ex_pages);
-    TV_BIND(pdf_file);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-#undef TV_BIND
-    opa_cnc = page_controls::controlSet<QRadioButton>(this, "opa_cnc");
+    opa_cnc = form_controls::controlSet<QRadioButton>(this, "opa_cnc");
     setTable(QString::fromLatin1(opa_layout::barBoxRows));
-    Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }
 
@@ -80,14 +61,7 @@ OpaWindow::~OpaWindow() { restoreUnit(); }
 void OpaWindow::connectHandlers()
 {
     using W = OpaWindow;
-    for (const auto& [i, b] : opa_cnc)
-        connect(b, &QAbstractButton::toggled, this, [this, i = i](bool on) {
-            if (on)
-                opa_cnc_Action(i);
-        });
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
+    wiring::onChoose(this, opa_cnc, &W::opa_cnc_Action);
     wiring::onPress(this, PushButton17, &W::PushButton17_Action);
     wiring::onPress(this, PushButton18, &W::PushButton18_Action);
     wiring::onPress(this, default_button, &W::default_button_Action);
@@ -102,11 +76,7 @@ void OpaWindow::connectHandlers()
     bar_box->cellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
         return bar_box_CellBackgroundPaint(g, row, column, cell);
     };
-    ex_pages->installEventFilter(this);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
+    wiring::onFocus(this, ex_pages, &W::ex_pages_GotFocus);
 }
 
 // ---- Opening and closing
@@ -134,9 +104,7 @@ void OpaWindow::Event_Open()
     ui::setText(sheet_width, QStringLiteral("320"));
     ui::setText(sheet_height, QStringLiteral("475"));
     opa_dia->setFocus();
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
 
 void OpaWindow::restoreUnit()
@@ -150,10 +118,8 @@ void OpaWindow::restoreUnit()
 void OpaWindow::Event_Close()
 {
     restoreUnit();
-    run_button::moduleWindowClosed(name());
+    ModuleWindow::Event_Close();
 }
-
-void OpaWindow::help_button_Action() { help::showHelp(name()); }
 
 // ---- Bar-code table
 
@@ -325,13 +291,6 @@ void OpaWindow::ex_pages_GotFocus()
 {
     // After the click that gave the focus has placed the cursor.
     QTimer::singleShot(0, ex_pages, [f = ex_pages] { f->selectAll(); });
-}
-
-bool OpaWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ex_pages && event->type() == QEvent::FocusIn)
-        ex_pages_GotFocus();
-    return ui::Window::eventFilter(watched, event);
 }
 
 QString OpaWindow::idleCaption() const

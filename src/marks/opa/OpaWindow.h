@@ -11,7 +11,7 @@
 
 #include "pdfreader/PdfReader.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 #include <QList>
 #include <QStringList>
@@ -23,11 +23,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPainter;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QRect;
-class QTimer;
 class color_picker;
 class page_list;
 namespace ui {
@@ -37,7 +35,7 @@ namespace opa {
 class Marker;
 }
 
-class OpaWindow : public ui::Window
+class OpaWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -73,21 +71,14 @@ public:
     // and refusals are noted for the replay's summary; otherwise they are
     // shown in a message box. False when an item was refused.
     bool applySettingsLine(const QString& line, bool replay);
-    void write_script();
-    void load_script();
+    void write_script() override;
+    void load_script() override;
     void write_defaults();
     void read_defaults();
     void PushButton17_Action();
 
     // ---- Run
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void do_action();
-    void Timer1_Action();
-    void script_button_Action();
-    void help_button_Action();
+    void do_action() override;
     QString idleCaption() const;
 
     // ---- Properties
@@ -101,10 +92,6 @@ public:
     std::shared_ptr<opa::Marker> marker; // the file being marked
 
     // ---- Controls
-    QPushButton* script_button = nullptr;
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QTimer* Timer1 = nullptr;
     ui::ControlSet<QRadioButton> opa_cnc;
     QPushButton* PushButton18 = nullptr;
     QCheckBox* bar_code = nullptr;
@@ -129,13 +116,9 @@ public:
     QPushButton* default_button = nullptr;
     QComboBox* align_menu = nullptr;
     page_list* ex_pages = nullptr;
-    QLineEdit* pdf_file = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
 
 protected:
     void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectHandlers();

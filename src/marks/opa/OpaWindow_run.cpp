@@ -4,60 +4,15 @@
 #include "marks/opa/OpaWindow.h"
 
 #include "app/Module1.h"
-#include "impose/sheet/RunButton.h"
 #include "marks/opa/OpaRewriter.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "script/StepProtocol.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QUrl>
-
-void OpaWindow::action_button_Action()
-{
-    if (Module1::wait) {
-        do_action();
-        return;
-    }
-    const QStringList chosen = run_button::chooseDocuments(QStringLiteral("Select PDF files to add OPA/CNC marks"));
-    if (chosen.isEmpty())
-        return;
-    Module1::files = chosen;
-    do_action();
-}
-
-void OpaWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void OpaWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void OpaWindow::action_button_DropObject(const QStringList& paths)
-{
-    ui::clearDragFeedback(action_button);
-    if (paths.isEmpty())
-        return;
-    Module1::files = paths;
-    do_action();
-}
-
-void OpaWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void OpaWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
 
 void OpaWindow::do_action()
 {
@@ -105,13 +60,6 @@ void OpaWindow::do_action()
         progress->setVisible(false);
         reader.blank();
     }
-    pdf_file->clear();
-    if (script::replaying() && Module1::wait) {
-        close();
-        Module1::wait = false;
-    }
-    if (script::recording())
-        write_script();
-    if (Module1::view_imposed && !lastOutput.isEmpty() && QFileInfo::exists(lastOutput))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(lastOutput));
+    pdf_file->clear(); // in every run mode
+    endRun(lastOutput);
 }

@@ -1,7 +1,7 @@
 #include "marks/opacity/OpacityLayout.h"
 
-#include "impose/sheet/FormLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/Layout.h"
 
 #include <QSlider>
@@ -39,11 +39,11 @@ const QList<Row>& formRows()
     return table;
 }
 
-const QList<page_controls::Row>& extraRows()
+const QList<form_controls::Row>& extraRows()
 {
-    using page_controls::Kind;
+    using form_controls::Kind;
     // clang-format off
-    static const QList<page_controls::Row> table = {
+    static const QList<form_controls::Row> table = {
         {Kind::Radio, "sides", 2, "All Pages", 200, 150, 120, 22, nullptr, true},
         {Kind::Radio, "sides", 0, "Odd Pages", 330, 150, 120, 22},
         {Kind::Radio, "sides", 1, "Even Pages", 460, 150, 120, 22},
@@ -73,7 +73,7 @@ QSlider* slider(QWidget* page, const char* name, int top)
 void build(QWidget* window)
 {
     form_layout::build(window, formRows());
-    page_controls::build(window, extraRows());
+    form_controls::build(window, extraRows());
     QWidget* page = window->findChild<QWidget*>(QStringLiteral("TabPanel1_page0"));
     slider(page, "stroke_opacity_slider", 60);
     slider(page, "fill_opacity_slider", 100);

@@ -8,19 +8,15 @@
 
 #include "marks/opacity/OpacityWriter.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QSlider;
-class QTimer;
 class page_list;
 
-class OpacityWindow : public ui::Window
+class OpacityWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -28,7 +24,6 @@ public:
 
     void Event_Open();
 
-    void help_button_Action();
     void sides_Action(int index);
     void ex_pages_GotFocus();
     void stroke_opacity_slider_ValueChanged();
@@ -36,31 +31,16 @@ public:
     void fill_opacity_slider_ValueChanged();
     void fill_opacity_value_TextChange();
 
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void Timer1_Action();
-    void script_button_Action();
-    void do_action();
-    void write_script();
-    void load_script();
-    QString scriptLine() const;
+    void do_action() override;
+    QString scriptLine() const override;
     // Applies a parameter line as recorded: the opacity link and the page
     // choice are held back meanwhile.
-    void applyScriptLine(const QString& line);
+    void applyScriptLine(const QString& line) override;
     page_opacity::OpacityOptions collectOptions() const;
 
     QString pdf_in, pdf_out;
     int sindex = 2;
 
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-    QLineEdit* pdf_file = nullptr;
     ui::ControlSet<QRadioButton> sides;
     page_list* ex_pages = nullptr;
     QSlider* stroke_opacity_slider = nullptr;
@@ -68,10 +48,6 @@ public:
     QSlider* fill_opacity_slider = nullptr;
     QLineEdit* fill_opacity_value = nullptr;
     QCheckBox* same_value = nullptr;
-
-protected:
-    void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectHandlers();

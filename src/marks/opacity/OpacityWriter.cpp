@@ -2,7 +2,7 @@
 
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/PdfIntake.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -32,7 +32,7 @@ OpacityResult write_pdf(const OpacityOptions& o, PdfEngine& engine, const QStrin
     if (n <= 0) {
         engine.FreePDF();
         r.message = QStringLiteral("Unable to open ") + QFileInfo(input).fileName()
-                    + QStringLiteral(": ") + impose::unopenedReason(handle < 0 ? handle : 0);
+                    + QStringLiteral(": ") + window_kit::unopenedReason(handle < 0 ? handle : 0);
         return r;
     }
     const QString list = pagerange::expand(o.pageRange, n, pagerange::Flavour::Full);

@@ -1,7 +1,7 @@
 #include "marks/shapes/ShapesLayout.h"
 
 #include "controls/page_list.h"
-#include "impose/sheet/FormLayout.h"
+#include "window_kit/FormLayout.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/Layout.h"
 

@@ -2,31 +2,25 @@
 
 #include "app/Module1.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
 #include "marks/shapes/ShapesLayout.h"
 #include "marks/shared/GradientStopEditor.h"
 #include "platform/ui/CellList.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTimer>
 
 #include <cmath>
 
@@ -42,20 +36,11 @@ template <class T> ui::ControlSet<T> controlSet(QWidget* window, const char* nam
 
 } // namespace
 
-ShapesWindow::ShapesWindow() : ui::Window(QStringLiteral("shapes"))
+ShapesWindow::ShapesWindow()
+    : ModuleWindow(QStringLiteral("shapes"), QStringLiteral("Add Shapes"))
 {
-    setWindowTitle(QStringLiteral("Add Shapes"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     shapes_layout::build(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
-    TV_BIND(script_button);
+    bindShared({QStringLiteral("Select PDF files to add shapes to")});
     TV_BIND(anchor);
     TV_BIND(Label18);
     TV_BIND(type_def1);
@@ -94,10 +79,6 @@ ShapesWindow::ShapesWindow() : ui::Window(QStringLiteral("shapes"))
     TV_BIND(ang_rad);
     TV_BIND(ang_menu);
     TV_BIND(pg_no);
-    TV_BIND(pdf_file);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-#undef TV_BIND
     line_box = controlSet<QRadioButton>(this, "line_box");
     odd_even = controlSet<QRadioButton>(this, "odd_even");
     gradient::GradientStopEditor::Rules rules;
@@ -108,8 +89,7 @@ ShapesWindow::ShapesWindow() : ui::Window(QStringLiteral("shapes"))
         {gradient_box, PushButton1, PushButton2, PushButton3, linear, Radial, ang_menu, ang_rad,
          ang_rad_label},
         [this] { return fill_col->text(); }, rules);
-    Timer1 = script::makeTimer1(this, script_button);
-    p_t->installEventFilter(this);
+    wiring::selectAllOnFocus(p_t);
     connectHandlers();
 }
 
@@ -118,15 +98,8 @@ ShapesWindow::~ShapesWindow() { restoreUnit(); }
 void ShapesWindow::connectHandlers()
 {
     using W = ShapesWindow;
-    auto onRadio = [this](const ui::ControlSet<QRadioButton>& set, void (W::*h)(int)) {
-        for (const auto& [i, b] : set)
-            connect(b, &QAbstractButton::toggled, this, [this, h, i = i](bool on) {
-                if (on)
-                    (this->*h)(i);
-            });
-    };
-    onRadio(line_box, &W::line_box_Action);
-    onRadio(odd_even, &W::odd_even_Action);
+    wiring::onChoose(this, line_box, &W::line_box_Action);
+    wiring::onChoose(this, odd_even, &W::odd_even_Action);
     wiring::onRow(this, anchor, &W::anchor_Change);
     wiring::onText(this, p_a, &W::p_a_TextChange);
     wiring::onText(this, r_n, &W::r_n_TextChange);
@@ -135,24 +108,8 @@ void ShapesWindow::connectHandlers()
     wiring::onRow(this, stroke_color_picker, &W::stroke_color_picker_Change);
     wiring::onText(this, fill_opacity, &W::fill_opacity_TextChange);
     wiring::onText(this, stroke_opacity, &W::stroke_opacity_TextChange);
-    connect(fill_opacity_slider, &QSlider::valueChanged, this,
-            [this] { fill_opacity_slider_ValueChanged(); });
-    connect(stroke_opacity_slider, &QSlider::valueChanged, this,
-            [this] { stroke_opacity_slider_ValueChanged(); });
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
-}
-
-bool ShapesWindow::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == p_t && e->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, p_t, [f = p_t] { f->selectAll(); });
-    return ui::Window::eventFilter(o, e);
+    wiring::onSlide(this, fill_opacity_slider, &W::fill_opacity_slider_ValueChanged);
+    wiring::onSlide(this, stroke_opacity_slider, &W::stroke_opacity_slider_ValueChanged);
 }
 
 // ---- Opening and closing
@@ -187,9 +144,7 @@ void ShapesWindow::Event_Open()
     }
     ui::setIndex(anchor, 0);
     blank();
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
 
 void ShapesWindow::restoreUnit()
@@ -203,10 +158,8 @@ void ShapesWindow::restoreUnit()
 void ShapesWindow::Event_Close()
 {
     restoreUnit();
-    run_button::moduleWindowClosed(name());
+    ModuleWindow::Event_Close();
 }
-
-void ShapesWindow::help_button_Action() { help::showHelp(name()); }
 
 // ---- Shape type and parameter fields
 

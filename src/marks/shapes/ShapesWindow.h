@@ -10,7 +10,7 @@
 
 #include "marks/shapes/ShapesOptions.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 #include <QList>
 #include <QStringList>
@@ -22,11 +22,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class QTimer;
 class color_picker;
 class measure;
 class measure_n;
@@ -38,7 +36,7 @@ namespace gradient {
 class GradientStopEditor;
 }
 
-class ShapesWindow : public ui::Window
+class ShapesWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -66,19 +64,11 @@ public:
     QString get_gradient() const;
 
     // ---- Run and script step
-    void help_button_Action();
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void script_button_Action();
-    void do_action();
+    void do_action() override;
     void blank();
-    void write_script();
-    void load_script();
-    QString scriptLine() const;
+    QString scriptLine() const override;
     QList<script::StepItem> stepItems() const;
-    void applyScriptLine(const QString& line);
+    void applyScriptLine(const QString& line) override;
     shapes::ShapesOptions collectOptions() const;
 
     // ---- Properties
@@ -90,10 +80,6 @@ public:
     double pg_width = 0, pg_height = 0;
 
     // ---- Controls
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
     ui::ControlSet<QRadioButton> line_box;
     ui::ControlSet<QRadioButton> odd_even;
     QComboBox* anchor = nullptr;
@@ -134,19 +120,14 @@ public:
     QLineEdit* ang_rad = nullptr;
     QComboBox* ang_menu = nullptr;
     page_list* pg_no = nullptr;
-    QLineEdit* pdf_file = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
     gradient::GradientStopEditor* gradientEditor = nullptr;
 
 protected:
     void Event_Close() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void connectHandlers();
     void restoreUnit();
-    void resetRunButton();
     // A message naming the first step value that cannot be written, or "".
     QString unrecordable() const;
     bool m_unitSaved = false;

@@ -7,14 +7,12 @@
 #include "controls/measure.h"
 #include "controls/measure_n.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
-#include "pages/shared/PagesRun.h"
+#include "window_kit/DocumentRun.h"
 #include "marks/shapes/ShapesWriter.h"
 #include "marks/shared/GradientStopEditor.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 
@@ -22,7 +20,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -102,47 +99,12 @@ void ShapesWindow::blank()
     ui::setChecked(odd_even(2), true);
 }
 
-void ShapesWindow::resetRunButton()
-{
-    action_button->setText(kIdle);
-    action_button->repaint();
-    run_button::showProgress(progress, 0, -1);
-}
-
-// ---- Intake
-
-void ShapesWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to add shapes to"),
-                      [this] { do_action(); });
-}
-
-void ShapesWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void ShapesWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void ShapesWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void ShapesWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
-
 // ---- Run
 
 void ShapesWindow::do_action()
 {
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return;
-    }
     PdfEngine& pdf = *Module1::pdfo;
     const shapes::ShapesOptions opts = collectOptions();
     if (const QString problem = shapes::colourProblem(opts); !problem.isEmpty()) {
@@ -155,29 +117,30 @@ void ShapesWindow::do_action()
             return;
         }
     // The shared run: every document in turn, then the end of the run.
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress, {});
-    w.resetButton = [this] { resetRunButton(); };
-    w.writeScript = [this] {
+    window_kit::RunWindow w = standardRun([] { return kIdle; });
+    w.writeScript = [this, reset = w.resetButton] {
         write_script();
-        resetRunButton();
+        reset();
         blank();
     };
-    w.report = [](const pages::RunOutcome& out) {
-        if (!script::replaying() && out.succeeded > 0)
-            ui::dialogs().message(out.succeeded == 1
-                                      ? QFileInfo(out.lastOut).fileName() + QStringLiteral(" file created.")
-                                      : QStringLiteral("Shapes added to ") + QString::number(out.succeeded)
-                                            + QStringLiteral(" files."));
-    };
-    pages::runFiles(pdf, w, [&](int, const QString& in) {
+    w.report = window_kit::closingMessage(
+        window_kit::Single::Written,
+        [](const auto& out) {
+            return QFileInfo(out.lastOut).fileName() + QStringLiteral(" file created.");
+        },
+        [](const auto& out) {
+            return QStringLiteral("Shapes added to ") + QString::number(out.succeeded)
+                   + QStringLiteral(" files.");
+        });
+    const auto caption = captionHook();
+    window_kit::runFiles(pdf, w, [&](int, const QString& in) {
         pdf_in = in;
-        action_button->setText(QStringLiteral("Reading PDF"));
-        action_button->repaint();
+        caption(QStringLiteral("Reading PDF"));
         const shapes::Outcome r = shapes::writeDocument(pdf, pdf_in, opts);
         pdf_out = r.out;
         if (!r.ok)
             ui::dialogs().message(r.problem); // the failed document keeps its input
-        return pages::DocOutcome{r.ok, r.ok ? r.out : QString()};
+        return window_kit::DocOutcome{r.ok, r.ok ? r.out : QString()};
     });
 }
 
@@ -244,10 +207,6 @@ QString ShapesWindow::unrecordable() const
                            + cell + QStringLiteral("\": it holds one of the characters | ~ $ ^.");
     return {};
 }
-
-void ShapesWindow::write_script() { script::writeStep(name(), stepItems()); }
-
-void ShapesWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void ShapesWindow::applyScriptLine(const QString& line)
 {

@@ -3,8 +3,8 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
-#include "impose/sheet/DisplayedSize.h"
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "marks/shared/GradientStyle.h"
 #include "platform/pdf/PdfEngine.h"
 
@@ -448,14 +448,14 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const ShapesOptions&
     const int n = code < 0 ? 0 : pdf.GetInPageCount();
     if (n <= 0) {
         r.problem = QStringLiteral("Unable to read ") + name + QStringLiteral(": ")
-                    + impose::unopenedReason(code < 0 ? code : 0);
+                    + window_kit::unopenedReason(code < 0 ? code : 0);
         return r;
     }
     pdf.CreateNewPDF(r.out);
     const QSet<int> chosen = selectedPages(pagerange::expand(o.pages, n, pagerange::Flavour::Full));
     for (int i = 1; i <= n; ++i) {
         int tpl = pdf.ImportPage(i);
-        const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+        const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
         pdf.Append();
         pdf.SetColorSpace(1);
         pdf.SetPageWidth(s.w);

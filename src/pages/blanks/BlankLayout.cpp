@@ -1,7 +1,7 @@
 #include "pages/blanks/BlankLayout.h"
 
-#include "impose/sheet/FormLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/FormControls.h"
 
 namespace blank_layout {
 
@@ -45,12 +45,12 @@ void buildBlankPage(QWidget* window)
         {K::Label,       "Label21",         -1, "Add blanks to make it multiples of", 170, 291, 224, 20, R},
         {K::Label,       "vlabel3",         -1, "pages", 469, 291, 77, 20, L},
     };
-    static const QList<page_controls::Row> extra = {
-        {page_controls::Kind::PageField, "pg_after", -1, "", 552, 221, 145, 22},
+    static const QList<form_controls::Row> extra = {
+        {form_controls::Kind::PageField, "pg_after", -1, "", 552, 221, 145, 22},
     };
     // clang-format on
     build(window, rows);
-    page_controls::build(window, extra);
+    form_controls::build(window, extra);
 }
 
 void buildBlankPdf(QWidget* window)
@@ -77,7 +77,7 @@ void buildBlankPdf(QWidget* window)
         {K::ProgressBar, "progress",        -1, "", 11, 53, 374, 20, InButton | Hidden},
     };
     // clang-format on
-    build(window, page_controls::onTabPage(rows, 50, 29));
+    build(window, form_controls::onTabPage(rows, 50, 29));
 }
 
 } // namespace blank_layout

@@ -3,57 +3,35 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
 #include "controls/measure.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
 #include "pages/blanks/BlankLayout.h"
 #include "pages/blanks/BlankWriter.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/StepItems.h"
+#include "window_kit/RunButton.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
-#include <QUrl>
 
-BlankPdfWindow::BlankPdfWindow() : ui::Window(QStringLiteral("blank_pdf"))
+BlankPdfWindow::BlankPdfWindow()
+    : ModuleWindow(QStringLiteral("blank_pdf"), QStringLiteral("BLANK PDF"))
 {
-    setWindowTitle(QStringLiteral("BLANK PDF"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     blank_layout::buildBlankPdf(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
-    TV_BIND(script_button);
-    TV_BIND(pdf_file);
+    bindShared(Intake::runOnly());
     TV_BIND(Canvas1);
     TV_BIND(page_width);
     TV_BIND(page_height);
     TV_BIND(page_nos);
     TV_BIND(Label16);
     TV_BIND(Label17);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-#undef TV_BIND
-    Timer1 = script::makeTimer1(this, script_button);
-    using W = BlankPdfWindow;
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
 }
 
 void BlankPdfWindow::Event_Open()
@@ -65,29 +43,14 @@ void BlankPdfWindow::Event_Open()
     ui::setText(page_width, Module1::convert_units(QStringLiteral("320mm")));
     ui::setText(page_height, Module1::convert_units(QStringLiteral("475mm")));
     progress->setVisible(false);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
 
-void BlankPdfWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void BlankPdfWindow::help_button_Action() { help::showHelp(name()); }
-
-void BlankPdfWindow::action_button_Action() { do_action(); }
-
-void BlankPdfWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
+// A replayed step runs without documents: it makes its own.
 void BlankPdfWindow::script_button_Action()
 {
-    if (Module1::wait) {
-        ui::setCaption(action_button, QStringLiteral("RESUME"));
+    if (run_button::holdForResume(action_button))
         return;
-    }
     do_action();
     close();
 }
@@ -119,14 +82,7 @@ void BlankPdfWindow::do_action()
         action_button->setText(QStringLiteral("Create BLANK PDF"));
         action_button->repaint();
     }
-    if (script::replaying() && Module1::wait) {
-        close();
-        Module1::wait = false;
-    }
-    if (script::recording())
-        write_script();
-    if (Module1::view_imposed && QFileInfo::exists(pdf_out))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf_out));
+    endRun(pdf_out);
 }
 
 QString BlankPdfWindow::scriptLine() const
@@ -136,14 +92,6 @@ QString BlankPdfWindow::scriptLine() const
                                   {QStringLiteral("page_height"), clean(page_height->text())},
                                   {QStringLiteral("page_nos"), clean(page_nos->text())}});
 }
-
-void BlankPdfWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void BlankPdfWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void BlankPdfWindow::applyScriptLine(const QString& line)
 {

@@ -2,16 +2,13 @@
 
 #include "app/Module1.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
 #include "pages/blanks/BlankLayout.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
@@ -21,25 +18,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
-BlankWindow::BlankWindow() : ui::Window(QStringLiteral("blank_page"))
+BlankWindow::BlankWindow()
+    : ModuleWindow(QStringLiteral("blank_page"), QStringLiteral("Blank Pages"))
 {
-    setWindowTitle(QStringLiteral("Blank Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     blank_layout::buildBlankPage(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
-    TV_BIND(script_button);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-    TV_BIND(pdf_file);
+    bindShared({QStringLiteral("Select PDF files to insert blank pages")});
     TV_BIND(fblanks);
     TV_BIND(lblanks);
     TV_BIND(ablanks);
@@ -50,8 +34,6 @@ BlankWindow::BlankWindow() : ui::Window(QStringLiteral("blank_page"))
     TV_BIND(vlabel2);
     TV_BIND(mblanks);
     TV_BIND(Canvas1);
-#undef TV_BIND
-    Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }
 
@@ -63,29 +45,14 @@ void BlankWindow::connectHandlers()
     wiring::onText(this, ablanks, &W::ablanks_TextChange);
     wiring::onText(this, vblanks, &W::vblanks_TextChange);
     wiring::onText(this, vpage, &W::vpage_TextChange);
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
 }
 
 void BlankWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void BlankWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void BlankWindow::help_button_Action() { help::showHelp(name()); }
 
 // ---- Count-field rules
 
@@ -144,64 +111,32 @@ blanks::BlankOptions BlankWindow::collectOptions() const
     return o;
 }
 
-void BlankWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to insert blank pages"),
-                      [this] { do_action(); });
-}
-
-void BlankWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void BlankWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void BlankWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void BlankWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void BlankWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
-
 void BlankWindow::do_action()
 {
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     const blanks::BlankOptions opt = collectOptions();
     PdfEngine& engine = *Module1::pdfo;
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress,
-                                            [] { return QStringLiteral("Add Blank Pages"); });
+    window_kit::RunWindow w = standardRun([] { return QStringLiteral("Add Blank Pages"); });
     w.showFile = [this](const QString&) { pdf_file->setText(QString()); }; // stays empty
-    w.report = [this](const pages::RunOutcome& out) {
-        if (script::replaying() || out.succeeded == 0)
-            return;
-        if (Module1::files.size() > 1)
-            ui::dialogs().message(QString::number(out.succeeded)
-                                  + QStringLiteral(" files created with blank pages."));
-        else
-            ui::dialogs().message(QFileInfo(pdf_out).fileName()
-                                  + QStringLiteral(" file created with blank pages."));
-    };
-    w.writeScript = [this] { write_script(); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    w.report = window_kit::closingMessage(
+        window_kit::Single::Document,
+        [this](const auto&) {
+            return QFileInfo(pdf_out).fileName()
+                   + QStringLiteral(" file created with blank pages.");
+        },
+        [](const auto& out) {
+            return QString::number(out.succeeded)
+                   + QStringLiteral(" files created with blank pages.");
+        });
+    window_kit::runFiles(engine, w, [&](int, const QString& in) {
         pdf_in = in;
         const blanks::BlankResult r = blanks::write_blank(opt, engine, in);
         if (r.written)
             pdf_out = r.pdf_out;
         else
             ui::dialogs().message(r.message);
-        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString(), r.stop};
+        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString(), r.stop};
     });
 }
 
@@ -220,14 +155,6 @@ QString BlankWindow::scriptLine() const
         items.append({QString::fromLatin1(kKeys[i]), step_items::clean(fields[i]->text())});
     return script::joinParamLine(items);
 }
-
-void BlankWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void BlankWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void BlankWindow::applyScriptLine(const QString& line)
 {

@@ -8,23 +8,19 @@
 #pragma once
 
 #include "pages/blanks/BlankWriter.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTimer;
 class page_list;
 
-class BlankWindow : public ui::Window
+class BlankWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
     BlankWindow();
 
     void Event_Open();
-    void help_button_Action();
 
     // ---- Count-field rules
     void fblanks_TextChange();
@@ -34,28 +30,13 @@ public:
     void vpage_TextChange();
 
     // ---- Run and script step
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void Timer1_Action();
-    void script_button_Action();
-    void do_action();
-    void write_script();
-    void load_script();
-    QString scriptLine() const;
-    void applyScriptLine(const QString& line);
+    void do_action() override;
+    QString scriptLine() const override;
+    void applyScriptLine(const QString& line) override;
     blanks::BlankOptions collectOptions() const;
 
     QString pdf_in, pdf_out;
 
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QTimer* Timer1 = nullptr;
-    QPushButton* script_button = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-    QLineEdit* pdf_file = nullptr;
     QLineEdit* fblanks = nullptr;
     QLineEdit* lblanks = nullptr;
     QLineEdit* ablanks = nullptr;
@@ -66,9 +47,6 @@ public:
     QLabel* vlabel2 = nullptr;
     QLineEdit* mblanks = nullptr;
     QWidget* Canvas1 = nullptr;
-
-protected:
-    void Event_Close() override;
 
 private:
     void connectHandlers();

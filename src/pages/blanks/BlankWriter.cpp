@@ -3,7 +3,7 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -111,7 +111,7 @@ BlankResult write_blank(const BlankOptions& opt, PdfEngine& engine, const QStrin
         return r;
     }
 
-    const impose::DisplayedSize ref = impose::displayedSize(engine, 1);
+    const window_kit::DisplayedSize ref = window_kit::displayedSize(engine, 1);
     const Blank size{ref.w, ref.h};
 
     engine.CreateNewPDF(r.pdf_out);

@@ -1,7 +1,7 @@
 #include "pages/combine/CombineLayout.h"
 
-#include "impose/sheet/FormLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/CellList.h"
 
 #include <QCheckBox>
@@ -72,12 +72,12 @@ void build(QWidget* window)
         {K::PushButton,  "script_button",   -1, "SCRIPT", 50, 10, 80, 20, OnWindow | Hidden},
     };
     // clang-format on
-    form_layout::build(window, page_controls::onTabPage(rows, kTabLeft, kTabTop));
-    const int dy = kTabTop + page_controls::kTabBarHeight;
-    static const QList<page_controls::Row> extra = {
-        {page_controls::Kind::PageField, "pages", -1, "", 660 - kTabLeft, 483 - dy, 129, 22},
+    form_layout::build(window, form_controls::onTabPage(rows, kTabLeft, kTabTop));
+    const int dy = kTabTop + form_controls::kTabBarHeight;
+    static const QList<form_controls::Row> extra = {
+        {form_controls::Kind::PageField, "pages", -1, "", 660 - kTabLeft, 483 - dy, 129, 22},
     };
-    page_controls::build(window, extra);
+    form_controls::build(window, extra);
 
     QWidget* page = window->findChild<QWidget*>(QStringLiteral("TabPanel1_page0"));
     auto* list = new ui::CellList(page, {QStringLiteral("Files to combine"), QString()});

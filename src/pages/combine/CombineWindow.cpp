@@ -1,11 +1,10 @@
 #include "pages/combine/CombineWindow.h"
 
 #include "app/Module1.h"
-#include "controls/HelpWindow.h"
 #include "controls/measure_n.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "pages/combine/CombineLayout.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
@@ -18,9 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -48,19 +45,11 @@ bool fitsStep(const QString& text)
 
 } // namespace pdf_combine
 
-CombineWindow::CombineWindow() : ui::Window(QStringLiteral("combine"))
+CombineWindow::CombineWindow()
+    : ModuleWindow(QStringLiteral("combine"), QStringLiteral("Combine PDF"))
 {
-    setWindowTitle(QStringLiteral("Combine PDF"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     combine_layout::build(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
+    bindShared(Intake::runOnly());
     TV_BIND(Canvas1);
     TV_BIND(name_sort);
     TV_BIND(PushButton4);
@@ -94,11 +83,6 @@ CombineWindow::CombineWindow() : ui::Window(QStringLiteral("combine"))
     TV_BIND(align);
     TV_BIND(scale_factor);
     TV_BIND(pages);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-    TV_BIND(script_button);
-#undef TV_BIND
-    Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }
 
@@ -113,14 +97,11 @@ void CombineWindow::connectHandlers()
     using W = CombineWindow;
     for (QCheckBox* box : optionBoxes())
         connect(box, &QAbstractButton::toggled, this, [this, box] { option_Action(box); });
-    wiring::onPress(this, help_button, &W::help_button_Action);
     wiring::onPress(this, PushButton1, &W::PushButton1_Action);
     wiring::onPress(this, PushButton2, &W::PushButton2_Action);
     wiring::onPress(this, PushButton3, &W::PushButton3_Action);
     wiring::onPress(this, PushButton4, &W::PushButton4_Action);
     wiring::onPress(this, PushButton5, &W::PushButton5_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
     file_list->cellClick = [this](int row, int column) { return file_list_CellClick(row, column); };
     file_list->cellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
         return file_list_CellBackgroundPaint(g, row, column, cell);
@@ -137,19 +118,10 @@ void CombineWindow::Event_Open()
     for (QCheckBox* box : {constant, add_blank, odd_even, last_pdf, join_hor, join_ver, left_side,
                            top_side, right_side, bottom_side, last_insert, last_replace, place})
         ui::setChecked(box, false);
-    if (script::recording()) {
-        constant->setVisible(true);
-    } else {
-        if (script::replaying())
-            load_script();
-        constant->setVisible(false);
-    }
-    Timer1->start();
+    // Rows become constant files only while a script is recorded.
+    constant->setVisible(script::recording());
+    openStep();
 }
-
-void CombineWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void CombineWindow::help_button_Action() { help::showHelp(name()); }
 
 // ---- File list
 

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "pages/combine/CombineWriter.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 #include <QStringList>
 
@@ -23,13 +23,10 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPainter;
-class QProgressBar;
 class QPushButton;
 class QRect;
-class QTimer;
 class measure_n;
 class page_list;
 namespace ui {
@@ -55,14 +52,13 @@ const JoinWriters& joinWriters();
 bool fitsStep(const QString& text);
 } // namespace pdf_combine
 
-class CombineWindow : public ui::Window
+class CombineWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
     CombineWindow();
 
     void Event_Open();
-    void help_button_Action();
 
     // ---- File list
     void PushButton4_Action(); // "Select files to combine"
@@ -86,14 +82,10 @@ public:
     void option_Action(QCheckBox* box);
 
     // ---- Run and script step
-    void action_button_Action();
-    void Timer1_Action();
-    void script_button_Action();
-    void do_action();
-    void write_script();
-    void load_script();
-    QString scriptLine() const;
-    void applyScriptLine(const QString& line);
+    void script_button_Action() override;
+    void do_action() override;
+    QString scriptLine() const override;
+    void applyScriptLine(const QString& line) override;
 
     // ---- Properties
     int crow = 0;
@@ -103,8 +95,6 @@ public:
     QString pdf_out;
 
     // ---- Controls
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
     QWidget* Canvas1 = nullptr;
     QCheckBox* name_sort = nullptr;
     QPushButton* PushButton4 = nullptr;
@@ -138,13 +128,6 @@ public:
     QComboBox* align = nullptr;
     QLineEdit* scale_factor = nullptr;
     page_list* pages = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
-
-protected:
-    void Event_Close() override;
 
 private:
     void connectHandlers();

@@ -9,8 +9,8 @@
 #include "controls/measure_n.h"
 #include "controls/page_list.h"
 #include "pages/combine/CombineWriter.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
@@ -55,40 +55,22 @@ const Wording* wordingOf(int code)
 }
 } // namespace
 
-void CombineWindow::action_button_Action() { do_action(); }
-
-void CombineWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
 void CombineWindow::script_button_Action()
 {
-    if (m_stepRefused) {
-        // The step named a constant file that is gone: it does not run.
-        Module1::files.clear();
-        Module1::wait = false;
-        close();
+    if (!m_stepRefused) {
+        ModuleWindow::script_button_Action();
         return;
     }
-    if (Module1::files.isEmpty())
-        return;
-    if (Module1::wait) {
-        ui::setCaption(action_button, QStringLiteral("RESUME"));
-        return;
-    }
-    do_action();
+    // The step named a constant file that is gone: it does not run.
+    Module1::files.clear();
+    Module1::wait = false;
     close();
 }
 
 pdf_combine::CombineHooks CombineWindow::writerHooks()
 {
     pdf_combine::CombineHooks hooks;
-    hooks.caption = [this](const QString& caption) {
-        action_button->setText(caption);
-        action_button->repaint();
-    };
+    hooks.caption = captionHook();
     hooks.rowTaken = [this](int row) {
         if (QTableWidgetItem* item = file_list->item(row, 0)) {
             QFont f = item->font();
@@ -171,7 +153,7 @@ void CombineWindow::do_action()
         ui::dialogs().message(QString::fromUtf8(wording->unavailable));
         return;
     }
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
 
     file_names.clear();
@@ -231,6 +213,7 @@ void CombineWindow::do_action()
     if (script::recording())
         write_script();
     do_clear();
+    // A resumed run closes the window in any run mode.
     if (Module1::wait) {
         close();
         Module1::wait = false;
@@ -277,14 +260,6 @@ QString CombineWindow::scriptLine() const
     };
     return script::joinParamLine(items);
 }
-
-void CombineWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void CombineWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void CombineWindow::applyScriptLine(const QString& line)
 {

@@ -1,7 +1,7 @@
 #include "pages/combine/CombineWriter.h"
 
 #include "app/Numbers.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "pages/blanks/BlankWriter.h"
 #include "platform/pdf/PdfEngine.h"
 
@@ -98,7 +98,7 @@ CombineResult do_combine(const QStringList& paths, bool addBlank, const QString&
                 call(hooks.caption, QStringLiteral("Combine PDF"));
                 return r;
             }
-            const impose::DisplayedSize size = impose::displayedSize(engine, v);
+            const window_kit::DisplayedSize size = window_kit::displayedSize(engine, v);
             for (long long k = 0; k < m - rest; ++k) {
                 engine.Append();
                 engine.SetPageWidth(size.w);

@@ -5,7 +5,7 @@
 #include "app/Numbers.h"
 #include "controls/measure_n.h"
 #include "controls/page_list.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "pages/combine/CombineWindow.h"
 #include "pages/shared/PageOutput.h"
 #include "platform/pdf/PdfEngine.h"
@@ -299,13 +299,13 @@ CombineResult do_place(const QStringList& paths, const PlaceOptions& options, Pd
             if (j > n)
                 j = 1;
             const int T = engine.ImportPage(j);
-            const impose::DisplayedSize page = impose::displayedSize(engine, j);
+            const window_kit::DisplayedSize page = window_kit::displayedSize(engine, j);
             ++j;
             files.use(last);
             if (p > m)
                 p = 1;
             const int P = engine.ImportPage(p);
-            const impose::DisplayedSize placed = impose::displayedSize(engine, p);
+            const window_kit::DisplayedSize placed = window_kit::displayedSize(engine, p);
             const double w = placed.w * s, h = placed.h * s;
             double x0 = 0, y0 = 0;
             anchor(options.align, reference(options.plx, page.w), reference(options.ply, page.h), w,

@@ -2,29 +2,24 @@
 
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
-#include "controls/HelpWindow.h"
 #include "controls/page_list.h"
-#include "impose/sheet/FormLayout.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/HandlerWiring.h"
 #include "pages/duplicate/DuplicateWriter.h"
-#include "pages/shared/PageControls.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/FormControls.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -58,42 +53,28 @@ const QList<Row>& formRows()
     return table;
 }
 
-const QList<page_controls::Row>& extraRows()
+const QList<form_controls::Row>& extraRows()
 {
-    static const QList<page_controls::Row> table = {
-        {page_controls::Kind::PageField, "pg_no", -1, "", 302, 187, 191, 22},
+    static const QList<form_controls::Row> table = {
+        {form_controls::Kind::PageField, "pg_no", -1, "", 302, 187, 191, 22},
     };
     return table;
 }
 
 } // namespace
 
-DuplicateWindow::DuplicateWindow() : ui::Window(QStringLiteral("duplicate"))
+DuplicateWindow::DuplicateWindow()
+    : ModuleWindow(QStringLiteral("duplicate"), QStringLiteral("Duplicate Page"))
 {
-    setWindowTitle(QStringLiteral("Duplicate Page"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     form_layout::build(this, formRows());
-    page_controls::build(this, extraRows());
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
-    TV_BIND(script_button);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-    TV_BIND(pdf_file);
+    form_controls::build(this, extraRows());
+    bindShared({QStringLiteral("Select PDF files to duplicate pages")});
     TV_BIND(times);
     TV_BIND(pg_no);
     TV_BIND(page_wise);
     TV_BIND(delete_others);
-#undef TV_BIND
     pg_no->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     action_button->setFocusPolicy(Qt::NoFocus);
-    Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }
 
@@ -101,45 +82,21 @@ void DuplicateWindow::connectHandlers()
 {
     using W = DuplicateWindow;
     wiring::onText(this, pg_no, &W::pg_no_TextChange);
-    times->installEventFilter(this);
-    pg_no->installEventFilter(this);
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
-}
-
-// Focus on the count or the page field selects its text.
-bool DuplicateWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((watched == times || watched == pg_no) && event->type() == QEvent::FocusIn) {
-        auto* f = static_cast<QLineEdit*>(watched);
-        QTimer::singleShot(0, f, [f] { f->selectAll(); });
-    }
-    return ui::Window::eventFilter(watched, event);
+    // Focus on the count or the page field selects its text.
+    wiring::selectAllOnFocus(times);
+    wiring::selectAllOnFocus(pg_no);
 }
 
 void DuplicateWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     times->setFocus();
     times->selectAll();
     ui::setText(pg_no, QString());
     pg_no_TextChange();
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void DuplicateWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void DuplicateWindow::help_button_Action() { help::showHelp(name()); }
 
 void DuplicateWindow::pg_no_TextChange()
 {
@@ -159,33 +116,9 @@ page_duplicate::DuplicateOptions DuplicateWindow::collectOptions() const
     return o;
 }
 
-void DuplicateWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to duplicate pages"),
-                      [this] { do_action(); });
-}
-
-void DuplicateWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void DuplicateWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void DuplicateWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void DuplicateWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
-
 void DuplicateWindow::do_action()
 {
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     if (!Module1::files.isEmpty() && page_duplicate::copiesOf(times->text()) < 1) {
         ui::dialogs().message(QStringLiteral("Please enter how many times the pages are to be "
@@ -193,30 +126,28 @@ void DuplicateWindow::do_action()
         return;
     }
     PdfEngine& engine = *Module1::pdfo;
-    const pages::WriterHooks hooks =
-        pages::buttonHooks(action_button, page_wise->isChecked() ? progress : nullptr);
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress,
-                                            [] { return QStringLiteral("Duplicate Pages"); });
-    w.report = [this](const pages::RunOutcome& out) {
-        if (script::replaying() || out.succeeded == 0)
-            return;
-        if (Module1::files.size() == 1)
-            ui::dialogs().message(QFileInfo(pdf_out).fileName()
-                                  + QStringLiteral(" file created with page duplicated ")
-                                  + times->text() + QStringLiteral(" times."));
-        else
-            ui::dialogs().message(QStringLiteral("Pages duplicated from ")
-                                  + QString::number(out.succeeded) + QStringLiteral(" files."));
-    };
-    w.writeScript = [this] { write_script(); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    const pages::WriterHooks hooks = {captionHook(),
+                                      page_wise->isChecked() ? progressHook() : nullptr};
+    const auto report = window_kit::closingMessage(
+        window_kit::Single::Document,
+        [this](const auto&) {
+            return QFileInfo(pdf_out).fileName()
+                   + QStringLiteral(" file created with page duplicated ") + times->text()
+                   + QStringLiteral(" times.");
+        },
+        [](const auto& out) {
+            return QStringLiteral("Pages duplicated from ") + QString::number(out.succeeded)
+                   + QStringLiteral(" files.");
+        });
+    const auto resting = [] { return QStringLiteral("Duplicate Pages"); };
+    runDocuments(resting, report, [&](int, const QString& in) {
         pdf_in = in;
         const pages::WriteResult r =
             page_duplicate::write_duplicate(collectOptions(), engine, in, hooks);
         pdf_out = r.pdf_out;
         if (!r.written)
             ui::dialogs().message(r.message);
-        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
     });
 }
 
@@ -232,14 +163,6 @@ QString DuplicateWindow::scriptLine() const
     };
     return script::joinParamLine(items);
 }
-
-void DuplicateWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void DuplicateWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void DuplicateWindow::applyScriptLine(const QString& line)
 {

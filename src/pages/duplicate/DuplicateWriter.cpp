@@ -1,7 +1,7 @@
 #include "pages/duplicate/DuplicateWriter.h"
 
 #include "app/Numbers.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -35,7 +35,7 @@ enum Class { Selected, Other, Dropped };
 struct Page
 {
     int tpl = -1;
-    impose::DisplayedSize size;
+    window_kit::DisplayedSize size;
 };
 
 } // namespace
@@ -59,7 +59,7 @@ pages::WriteResult write_duplicate(const DuplicateOptions& opt, PdfEngine& pdf, 
         Page& pg = imported[size_t(p)];
         if (pg.tpl < 0) {
             pg.tpl = pdf.ImportPage(p);
-            pg.size = impose::displayedSize(pdf, p);
+            pg.size = window_kit::displayedSize(pdf, p);
         }
         pages::appendPlaced(pdf, pg.tpl, pg.size.w, pg.size.h, 0, 0, pg.size.w, pg.size.h);
         ++r.pages;

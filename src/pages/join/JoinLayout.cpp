@@ -1,7 +1,7 @@
 #include "pages/join/JoinLayout.h"
 
-#include "impose/sheet/FormLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/FormControls.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -67,11 +67,11 @@ const QList<Row>& formRows()
     return table;
 }
 
-const QList<page_controls::Row>& extraRows()
+const QList<form_controls::Row>& extraRows()
 {
-    using page_controls::Kind;
+    using form_controls::Kind;
     // clang-format off
-    static const QList<page_controls::Row> table = {
+    static const QList<form_controls::Row> table = {
         {Kind::Radio,     "hor_ver", 0, "Horizontal", 60, 8, 120, 22, nullptr, true},
         {Kind::Radio,     "hor_ver", 1, "Vertical", 190, 8, 110, 22},
         {Kind::Radio,     "hor_ver", 2, "Merge", 310, 8, 100, 22},
@@ -86,7 +86,7 @@ const QList<page_controls::Row>& extraRows()
 void build(QWidget* window)
 {
     form_layout::build(window, formRows());
-    page_controls::build(window, extraRows());
+    form_controls::build(window, extraRows());
     for (const char* name : {"Label21", "Label22"})
         window->findChild<QLabel*>(QLatin1String(name))->setWordWrap(true);
     // "Merge" is chosen only by the merge options.

@@ -1,18 +1,14 @@
 #include "pages/join/JoinWindow.h"
 
 #include "app/Module1.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
 #include "pages/join/JoinLayout.h"
-#include "pages/shared/PageControls.h"
-#include "platform/ui/FileDrop.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,23 +16,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
-JoinWindow::JoinWindow() : ui::Window(QStringLiteral("join"))
+JoinWindow::JoinWindow()
+    : ModuleWindow(QStringLiteral("join"), QStringLiteral("Join Pages"))
 {
-    setWindowTitle(QStringLiteral("Join Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     join_layout::build(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
+    bindShared({QStringLiteral("Select PDF files to be Joined")});
     TV_BIND(TabPanel1);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-    TV_BIND(pdf_file);
     TV_BIND(jpages);
     TV_BIND(g_x);
     TV_BIND(g_y);
@@ -60,25 +46,16 @@ JoinWindow::JoinWindow() : ui::Window(QStringLiteral("join"))
     TV_BIND(Label24);
     TV_BIND(Label25);
     TV_BIND(Label26);
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
-    TV_BIND(script_button);
-#undef TV_BIND
     template_ = ui::control<QCheckBox>(this, QStringLiteral("template"));
-    hor_ver = page_controls::controlSet<QRadioButton>(this, "hor_ver");
-    unit_label = page_controls::controlSet<QLabel>(this, "unit_label");
-    Timer1 = script::makeTimer1(this, script_button);
+    hor_ver = form_controls::controlSet<QRadioButton>(this, "hor_ver");
+    unit_label = form_controls::controlSet<QLabel>(this, "unit_label");
     connectHandlers();
 }
 
 void JoinWindow::connectHandlers()
 {
     using W = JoinWindow;
-    for (const auto& [i, b] : hor_ver)
-        connect(b, &QAbstractButton::toggled, this, [this, i = i](bool on) {
-            if (on)
-                hor_ver_Action(i);
-        });
+    wiring::onChoose(this, hor_ver, &W::hor_ver_Action);
     wiring::onText(this, jpages, &W::jpages_TextChange);
     wiring::onTick(this, left_right, &W::left_right_Action);
     wiring::onTick(this, right_left, &W::right_left_Action);
@@ -91,13 +68,6 @@ void JoinWindow::connectHandlers()
     wiring::onTick(this, template_oe_f, &W::template_oe_f_Action);
     wiring::onRow(this, stroke_color_picker, &W::stroke_color_picker_Change);
     wiring::onRow(this, fill_color_picker, &W::fill_color_picker_Change);
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
 }
 
 // ---- Opening and closing
@@ -113,9 +83,7 @@ void JoinWindow::Event_Open()
         }
         ui::setIndex(p, 0);
     }
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     for (QWidget* w : {static_cast<QWidget*>(mpages), static_cast<QWidget*>(Label24),
                        static_cast<QWidget*>(Label25), static_cast<QWidget*>(Label26),
                        static_cast<QWidget*>(progress)})
@@ -123,14 +91,8 @@ void JoinWindow::Event_Open()
     for (const auto& [i, l] : unit_label)
         l->setText(Module1::pref_unit);
     ui::setText(jpages, QString());
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void JoinWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void JoinWindow::help_button_Action() { help::showHelp(name()); }
 
 // ---- Options
 

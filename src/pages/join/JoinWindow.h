@@ -11,20 +11,17 @@
 
 #include "pages/join/JoinOptions.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
-class QTimer;
 class color_picker;
 class measure;
 class page_list;
 
-class JoinWindow : public ui::Window
+class JoinWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -46,20 +43,11 @@ public:
     void template_oe_f_Action();
     void stroke_color_picker_Change();
     void fill_color_picker_Change();
-    void help_button_Action();
 
     // ---- Run and script step
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void Timer1_Action();
-    void script_button_Action();
-    virtual void do_action();
-    void write_script();
-    void load_script();
-    QString scriptLine() const;
-    void applyScriptLine(const QString& line);
+    void do_action() override;
+    QString scriptLine() const override;
+    void applyScriptLine(const QString& line) override;
     page_join::JoinOptions collectOptions() const;
 
     // ---- Properties
@@ -70,9 +58,6 @@ public:
 
     // ---- Controls
     QWidget* TabPanel1 = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-    QLineEdit* pdf_file = nullptr;
     QLineEdit* jpages = nullptr;
     ui::ControlSet<QRadioButton> hor_ver;
     measure* g_x = nullptr;
@@ -99,13 +84,6 @@ public:
     QLabel* Label24 = nullptr;
     QLabel* Label25 = nullptr;
     QLabel* Label26 = nullptr;
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
-
-protected:
-    void Event_Close() override;
 
 private:
     void connectHandlers();

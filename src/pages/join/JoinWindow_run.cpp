@@ -8,10 +8,9 @@
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
 #include "pages/join/JoinWriter.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -20,13 +19,11 @@
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 
 page_join::JoinOptions JoinWindow::collectOptions() const
 {
@@ -56,75 +53,31 @@ page_join::JoinOptions JoinWindow::collectOptions() const
     return o;
 }
 
-// ---- Run button
-
-void JoinWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to be Joined"), [this] { do_action(); });
-}
-
-void JoinWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void JoinWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void JoinWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void JoinWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void JoinWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
+// ---- Run
 
 void JoinWindow::do_action()
 {
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     const page_join::JoinOptions opt = collectOptions();
     PdfEngine& engine = *Module1::pdfo;
     page_join::JoinHooks hooks;
     hooks.message = [](const QString& text) { ui::dialogs().message(text); };
-    hooks.caption = [this](const QString& caption) {
-        action_button->setText(caption);
-        action_button->repaint();
-    };
-    hooks.progress = [this](int value, int maximum) {
-        progress->setMaximum(std::max(1, maximum));
-        progress->setValue(value);
-        progress->setVisible(true);
-        progress->repaint();
-    };
+    hooks.caption = captionHook();
+    hooks.progress = progressHook();
     hooks.random = random;
 
     bool lastJoined = false;
-    pages::RunWindow w;
-    w.showFile = [this](const QString& name) {
-        pdf_file->setText(name);
-        pdf_file->repaint();
-    };
+    window_kit::RunWindow w = standardRun({});
     w.resetButton = [this] { ui::clearDragFeedback(action_button); };
-    w.report = [&](const pages::RunOutcome& out) {
+    w.report = [&](const window_kit::RunOutcome& out) {
         if (script::replaying() || !lastJoined)
             return;
         ui::dialogs().message(Module1::files.size() == 1
                                   ? mess
                                   : QString::number(out.succeeded) + QStringLiteral(" files joined"));
     };
-    w.writeScript = [this] { write_script(); };
-    w.closeWindow = [this] { close(); };
-    w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    window_kit::runFiles(engine, w, [&](int, const QString& in) {
         pdf_in = in;
         hooks.caption(QStringLiteral("Reading PDF"));
         const page_join::JoinResult r = page_join::write_join(opt, engine, in, hooks);
@@ -137,7 +90,7 @@ void JoinWindow::do_action()
         action_button->setText(QStringLiteral("Join Pages"));
         action_button->repaint();
         progress->setVisible(false);
-        return pages::DocOutcome{lastJoined, lastJoined ? r.pdf_out : QString()};
+        return window_kit::DocOutcome{lastJoined, lastJoined ? r.pdf_out : QString()};
     });
 }
 
@@ -166,14 +119,6 @@ QString JoinWindow::scriptLine() const
     items.append({QStringLiteral("stroke_col"), clean(stroke_col->text())});
     return script::joinParamLine(items);
 }
-
-void JoinWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void JoinWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void JoinWindow::applyScriptLine(const QString& line)
 {

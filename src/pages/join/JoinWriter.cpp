@@ -5,7 +5,7 @@
 #include "app/Module1_draw.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -43,7 +43,7 @@ public:
     {
         m_sizes.resize(count + 1);
         for (int p = 1; p <= count; ++p) {
-            const impose::DisplayedSize d = impose::displayedSize(engine, p);
+            const window_kit::DisplayedSize d = window_kit::displayedSize(engine, p);
             m_sizes[p] = {d.w, d.h};
         }
         if (count > 0)
@@ -218,7 +218,7 @@ JoinResult write_join(const JoinOptions& opt, PdfEngine& engine, const QString& 
     for (int p = 1; p <= count; ++p) {
         if (!(sizes.at(p).w > 0 && sizes.at(p).h > 0)) {
             engine.FreePDF();
-            res.mess = impose::unsizedPageText(p, pdfIn);
+            res.mess = window_kit::unsizedPageText(p, pdfIn);
             return res;
         }
     }

@@ -5,8 +5,8 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "impose/multiple_copies/UpsWriter.h"
-#include "impose/sheet/DisplayedSize.h"
-#include "impose/sheet/EngineScope.h"
+#include "window_kit/DisplayedSize.h"
+#include "window_kit/EngineScope.h"
 #include "impose/sheet/Marks.h"
 #include "pages/labels/LabelMath.h"
 #include "pages/labels/LabelsWindow.h"
@@ -76,9 +76,9 @@ public:
         }
         for (int i = 0; i < opt.items.size(); ++i) {
             e.ReOpenImportFile(handles[size_t(i)]);
-            const impose::DisplayedSize s = impose::displayedSize(e, 1);
+            const window_kit::DisplayedSize s = window_kit::displayedSize(e, 1);
             if (s.w <= 0 || s.h <= 0)
-                return stop(impose::unsizedPageText(1, opt.items[i].path));
+                return stop(window_kit::unsizedPageText(1, opt.items[i].path));
             res.w.push_back(s.w);
             res.h.push_back(s.h);
             res.rot.push_back(s.rotation);
@@ -159,7 +159,7 @@ private:
     }
 
     const LabelCaption& caption;
-    impose::EngineScope scope;
+    window_kit::EngineScope scope;
     std::vector<int> handles, templates;
 };
 

@@ -1,7 +1,7 @@
 #include "pages/labels/LabelsLayout.h"
 
-#include "impose/sheet/FormLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/CellList.h"
 
 #include <QLabel>
@@ -70,8 +70,8 @@ void build(QWidget* window)
         {K::PushButton,  "script_button",   -1, "SCRIPT", 50, 5, 80, 20, OnWindow | Hidden},
     };
     // clang-format on
-    form_layout::build(window, page_controls::onTabPage(rows, kTabLeft, kTabTop));
-    const int dy = kTabTop + page_controls::kTabBarHeight;
+    form_layout::build(window, form_controls::onTabPage(rows, kTabLeft, kTabTop));
+    const int dy = kTabTop + form_controls::kTabBarHeight;
     QWidget* page = window->findChild<QWidget*>(QStringLiteral("TabPanel1_page0"));
     auto* list = new ui::CellList(page, {QStringLiteral("Files to impose"), QStringLiteral("Repeat"),
                                          QStringLiteral("Width"), QStringLiteral("Height"),

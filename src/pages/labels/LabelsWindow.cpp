@@ -3,31 +3,25 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
 #include "impose/sheet/SheetForm.h"
 #include "pages/labels/LabelMath.h"
 #include "pages/labels/LabelWriter.h"
 #include "pages/labels/LabelsLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -50,19 +44,11 @@ constexpr uint32_t kImportEverythingAsPages = 0x0FFFFFFE | 0x80000000;
 QString twoDecimals(double v) { return num::format(v, QStringLiteral("0.00")); }
 } // namespace
 
-LabelsWindow::LabelsWindow() : ui::Window(QStringLiteral("labels"))
+LabelsWindow::LabelsWindow()
+    : ModuleWindow(QStringLiteral("labels"), QStringLiteral("Impose Labels"))
 {
-    setWindowTitle(QStringLiteral("Impose Labels"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     labels_layout::build(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
+    bindShared(Intake::runOnly());
     TV_BIND(set_names);
     TV_BIND(sh_wd);
     TV_BIND(sh_ht);
@@ -87,13 +73,8 @@ LabelsWindow::LabelsWindow() : ui::Window(QStringLiteral("labels"))
     TV_BIND(file_list);
     TV_BIND(pdf_canvas);
     TV_BIND(total_width);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-    TV_BIND(script_button);
-#undef TV_BIND
-    unit_label = page_controls::controlSet<QLabel>(this, "unit_label");
+    unit_label = form_controls::controlSet<QLabel>(this, "unit_label");
     action_button->setFocusPolicy(Qt::NoFocus);
-    Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }
 
@@ -104,15 +85,12 @@ void LabelsWindow::connectHandlers()
     wiring::onRow(this, reg_mark, &W::reg_mark_Change);
     wiring::onRow(this, row_align, &W::row_align_Change);
     wiring::onPress(this, BevelButton1, &W::BevelButton1_Action);
-    wiring::onPress(this, help_button, &W::help_button_Action);
     wiring::onPress(this, PushButton1, &W::PushButton1_Action);
     wiring::onPress(this, PushButton2, &W::PushButton2_Action);
     wiring::onPress(this, PushButton3, &W::PushButton3_Action);
     wiring::onPress(this, PushButton4, &W::PushButton4_Action);
     wiring::onPress(this, PushButton5, &W::PushButton5_Action);
     wiring::onPress(this, max_button, &W::max_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
     for (QLineEdit* f : {xg, rm_width, rm_offset})
         connect(f, &QLineEdit::cursorPositionChanged, this, [this] { xg_SelChange(); });
     file_list->cellClick = [this](int row, int column) { return file_list_CellClick(row, column); };
@@ -136,14 +114,8 @@ void LabelsWindow::Event_Open()
     max_y = at.y() + max_h / 2;
     for (int i = 0; unit_label.at(i); ++i)
         unit_label.at(i)->setText(Module1::pref_unit);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void LabelsWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void LabelsWindow::help_button_Action() { help::showHelp(name()); }
 
 // ---- Sheet
 
@@ -452,20 +424,6 @@ void LabelsWindow::max_button_Action()
 
 // ---- Run
 
-void LabelsWindow::action_button_Action() { do_action(); }
-
-void LabelsWindow::script_button_Action()
-{
-    if (Module1::files.isEmpty())
-        return;
-    if (Module1::wait) {
-        ui::setCaption(action_button, QStringLiteral("RESUME"));
-        return;
-    }
-    do_action();
-    close();
-}
-
 void LabelsWindow::do_action()
 {
     const bool random =
@@ -494,13 +452,6 @@ void LabelsWindow::do_action()
     pdf_page.fill(Qt::white);
     pdf_canvas->setPixmap(QPixmap::fromImage(pdf_page));
     pdf_canvas->repaint();
-    if (script::recording())
-        write_script();
     Module1::files = {pdf_out};
-    if (script::replaying() && Module1::wait) {
-        close();
-        Module1::wait = false;
-    }
-    if (Module1::view_imposed && QFileInfo::exists(pdf_out))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf_out));
+    endRun(pdf_out);
 }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 #include <QImage>
 #include <QStringList>
@@ -19,9 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QTimer;
 namespace ui {
 class CellList;
 }
@@ -40,7 +38,7 @@ void setLabelWriters(LabelWriters writers);
 const LabelWriters& labelWriters();
 } // namespace pdf_labels
 
-class LabelsWindow : public ui::Window
+class LabelsWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -51,7 +49,6 @@ public:
     void load_defaults(const QString& name);
     void set_names_Change();
     void BevelButton1_Action();
-    void help_button_Action();
 
     // ---- File list
     void file_list_DropObject(const QStringList& paths);
@@ -73,11 +70,9 @@ public:
     void max_button_Action();
 
     // ---- Run
-    void action_button_Action();
-    void script_button_Action();
-    void do_action();
-    void write_script() {}
-    void load_script() {}
+    void do_action() override;
+    void write_script() override {}
+    void load_script() override {}
 
     // ---- Properties
     QString pdf_out;
@@ -90,8 +85,6 @@ public:
     double max_w = 0, max_h = 0, max_x = 0, max_y = 0, canvas_w = 0, canvas_h = 0;
 
     // ---- Controls
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
     QComboBox* set_names = nullptr;
     QLineEdit* sh_wd = nullptr;
     QLineEdit* sh_ht = nullptr;
@@ -116,14 +109,7 @@ public:
     ui::CellList* file_list = nullptr;
     QLabel* pdf_canvas = nullptr;
     QLineEdit* total_width = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
     ui::ControlSet<QLabel> unit_label;
-
-protected:
-    void Event_Close() override;
 
 private:
     void connectHandlers();

@@ -1,7 +1,7 @@
 #include "pages/page_order/PageLayout.h"
 
-#include "impose/sheet/FormLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/FormControls.h"
 
 #include <QLabel>
 
@@ -38,11 +38,11 @@ const QList<Row>& formRows()
     return table;
 }
 
-const QList<page_controls::Row>& extraRows()
+const QList<form_controls::Row>& extraRows()
 {
-    using page_controls::Kind;
+    using form_controls::Kind;
     // clang-format off
-    static const QList<page_controls::Row> table = {
+    static const QList<form_controls::Row> table = {
         {Kind::Radio, "even_odd", 1, "Even Pages", 60, 20, 135, 22},
         {Kind::Radio, "even_odd", 2, "Odd Pages", 200, 20, 135, 22},
         {Kind::Radio, "even_odd", 3, "Reverse Pages", 340, 20, 135, 22},
@@ -62,7 +62,7 @@ const QList<page_controls::Row>& extraRows()
 void build(QWidget* window)
 {
     form_layout::build(window, formRows());
-    page_controls::build(window, extraRows());
+    form_controls::build(window, extraRows());
     // The hint line wraps: the split hint is longer than one line.
     window->findChild<QLabel*>(QStringLiteral("Label13"))->setWordWrap(true);
 }

@@ -2,7 +2,7 @@
 
 #include "app/Module1_questions.h"
 #include "pages/page_order/PageWindow.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/StepItems.h"
 #include "platform/ui/Values.h"
 #include "script/ScriptFormat.h"
 

@@ -1,18 +1,13 @@
 #include "pages/page_order/PageWindow.h"
 
 #include "app/Module1.h"
-#include "controls/HelpWindow.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
 #include "pages/page_order/PageLayout.h"
-#include "pages/shared/PageControls.h"
-#include "platform/ui/FileDrop.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -20,86 +15,43 @@
 #include <QRadioButton>
 #include <QTimer>
 
-PageWindow::PageWindow() : ui::Window(QStringLiteral("page"))
+PageWindow::PageWindow()
+    : ModuleWindow(QStringLiteral("page"), QStringLiteral("Document Pages"))
 {
     setFirePolicy(FirePolicy::Always);
-    setWindowTitle(QStringLiteral("Document Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     page_layout::build(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
+    bindShared({QStringLiteral("Select PDF files")});
     TV_BIND(back);
     TV_BIND(last_page);
     TV_BIND(sec_label);
     TV_BIND(inter_pages);
     TV_BIND(ex_pages);
     TV_BIND(Label13);
-    TV_BIND(pdf_file);
-    TV_BIND(action_button);
-    TV_BIND(progress);
     TV_BIND(Canvas1);
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
-    TV_BIND(script_button);
-#undef TV_BIND
-    even_odd = page_controls::controlSet<QRadioButton>(this, "even_odd");
-    Timer1 = script::makeTimer1(this, script_button);
+    even_odd = form_controls::controlSet<QRadioButton>(this, "even_odd");
     connectHandlers();
 }
 
 void PageWindow::connectHandlers()
 {
     using W = PageWindow;
-    for (const auto& [i, b] : even_odd)
-        connect(b, &QAbstractButton::toggled, this, [this, i = i](bool on) {
-            if (on)
-                even_odd_Action(i);
-        });
+    wiring::onChoose(this, even_odd, &W::even_odd_Action);
     wiring::onTick(this, last_page, &W::last_page_Action);
     wiring::onTick(this, back, &W::back_Action);
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
-    ex_pages->installEventFilter(this);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
-}
-
-bool PageWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ex_pages) {
-        if (event->type() == QEvent::FocusIn)
-            ex_pages_GotFocus();
-        else if (event->type() == QEvent::KeyRelease)
-            ex_pages_KeyUp(static_cast<QKeyEvent*>(event)->text());
-    }
-    return ui::Window::eventFilter(watched, event);
+    wiring::onFocus(this, ex_pages, &W::ex_pages_GotFocus);
+    wiring::onKeyUp(this, ex_pages, &W::ex_pages_KeyUp);
 }
 
 void PageWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     ui::setChecked(even_odd(0), true);
     progress->setVisible(false);
     ui::setText(ex_pages, QString());
     ex_pages->setVisible(true);
     Label13->setVisible(true);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void PageWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void PageWindow::help_button_Action() { help::showHelp(name()); }
 
 void PageWindow::even_odd_Action(int index)
 {

@@ -11,20 +11,17 @@
 
 #include "pages/page_order/PageOptions.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 #include <functional>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
-class QTimer;
 class PdfEngine;
 
-class PageWindow : public ui::Window
+class PageWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -38,19 +35,11 @@ public:
     void ex_pages_KeyUp(const QString& key);
     void last_page_Action();
     void back_Action();
-    void help_button_Action();
 
     // ---- Run and script step
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void Timer1_Action();
-    void script_button_Action();
-    virtual void do_action();
-    void write_script();
-    void load_script();
-    QString scriptLine() const;
+    void do_action() override;
+    void load_script() override;
+    QString scriptLine() const override;
     page_order::PageOptions collectOptions() const;
 
     // ---- Properties
@@ -67,18 +56,7 @@ public:
     QLineEdit* inter_pages = nullptr;
     QLineEdit* ex_pages = nullptr;
     QLabel* Label13 = nullptr;
-    QLineEdit* pdf_file = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
     QWidget* Canvas1 = nullptr;
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
-
-protected:
-    void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectHandlers();

@@ -5,26 +5,21 @@
 
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
-#include "impose/sheet/RunButton.h"
 #include "pages/page_order/PageOrder.h"
 #include "pages/page_order/PageStep.h"
 #include "pages/page_order/PageWriter.h"
 #include "pages/page_order/SplitFiles.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 
 namespace page_order {
 
@@ -81,39 +76,10 @@ page_order::PageOptions PageWindow::collectOptions() const
     return o;
 }
 
-void PageWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files"), [this] { do_action(); });
-}
-
-void PageWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void PageWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void PageWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void PageWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void PageWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
-
 void PageWindow::do_action()
 {
     using namespace page_order;
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     if (ex_index == SplitIntoFiles && !file_splitter()) {
         ui::dialogs().message(QStringLiteral("Split into N Files is not available yet."));
@@ -124,38 +90,13 @@ void PageWindow::do_action()
     auto message = [](const QString& text) { ui::dialogs().message(text); };
     PageHooks hooks;
     hooks.message = message;
-    hooks.caption = [this](const QString& caption) {
-        action_button->setText(caption);
-        action_button->repaint();
-    };
-    hooks.showFile = [this](const QString& name) {
-        pdf_file->setText(name);
-        pdf_file->repaint();
-    };
-    hooks.progress = [this](int value, int maximum) {
-        if (maximum < 0) {
-            progress->setVisible(false);
-            return;
-        }
-        progress->setMaximum(std::max(1, maximum));
-        progress->setValue(value);
-        progress->setVisible(true);
-        progress->repaint();
-    };
-    pages::RunWindow w;
-    w.showFile = hooks.showFile;
-    w.resetButton = [this] {
-        action_button->setText(QStringLiteral("Extract PDF"));
-        action_button->repaint();
-        progress->setValue(0);
-        progress->setVisible(false);
-    };
-    w.writeScript = [this] { write_script(); };
-    w.closeWindow = [this] { close(); };
-    w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+    const window_kit::RunWindow w = standardRun([] { return QStringLiteral("Extract PDF"); });
+    hooks.caption = captionHook();
+    hooks.showFile = w.showFile;
+    hooks.progress = progressHook();
 
     const bool replay = script::replaying();
-    pages::runFiles(engine, w, [&](int i, const QString& in) -> pages::DocOutcome {
+    window_kit::runFiles(engine, w, [&](int i, const QString& in) -> window_kit::DocOutcome {
         cfn = i;
         pdf_in = in;
         const QString name = QFileInfo(in).fileName();
@@ -214,12 +155,6 @@ QString PageWindow::scriptLine() const
            + QStringLiteral("|back~") + Module1::one_zero(back->isChecked())
            + QStringLiteral("|last_page~") + Module1::one_zero(last_page->isChecked())
            + QStringLiteral("|inter_pages~") + clean(inter_pages->text()) + QLatin1Char('|');
-}
-
-void PageWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
 }
 
 void PageWindow::load_script()

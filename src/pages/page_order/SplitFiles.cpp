@@ -3,7 +3,7 @@
 #include "app/Module1_folders.h"
 #include "app/Module1_questions.h"
 #include "app/Numbers.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -116,7 +116,7 @@ bool split_into_files(const QString& field, PdfEngine& engine, const QString& pd
     }
     QString refusal;
     const QList<SplitGroup> groups = splitGroups(field, count, [&](int p) {
-        const impose::DisplayedSize d = impose::displayedSize(engine, p);
+        const window_kit::DisplayedSize d = window_kit::displayedSize(engine, p);
         return d.h >= d.w;
     }, &refusal);
     if (!refusal.isEmpty()) {

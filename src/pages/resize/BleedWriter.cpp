@@ -4,7 +4,7 @@
 
 #include "app/Module1.h"
 #include "controls/PageRangeText.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/image/Image.h"
 #include "platform/image/Raster.h"
 #include "platform/pdf/PdfEngine.h"
@@ -67,7 +67,7 @@ ResizeResult write_bleed_pdf(const ResizeOptions& opt, PdfEngine& pdf, const QSt
     PdfMatrix m;
     for (int i = 1; i <= n; ++i) {
         const int tmpl = pdf.ImportPage(i);
-        const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+        const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
         const double W = s.w, H = s.h;
         if (!job.chosen(opt, i)) {
             job.copyPage(tmpl, W, H);
@@ -180,7 +180,7 @@ ResizeResult write_bleed_jpeg(const ResizeOptions& opt, PdfEngine& pdf, const QS
     std::vector<std::pair<int, QSizeF>> rendered;
     for (int i = 1; i <= n; ++i)
         if (job.chosen(opt, i) && (i == 1 || !opt.common)) {
-            const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+            const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
             rendered.emplace_back(i, QSizeF(s.w, s.h));
         }
     Renderings renderings(pdfIn, rendered);
@@ -191,7 +191,7 @@ ResizeResult write_bleed_jpeg(const ResizeOptions& opt, PdfEngine& pdf, const QS
     PdfMatrix m;
     for (int i = 1; i <= n; ++i) {
         const int tmpl = pdf.ImportPage(i);
-        const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+        const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
         const double W = s.w, H = s.h;
         if (!job.chosen(opt, i)) {
             job.copyPage(tmpl, W, H);

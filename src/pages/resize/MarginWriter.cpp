@@ -6,7 +6,7 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QFileInfo>
@@ -105,7 +105,7 @@ ResizeResult write_margins(const ResizeOptions& opt, PdfEngine& pdf, const QStri
 
     for (int i = 1; i <= n; ++i) {
         const int tmpl = pdf.ImportPage(i);
-        const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+        const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
         const double W = s.w, H = s.h;
         const QString align = (rotateCode || measured) ? Module1::pdf_align.value(i - 1) : QString();
         if (rotateCode && is(align, "ROTATE")) {
@@ -213,7 +213,7 @@ ResizeResult write_set_size(const ResizeOptions& opt, SetSizeState& state, PdfEn
                           || is(opt.rightm, "min");
     if (extremes)
         for (int i = 1; i <= n; ++i) {
-            const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+            const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
             if (i == 1) {
                 state.min_wd = state.max_wd = s.w;
                 state.min_ht = state.max_ht = s.h;
@@ -230,7 +230,7 @@ ResizeResult write_set_size(const ResizeOptions& opt, SetSizeState& state, PdfEn
     QPointF at(0, 0);
     for (int i = 1; i <= n; ++i) {
         const int tmpl = pdf.ImportPage(i);
-        const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+        const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
         const double nw = targetSide(opt.leftm, s.w, state.max_wd, state.min_wd);
         const double nh = targetSide(opt.rightm, s.h, state.max_ht, state.min_ht);
         const QString align = opt.mixed_alignments ? Module1::pdf_align.value(i - 1) : QString();

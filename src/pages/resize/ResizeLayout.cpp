@@ -1,7 +1,7 @@
 #include "pages/resize/ResizeLayout.h"
 
-#include "impose/sheet/FormLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/FormControls.h"
 
 namespace resize_layout {
 
@@ -60,11 +60,11 @@ const QList<Row>& formRows()
     return table;
 }
 
-const QList<page_controls::Row>& extraRows()
+const QList<form_controls::Row>& extraRows()
 {
-    using page_controls::Kind;
+    using form_controls::Kind;
     // clang-format off
-    static const QList<page_controls::Row> table = {
+    static const QList<form_controls::Row> table = {
         {Kind::Radio, "sides",      3, "Selected", 202, 289, 83, 20},
         {Kind::Radio, "sides",      0, "Odd Pages", 298, 289, 94, 20},
         {Kind::Radio, "sides",      1, "Even Pages", 404, 287, 100, 20},
@@ -90,7 +90,7 @@ const QList<page_controls::Row>& extraRows()
 void build(QWidget* window)
 {
     form_layout::build(window, formRows());
-    page_controls::build(window, extraRows());
+    form_controls::build(window, extraRows());
 }
 
 } // namespace resize_layout

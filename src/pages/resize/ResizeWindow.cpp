@@ -2,19 +2,15 @@
 
 #include "app/Module1.h"
 #include "app/Module1_units.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/measure.h"
 #include "controls/measure_n.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
 #include "pages/resize/ResizeLayout.h"
-#include "pages/shared/PageControls.h"
-#include "platform/ui/FileDrop.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,27 +20,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
-ResizeWindow::ResizeWindow() : ui::Window(QStringLiteral("resize"))
+ResizeWindow::ResizeWindow()
+    : ModuleWindow(QStringLiteral("resize"), QStringLiteral("Resize Pages"))
 {
     setFirePolicy(FirePolicy::Always);
-    setWindowTitle(QStringLiteral("Resize Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     resize_layout::build(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
-    TV_BIND(script_button);
+    bindShared({QStringLiteral("Select PDF files to resize")});
     TV_BIND(Canvas1);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-    TV_BIND(pdf_file);
     TV_BIND(label_top);
     TV_BIND(label_bottom);
     TV_BIND(label_left);
@@ -72,26 +55,17 @@ ResizeWindow::ResizeWindow() : ui::Window(QStringLiteral("resize"))
     TV_BIND(fill_col);
     TV_BIND(pg_no);
     TV_BIND(pg_label);
-#undef TV_BIND
-    sides = page_controls::controlSet<QRadioButton>(this, "sides");
-    anchor = page_controls::controlSet<QRadioButton>(this, "anchor");
+    sides = form_controls::controlSet<QRadioButton>(this, "sides");
+    anchor = form_controls::controlSet<QRadioButton>(this, "anchor");
     action_button->setFocusPolicy(Qt::NoFocus);
-    Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }
 
 void ResizeWindow::connectHandlers()
 {
     using W = ResizeWindow;
-    auto onRadio = [this](const ui::ControlSet<QRadioButton>& set, void (W::*h)(int)) {
-        for (const auto& [i, b] : set)
-            connect(b, &QAbstractButton::toggled, this, [this, h, i = i](bool on) {
-                if (on)
-                    (this->*h)(i);
-            });
-    };
-    onRadio(sides, &W::sides_Action);
-    onRadio(anchor, &W::anchor_Action);
+    wiring::onChoose(this, sides, &W::sides_Action);
+    wiring::onChoose(this, anchor, &W::anchor_Action);
     wiring::onText(this, static_cast<QLineEdit*>(pg_no), &W::pg_no_TextChange);
     wiring::onText(this, font_size, &W::font_size_TextChange);
     wiring::onTick(this, set_size, &W::set_size_Action);
@@ -100,33 +74,17 @@ void ResizeWindow::connectHandlers()
     wiring::onTick(this, crop_page, &W::crop_page_Action);
     wiring::onTick(this, rotate_page, &W::rotate_page_Action);
     wiring::onRow(this, fill_color_picker, &W::fill_color_picker_Change);
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
     for (measure_n* f : {topm, bottomm, leftm, rightm})
-        f->installEventFilter(this);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
-}
-
-bool ResizeWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress)
-        for (measure_n* f : {topm, bottomm, leftm, rightm})
-            if (watched == f)
-                margin_KeyDown(f, static_cast<QKeyEvent*>(event)->key());
-    return ui::Window::eventFilter(watched, event);
+        wiring::onEvent(f, QEvent::KeyPress, [this, f](QEvent* e) {
+            margin_KeyDown(f, static_cast<QKeyEvent*>(e)->key());
+        });
 }
 
 // ---- Opening and closing
 
 void ResizeWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     ui::setChecked(sides(2), true);
     topm->setFocus();
     mixed_alignments->setVisible(false);
@@ -140,14 +98,8 @@ void ResizeWindow::Event_Open()
     const bool measured = !Module1::pdf_name.isEmpty();
     crop_page->setVisible(measured);
     rotate_page->setVisible(measured);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void ResizeWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void ResizeWindow::help_button_Action() { help::showHelp(name()); }
 
 // ---- Options
 

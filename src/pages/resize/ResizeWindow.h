@@ -14,22 +14,19 @@
 
 #include "pages/resize/ResizeOptions.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
-class QTimer;
 class color_picker;
 class measure;
 class measure_n;
 class page_list;
 
-class ResizeWindow : public ui::Window
+class ResizeWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -50,21 +47,12 @@ public:
     void rotate_page_Action();
     void fill_color_picker_Change();
     void font_size_TextChange();
-    void help_button_Action();
 
     // ---- Run and script step
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void Timer1_Action();
-    void script_button_Action();
-    virtual void do_action();
-    void write_script();
-    void load_script();
+    void do_action() override;
     // The step's item line as write_script writes it; applied as load_script does.
-    QString scriptLine() const;
-    void applyScriptLine(const QString& line);
+    QString scriptLine() const override;
+    void applyScriptLine(const QString& line) override;
     page_resize::ResizeOptions collectOptions() const;
 
     // ---- Properties
@@ -73,14 +61,7 @@ public:
     double min_wd = 0, min_ht = 0, max_wd = 0, max_ht = 0;
 
     // ---- Controls
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
     QWidget* Canvas1 = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-    QLineEdit* pdf_file = nullptr;
     ui::ControlSet<QRadioButton> sides;
     QLabel* label_top = nullptr;
     QLabel* label_bottom = nullptr;
@@ -110,10 +91,6 @@ public:
     QLineEdit* fill_col = nullptr;
     page_list* pg_no = nullptr;
     QLabel* pg_label = nullptr;
-
-protected:
-    void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectHandlers();

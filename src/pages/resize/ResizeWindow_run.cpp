@@ -11,25 +11,20 @@
 #include "controls/measure.h"
 #include "controls/measure_n.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
 #include "pages/resize/ResizeWriter.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 
 page_resize::ResizeOptions ResizeWindow::collectOptions() const
 {
@@ -53,35 +48,6 @@ page_resize::ResizeOptions ResizeWindow::collectOptions() const
     return o;
 }
 
-void ResizeWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to resize"), [this] { do_action(); });
-}
-
-void ResizeWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void ResizeWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void ResizeWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void ResizeWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void ResizeWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
-
 namespace {
 
 bool holdsCodeLetter(const QString& text)
@@ -102,29 +68,16 @@ QString nativePath(const QString& file)
 void ResizeWindow::do_action()
 {
     using namespace page_resize;
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     PdfEngine& engine = *Module1::pdfo;
     auto message = [](const QString& text) { ui::dialogs().message(text); };
     ResizeHooks hooks;
     hooks.message = message;
-    hooks.caption = [this](const QString& caption) {
-        action_button->setText(caption);
-        action_button->repaint();
-    };
-    pages::RunWindow w;
-    w.showFile = [this](const QString& name) {
-        pdf_file->setText(name);
-        pdf_file->repaint();
-    };
-    w.resetButton = [this] {
-        action_button->setText(QStringLiteral("Resize Pages"));
-        action_button->repaint();
-        progress->setValue(0);
-        progress->setVisible(false);
-    };
+    hooks.caption = captionHook();
+    window_kit::RunWindow w = standardRun([] { return QStringLiteral("Resize Pages"); });
     bool lastOk = false;
-    w.report = [&](const pages::RunOutcome&) {
+    w.report = [&](const window_kit::RunOutcome&) {
         if (!lastOk || script::replaying())
             return;
         const qsizetype n = Module1::files.size();
@@ -132,11 +85,7 @@ void ResizeWindow::do_action()
                       : QStringLiteral("Resized ") + QFileInfo(pdf_out).fileName()
                             + QStringLiteral(" file created."));
     };
-    w.writeScript = [this] { write_script(); };
-    w.closeWindow = [this] { close(); };
-    w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
-
-    pages::runFiles(engine, w, [&](int, const QString& in) -> pages::DocOutcome {
+    window_kit::runFiles(engine, w, [&](int, const QString& in) -> window_kit::DocOutcome {
         pdf_in = in;
         const bool marginRun = !set_size->isChecked() && !as_bleed_pdf->isChecked()
                                && !as_bleed_jpeg->isChecked();
@@ -236,14 +185,6 @@ QString ResizeWindow::scriptLine() const
           << script::StepItem{QStringLiteral("pg_no"), clean(pg_no->text())};
     return script::joinParamLine(items);
 }
-
-void ResizeWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void ResizeWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void ResizeWindow::applyScriptLine(const QString& line)
 {

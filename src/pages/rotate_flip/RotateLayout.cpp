@@ -1,7 +1,7 @@
 #include "pages/rotate_flip/RotateLayout.h"
 
-#include "impose/sheet/FormLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/FormControls.h"
 
 namespace rotate_layout {
 
@@ -34,11 +34,11 @@ const QList<Row>& formRows()
     return table;
 }
 
-const QList<page_controls::Row>& extraRows()
+const QList<form_controls::Row>& extraRows()
 {
-    using page_controls::Kind;
+    using form_controls::Kind;
     // clang-format off
-    static const QList<page_controls::Row> table = {
+    static const QList<form_controls::Row> table = {
         {Kind::Group, "Placard1",    -1, "", 283, 56, 226, 30},
         {Kind::Radio, "rotate_flip",  0, "Rotate", 30, 4, 80, 22, "Placard1"},
         {Kind::Radio, "rotate_flip",  1, "Flip", 122, 4, 70, 22, "Placard1"},
@@ -62,7 +62,7 @@ const QList<page_controls::Row>& extraRows()
 void build(QWidget* window)
 {
     form_layout::build(window, formRows());
-    page_controls::build(window, extraRows());
+    form_controls::build(window, extraRows());
 }
 
 } // namespace rotate_layout

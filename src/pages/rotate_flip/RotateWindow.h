@@ -9,19 +9,15 @@
 
 #include "pages/rotate_flip/RotateOptions.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
-class QTimer;
 class page_list;
 
-class RotateWindow : public ui::Window
+class RotateWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -32,19 +28,11 @@ public:
     void rotate_flip_Action(int index);
     void hor_ver_Action(int index);
     void sides_Action(int index);
-    void help_button_Action();
 
     // ---- Run and script step
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void script_button_Action();
-    void do_action();
-    void write_script();
-    void load_script();
-    QString scriptLine() const;
-    void applyScriptLine(const QString& line);
+    void do_action() override;
+    QString scriptLine() const override;
+    void applyScriptLine(const QString& line) override;
     page_rotate::RotateOptions collectOptions() const;
     bool rotating() const; // "Rotate" chosen (else flipping)
 
@@ -55,10 +43,6 @@ public:
     int h_v = 0;
 
     // ---- Controls
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
     QGroupBox* Placard2 = nullptr;
     ui::ControlSet<QRadioButton> rotate_flip;
     ui::ControlSet<QRadioButton> hor_ver;
@@ -66,13 +50,6 @@ public:
     QLabel* Label12 = nullptr;
     QComboBox* rot = nullptr;
     page_list* ex_pages = nullptr;
-    QLineEdit* pdf_file = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-
-protected:
-    void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectHandlers();

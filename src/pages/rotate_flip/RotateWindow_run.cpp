@@ -7,19 +7,16 @@
 #include "app/Module1_questions.h"
 #include "app/Numbers.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
 #include "pages/rotate_flip/RotateWriter.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -36,52 +33,27 @@ page_rotate::RotateOptions RotateWindow::collectOptions() const
     return o;
 }
 
-void RotateWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to rotate or flip"),
-                      [this] { do_action(); });
-}
-
-void RotateWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void RotateWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void RotateWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void RotateWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
-
 void RotateWindow::do_action()
 {
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
     PdfEngine& engine = *Module1::pdfo;
-    const pages::WriterHooks hooks = pages::buttonHooks(action_button, progress);
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress, [this] {
+    const pages::WriterHooks hooks = {captionHook(), progressHook()};
+    const QString word = rotating() ? QStringLiteral("Rotated") : QStringLiteral("Flipped");
+    const auto report = window_kit::closingMessage(
+        window_kit::Single::Document,
+        [this, word](const auto&) {
+            return word + QLatin1Char(' ') + QFileInfo(pdf_out).fileName()
+                   + QStringLiteral(" file created.");
+        },
+        [word](const auto& out) {
+            return QString::number(out.succeeded) + QLatin1Char(' ') + word
+                   + QStringLiteral(" files created.");
+        });
+    const auto resting = [this] {
         return rotating() ? QStringLiteral("Rotate Pages") : QStringLiteral("Flip Pages");
-    });
-    w.report = [this](const pages::RunOutcome& out) {
-        if (script::replaying() || out.succeeded == 0)
-            return;
-        const QString word = rotating() ? QStringLiteral("Rotated") : QStringLiteral("Flipped");
-        if (Module1::files.size() == 1)
-            ui::dialogs().message(word + QLatin1Char(' ') + QFileInfo(pdf_out).fileName()
-                                  + QStringLiteral(" file created."));
-        else
-            ui::dialogs().message(QString::number(out.succeeded) + QLatin1Char(' ') + word
-                                  + QStringLiteral(" files created."));
     };
-    w.writeScript = [this] { write_script(); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    runDocuments(resting, report, [&](int, const QString& in) {
         pdf_in = in;
         const page_rotate::RotateOptions opt = collectOptions();
         const pages::WriteResult r = rotating() ? page_rotate::write_rotate(opt, engine, in, hooks)
@@ -89,7 +61,7 @@ void RotateWindow::do_action()
         pdf_out = r.pdf_out;
         if (!r.written)
             ui::dialogs().message(r.message);
-        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
     });
 }
 
@@ -106,14 +78,6 @@ QString RotateWindow::scriptLine() const
     };
     return script::joinParamLine(items);
 }
-
-void RotateWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void RotateWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void RotateWindow::applyScriptLine(const QString& line)
 {

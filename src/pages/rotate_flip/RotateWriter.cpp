@@ -1,6 +1,6 @@
 #include "pages/rotate_flip/RotateWriter.h"
 
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/pdf/PdfTypes.h"
 
@@ -41,7 +41,7 @@ pages::WriteResult write_rotate(const RotateOptions& opt, PdfEngine& pdf, const 
         hooks.at(i, count);
         if (!chosen(i) || !pdf.EditPage(i))
             continue;
-        const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+        const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
         if (turns(opt.only, s.w, s.h))
             pdf.SetOrientation(turnedOrientation(s.rotation, opt.angle));
         pdf.EndPage();
@@ -66,7 +66,7 @@ pages::WriteResult write_flip(const RotateOptions& opt, PdfEngine& pdf, const QS
     for (int i = 1; i <= count; ++i) {
         hooks.at(i, count);
         const int tpl = pdf.ImportPage(i);
-        const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+        const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
         pdf.Append();
         pdf.SetColorSpace(1);
         pdf.SetPageWidth(s.w);

@@ -1,7 +1,7 @@
 #include "pages/scale/ScaleLayout.h"
 
-#include "impose/sheet/FormLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/FormControls.h"
 
 namespace scale_layout {
 
@@ -53,11 +53,11 @@ const QList<Row>& formRows()
     return table;
 }
 
-const QList<page_controls::Row>& extraRows()
+const QList<form_controls::Row>& extraRows()
 {
-    using page_controls::Kind;
+    using form_controls::Kind;
     // clang-format off
-    static const QList<page_controls::Row> table = {
+    static const QList<form_controls::Row> table = {
         {Kind::Radio, "sides",      3, "Selected", 202, 255, 100, 22},
         {Kind::Radio, "sides",      2, "Odd Pages", 300, 255, 108, 22},
         {Kind::Radio, "sides",      1, "Even Pages", 411, 255, 110, 22},
@@ -73,7 +73,7 @@ const QList<page_controls::Row>& extraRows()
 void build(QWidget* window)
 {
     form_layout::build(window, formRows());
-    page_controls::build(window, extraRows());
+    form_controls::build(window, extraRows());
 }
 
 } // namespace scale_layout

@@ -3,18 +3,14 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
 #include "pages/scale/ScaleLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,25 +18,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
-ScaleWindow::ScaleWindow() : ui::Window(QStringLiteral("scale"))
+ScaleWindow::ScaleWindow()
+    : ModuleWindow(QStringLiteral("scale"), QStringLiteral("Scale Pages"))
 {
-    setWindowTitle(QStringLiteral("Scale Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     scale_layout::build(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
-    TV_BIND(script_button);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-    TV_BIND(pdf_file);
+    bindShared({QStringLiteral("Select PDF files to scale")});
     TV_BIND(exact_size);
     TV_BIND(Label14);
     TV_BIND(Label16);
@@ -61,21 +44,15 @@ ScaleWindow::ScaleWindow() : ui::Window(QStringLiteral("scale"))
     TV_BIND(fill_label);
     TV_BIND(scale_load);
     TV_BIND(pg_no);
-#undef TV_BIND
-    sides = page_controls::controlSet<QRadioButton>(this, "sides");
+    sides = form_controls::controlSet<QRadioButton>(this, "sides");
     action_button->setFocusPolicy(Qt::NoFocus);
-    Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }
 
 void ScaleWindow::connectHandlers()
 {
     using W = ScaleWindow;
-    for (const auto& [i, b] : sides)
-        connect(b, &QAbstractButton::toggled, this, [this, i = i](bool on) {
-            if (on)
-                sides_Action(i);
-        });
+    wiring::onChoose(this, sides, &ScaleWindow::sides_Action);
     wiring::onTick(this, values, &W::values_Action);
     wiring::onTick(this, Percentage, &W::Percentage_Action);
     wiring::onTick(this, max, &W::max_Action);
@@ -90,23 +67,14 @@ void ScaleWindow::connectHandlers()
     wiring::onText(this, p_width, &W::p_width_TextChange);
     wiring::onText(this, p_height, &W::p_height_TextChange);
     wiring::onRow(this, fill_color_picker, &W::fill_color_picker_Change);
-    wiring::onPress(this, help_button, &W::help_button_Action);
     wiring::onPress(this, scale_load, &W::scale_load_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
 }
 
 // ---- Opening and closing
 
 void ScaleWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     ui::setChecked(values, true);
     ui::setChecked(sides(0), true);
@@ -115,14 +83,8 @@ void ScaleWindow::Event_Open()
     fill_color_picker->set_color(QStringLiteral("White"));
     s_width->setFocus();
     scale_load->setEnabled(Module1::scale_x != 0 || Module1::scale_y != 0);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void ScaleWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void ScaleWindow::help_button_Action() { help::showHelp(name()); }
 
 void ScaleWindow::scale_load_Action()
 {

@@ -10,19 +10,17 @@
 
 #include "pages/scale/ScaleOptions.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 class color_picker;
 class page_list;
 
-class ScaleWindow : public ui::Window
+class ScaleWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -46,20 +44,12 @@ public:
     void stretch_side_Action();
     void sides_Action(int index);
     void fill_color_picker_Change();
-    void help_button_Action();
     void scale_load_Action();
 
     // ---- Run and script step
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void script_button_Action();
-    void do_action();
-    void write_script();
-    void load_script();
-    QString scriptLine() const;
-    void applyScriptLine(const QString& line);
+    void do_action() override;
+    QString scriptLine() const override;
+    void applyScriptLine(const QString& line) override;
     page_scale::ScaleOptions collectOptions() const;
 
     // ---- Properties
@@ -67,13 +57,6 @@ public:
     double max_wd = 0, max_ht = 0, min_wd = 0, min_ht = 0;
 
     // ---- Controls
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-    QLineEdit* pdf_file = nullptr;
     QCheckBox* exact_size = nullptr;
     QLabel* Label14 = nullptr;
     QLabel* Label16 = nullptr;
@@ -95,9 +78,6 @@ public:
     QPushButton* scale_load = nullptr;
     ui::ControlSet<QRadioButton> sides;
     page_list* pg_no = nullptr;
-
-protected:
-    void Event_Close() override;
 
 private:
     void connectHandlers();

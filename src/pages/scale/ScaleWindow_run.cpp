@@ -7,19 +7,16 @@
 #include "app/Numbers.h"
 #include "controls/color_picker.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
 #include "pages/scale/ScaleWriter.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -45,30 +42,7 @@ page_scale::ScaleOptions ScaleWindow::collectOptions() const
     return o;
 }
 
-// ---- Run button
-
-void ScaleWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to scale"), [this] { do_action(); });
-}
-
-void ScaleWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void ScaleWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void ScaleWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void ScaleWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
+// ---- Run
 
 // A target the writer can use: some size given, none of them 0 or below.
 bool ScaleWindow::targetsUsable()
@@ -94,23 +68,20 @@ bool ScaleWindow::targetsUsable()
 
 void ScaleWindow::do_action()
 {
-    if (!pages::engineReady() || (!Module1::files.isEmpty() && !targetsUsable()))
+    if (!window_kit::engineReady() || (!Module1::files.isEmpty() && !targetsUsable()))
         return;
     PdfEngine& engine = *Module1::pdfo;
-    const pages::WriterHooks hooks = pages::buttonHooks(action_button, nullptr);
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress,
-                                            [] { return QStringLiteral("Scale Pages"); });
-    w.report = [this](const pages::RunOutcome& out) {
-        if (script::replaying() || out.succeeded == 0)
-            return;
-        if (Module1::files.size() == 1)
-            ui::dialogs().message(QStringLiteral("Scaled ") + QFileInfo(pdf_out).fileName()
-                                  + QStringLiteral(" file created."));
-        else
-            ui::dialogs().message(QString::number(out.succeeded) + QStringLiteral(" files scaled."));
-    };
-    w.writeScript = [this] { write_script(); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    const pages::WriterHooks hooks = {captionHook(), {}};
+    const auto report = window_kit::closingMessage(
+        window_kit::Single::Document,
+        [this](const auto&) {
+            return QStringLiteral("Scaled ") + QFileInfo(pdf_out).fileName()
+                   + QStringLiteral(" file created.");
+        },
+        [](const auto& out) {
+            return QString::number(out.succeeded) + QStringLiteral(" files scaled.");
+        });
+    runDocuments([] { return QStringLiteral("Scale Pages"); }, report, [&](int, const QString& in) {
         pdf_in = in;
         const page_scale::ScaleResult r = page_scale::write_scale(collectOptions(), engine, in, hooks);
         pdf_out = r.pdf_out;
@@ -126,7 +97,7 @@ void ScaleWindow::do_action()
         }
         if (!r.written)
             ui::dialogs().message(r.message);
-        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
     });
 }
 
@@ -157,14 +128,6 @@ QString ScaleWindow::scriptLine() const
     };
     return script::joinParamLine(items);
 }
-
-void ScaleWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void ScaleWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void ScaleWindow::applyScriptLine(const QString& line)
 {

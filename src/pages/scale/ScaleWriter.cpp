@@ -2,7 +2,7 @@
 
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QRandomGenerator>
@@ -141,7 +141,7 @@ ScaleResult write_scale(const ScaleOptions& given, PdfEngine& pdf, const QString
     QString tw = opt.s_width, th = opt.s_height;
     if (opt.max || opt.min) {
         for (int i = 1; i <= count; ++i) {
-            const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+            const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
             if (i == 1) {
                 r.max_wd = r.min_wd = s.w;
                 r.max_ht = r.min_ht = s.h;
@@ -165,7 +165,7 @@ ScaleResult write_scale(const ScaleOptions& given, PdfEngine& pdf, const QString
         hooks.at(i, count);
         const bool selected = chosen(i);
         const int tpl = pdf.ImportPage(i);
-        const impose::DisplayedSize s = impose::displayedSize(pdf, i);
+        const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, i);
         if (opt.percentage) {
             const auto percentOf = [](const QString& p, double side) {
                 return p.isEmpty() ? QString()

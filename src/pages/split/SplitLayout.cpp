@@ -1,7 +1,7 @@
 #include "pages/split/SplitLayout.h"
 
-#include "impose/sheet/FormLayout.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/FormControls.h"
 
 namespace split_layout {
 
@@ -56,11 +56,11 @@ const QList<Row>& formRows()
     return table;
 }
 
-const QList<page_controls::Row>& extraRows()
+const QList<form_controls::Row>& extraRows()
 {
-    using page_controls::Kind;
+    using form_controls::Kind;
     // clang-format off
-    static const QList<page_controls::Row> table = {
+    static const QList<form_controls::Row> table = {
         {Kind::Radio, "hor_ver",         0, "Horizontal", 200, 41, 110, 22, nullptr, true},
         {Kind::Radio, "hor_ver",         1, "Vertical", 310, 41, 100, 22},
         {Kind::Group, "GroupBox1",      -1, "", 200, 95, 360, 36},
@@ -84,7 +84,7 @@ const QList<page_controls::Row>& extraRows()
 void build(QWidget* window)
 {
     form_layout::build(window, formRows());
-    page_controls::build(window, extraRows());
+    form_controls::build(window, extraRows());
 }
 
 } // namespace split_layout

@@ -3,19 +3,15 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
 #include "controls/measure.h"
 #include "controls/page_list.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/FormControls.h"
 #include "pages/split/SplitLayout.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/CellList.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,25 +19,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <cmath>
 
-SplitWindow::SplitWindow() : ui::Window(QStringLiteral("split"))
+SplitWindow::SplitWindow()
+    : ModuleWindow(QStringLiteral("split"), QStringLiteral("Split Pages"))
 {
     setFirePolicy(FirePolicy::Always);
-    setWindowTitle(QStringLiteral("Split Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     split_layout::build(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
-    TV_BIND(script_button);
+    bindShared({QStringLiteral("Select PDF files to split")});
     TV_BIND(Canvas1);
     TV_BIND(cover);
     TV_BIND(split_into);
@@ -63,64 +49,42 @@ SplitWindow::SplitWindow() : ui::Window(QStringLiteral("split"))
     TV_BIND(desc);
     TV_BIND(pg_no);
     TV_BIND(ignore_other_pages);
-    TV_BIND(pdf_file);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-#undef TV_BIND
-    hor_ver = page_controls::controlSet<QRadioButton>(this, "hor_ver");
-    direction = page_controls::controlSet<QCheckBox>(this, "direction");
-    val_type_button = page_controls::controlSet<QRadioButton>(this, "val_type_button");
-    sides = page_controls::controlSet<QRadioButton>(this, "sides");
+    hor_ver = form_controls::controlSet<QRadioButton>(this, "hor_ver");
+    direction = form_controls::controlSet<QCheckBox>(this, "direction");
+    val_type_button = form_controls::controlSet<QRadioButton>(this, "val_type_button");
+    sides = form_controls::controlSet<QRadioButton>(this, "sides");
     split_into->setReadOnly(true);
-    Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }
 
 void SplitWindow::connectHandlers()
 {
     using W = SplitWindow;
-    auto onRadio = [this](const ui::ControlSet<QRadioButton>& set, void (W::*h)(int)) {
-        for (const auto& [i, b] : set)
-            connect(b, &QAbstractButton::toggled, this, [this, h, i = i](bool on) {
-                if (on)
-                    (this->*h)(i);
-            });
-    };
-    onRadio(hor_ver, &W::hor_ver_Action);
-    onRadio(val_type_button, &W::val_type_button_Action);
-    onRadio(sides, &W::sides_Action);
-    for (const auto& [i, b] : direction)
-        connect(b, &QAbstractButton::toggled, this, [this, i = i] { direction_Action(i); });
+    wiring::onChoose(this, hor_ver, &W::hor_ver_Action);
+    wiring::onChoose(this, val_type_button, &W::val_type_button_Action);
+    wiring::onChoose(this, sides, &W::sides_Action);
+    wiring::onTickEach(this, direction, &W::direction_Action);
     wiring::onText(this, margin, &W::margin_TextChange);
     wiring::onText(this, font_size, &W::font_size_TextChange);
     wiring::onText(this, desc, &W::desc_TextChange);
     connect(split_into, &QLineEdit::textChanged, this,
             [this] { split_into_TextChange(!m_codeSetsSplitInto); });
-    wiring::onPress(this, help_button, &W::help_button_Action);
     wiring::onPress(this, add_part, &W::add_part_Action);
     wiring::onPress(this, del_part, &W::del_part_Action);
     wiring::onPress(this, clear_parts, &W::clear_parts_Action);
     wiring::onPress(this, split_load, &W::split_load_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
     parts->cellClick = [this](int row, int column) { return parts_CellClick(row, column); };
     parts->cellTextChange = [this](int row, int column) { parts_CellTextChange(row, column); };
     parts->cellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
         return parts_CellBackgroundPaint(g, row, column, cell);
     };
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
 }
 
 // ---- Opening and closing
 
 void SplitWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     ui::setChecked(sides(2), true);
     progress->setVisible(false);
     val_type_button(2)->setText(QStringLiteral("Value (") + Module1::pref_unit + QLatin1Char(')'));
@@ -130,14 +94,8 @@ void SplitWindow::Event_Open()
     Module1::scale_x = 0;
     Module1::scale_y = 0;
     split_load->setEnabled(!Module1::split_x.isEmpty() || !Module1::split_y.isEmpty());
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void SplitWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void SplitWindow::help_button_Action() { help::showHelp(name()); }
 
 // ---- Options
 

@@ -16,24 +16,22 @@
 
 #include "pages/split/SplitOptions.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPainter;
 class QPushButton;
 class QRect;
 class QRadioButton;
-class QTimer;
 class measure;
 class page_list;
 namespace ui {
 class CellList;
 }
 
-class SplitWindow : public ui::Window
+class SplitWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -48,7 +46,6 @@ public:
     void margin_TextChange();
     void font_size_TextChange();
     void desc_TextChange();
-    void help_button_Action();
     void val_type_button_Action(int index);
     void add_part_Action();
     void del_part_Action();
@@ -64,18 +61,9 @@ public:
     void increase();
 
     // ---- Run and script step
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void Timer1_Action();
-    void script_button_Action();
-    virtual void do_action();
-    void write_script();
-    void load_script();
-    // The step's item line as write_script writes it; applied as load_script does.
-    QString scriptLine() const;
-    void applyScriptLine(const QString& line);
+    void do_action() override;
+    QString scriptLine() const override;
+    void applyScriptLine(const QString& line) override;
     page_split::SplitOptions collectOptions() const;
     QStringList partTexts() const;
 
@@ -86,10 +74,6 @@ public:
     int nun = 0;
 
     // ---- Controls
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
     QWidget* Canvas1 = nullptr;
     ui::ControlSet<QRadioButton> hor_ver;
     QCheckBox* cover = nullptr;
@@ -115,15 +99,9 @@ public:
     ui::ControlSet<QRadioButton> sides;
     page_list* pg_no = nullptr;
     QCheckBox* ignore_other_pages = nullptr;
-    QLineEdit* pdf_file = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
 
     // Most rows a count typed into split_into makes.
     static constexpr int maxParts = 1000;
-
-protected:
-    void Event_Close() override;
 
 private:
     void connectHandlers();

@@ -7,24 +7,19 @@
 #include "app/Module1_units.h"
 #include "controls/measure.h"
 #include "controls/page_list.h"
-#include "impose/sheet/RunButton.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "pages/split/SplitWriter.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/CellList.h"
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 
 page_split::SplitOptions SplitWindow::collectOptions() const
 {
@@ -44,45 +39,7 @@ page_split::SplitOptions SplitWindow::collectOptions() const
     return o;
 }
 
-// ---- Run button
-
-void SplitWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to split"), [this] {
-        nun = page_split::restPartCount(partTexts());
-        do_action();
-    });
-}
-
-void SplitWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void SplitWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void SplitWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] {
-        nun = page_split::restPartCount(partTexts());
-        do_action();
-    });
-}
-
-void SplitWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void SplitWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] {
-            nun = page_split::restPartCount(partTexts());
-            do_action();
-        }))
-        close();
-}
+// ---- Run
 
 void SplitWindow::convertLengths()
 {
@@ -98,54 +55,32 @@ void SplitWindow::convertLengths()
 
 void SplitWindow::do_action()
 {
-    if (!pages::engineReady())
+    nun = page_split::restPartCount(partTexts());
+    if (!window_kit::engineReady())
         return;
     convertLengths();
     const page_split::SplitOptions opt = collectOptions();
     PdfEngine& engine = *Module1::pdfo;
     page_split::SplitHooks hooks;
     hooks.message = [](const QString& text) { ui::dialogs().message(text); };
-    hooks.caption = [this](const QString& caption) {
-        action_button->setText(caption);
-        action_button->repaint();
-    };
-    hooks.progress = [this](int page, int count) {
-        progress->setMaximum(count);
-        progress->setValue(page);
-        progress->setVisible(true);
-        progress->repaint();
-    };
-    pages::RunWindow w;
-    w.showFile = [this](const QString& name) {
-        pdf_file->setText(name);
-        pdf_file->repaint();
-    };
-    w.resetButton = [this] {
-        action_button->setText(QStringLiteral("Split Pages"));
-        action_button->repaint();
-        progress->setValue(0);
-        progress->setVisible(false);
-    };
-    w.report = [this](const pages::RunOutcome& out) {
-        if (script::replaying() || out.succeeded == 0)
-            return;
-        if (Module1::files.size() == 1)
-            ui::dialogs().message(QStringLiteral("Split ") + QFileInfo(pdf_out).fileName()
-                                  + QStringLiteral(" file created."));
-        else
-            ui::dialogs().message(QString::number(out.succeeded)
-                                  + QStringLiteral(" split files created."));
-    };
-    w.writeScript = [this] { write_script(); };
-    w.closeWindow = [this] { close(); };
-    w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    hooks.caption = captionHook();
+    hooks.progress = progressHook();
+    const auto report = window_kit::closingMessage(
+        window_kit::Single::Document,
+        [this](const auto&) {
+            return QStringLiteral("Split ") + QFileInfo(pdf_out).fileName()
+                   + QStringLiteral(" file created.");
+        },
+        [](const window_kit::RunOutcome& out) {
+            return QString::number(out.succeeded) + QStringLiteral(" split files created.");
+        });
+    runDocuments([] { return QStringLiteral("Split Pages"); }, report, [&](int, const QString& in) {
         pdf_in = in;
         const page_split::SplitResult r = page_split::write_split(opt, engine, in, hooks);
         pdf_out = r.pdf_out;
         if (!r.written)
             ui::dialogs().message(r.message);
-        return pages::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
     });
 }
 
@@ -173,14 +108,6 @@ QString SplitWindow::scriptLine() const
     };
     return script::joinParamLine(items);
 }
-
-void SplitWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void SplitWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void SplitWindow::applyScriptLine(const QString& line)
 {

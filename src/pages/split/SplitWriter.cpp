@@ -5,7 +5,7 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -122,7 +122,7 @@ struct Writer
 
     void coverHalf(int tpl, bool front)
     {
-        const impose::DisplayedSize s = impose::displayedSize(pdf, 1);
+        const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, 1);
         page(tpl, s.w / 2, s.h + m, front ? -s.w / 2 : 0, m, s.w, s.h);
         caption(s.w / 2, QString::number(counter)
                              + (front ? QStringLiteral("(1-2)") : QStringLiteral(" (1-1)")));
@@ -172,9 +172,9 @@ struct Writer
         }
         const int P = pdf.GetInPageCount();
         for (int k = 1; k <= P; ++k) {
-            const impose::DisplayedSize s = impose::displayedSize(pdf, k);
+            const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, k);
             if (!(s.w > 0 && s.h > 0)) {
-                r.message = impose::unsizedPageText(k, pdfIn);
+                r.message = window_kit::unsizedPageText(k, pdfIn);
                 return r;
             }
         }
@@ -213,7 +213,7 @@ struct Writer
             if (!split && opt.ignore_other_pages)
                 continue;
             const int tpl = pdf.ImportPage(k);
-            const impose::DisplayedSize s = impose::displayedSize(pdf, k);
+            const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, k);
             if (split) {
                 splitPage(k, tpl, s.w, s.h);
             } else {

@@ -1,6 +1,6 @@
 #include "pages/tile/TileLayout.h"
 
-#include "impose/sheet/FormLayout.h"
+#include "window_kit/FormLayout.h"
 
 namespace tile_layout {
 

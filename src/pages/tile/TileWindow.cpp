@@ -2,16 +2,12 @@
 
 #include "app/Module1.h"
 #include "app/Module1_units.h"
-#include "controls/HelpWindow.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
 #include "impose/sheet/SheetForm.h"
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 #include "pages/tile/TileLayout.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,21 +15,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
-TileWindow::TileWindow() : ui::Window(QStringLiteral("tile"))
+TileWindow::TileWindow()
+    : ModuleWindow(QStringLiteral("tile"), QStringLiteral("Tile Pages"))
 {
-    setWindowTitle(QStringLiteral("Tile Pages"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     tile_layout::build(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button);
-    TV_BIND(copyright_label);
+    bindShared({QStringLiteral("Select PDF files to insert blank pages")});
     TV_BIND(set_names);
     TV_BIND(unit);
     TV_BIND(sh_wd);
@@ -45,14 +32,8 @@ TileWindow::TileWindow() : ui::Window(QStringLiteral("tile"))
     TV_BIND(info_space);
     TV_BIND(duplex);
     TV_BIND(auto_rotate);
-    TV_BIND(pdf_file);
-    TV_BIND(action_button);
-    TV_BIND(progress);
-    TV_BIND(script_button);
-#undef TV_BIND
-    unit_label = page_controls::controlSet<QLabel>(this, "unit_label");
+    unit_label = form_controls::controlSet<QLabel>(this, "unit_label");
     action_button->setFocusPolicy(Qt::NoFocus);
-    Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }
 
@@ -62,36 +43,21 @@ void TileWindow::connectHandlers()
     wiring::onRow(this, set_names, &W::set_names_Change);
     wiring::onRow(this, unit, &W::unit_Change);
     wiring::onPress(this, BevelButton1, &W::do_switch);
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
 }
 
 // ---- Opening and closing
 
 void TileWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     init_defaults();
     for (int i = 0; unit_label.at(i); ++i)
         unit_label.at(i)->setText(Module1::pref_unit);
     ui::setChecked(duplex, false);
     ui::setChecked(auto_rotate, true);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void TileWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void TileWindow::help_button_Action() { help::showHelp(name()); }
 
 // ---- Presets, units, switch
 

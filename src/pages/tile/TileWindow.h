@@ -5,7 +5,7 @@
 
 #include "pages/tile/TileWriter.h"
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 #include <vector>
 
@@ -13,11 +13,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QTimer;
 
-class TileWindow : public ui::Window
+class TileWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -30,20 +28,12 @@ public:
     void do_switch();
     void set_names_Change();
     void unit_Change();
-    void help_button_Action();
 
     // ---- Run and script step
     bool write_pdf();
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void script_button_Action();
-    void do_action();
-    void write_script();
-    void load_script();
-    QString scriptLine() const;
-    void applyScriptLine(const QString& line);
+    void do_action() override;
+    QString scriptLine() const override;
+    void applyScriptLine(const QString& line) override;
     pdf_tile::TileSettings settings() const;
 
     // ---- Properties
@@ -52,8 +42,6 @@ public:
     double osx = 0, osy = 0, opx = 0, opy = 0, plm = 0, pbm = 0;
 
     // ---- Controls
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
     QComboBox* set_names = nullptr;
     QComboBox* unit = nullptr;
     QLineEdit* sh_wd = nullptr;
@@ -65,15 +53,7 @@ public:
     QLineEdit* info_space = nullptr;
     QCheckBox* duplex = nullptr;
     QCheckBox* auto_rotate = nullptr;
-    QLineEdit* pdf_file = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
     ui::ControlSet<QLabel> unit_label;
-
-protected:
-    void Event_Close() override;
 
 private:
     void connectHandlers();

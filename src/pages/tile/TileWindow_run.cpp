@@ -5,12 +5,10 @@
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
 #include "app/Numbers.h"
-#include "impose/sheet/RunButton.h"
-#include "pages/shared/PagesRun.h"
-#include "pages/shared/StepItems.h"
+#include "window_kit/DocumentRun.h"
+#include "window_kit/StepItems.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 
@@ -53,53 +51,25 @@ bool TileWindow::write_pdf()
     return r.written;
 }
 
-// ---- Run button
-
-void TileWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to insert blank pages"),
-                      [this] { do_action(); });
-}
-
-void TileWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void TileWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void TileWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void TileWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
+// ---- Run
 
 void TileWindow::do_action()
 {
-    if (!pages::engineReady())
+    if (!window_kit::engineReady())
         return;
-    PdfEngine& engine = *Module1::pdfo;
-    pages::RunWindow w = pages::standardRun(this, pdf_file, action_button, progress,
-                                            [] { return QStringLiteral("Tiled Pages"); });
-    w.report = [this](const pages::RunOutcome& out) {
-        if (script::replaying() || out.succeeded == 0)
-            return;
-        if (Module1::files.size() == 1)
-            ui::dialogs().message(QStringLiteral("Tiled ") + QFileInfo(pdf_out).fileName()
-                                  + QStringLiteral(" file created."));
-        else
-            ui::dialogs().message(QString::number(out.succeeded) + QStringLiteral(" files tiled."));
-    };
-    w.writeScript = [this] { write_script(); };
-    pages::runFiles(engine, w, [&](int, const QString& in) {
+    const auto report = window_kit::closingMessage(
+        window_kit::Single::Document,
+        [this](const auto&) {
+            return QStringLiteral("Tiled ") + QFileInfo(pdf_out).fileName()
+                   + QStringLiteral(" file created.");
+        },
+        [](const auto& out) {
+            return QString::number(out.succeeded) + QStringLiteral(" files tiled.");
+        });
+    runDocuments([] { return QStringLiteral("Tiled Pages"); }, report, [&](int, const QString& in) {
         pdf_in = in;
         const bool ok = write_pdf();
-        return pages::DocOutcome{ok, ok ? pdf_out : QString()};
+        return window_kit::DocOutcome{ok, ok ? pdf_out : QString()};
     });
 }
 
@@ -122,14 +92,6 @@ QString TileWindow::scriptLine() const
     };
     return script::joinParamLine(items);
 }
-
-void TileWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void TileWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void TileWindow::applyScriptLine(const QString& line)
 {

@@ -3,7 +3,7 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -91,7 +91,7 @@ TileResult write_tile(const TileSettings& s, PdfEngine& engine, const QString& p
     }
     const int step = s.duplex ? 2 : 1;
     for (int k = 1; k <= n; ++k) {
-        const impose::DisplayedSize d = impose::displayedSize(engine, k);
+        const window_kit::DisplayedSize d = window_kit::displayedSize(engine, k);
         const SurveyedPage p{k, d.w, d.h, d.rotation};
         if (s.duplex && k % 2 == 0) {
             const SurveyedPage& front = r.pages.back();

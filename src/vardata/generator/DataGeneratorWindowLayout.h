@@ -4,7 +4,7 @@
 // the builder puts each page control where its place falls in the window.
 #pragma once
 
-#include "impose/sheet/FormLayout.h"
+#include "window_kit/FormLayout.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "vardata/preview/TemplateDocument.h"
 
-#include "impose/sheet/DisplayedSize.h"
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "platform/pdf/PdfEngine.h"
 #include "viewer/view/ViewGeometry.h"
 
@@ -17,7 +17,7 @@ constexpr uint32_t kPagesAsPages = 0x80000000u;
 QString unableToOpen(const QString& file, int code)
 {
     return QStringLiteral("Unable to open ") + QFileInfo(file).fileName() + QStringLiteral(": ")
-        + impose::unopenedReason(code);
+        + window_kit::unopenedReason(code);
 }
 
 QSizeF shownSize(const PdfEngine& e, int p)
@@ -84,7 +84,7 @@ PageRead readFirstPageSize(const QString& file)
         return {{}, unableToOpen(file, 0)};
     const QSizeF size = shownSize(e, 1);
     if (size.isEmpty())
-        return {{}, impose::unsizedPageText(1, file)};
+        return {{}, window_kit::unsizedPageText(1, file)};
     return {size, {}};
 }
 

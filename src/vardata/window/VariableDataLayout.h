@@ -3,7 +3,7 @@
 // every control's events to the window's handlers by name.
 #pragma once
 
-#include "impose/sheet/FormLayout.h"
+#include "window_kit/FormLayout.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,7 +2,6 @@
 
 #include "app/FileTypes1.h"
 #include "app/Module1.h"
-#include "controls/HelpWindow.h"
 #include "controls/color_picker.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
@@ -16,6 +15,7 @@
 #include "vardata/window/VariableDataWindow_layout.h"
 #include "vardata/window/VariableDataWindow_setting.h"
 #include "vardata/window/VariableDataWindow_template.h"
+#include "window_kit/HandlerWiring.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -43,16 +44,14 @@ bool isPdfName(const QString& path) { return FileTypes1::Pdf().accepts(path); }
 
 } // namespace
 
-VariableDataWindow::VariableDataWindow() : ui::Window(QStringLiteral("variable_data"))
+VariableDataWindow::VariableDataWindow()
+    : ModuleWindow(QStringLiteral("variable_data"), QStringLiteral("Variable Data"))
 {
-    setWindowTitle(QStringLiteral("Variable Data"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     TabPanel1 = buildLayout(this);
-    action_button = control<QPushButton>("action_button");
-    script_button = control<QPushButton>("script_button");
-    progress = control<QProgressBar>("progress");
+    // The shared controls; their events are bound by name below.
+    TV_BIND(action_button);
+    TV_BIND(script_button);
+    TV_BIND(progress);
     action_button->setFocusPolicy(Qt::NoFocus);
     control<QPushButton>("pdf_view_button")->setFocusPolicy(Qt::NoFocus);
 
@@ -98,11 +97,9 @@ VariableDataWindow::VariableDataWindow() : ui::Window(QStringLiteral("variable_d
     setHandler("action_button_Action", [this](const QVariant&) { action_button_Action(); });
     setHandler("action_button_DropObject",
                [this](const QVariant& v) { action_button_DropObject(v.toStringList()); });
-    setHandler("action_button_DragEnter", [this](const QVariant& v) {
-        ui::showDragFeedback(action_button, v.toStringList(), {QStringLiteral("pdf")});
-    });
-    setHandler("action_button_DragExit",
-               [this](const QVariant&) { ui::clearDragFeedback(action_button); });
+    setHandler("action_button_DragEnter",
+               [this](const QVariant& v) { action_button_DragEnter(v.toStringList()); });
+    setHandler("action_button_DragExit", [this](const QVariant&) { action_button_DragExit(); });
     setHandler("pdf_view_button_DropObject", [this](const QVariant& v) {
         templateDrop(v.toStringList(), QStringLiteral("pdf_view_button_Load"));
     });
@@ -198,29 +195,23 @@ void VariableDataWindow::bindHandlers()
         } else if (event == QLatin1String("DragExit")) {
             drops[control].leave = [run] { run(); };
         } else {
-            // GotFocus, KeyUp, MouseDown, Paint
-            o->installEventFilter(this);
-            m_filtered.insert(o, {event, handler});
+            // GotFocus, KeyUp, MouseDown, Paint: the event goes on to the control.
+            auto* w = qobject_cast<QWidget*>(o);
+            if (event == QLatin1String("GotFocus"))
+                wiring::onEvent(w, QEvent::FocusIn, [run](QEvent*) { run(); });
+            else if (event == QLatin1String("KeyUp"))
+                wiring::onEvent(w, QEvent::KeyRelease,
+                                [run](QEvent* e) { run(static_cast<QKeyEvent*>(e)->key()); });
+            else if (event == QLatin1String("MouseDown"))
+                wiring::onEvent(w, QEvent::MouseButtonPress, [run](QEvent* e) {
+                    run(static_cast<QMouseEvent*>(e)->position().toPoint());
+                });
+            else if (event == QLatin1String("Paint"))
+                wiring::onEvent(w, QEvent::Paint, [run](QEvent*) { run(); });
         }
     }
     for (auto it = drops.cbegin(); it != drops.cend(); ++it)
         ui::installFileDrop(findChild<QWidget*>(it.key()), it.value());
-}
-
-bool VariableDataWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto hooks = m_filtered.values(watched);
-    for (const auto& [kind, handler] : hooks) {
-        if (kind == QLatin1String("GotFocus") && event->type() == QEvent::FocusIn)
-            fire(handler);
-        else if (kind == QLatin1String("KeyUp") && event->type() == QEvent::KeyRelease)
-            fire(handler, static_cast<QKeyEvent*>(event)->key());
-        else if (kind == QLatin1String("MouseDown") && event->type() == QEvent::MouseButtonPress)
-            fire(handler, static_cast<QMouseEvent*>(event)->position().toPoint());
-        else if (kind == QLatin1String("Paint") && event->type() == QEvent::Paint)
-            fire(handler);
-    }
-    return ui::Window::eventFilter(watched, event);
 }
 
 // The opening steps in their order; a value set here runs its control's
@@ -309,30 +300,18 @@ void VariableDataWindow::Event_Close()
     thread_timer->stop();
     Module1::pref_unit = f.old_pref_unit;
     closeTemplatePreview(*this);
-    const qsizetype i = Module1::openwindows.indexOf(QStringLiteral("variable_data"));
-    if (i >= 0)
-        Module1::openwindows.removeAt(i);
-    help::closeHelp(name());
+    ModuleWindow::Event_Close();
 }
-
-void VariableDataWindow::help_button_Action() { help::showHelp(name()); }
 
 // While the run is not part of the program a replayed step is noted for the
 // replay's summary and the window closes, so the script goes on.
 void VariableDataWindow::script_button_Action()
 {
-    if (script::replaying()) {
-        script::noteReplayProblem(QString::fromLatin1(kRunNotAvailable));
-        close();
+    if (!script::replaying()) {
+        ModuleWindow::script_button_Action();
         return;
     }
-    if (Module1::files.isEmpty())
-        return;
-    if (Module1::wait) {
-        ui::setCaption(action_button, QStringLiteral("RESUME"));
-        return;
-    }
-    do_action();
+    script::noteReplayProblem(QString::fromLatin1(kRunNotAvailable));
     close();
 }
 

@@ -3,9 +3,9 @@
 // the control and the event; a handler not yet provided does nothing.
 #pragma once
 
-#include "platform/ui/Window.h"
-#include "vardata/settings/RecordWriter.h"
 #include "vardata/data/RunSettings.h"
+#include "vardata/settings/RecordWriter.h"
+#include "window_kit/ModuleWindow.h"
 #include "vardata/window/VariableDataFields.h"
 
 #include <QHash>
@@ -14,12 +14,10 @@
 #include <functional>
 
 class QAbstractButton;
-class QProgressBar;
-class QPushButton;
 class QTabWidget;
 class QTimer;
 
-class VariableDataWindow : public ui::Window
+class VariableDataWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -37,12 +35,12 @@ public:
     // Every handler name bound to a control event.
     QStringList boundHandlers() const;
 
-    // Handlers of the frame and the run button until the run lands.
-    void help_button_Action();
-    void script_button_Action();
-    void action_button_Action();
-    void action_button_DropObject(const QStringList& paths);
-    void do_action();
+    // Handlers of the run button until the run lands (help and drag feedback:
+    // the module window's).
+    void script_button_Action() override;
+    void action_button_Action() override;
+    void action_button_DropObject(const QStringList& paths) override;
+    void do_action() override;
     void clear_gradient();
     void init_defaults();
     void measure_mode_Change();
@@ -72,17 +70,12 @@ public:
     vardata::RunStatus status;
 
     QTabWidget* TabPanel1 = nullptr;
-    QTimer* Timer1 = nullptr;
     QTimer* thread_timer = nullptr;
-    QPushButton* action_button = nullptr;
-    QPushButton* script_button = nullptr;
-    QProgressBar* progress = nullptr;
 
     template <class T> T* control(const char* name) const;
 
 protected:
     void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void bindHandlers();
@@ -95,8 +88,6 @@ private:
     void templateDrop(const QStringList& paths, const QString& handler);
 
     QHash<QString, Handler> m_handlers;
-    // control -> (event, handler) for events caught by the event filter
-    QMultiHash<QObject*, QPair<QString, QString>> m_filtered;
 };
 
 // The open variable-data window, or a new one (nullptr before registration).

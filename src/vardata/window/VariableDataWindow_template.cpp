@@ -3,7 +3,7 @@
 #include "app/FileTypes1.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -241,7 +241,7 @@ bool TemplateTab::showPage()
     const int page = int(typed);
     const QSizeF size = doc.pageSize(page);
     if (size.isEmpty()) {
-        ui::dialogs().message(impose::unsizedPageText(page, f.view_pdf));
+        ui::dialogs().message(window_kit::unsizedPageText(page, f.view_pdf));
         return refuse();
     }
     const QSize pixels = viewer::renderSize(size, num::val(resField->text()));

@@ -2,10 +2,9 @@
 
 #include "app/Module1.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
-#include "impose/sheet/FormLayout.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/DocumentRun.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -30,22 +29,15 @@ template <class T> T* put(QWidget* parent, const char* name, const char* caption
 
 } // namespace
 
-PdfInfoWindow::PdfInfoWindow() : ui::Window(QStringLiteral("pdf_info"))
+PdfInfoWindow::PdfInfoWindow()
+    : ModuleWindow(QStringLiteral("pdf_info"), QStringLiteral("PDF Information"))
 {
-    setWindowTitle(QStringLiteral("PDF Information"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
     build();
+    bindShared(Intake{}); // dropped files are analysed; the button runs nothing
     using W = PdfInfoWindow;
-    wiring::onPress(this, help_button, &W::help_button_Action);
     wiring::onPress(this, PushButton16, &W::PushButton16_Action);
     wiring::onPress(this, view_page, &W::view_page_Action);
     wiring::onPress(this, view_bbox, &W::view_bbox_Action);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
     property_list->cellTextPaint = [](QPainter& g, int, int, const QRect& cell) {
         ui::CellList::drawCellGrid(g, cell);
         return false;
@@ -105,16 +97,10 @@ void PdfInfoWindow::build()
 
 void PdfInfoWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     content->show();
     property_list->hide();
 }
-
-void PdfInfoWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void PdfInfoWindow::help_button_Action() { help::showHelp(name()); }
 
 void PdfInfoWindow::PushButton16_Action()
 {
@@ -126,13 +112,6 @@ void PdfInfoWindow::PushButton16_Action()
         analyze();
     }
 }
-
-void PdfInfoWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void PdfInfoWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
 
 void PdfInfoWindow::action_button_DropObject(const QStringList& paths)
 {
@@ -150,10 +129,8 @@ void PdfInfoWindow::action_button_DropObject(const QStringList& paths)
 
 bool PdfInfoWindow::analyze()
 {
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return false;
-    }
     // Every analysis starts from nothing: no extremes or pages of an earlier file survive.
     result = info::analyze(*Module1::pdfo, pdf_in);
     display_pages();

@@ -3,7 +3,7 @@
 // of a page. Writes nothing and records no script step.
 #pragma once
 
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 #include "viewer/info/PageAnalysis.h"
 
 class QLabel;
@@ -14,18 +14,15 @@ namespace ui {
 class CellList;
 }
 
-class PdfInfoWindow : public ui::Window
+class PdfInfoWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
     PdfInfoWindow();
 
     void Event_Open();
-    void help_button_Action();
     void PushButton16_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
+    void action_button_DropObject(const QStringList& paths) override;
     bool analyze();
     void display_pages();
     void view_page_Action();
@@ -34,20 +31,13 @@ public:
     QString pdf_in;
     info::PageAnalysis result;
 
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QLineEdit* pdf_file = nullptr;
     QPushButton* PushButton16 = nullptr;
-    QPushButton* action_button = nullptr;
     QTextEdit* content = nullptr;
     ui::CellList* property_list = nullptr;
     QPushButton* view_page = nullptr;
     QPushButton* view_bbox = nullptr;
     QLineEdit* page_no = nullptr;
     QLabel* image_count = nullptr;
-
-protected:
-    void Event_Close() override;
 
 private:
     void build();

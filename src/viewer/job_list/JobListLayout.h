@@ -1,7 +1,7 @@
 // The job-listing window's layout: controls by tab page in creation order.
 #pragma once
 
-#include "impose/sheet/FormLayout.h"
+#include "window_kit/FormLayout.h"
 
 #include <QList>
 

@@ -6,14 +6,13 @@
 #include "app/Module1_text.h"
 #include "app/Numbers.h"
 #include "app/Startup.h"
-#include "impose/sheet/HandlerWiring.h"
+#include "window_kit/HandlerWiring.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
-#include "script/StepProtocol.h"
 #include "viewer/job_list/JobListLayout.h"
 #include "viewer/job_list/JobReports.h"
 #include "viewer/job_list/StockLedger.h"
@@ -54,20 +53,11 @@ QString settingsStockFile() { return QDir(startup::settingsFolder()).filePath("o
 
 } // namespace
 
-JobListWindow::JobListWindow() : ui::Window(QStringLiteral("list_pdf"))
+JobListWindow::JobListWindow()
+    : ModuleWindow(QStringLiteral("list_pdf"), QStringLiteral("List PDF"))
 {
-    setWindowTitle(QStringLiteral("List PDF"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     TabPanel1 = buildLayout(this);
-    auto c = [this]<class T>(T*& member, const char* name) {
-        member = ui::control<T>(this, QString::fromLatin1(name));
-    };
-#define TV_BIND(member) c(member, #member)
-    TV_BIND(help_button);
-    TV_BIND(script_button);
-    TV_BIND(copyright_label);
+    bindShared(Intake::runOnly());
     TV_BIND(PushButton1);
     TV_BIND(PushButton2);
     TV_BIND(PushButton3);
@@ -82,7 +72,6 @@ JobListWindow::JobListWindow() : ui::Window(QStringLiteral("list_pdf"))
     TV_BIND(total_sheets);
     TV_BIND(total_value);
     TV_BIND(rate_box);
-    TV_BIND(action_button);
     TV_BIND(jobs);
     TV_BIND(PushButton6);
     TV_BIND(PushButton7);
@@ -93,23 +82,18 @@ JobListWindow::JobListWindow() : ui::Window(QStringLiteral("list_pdf"))
     TV_BIND(l_date);
     TV_BIND(c_date);
     TV_BIND(stock);
-#undef TV_BIND
     for (QLabel* l : {total_pdfs, findChild<QLabel*>("total_label"),
                       findChild<QLabel*>("total_label1"), total_sides, total_pages,
                       total_sheets, total_value})
         ui::setCaptionBold(l, true);
     l_date->setReadOnly(true);
     action_button->setFocusPolicy(Qt::NoFocus);
-    Timer1 = script::makeTimer1(this, script_button);
     connectHandlers();
 }
 
 void JobListWindow::connectHandlers()
 {
     using W = JobListWindow;
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
     wiring::onPress(this, PushButton1, &W::PushButton1_Action);
     wiring::onPress(this, PushButton2, &W::PushButton2_Action);
     wiring::onPress(this, PushButton3, &W::PushButton3_Action);
@@ -153,34 +137,8 @@ void JobListWindow::Event_Open()
     Timer1->start();
 }
 
-void JobListWindow::Event_Close()
-{
-    const qsizetype i = Module1::openwindows.indexOf(QStringLiteral("list_pdf"));
-    if (i >= 0)
-        Module1::openwindows.removeAt(i);
-}
-
 void JobListWindow::help_button_Action() { ui::dialogs().message(QStringLiteral("No Help available")); }
 
-void JobListWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void JobListWindow::script_button_Action()
-{
-    if (Module1::files.isEmpty())
-        return;
-    if (Module1::wait) {
-        ui::setCaption(action_button, QStringLiteral("RESUME"));
-        return;
-    }
-    do_action();
-    close();
-}
-
-void JobListWindow::action_button_Action() { do_action(); }
 
 // ---------------------------------------------------------------- job list
 

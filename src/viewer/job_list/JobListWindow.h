@@ -4,19 +4,18 @@
 #pragma once
 
 #include "viewer/job_list/JobCosting.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 namespace ui {
 class CellList;
 }
 
-class JobListWindow : public ui::Window
+class JobListWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -24,10 +23,7 @@ public:
 
     void Event_Open();
 
-    void help_button_Action();
-    void script_button_Action();
-    void Timer1_Action();
-    void action_button_Action();
+    void help_button_Action() override;
 
     // ---- Job list
     void intake(const QStringList& paths);
@@ -50,7 +46,7 @@ public:
     void rate_box_CellTextChange(int row, int column);
 
     // ---- Report
-    void do_action();
+    void do_action() override;
 
     // ---- Stock
     bool stock_CellClick(int row, int column);
@@ -85,10 +81,6 @@ public:
 
     // ---- Controls
     QTabWidget* TabPanel1 = nullptr;
-    QPushButton* help_button = nullptr;
-    QPushButton* script_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QTimer* Timer1 = nullptr;
     QPushButton* PushButton1 = nullptr;
     QPushButton* PushButton2 = nullptr;
     QPushButton* PushButton3 = nullptr;
@@ -103,7 +95,6 @@ public:
     QLabel* total_sheets = nullptr;
     QLabel* total_value = nullptr;
     ui::CellList* rate_box = nullptr;
-    QPushButton* action_button = nullptr;
     QCheckBox* jobs = nullptr;
     QPushButton* PushButton6 = nullptr;
     QPushButton* PushButton7 = nullptr;
@@ -114,9 +105,6 @@ public:
     QLineEdit* l_date = nullptr;
     QLineEdit* c_date = nullptr;
     ui::CellList* stock = nullptr;
-
-protected:
-    void Event_Close() override;
 
 private:
     void connectHandlers();

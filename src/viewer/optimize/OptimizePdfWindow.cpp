@@ -2,27 +2,23 @@
 
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
-#include "controls/HelpWindow.h"
-#include "impose/sheet/FormLayout.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
+#include "window_kit/DocumentRun.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -60,53 +56,27 @@ const QList<Row>& formRows()
 
 } // namespace
 
-OptimizePdfWindow::OptimizePdfWindow() : ui::Window(QStringLiteral("optimize_pdf"))
+OptimizePdfWindow::OptimizePdfWindow()
+    : ModuleWindow(QStringLiteral("optimize_pdf"), QStringLiteral("Optimize PDF"))
 {
-    setWindowTitle(QStringLiteral("Optimize PDF"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
     form_layout::build(this, formRows());
-    auto c = [this]<class T>(T*& member, const char* name) { member = ui::control<T>(this, QString::fromLatin1(name)); };
-    c(help_button, "help_button");
-    c(copyright_label, "copyright_label");
-    c(script_button, "script_button");
-    c(action_button, "action_button");
-    c(progress, "progress");
-    c(pdf_file, "pdf_file");
-    c(flatten, "flatten");
-    c(convert_gray, "convert_gray");
-    c(text_outline, "text_outline");
-    c(low_res, "low_res");
-    c(image_res, "image_res");
-    c(jpeg_quality, "jpeg_quality");
-    Timer1 = script::makeTimer1(this, script_button);
-    using W = OptimizePdfWindow;
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
-    wiring::onTick(this, low_res, &W::low_res_Action);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
+    bindShared({QStringLiteral("Select PDF files to optimize")});
+    TV_BIND(flatten);
+    TV_BIND(convert_gray);
+    TV_BIND(text_outline);
+    TV_BIND(low_res);
+    TV_BIND(image_res);
+    TV_BIND(jpeg_quality);
+    wiring::onTick(this, low_res, &OptimizePdfWindow::low_res_Action);
 }
 
 void OptimizePdfWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     ui::setChecked(low_res, false);
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void OptimizePdfWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
-
-void OptimizePdfWindow::help_button_Action() { help::showHelp(name()); }
 
 void OptimizePdfWindow::low_res_Action()
 {
@@ -115,35 +85,6 @@ void OptimizePdfWindow::low_res_Action()
     ui::setText(jpeg_quality, QStringLiteral("90"));
     image_res->setEnabled(on);
     jpeg_quality->setEnabled(on);
-}
-
-void OptimizePdfWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files to optimize"), [this] { do_action(); });
-}
-
-void OptimizePdfWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void OptimizePdfWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void OptimizePdfWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void OptimizePdfWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void OptimizePdfWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
 }
 
 optimize::Options OptimizePdfWindow::collectOptions() const
@@ -182,10 +123,8 @@ bool OptimizePdfWindow::optimize_pages()
 
 void OptimizePdfWindow::do_action()
 {
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return;
-    }
     if (script::recording()) {
         for (const QString& v : {image_res->text(), jpeg_quality->text()})
             if (v.contains(QLatin1Char('|')) || v.contains(QLatin1Char('~'))) {
@@ -216,16 +155,7 @@ void OptimizePdfWindow::do_action()
         }
         QCoreApplication::processEvents();
     }
-    if (Module1::run_mode.isEmpty())
-        pdf_file->clear();
-    if (script::replaying() && Module1::wait) {
-        Module1::wait = false;
-        close();
-    }
-    if (script::recording())
-        write_script();
-    if (Module1::view_imposed && !lastOut.isEmpty() && QFileInfo::exists(lastOut))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(lastOut));
+    endRun(lastOut);
 }
 
 // ---- Script step
@@ -242,14 +172,6 @@ QString OptimizePdfWindow::scriptLine() const
     };
     return script::joinParamLine(items) + QLatin1Char('|');
 }
-
-void OptimizePdfWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void OptimizePdfWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void OptimizePdfWindow::applyScriptLine(const QString& line)
 {

@@ -5,12 +5,12 @@
 #include "app/Module1_questions.h"
 #include "app/Numbers.h"
 #include "controls/page_list.h"
-#include "impose/sheet/FormLayout.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/FormLayout.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/RunButton.h"
+#include "window_kit/DocumentRun.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
@@ -19,17 +19,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include <QUrl>
 
 #include <cmath>
 
@@ -65,12 +61,9 @@ const QList<Row>& formRows()
 
 } // namespace
 
-PdfJpegWindow::PdfJpegWindow() : ui::Window(QStringLiteral("pdf_jpeg"))
+PdfJpegWindow::PdfJpegWindow()
+    : ModuleWindow(QStringLiteral("pdf_jpeg"), QStringLiteral("PDF Pages to JPEG"))
 {
-    setWindowTitle(QStringLiteral("PDF Pages to JPEG"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
     form_layout::build(this, formRows());
     QWidget* page = findChild<QWidget*>(QStringLiteral("TabPanel1_page0"));
     pg_no = new page_list(page);
@@ -84,86 +77,24 @@ PdfJpegWindow::PdfJpegWindow() : ui::Window(QStringLiteral("pdf_jpeg"))
         r->setProperty("tvIndex", i);
         folder_choice.add(i, r);
     }
-    auto c = [this]<class T>(T*& member, const char* name) { member = ui::control<T>(this, QString::fromLatin1(name)); };
-    c(help_button, "help_button");
-    c(copyright_label, "copyright_label");
-    c(script_button, "script_button");
-    c(action_button, "action_button");
-    c(progress, "progress");
-    c(pdf_file, "pdf_file");
-    c(jpeg_res, "jpeg_res");
-    c(cspace, "cspace");
-    Timer1 = script::makeTimer1(this, script_button);
-    using W = PdfJpegWindow;
-    for (const auto& [i, b] : folder_choice)
-        connect(b, &QAbstractButton::toggled, this, [this, i = i](bool on) {
-            if (on)
-                folder_choice_Action(i);
-        });
-    wiring::onPress(this, help_button, &W::help_button_Action);
-    wiring::onPress(this, action_button, &W::action_button_Action);
-    wiring::onPress(this, script_button, &W::script_button_Action);
-    pg_no->installEventFilter(this);
-    ui::installFileDrop(action_button,
-                        {[this](const QStringList& p) { action_button_DragEnter(p); },
-                         [this] { action_button_DragExit(); },
-                         [this](const QStringList& p) { action_button_DropObject(p); }});
-}
-
-bool PdfJpegWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == pg_no && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, this, [this] { pg_no->selectAll(); });
-    return ui::Window::eventFilter(watched, event);
+    bindShared({QStringLiteral("Select PDF files whose pages are to be converted to JPEG")});
+    TV_BIND(jpeg_res);
+    TV_BIND(cspace);
+    wiring::onChoose(this, folder_choice, &PdfJpegWindow::folder_choice_Action);
+    wiring::selectAllOnFocus(pg_no);
 }
 
 void PdfJpegWindow::Event_Open()
 {
-    copyright_label->setText(Module1::copyright);
-    Module1::delimiter = QStringLiteral("</> \n\r");
-    action_button->setAcceptDrops(true);
+    beginOpening();
     progress->setVisible(false);
     ui::setText(pg_no, QString());
     ui::setChecked(folder_choice(1), true);
     fc = 1;
-    if (script::replaying())
-        load_script();
-    Timer1->start();
+    openStep();
 }
-
-void PdfJpegWindow::Event_Close() { run_button::moduleWindowClosed(name()); }
 
 void PdfJpegWindow::folder_choice_Action(int index) { fc = index; }
-
-void PdfJpegWindow::action_button_Action()
-{
-    run_button::press(true, QStringLiteral("Select PDF files whose pages are to be converted to JPEG"),
-                      [this] { do_action(); });
-}
-
-void PdfJpegWindow::action_button_DragEnter(const QStringList& paths)
-{
-    ui::showDragFeedback(action_button, paths, {QStringLiteral("pdf")});
-}
-
-void PdfJpegWindow::action_button_DragExit() { ui::clearDragFeedback(action_button); }
-
-void PdfJpegWindow::action_button_DropObject(const QStringList& paths)
-{
-    run_button::drop(action_button, paths, [] { return true; }, [this] { do_action(); });
-}
-
-void PdfJpegWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
-}
-
-void PdfJpegWindow::script_button_Action()
-{
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
-        close();
-}
 
 bool PdfJpegWindow::settingsUsable()
 {
@@ -222,10 +153,8 @@ QString PdfJpegWindow::folderFor(const QString& pdf)
 
 void PdfJpegWindow::do_action()
 {
-    if (!Module1::pdfo) {
-        ui::dialogs().message(QStringLiteral("The PDF engine is not available."));
+    if (!window_kit::engineReady())
         return;
-    }
     if (!settingsUsable())
         return;
     PdfEngine& engine = *Module1::pdfo;
@@ -280,16 +209,7 @@ void PdfJpegWindow::do_action()
     }
     if (written > 0 && !script::replaying())
         ui::dialogs().message(QStringLiteral("PDF converted to JPEGS"));
-    if (interactive)
-        pdf_file->clear();
-    if (script::replaying() && Module1::wait) {
-        Module1::wait = false;
-        close();
-    }
-    if (script::recording())
-        write_script();
-    if (Module1::view_imposed && !lastOut.isEmpty() && QFileInfo::exists(lastOut))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(lastOut));
+    endRun(lastOut);
 }
 
 // ---- Script step
@@ -308,14 +228,6 @@ QString PdfJpegWindow::scriptLine() const
     };
     return script::joinParamLine(items) + QLatin1Char('|');
 }
-
-void PdfJpegWindow::write_script()
-{
-    Module1::script_file_out.writeLine(name());
-    Module1::script_file_out.writeLine(scriptLine());
-}
-
-void PdfJpegWindow::load_script() { applyScriptLine(script::readStepLine()); }
 
 void PdfJpegWindow::applyScriptLine(const QString& line)
 {

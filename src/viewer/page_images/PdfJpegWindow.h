@@ -3,56 +3,33 @@
 #pragma once
 
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
-class QTimer;
 class page_list;
 
-class PdfJpegWindow : public ui::Window
+class PdfJpegWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
     PdfJpegWindow();
 
     void Event_Open();
-    void help_button_Action() {}
+    void help_button_Action() override {}
     void folder_choice_Action(int index);
-    void action_button_Action();
-    void action_button_DragEnter(const QStringList& paths);
-    void action_button_DragExit();
-    void action_button_DropObject(const QStringList& paths);
-    void Timer1_Action();
-    void script_button_Action();
-    void do_action();
-    QString scriptLine() const;
-    void write_script();
-    void load_script();
-    void applyScriptLine(const QString& line);
+    void do_action() override;
+    QString scriptLine() const override;
+    void applyScriptLine(const QString& line) override;
 
     QString pdf_in, pdf_out, nf;
     int fc = 1;
 
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
-    QPushButton* action_button = nullptr;
-    QProgressBar* progress = nullptr;
-    QLineEdit* pdf_file = nullptr;
     page_list* pg_no = nullptr;
     QLineEdit* jpeg_res = nullptr;
     QComboBox* cspace = nullptr;
     ui::ControlSet<QRadioButton> folder_choice;
-
-protected:
-    void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // False, after a message, when the settings cannot give pictures.

@@ -3,16 +3,14 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
-#include "controls/HelpWindow.h"
-#include "impose/sheet/HandlerWiring.h"
-#include "impose/sheet/PdfIntake.h"
-#include "impose/sheet/RunButton.h"
+#include "window_kit/HandlerWiring.h"
+#include "window_kit/PdfIntake.h"
+#include "window_kit/RunButton.h"
 #include "platform/pdf/PdfEngine.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 #include "viewer/view/ViewGeometry.h"
 
 #include <QCheckBox>
@@ -32,14 +30,11 @@
 
 #include <cmath>
 
-PdfViewWindow::PdfViewWindow() : ui::Window(QStringLiteral("pdf_view"))
+PdfViewWindow::PdfViewWindow()
+    : ModuleWindow(QStringLiteral("pdf_view"), QStringLiteral("PDF VIEW"))
 {
-    setWindowTitle(QStringLiteral("PDF VIEW"));
-    setFixedSize(900, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     build();
-    Timer1 = script::makeTimer1(this, script_button);
+    bindShared(Intake::runOnly());
     connectHandlers();
     // The canvas shows the page rendered at the size it is shown.
     view.renderAt = [this](int w, int h) {
@@ -51,7 +46,6 @@ PdfViewWindow::PdfViewWindow() : ui::Window(QStringLiteral("pdf_view"))
 void PdfViewWindow::connectHandlers()
 {
     using W = PdfViewWindow;
-    wiring::onPress(this, help_button, &W::help_button_Action);
     wiring::onPress(this, pdf_view_button, &W::pdf_view_button_Action);
     wiring::onPress(this, first_button, &W::first_button_Action);
     wiring::onPress(this, Prev_button, &W::Prev_button_Action);
@@ -73,8 +67,10 @@ void PdfViewWindow::connectHandlers()
         ui::CellList::drawCellGrid(g, cell);
         return false;
     };
+    // A press in a range field goes on to the field (cursor and focus).
     for (QLineEdit* f : rangeFields())
-        f->installEventFilter(this);
+        wiring::onEvent(f, QEvent::MouseButtonPress,
+                        [this, f](QEvent*) { range_field_MouseDown(f); });
     wiring::onTick(this, live, &W::live_Action);
     wiring::onTick(this, successive, &W::successive_Action);
     wiring::onRow(this, measure_mode, &W::measure_mode_Change);
@@ -84,15 +80,17 @@ void PdfViewWindow::connectHandlers()
     connect(zoom, &QSlider::valueChanged, this, &W::zoom_ValueChanged);
     connect(hor, &QScrollBar::valueChanged, this, &W::hor_ValueChanged);
     connect(ver, &QScrollBar::valueChanged, this, &W::ver_ValueChanged);
-    for (const auto& [i, b] : o_e)
-        connect(b, &QAbstractButton::toggled, this, [this, i = i](bool on) {
-            if (on)
-                o_e_Action(i);
-        });
-    for (QWidget* w : {static_cast<QWidget*>(page_field), static_cast<QWidget*>(p1_label),
-                       static_cast<QWidget*>(p2_label), static_cast<QWidget*>(Label6),
-                       static_cast<QWidget*>(copied_color)})
-        w->installEventFilter(this);
+    wiring::onChoose(this, o_e, &W::o_e_Action);
+    wiring::onMouseDown(this, p1_label, &W::p1_label_MouseDown);
+    wiring::onMouseDown(this, p2_label, &W::p2_label_MouseDown);
+    wiring::onMouseDown(this, Label6, &W::Label6_MouseDown);
+    wiring::onMouseDown(this, copied_color, &W::copied_color_MouseDown);
+    // Return in the page field goes to the page.
+    wiring::onEvent(page_field, QEvent::KeyRelease, [this](QEvent* e) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            go_button->click();
+    });
     pdf_canvas->pressed = [this](int x, int y) { return pdf_canvas_MouseDown(x, y); };
     pdf_canvas->dragged = [this](int x, int y) { pdf_canvas_MouseDrag(x, y); };
     pdf_canvas->released = [this](int x, int y) { pdf_canvas_MouseUp(x, y); };
@@ -101,27 +99,6 @@ void PdfViewWindow::connectHandlers()
                         {[this](const QStringList& p) { pdf_view_button_DragEnter(p); },
                          [this] { pdf_view_button_DragExit(); },
                          [this](const QStringList& p) { pdf_view_button_DropObject(p); }});
-}
-
-bool PdfViewWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyRelease && watched == page_field) {
-        const auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            go_button->click();
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == p1_label)
-            p1_label_MouseDown();
-        else if (watched == p2_label)
-            p2_label_MouseDown();
-        else if (watched == Label6)
-            Label6_MouseDown();
-        else if (watched == copied_color)
-            copied_color_MouseDown();
-        else if (auto* f = qobject_cast<QLineEdit*>(watched); f && rangeFields().contains(f))
-            range_field_MouseDown(f);
-    }
-    return ui::Window::eventFilter(watched, event);
 }
 
 // ---- Opening and closing
@@ -172,15 +149,7 @@ void PdfViewWindow::Event_Close()
         releaseDocument();
         disable_nav();
     }
-    run_button::moduleWindowClosed(name());
-}
-
-void PdfViewWindow::help_button_Action() { help::showHelp(name()); }
-
-void PdfViewWindow::Timer1_Action()
-{
-    if (script::replaying())
-        script_button->click();
+    ModuleWindow::Event_Close();
 }
 
 void PdfViewWindow::enable_nav()
@@ -273,7 +242,8 @@ void PdfViewWindow::do_view_action()
         Module1::pdf_name.clear();
         pdf_view_button->setText(QStringLiteral("Select PDF"));
         ui::dialogs().message(QStringLiteral("Unable to open ") + QFileInfo(view_pdf).fileName()
-                              + QStringLiteral(": ") + impose::unopenedReason(handle < 0 ? handle : 0));
+                              + QStringLiteral(": ")
+                              + window_kit::unopenedReason(handle < 0 ? handle : 0));
         return;
     }
     pdf_view_button->setText(n == 1 ? QStringLiteral("PDF Loaded - 1 page")

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/ui/ControlSet.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
 #include "viewer/view/PageCanvas.h"
 
 #include <QColor>
@@ -20,12 +20,11 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QSlider;
-class QTimer;
 namespace ui {
 class CellList;
 }
 
-class PdfViewWindow : public ui::Window
+class PdfViewWindow : public window_kit::ModuleWindow
 {
     Q_OBJECT
 public:
@@ -43,9 +42,7 @@ public:
     void do_view_action();
     void enable_nav();
     void disable_nav();
-    void help_button_Action();
-    void Timer1_Action();
-    void script_button_Action() {}
+    void script_button_Action() override {} // the viewer is not a script step
 
     // ---- Fitting, zoom, scrolling
     void scale_pic();
@@ -118,10 +115,6 @@ public:
     QPointF pressed_pic;    // picture position of the last point-1 press: where scans start
 
     // ---- Controls
-    QPushButton* help_button = nullptr;
-    QLabel* copyright_label = nullptr;
-    QPushButton* script_button = nullptr;
-    QTimer* Timer1 = nullptr;
     QSlider* zoom = nullptr;
     QCheckBox* live = nullptr;
     QLineEdit *px_0 = nullptr, *py_0 = nullptr, *px_1 = nullptr, *py_1 = nullptr;
@@ -167,7 +160,6 @@ public:
 
 protected:
     void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();

@@ -2,7 +2,7 @@
 // zoom and the measuring panel) and the "MARGINS" tab (the margin table).
 #include "viewer/view/PdfViewWindow.h"
 
-#include "impose/sheet/FormLayout.h"
+#include "window_kit/FormLayout.h"
 #include "platform/ui/BaseFont.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/Layout.h"

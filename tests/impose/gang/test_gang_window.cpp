@@ -6,7 +6,7 @@
 #include "controls/measure.h"
 #include "impose/ImposeWindows.h"
 #include "impose/gang/GangWindow.h"
-#include "impose/sheet/FormStep.h"
+#include "window_kit/FormStep.h"
 
 #include <QProgressBar>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // The run button: drag feedback, drops, the open dialog and the size check.
 #include "SingleCopyFixture.h"
 
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/PdfIntake.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-// Values of the page modules' script steps: radio and check-box sets written
+// Values of the module windows' script steps: radio and check-box sets written
 // as "1,0,0" in index order, texts cleaned so that they never split the line.
 #pragma once
 

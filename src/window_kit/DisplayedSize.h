@@ -5,7 +5,7 @@
 
 class PdfEngine;
 
-namespace impose {
+namespace window_kit {
 
 struct DisplayedSize
 {
@@ -21,4 +21,4 @@ DisplayedSize displayedSize(const PdfEngine& pdf, int page);
 // Why a page without a usable size is refused: "Page <n> of <file name> has no size."
 QString unsizedPageText(int page, const QString& pdfIn);
 
-} // namespace impose
+} // namespace window_kit

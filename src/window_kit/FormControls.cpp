@@ -1,4 +1,4 @@
-#include "pages/shared/PageControls.h"
+#include "window_kit/FormControls.h"
 
 #include "controls/page_list.h"
 #include "platform/ui/Layout.h"
@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QRadioButton>
 
-namespace page_controls {
+namespace form_controls {
 
 void build(QWidget* window, const QList<Row>& rows)
 {
@@ -61,4 +61,4 @@ QList<form_layout::Row> onTabPage(QList<form_layout::Row> rows, int tabLeft, int
     return rows;
 }
 
-} // namespace page_controls
+} // namespace form_controls

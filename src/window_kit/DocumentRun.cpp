@@ -1,6 +1,6 @@
-#include "pages/shared/PagesRun.h"
+#include "window_kit/DocumentRun.h"
 
-#include "pages/shared/PageOutput.h"
+#include "window_kit/RunButton.h"
 
 #include "app/Module1.h"
 #include "platform/pdf/PdfEngine.h"
@@ -15,7 +15,7 @@
 #include <QUrl>
 #include <QWidget>
 
-namespace pages {
+namespace window_kit {
 
 namespace {
 template <class F, class... A> void call(const F& f, A&&... args)
@@ -33,8 +33,11 @@ RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
     for (int i = 0; i < Module1::files.size(); ++i) {
         const QString in = Module1::files[i];
         call(w.showFile, QString());
-        if (in.isEmpty())
+        if (in.isEmpty()) {
+            if (w.skipEmpty)
+                continue;
             return out;
+        }
         call(w.showFile, QFileInfo(in).fileName());
         const DocOutcome r = each(i, in);
         engine.CloseImportFile();
@@ -53,53 +56,68 @@ RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
     }
     out.completed = true;
     call(w.report, out);
-    if (interactive)
+    endOfRun(w, out.lastOut);
+    return out;
+}
+
+void endOfRun(const RunWindow& w, const QString& lastOut)
+{
+    const QString& mode = Module1::run_mode;
+    if (mode.isEmpty())
         call(w.showFile, QString());
-    if (script::replaying() && Module1::wait) {
+    if (mode.compare(QLatin1String("r"), Qt::CaseInsensitive) == 0 && Module1::wait) {
         call(w.closeWindow);
         Module1::wait = false;
     }
-    if (script::recording())
+    if (mode.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0)
         call(w.writeScript);
-    if (Module1::view_imposed && !out.lastOut.isEmpty() && QFileInfo::exists(out.lastOut))
-        call(w.openOutput, out.lastOut);
-    return out;
+    if (Module1::view_imposed && !lastOut.isEmpty() && QFileInfo::exists(lastOut))
+        call(w.openOutput, lastOut);
+}
+
+std::function<void(const RunOutcome&)> closingMessage(Single rule, RunText one, RunText many)
+{
+    return [rule, one = std::move(one), many = std::move(many)](const RunOutcome& out) {
+        if (script::replaying() || out.succeeded == 0)
+            return;
+        const bool single =
+            rule == Single::Document ? Module1::files.size() == 1 : out.succeeded == 1;
+        ui::dialogs().message(single ? one(out) : many(out));
+    };
 }
 
 RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runButton,
                       QProgressBar* progress, const std::function<QString()>& resting)
 {
     RunWindow w;
-    w.showFile = [pdfFile](const QString& name) {
-        pdfFile->setText(name);
-        pdfFile->repaint();
-    };
-    w.resetButton = [runButton, progress, resting] {
-        runButton->setText(resting());
-        runButton->repaint();
-        progress->setValue(0);
-        progress->setVisible(false);
-    };
+    if (pdfFile)
+        w.showFile = [pdfFile](const QString& name) {
+            pdfFile->setText(name);
+            pdfFile->repaint();
+        };
+    if (runButton && progress)
+        w.resetButton = [runButton, progress, resting] {
+            runButton->setText(resting());
+            runButton->repaint();
+            progress->setValue(0);
+            progress->setVisible(false);
+        };
     w.closeWindow = [window] { window->close(); };
     w.openOutput = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
     return w;
 }
 
-WriterHooks buttonHooks(QAbstractButton* runButton, QProgressBar* progress)
+std::function<void(const QString&)> captionHook(QAbstractButton* runButton)
 {
-    WriterHooks h;
-    h.caption = [runButton](const QString& caption) {
+    return [runButton](const QString& caption) {
         runButton->setText(caption);
         runButton->repaint();
     };
-    if (progress)
-        h.progress = [progress](int page, int count) {
-            progress->setMaximum(count);
-            progress->setValue(page);
-            progress->setVisible(true);
-            progress->repaint();
-        };
-    return h;
+}
+
+std::function<void(int, int)> progressHook(QProgressBar* progress)
+{
+    return [progress](int page, int count) { run_button::showProgress(progress, page, count); };
 }
 
 bool engineReady()
@@ -110,4 +128,4 @@ bool engineReady()
     return false;
 }
 
-} // namespace pages
+} // namespace window_kit

@@ -1,4 +1,4 @@
-// The script step of the imposition windows: one line of items
+// The script step of the sheet forms: one line of items
 // "key~value|", a key being a control's name. Check boxes are written "1" or
 // "0", pop-ups as the selected row (-1 for none), text fields as their text
 // with "|", "~" and line breaks made blanks, so a value never splits the line.

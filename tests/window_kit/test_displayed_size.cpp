@@ -1,10 +1,9 @@
 // Page boxes as viewers take them: the size the writers measure and the
 // template the engine makes agree, for crop boxes larger than, beside or
 // thinner than the media box, and for pages without a usable media box.
-#include "ImposeKit.h"
-
+#include "PdfFixtures.h"
 #include "TestEnv.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +30,7 @@ TEST_P(PageBoxes, DisplayedSizeAndTemplateAgree)
     ASSERT_TRUE(pdffix::writeBytes(in, pdffix::rawPdf(pdffix::onePageObjects(c.pageBoxes))));
     PdfEngine e;
     ASSERT_GE(e.OpenImportFile(in), 0) << e.LastError().text.toStdString();
-    const impose::DisplayedSize s = impose::displayedSize(e, 1);
+    const window_kit::DisplayedSize s = window_kit::displayedSize(e, 1);
     EXPECT_NEAR(s.w, c.w, 1e-3);
     EXPECT_NEAR(s.h, c.h, 1e-3);
 
@@ -40,7 +39,7 @@ TEST_P(PageBoxes, DisplayedSizeAndTemplateAgree)
     if (c.w == 0) {
         EXPECT_LT(t, 0);
         EXPECT_EQ(e.LastError().text, "Page 1 of \"in.pdf\" has no media box");
-        EXPECT_EQ(impose::unsizedPageText(1, in), "Page 1 of in.pdf has no size.");
+        EXPECT_EQ(window_kit::unsizedPageText(1, in), "Page 1 of in.pdf has no size.");
         return;
     }
     ASSERT_GE(t, 0);

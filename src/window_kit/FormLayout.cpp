@@ -1,4 +1,4 @@
-#include "impose/sheet/FormLayout.h"
+#include "window_kit/FormLayout.h"
 
 #include "app/MainMenu.h"
 #include "controls/color_picker.h"

@@ -1,4 +1,4 @@
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 
 #include "platform/pdf/PdfEngine.h"
 #include "platform/pdf/PdfTypes.h"
@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace impose {
+namespace window_kit {
 
 DisplayedSize displayedSize(const PdfEngine& pdf, int page)
 {
@@ -28,4 +28,4 @@ QString unsizedPageText(int page, const QString& pdfIn)
            QFileInfo(pdfIn).fileName() + QStringLiteral(" has no size.");
 }
 
-} // namespace impose
+} // namespace window_kit

@@ -1,4 +1,4 @@
-// Layout tables of the imposition windows: every control in creation order
+// Layout tables of the module windows: every control in creation order
 // with its name, kind, caption or start text, position, size and start state.
 // Positions are relative to the tab page, except the controls marked OnWindow
 // (window coordinates) and InButton (inside the run button).

@@ -1,11 +1,11 @@
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/PdfIntake.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include "platform/pdf/PdfTypes.h"
 
-namespace impose {
+namespace window_kit {
 
 QString pdfProblem(const QString& path)
 {
@@ -32,4 +32,4 @@ QString unopenedReason(int code)
     }
 }
 
-} // namespace impose
+} // namespace window_kit

@@ -1,12 +1,12 @@
-// Checks on the documents handed to an imposition window's run button (by
-// drop or open dialog) before they replace Module1::files.
+// Checks on the documents handed to a module window's run button (by drop or
+// open dialog) before they replace Module1::files.
 #pragma once
 
 #include <QString>
 
-namespace impose {
+namespace window_kit {
 
-// The message for a document that cannot be imposed, or the empty text:
+// The message for a document that cannot be taken, or the empty text:
 // a name without the extension ".pdf" (any letter case), a file that cannot
 // be opened and read, or one that does not begin with a PDF header.
 QString pdfProblem(const QString& path);
@@ -16,4 +16,4 @@ QString pdfProblem(const QString& path);
 // pages ("it is protected by a password.", "it has no pages." ...).
 QString unopenedReason(int code);
 
-} // namespace impose
+} // namespace window_kit

@@ -1,16 +1,16 @@
-// Controls of the page modules' windows that the imposition layout tables do
-// not make: radio buttons and check boxes of indexed sets, group boxes, the
-// one-column parts list and the page-range field. Built after
-// form_layout::build, on its tab page or in a group box, signals blocked.
+// Controls the form layout rows (FormLayout.h) do not make: radio buttons of
+// indexed sets, group boxes, the one-column parts list and the page-range
+// field. Built after form_layout::build, on its tab page or in a group box,
+// signals blocked.
 #pragma once
 
-#include "impose/sheet/FormLayout.h"
+#include "window_kit/FormLayout.h"
 #include "platform/ui/ControlSet.h"
 
 #include <QList>
 #include <QWidget>
 
-namespace page_controls {
+namespace form_controls {
 
 enum class Kind { Radio, Group, List, PageField };
 
@@ -42,4 +42,4 @@ template <class T> ui::ControlSet<T> controlSet(const QWidget* window, const cha
     return set;
 }
 
-} // namespace page_controls
+} // namespace form_controls

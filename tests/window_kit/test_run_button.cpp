@@ -1,5 +1,5 @@
 // The progress bar inside the run button.
-#include "impose/sheet/RunButton.h"
+#include "window_kit/RunButton.h"
 
 #include <QProgressBar>
 

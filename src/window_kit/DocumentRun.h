@@ -1,4 +1,4 @@
-// The run shared by the page modules' windows: every document of
+// The run shared by the page tools and the mark writers: every document of
 // Module1::files in turn, then the end of the run by Module1::run_mode.
 #pragma once
 
@@ -12,7 +12,7 @@ class QLineEdit;
 class QProgressBar;
 class QWidget;
 
-namespace pages {
+namespace window_kit {
 
 // What a run needs of its window; unset members do nothing.
 struct RunOutcome;
@@ -25,6 +25,7 @@ struct RunWindow
     std::function<void()> writeScript;            // the window's step appended to the script
     std::function<void()> closeWindow;
     std::function<void(const QString&)> openOutput; // shown in the desktop's viewer
+    bool skipEmpty = false; // an empty entry is passed over instead of ending the run
 };
 
 // One document's outcome: whether it succeeded and its one output ("" when
@@ -43,32 +44,46 @@ struct RunOutcome
     QString lastOut;        // output of the last document that wrote one
 };
 
-// For each entry of Module1::files in order: an empty entry, or a document
-// whose outcome says stop, ends the run at once (no closing steps); else its
+// For each entry of Module1::files in order: an empty entry (unless
+// skipEmpty), or a document whose outcome says stop, ends the run at once (no
+// closing steps); else its
 // name is shown, `each` runs, the engine's import is closed, and while a
 // script is recorded or replayed a successful document's output takes its
 // place in Module1::files (a failed one keeps its input). Interactive runs
 // reset the run button after every document.
-// Afterwards: the report, the file field is cleared (interactive), the window
-// closed after a resumed replay (Module1::wait cleared), the step recorded
-// ("n"), and the last output opened when Module1::view_imposed is set and it
-// exists.
+// Afterwards: the report, then endOfRun with the last output.
 RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
                     const std::function<DocOutcome(int index, const QString& file)>& each);
 
-// The usual hooks of a page window: `pdfFile` shows the input's name, the run
-// button gets its resting caption back and the progress bar is hidden, the
-// window closes, the output opens in the desktop's viewer. `report` and
-// `writeScript` are left to the window.
+// The end of a run, the same for every module window: the file field
+// cleared (interactive), the window closed after a resumed replay
+// (Module1::wait cleared), the step recorded (run mode "n"), and `lastOut`
+// opened when Module1::view_imposed is set and it exists. Run-mode letters
+// count in either case.
+void endOfRun(const RunWindow& w, const QString& lastOut);
+
+// The closing message most runs show: nothing while a script replays or when
+// no document succeeded; otherwise `one` for a run of one (Single::Document:
+// Module1::files had one entry; Single::Written: one document succeeded), else
+// `many`.
+enum class Single { Document, Written };
+using RunText = std::function<QString(const RunOutcome&)>;
+std::function<void(const RunOutcome&)> closingMessage(Single rule, RunText one, RunText many);
+
+// The usual hooks of a module window: `pdfFile` shows the input's name, the
+// run button gets its resting caption back and the progress bar is hidden, the
+// window closes, the output opens in the desktop's viewer (a hook whose
+// control is nullptr stays unset). `report` and `writeScript` are left to the
+// window.
 RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runButton,
                       QProgressBar* progress, const std::function<QString()>& resting);
 
-struct WriterHooks;
-// Writer hooks that show the stage in the run button's caption and the page
-// in the progress bar (nullptr: no progress shown).
-WriterHooks buttonHooks(QAbstractButton* runButton, QProgressBar* progress);
+// Writer hooks: the stage shown as the run button's caption, the page in the
+// progress bar (run_button::showProgress).
+std::function<void(const QString&)> captionHook(QAbstractButton* runButton);
+std::function<void(int page, int count)> progressHook(QProgressBar* progress);
 
 // True when Module1::pdfo exists; otherwise a message says it is missing.
 bool engineReady();
 
-} // namespace pages
+} // namespace window_kit

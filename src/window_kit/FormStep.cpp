@@ -1,9 +1,10 @@
-#include "impose/sheet/FormStep.h"
+#include "window_kit/FormStep.h"
 
 #include "app/Module1_questions.h"
 #include "app/Numbers.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
+#include "window_kit/StepItems.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,15 +13,6 @@
 #include <cmath>
 
 namespace form_step {
-
-namespace {
-QString scriptValue(QString v)
-{
-    for (QChar c : {QChar('|'), QChar('~'), QChar('\r'), QChar('\n')})
-        v.replace(c, QLatin1Char(' '));
-    return v;
-}
-} // namespace
 
 QString itemLine(const QWidget* window, std::span<const char* const> keys)
 {
@@ -33,7 +25,7 @@ QString itemLine(const QWidget* window, std::span<const char* const> keys)
         else if (auto* p = qobject_cast<const QComboBox*>(c))
             value = QString::number(p->currentIndex());
         else if (auto* f = qobject_cast<const QLineEdit*>(c))
-            value = scriptValue(f->text());
+            value = step_items::clean(f->text());
         line += QLatin1String(key) + QLatin1Char('~') + value + QLatin1Char('|');
     }
     return line;

@@ -1,13 +1,12 @@
-#include "impose/sheet/RunButton.h"
+#include "window_kit/RunButton.h"
 
 #include <algorithm>
 
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/PdfIntake.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
 #include "controls/HelpWindow.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 
 #include <QCheckBox>
@@ -39,7 +38,7 @@ QStringList chooseDocuments(const QString& title)
 bool takeDocuments(const QStringList& paths)
 {
     for (const QString& p : paths)
-        if (const QString problem = impose::pdfProblem(p); !problem.isEmpty()) {
+        if (const QString problem = window_kit::pdfProblem(p); !problem.isEmpty()) {
             ui::dialogs().message(problem);
             return false;
         }
@@ -47,37 +46,18 @@ bool takeDocuments(const QStringList& paths)
     return true;
 }
 
-void press(bool sizesGiven, const QString& title, const std::function<void()>& run)
+bool holdForResume(QWidget* runButton)
 {
-    if (!sizesGiven)
-        return;
-    if (Module1::wait) {
-        run();
-        return;
-    }
-    const QStringList chosen = chooseDocuments(title);
-    if (!chosen.isEmpty() && takeDocuments(chosen))
-        run();
-}
-
-void drop(QWidget* runButton, const QStringList& paths, const std::function<bool()>& sizesGiven,
-          const std::function<void()>& run)
-{
-    ui::clearDragFeedback(runButton);
-    if (!sizesGiven() || paths.isEmpty())
-        return;
-    if (takeDocuments(paths))
-        run();
+    if (!Module1::wait)
+        return false;
+    ui::setCaption(runButton, QStringLiteral("RESUME"));
+    return true;
 }
 
 bool replayStep(QWidget* runButton, const std::function<void()>& run)
 {
-    if (Module1::files.isEmpty())
+    if (Module1::files.isEmpty() || holdForResume(runButton))
         return false;
-    if (Module1::wait) {
-        ui::setCaption(runButton, QStringLiteral("RESUME"));
-        return false;
-    }
     run();
     return true;
 }

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace impose {
+namespace window_kit {
 
 class EngineScope
 {
@@ -26,4 +26,4 @@ private:
     std::shared_ptr<PdfEngine> m_saved;
 };
 
-} // namespace impose
+} // namespace window_kit

@@ -1,6 +1,6 @@
-// The run button of the imposition windows: the sheet-size check before a run,
+// The run button of the module windows: the sheet-size check before a run,
 // the open dialog, the documents it hands over, and the replayed step's button.
-// (Drag feedback and drops: platform/ui/FileDrop.h.)
+// (The press and the drop themselves: ModuleWindow.h.)
 #pragma once
 
 #include <QList>
@@ -25,23 +25,17 @@ bool sheetSizesGiven(const QCheckBox* autoSheet, const QList<const QLineEdit*>& 
 QStringList chooseDocuments(const QString& title);
 
 // Makes `paths` the run's documents (Module1::files, replacing the list),
-// unless one cannot be imposed: then its message is shown, nothing changes
+// unless one cannot be taken (pdfProblem): then its message is shown, nothing changes
 // and the result is false.
 bool takeDocuments(const QStringList& paths);
 
-// The run button pressed, `sizesGiven` being the size check's answer: while a
-// script waits, `run` on the documents it has; otherwise on those chosen in
-// the open dialog titled `title`, when takeDocuments accepts them.
-void press(bool sizesGiven, const QString& title, const std::function<void()>& run);
-// Documents dropped on the run button: its drag feedback cleared, then the
-// size check (which may show its message), then `run` on the documents when
-// there are any and takeDocuments accepts them.
-void drop(QWidget* runButton, const QStringList& paths, const std::function<bool()>& sizesGiven,
-          const std::function<void()>& run);
+// While the script waits (Module1::wait) the run button reads "RESUME" and
+// the result is true: the step is left to the user.
+bool holdForResume(QWidget* runButton);
 
 // The hidden script button of a replayed step: nothing without documents;
-// while the script waits, the run button reads "RESUME"; otherwise `run`
-// runs and the result is true (the step is done: the window closes).
+// holdForResume; otherwise `run` runs and the result is true (the step is
+// done: the window closes).
 bool replayStep(QWidget* runButton, const std::function<void()>& run);
 
 // The progress bar inside the run button at `value` of `maximum`, shown and
