@@ -431,11 +431,11 @@ TEST_F(AlbumTest, HandlersNotYetProvidedDoNothing)
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
-TEST_F(AlbumTest, TheRunButtonSaysTheWriterIsNotThereYet)
+TEST_F(AlbumTest, TheRunButtonSaysTheRunIsNotThereYet)
 {
     build();
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("The album writer is not available yet.");
+    dialogs.expectMessage("The album run is not available yet.");
     w->action_button->click();
 }
 
@@ -459,7 +459,7 @@ TEST_F(AlbumTest, AReplayedStepIsNotedAndTheWindowCloses)
     ASSERT_TRUE(w);
     QTest::qWait(250);
     EXPECT_EQ(ui::existingWindow("jpeg_pdf"), nullptr);
-    EXPECT_EQ(script::takeReplayProblems(), QStringList{"The album writer is not available yet."});
+    EXPECT_EQ(script::takeReplayProblems(), QStringList{"The album run is not available yet."});
     EXPECT_EQ(Module1::files, QStringList{"/x/a.jpg"});
     EXPECT_TRUE(Module1::openwindows.isEmpty());
     EXPECT_EQ(Module1::script_file.readLine(), "next line");
