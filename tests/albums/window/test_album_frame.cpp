@@ -444,15 +444,7 @@ TEST_F(AlbumTest, TheRunButtonSaysTheRunIsNotThereYet)
 TEST_F(AlbumTest, AReplayedStepIsNotedAndTheWindowCloses)
 {
     registerAlbumWindows();
-    const QString path = testenv::freshFolder("albumstep") + "/step.sts";
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("sh_wd~320|sh_ht~450\nnext line\n");
-    }
-    ASSERT_TRUE(Module1::script_file.open(path));
-    Module1::run_mode = "r";
-    Module1::files = {"/x/a.jpg"};
+    ASSERT_TRUE(startReplay("sh_wd~320|sh_ht~450\nnext line\n", {"/x/a.jpg"}));
     Module1::openwindows = {"jpeg_pdf"};
     script::takeReplayProblems();
     w = ui::window<AlbumWindow>("jpeg_pdf");
