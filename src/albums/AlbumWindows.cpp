@@ -1,6 +1,7 @@
 #include "albums/AlbumWindows.h"
 
 #include "albums/window/AlbumWindow.h"
+#include "albums/window/get_album_name.h"
 #include "platform/ui/WindowRegistry.h"
 
 void registerAlbumWindows()
@@ -11,4 +12,5 @@ void registerAlbumWindows()
             w->Event_Open();
             return w;
         });
+    albums::get_album_name::registerDialog();
 }

@@ -81,6 +81,11 @@ struct AlbumJob
     bool custom_layout = false;
     QString album, order, customer; // from the album-name dialog
     QStringList pdf_pages_saved;    // pages printed by earlier jobs
+    // Further options of the tabs
+    bool m_split_jpeg = false, m_even_start = false, m_centre_image = false;
+    qint64 m_fit_page = 0;                // album pages fitted on a sheet, whole number
+    QStringList m_pages;                  // per file_list row: its album pages ("1,2")
+    QString m_left_right, m_top_bottom;   // the sides carrying marks, as the rows read
 };
 
 // What a writer hands back with "END".

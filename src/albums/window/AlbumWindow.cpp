@@ -1,9 +1,7 @@
 #include "albums/window/AlbumWindow.h"
 
 #include "albums/window/AlbumLayout.h"
-#include "app/FileTypes1.h"
 #include "app/Module1.h"
-#include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "controls/album_color_picker.h"
 #include "controls/page_list.h"
@@ -26,7 +24,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -36,24 +33,15 @@ namespace {
 
 const QColor kDarkBlue(0, 0, 130);
 const QColor kRed(255, 0, 0);
-const QColor kGrey(128, 128, 128);
-
-QStringList extensionsOf(const FileTypes1::FileType& type)
-{
-    QStringList out;
-    for (QString e : type.extensions.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        out << e.remove(QLatin1Char('.')).toLower();
-    return out;
-}
 
 } // namespace
 
 AlbumWindow::AlbumWindow(const QString& name) : ui::Window(name)
 {
-    setWindowTitle(name == QLatin1String("jpeg_pdf") ? QStringLiteral("JPEG to PDF")
-                                                     : QStringLiteral("IMAGE to PDF"));
+    setWindowTitle(variant().title);
     setFixedSize(900, 600);
     TabPanel1 = buildLayout(this);
+    applyVariantLayout(this, variant());
     action_button = control<QPushButton>("action_button");
     script_button = control<QPushButton>("script_button");
     progress = control<QProgressBar>("progress");
@@ -102,6 +90,7 @@ AlbumWindow::AlbumWindow(const QString& name) : ui::Window(name)
     setHandler("PushButton23_Action", [this](const QVariant&) { PushButton23_Action(); });
     setHandler("thread_timer_Action", [this](const QVariant&) { thread_timer_Action(); });
     bindHandlers();
+    installOpeningHandlers(*this);
 }
 
 AlbumWindow::~AlbumWindow()
@@ -223,78 +212,6 @@ bool AlbumWindow::eventFilter(QObject* watched, QEvent* event)
     return ui::Window::eventFilter(watched, event);
 }
 
-void AlbumWindow::Event_Open()
-{
-    thread_timer->stop();
-    progress->setVisible(false);
-    control<QLabel>("copyright_label")->setText(Module1::copyright);
-    control<ui::CellList>("file_list")->setDropExtensions(extensionsOf(FileTypes1::Jpeg()));
-    ui::setChecked(control<QCheckBox>("combine_jpegs"), true);
-    ui::setChecked(control<QCheckBox>("split_jpeg"), false);
-    for (int i = 0; unit_label.at(i); ++i)
-        unit_label.at(i)->setText(Module1::pref_unit);
-    ui::setText(control<QLineEdit>("bind_margin"), QString());
-    ui::setText(control<QLineEdit>("desc_margin"), QString());
-    ui::setChecked(control<QCheckBox>("centre_image"), false);
-    ui::setText(control<QLineEdit>("bc_w"), Module1::convert_units(QStringLiteral("30mm")));
-    ui::setText(control<QLineEdit>("bc_h"), Module1::convert_units(QStringLiteral("10mm")));
-    ui::setText(control<QLineEdit>("bc_s"), Module1::convert_units(QStringLiteral("25mm")));
-    st.default_quality = 90;
-    ui::setText(control<QLineEdit>("max_quality"), QString::number(st.default_quality));
-    fire(QStringLiteral("read_defaults"));
-    ui::setChecked(opa_cnc.at(0), true);
-    for (int i = 8; i <= 11; ++i) {
-        ui::setCaptionColor(unit_label.at(i), kGrey);
-        unit_label.at(i)->setVisible(true);
-    }
-    for (const char* shown : {"opa_dia", "s_margin", "t_margin", "w_margin", "ex_pages"})
-        control<QWidget>(shown)->setVisible(true);
-    st.paper.clear();
-    st.lamination.clear();
-    st.psel.clear();
-    const auto rowsOf = [this](const char* list) {
-        auto* l = control<ui::CellList>(list);
-        QStringList rows;
-        for (int r = 0; r < l->rowCount(); ++r)
-            rows << l->cell(r, 0);
-        return rows;
-    };
-    st.paper = rowsOf("substrate_list");
-    st.lamination = rowsOf("lamination_list");
-    for (const char* picker : {"substrate_picker", "lamination_picker"})
-        if (auto* p = control<QComboBox>(picker); p->count() > 0)
-            ui::setIndex(p, 0);
-    auto* fonts = control<QComboBox>("font_name");
-    fonts->clear();
-    fonts->addItems(Module1::fonts);
-    ui::setIndex(fonts, int(Module1::fonts.indexOf(Module1::default_font)));
-    auto* styles = control<QComboBox>("font_type");
-    styles->clear();
-    styles->addItems(Module1::font_types);
-    ui::setIndex(styles, Module1::font_types.isEmpty() ? -1 : 0);
-    st.last_folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (script::replaying()) {
-        if (hasHandler(QStringLiteral("load_script")))
-            fire(QStringLiteral("load_script"));
-        else
-            script::readStepLine(); // the step's line is read so the replay stays in step
-    }
-    TabPanel1->setCurrentIndex(0);
-    Timer1->start();
-}
-
-void AlbumWindow::Event_Close()
-{
-    thread_timer->stop();
-    // A job outlives the window: cancelled, its questions answered "NO", it
-    // ends on its own worker.
-    if (m_job && m_job->isRunning())
-        m_job->status().abandon();
-    const qsizetype i = Module1::openwindows.indexOf(name());
-    if (i >= 0)
-        Module1::openwindows.removeAt(i);
-}
-
 void AlbumWindow::help_button_Action() {}
 
 // While the writers are not part of the program a replayed step is noted for
@@ -302,7 +219,7 @@ void AlbumWindow::help_button_Action() {}
 void AlbumWindow::script_button_Action()
 {
     if (script::replaying()) {
-        script::noteReplayProblem(QString::fromLatin1(kWriterNotAvailable));
+        script::noteReplayProblem(QString::fromLatin1(kRunNotAvailable));
         close();
     }
 }
@@ -313,7 +230,7 @@ void AlbumWindow::action_button_Action()
         fire(QStringLiteral("do_action"));
         return;
     }
-    ui::dialogs().message(QString::fromLatin1(kWriterNotAvailable));
+    ui::dialogs().message(QString::fromLatin1(kRunNotAvailable));
 }
 
 void AlbumWindow::PushButton23_Action()
@@ -365,6 +282,13 @@ void AlbumWindow::thread_timer_Action()
     if (!m_job)
         return;
     ui::JobStatus& status = m_job->status();
+    if (m_closing == Closing::Cancelled) {
+        // Closed by the user: the job was cancelled; the window goes once the
+        // worker has ended, saying nothing more.
+        if (status.ended())
+            closeAfterEnd();
+        return;
+    }
     QString question;
     if (status.takeQuestion(&question)) {
         status.answer(ui::dialogs().confirm(question));
@@ -377,6 +301,8 @@ void AlbumWindow::thread_timer_Action()
         thread_timer->stop();
         ui::dialogs().message(r.m_message);
         clearProgress();
+        if (m_closing == Closing::AfterJob)
+            closeAfterEnd();
     } else if (r.job_status == QLatin1String(ui::JobStatus::kEnd)) {
         progress->setValue(int(r.pv));
         thread_timer->stop();
@@ -396,6 +322,8 @@ void AlbumWindow::thread_timer_Action()
         c.result = result;
         ui::dialogs().message(completionMessage(c));
         clearProgress();
+        if (m_closing == Closing::AfterJob)
+            closeAfterEnd();
     }
 }
 
@@ -503,6 +431,14 @@ AlbumJob AlbumWindow::snapshot() const
     j.order = named.value(1);
     j.customer = named.value(2);
     j.pdf_pages_saved = st.pdf_pages_saved;
+    j.m_split_jpeg = ticked("split_jpeg");
+    j.m_even_start = ticked("even_start");
+    j.m_centre_image = ticked("centre_image");
+    j.m_fit_page = whole("fit_page");
+    for (int r = 0; r < images->rowCount(); ++r)
+        j.m_pages << images->cell(r, 5);
+    j.m_left_right = row("left_right");
+    j.m_top_bottom = row("top_bottom");
     return j;
 }
 

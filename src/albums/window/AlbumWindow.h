@@ -13,12 +13,28 @@
 // updates often). The one-second thread_timer puts the writer's questions to
 // the user, shows its progress in the bar inside the run button and, at the
 // end, its message. One job at a time per window. Closing the window while a
-// job runs cancels the job and answers its questions "NO"; the worker ends on
-// its own.
+// job runs cancels the job and answers its questions "NO"; the window stays,
+// its timer still ticking, and closes by itself when the worker has ended.
+//
+// Opening (Event_Open, AlbumWindow_open.cpp) sets the opening values, reads
+// the album settings and the built-in job values, fills the fonts and, during
+// a replay, reads the step; the replay's files are kept through it. Closing
+// takes the window's first entry out of Module1::openwindows.
+//
+// Controls are reached by name with their one class (control<T>); a name
+// that is not there, or a control of another class, is a std::logic_error
+// naming the control. The sets unit_label (0-12), opa_cnc (0-3) and output
+// (0-2) give nullptr past their last index.
+//
+// Dropped files: file_list takes the variant's image types (AlbumVariant),
+// reports every other dropped file "Ignoring file <name>" and hands the rest,
+// in drop order, to file_list_DropObject; bg_name takes JPEG files;
+// file_list_single takes none.
 #pragma once
 
 #include "albums/window/AlbumHandshake.h"
 #include "albums/window/AlbumState.h"
+#include "albums/window/AlbumVariant.h"
 #include "platform/ui/ControlSet.h"
 #include "platform/ui/JobStatus.h"
 #include "platform/ui/Window.h"
@@ -46,6 +62,8 @@ namespace albums {
 // Until the writers are part of the program, the run button says so.
 inline constexpr const char* kWriterNotAvailable = "The album writer is not available yet.";
 inline constexpr const char* kJobRunning = "An album job is still running.";
+// Until the album run is part of the program, the run button says so.
+inline constexpr const char* kRunNotAvailable = "The album run is not available yet.";
 
 class AlbumWindow : public ui::Window
 {
@@ -98,8 +116,17 @@ public:
 
     template <class T> T* control(const char* name) const;
 
+    // What differs between the album window and its JPEG-only twin.
+    const AlbumVariant& variant() const { return albumVariant(name()); }
+    // Closes the window now, or, while a job runs, once its worker has ended
+    // (the job goes on; its questions and end message are still shown).
+    void closeWhenJobEnds();
+
 protected:
     void Event_Close() override;
+    // Refuses to close while a job runs: the job is cancelled and the window
+    // closes when the worker has ended.
+    bool CancelClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -112,7 +139,20 @@ private:
     QMultiHash<QObject*, QPair<QString, QString>> m_filtered;
     QHash<QString, AlbumWriter> m_writers;
     std::shared_ptr<ui::Job> m_job;
+    // A close waiting for the worker: the job goes on, or it was cancelled.
+    enum class Closing { None, AfterJob, Cancelled };
+    Closing m_closing = Closing::None;
+    void closeAfterEnd();
 };
+
+// The opening's own handlers (drops on file_list), and the twin's "Default"
+// button (PushButton22_Action; nothing in the album window).
+void installOpeningHandlers(AlbumWindow& w);
+void installTwinHandlers(AlbumWindow& w);
+
+// A control of `window` named `name` that is not a `wanted`: the lookup error
+// ("no control") or the type-cast error, both naming the control.
+[[noreturn]] void controlError(const QWidget* window, const QString& name, const char* wanted);
 
 } // namespace albums
 
@@ -120,5 +160,8 @@ private:
 
 template <class T> T* albums::AlbumWindow::control(const char* name) const
 {
-    return ui::control<T>(this, QString::fromLatin1(name));
+    const QString n = QString::fromLatin1(name);
+    if (T* c = findChild<T*>(n))
+        return c;
+    controlError(this, n, T::staticMetaObject.className());
 }

@@ -202,7 +202,7 @@ bool CellList::eventFilter(QObject* o, QEvent* e)
     return QTableWidget::eventFilter(o, e);
 }
 
-QStringList CellList::acceptedPaths(const QMimeData* data) const
+QStringList CellList::acceptedPaths(const QMimeData* data, bool every) const
 {
     QStringList out;
     if (!data || !data->hasUrls())
@@ -211,7 +211,7 @@ QStringList CellList::acceptedPaths(const QMimeData* data) const
         if (!u.isLocalFile())
             continue;
         const QString p = u.toLocalFile();
-        if (m_extensions.contains(QFileInfo(p).suffix().toLower()))
+        if (every || m_extensions.contains(QFileInfo(p).suffix().toLower()))
             out << p;
     }
     return out;
@@ -235,7 +235,9 @@ void CellList::dragMoveEvent(QDragMoveEvent* e)
 
 void CellList::dropEvent(QDropEvent* e)
 {
-    const QStringList paths = acceptedPaths(e->mimeData());
+    // Every file goes to the handler only when the drag was one to take.
+    const bool every = m_handsEvery && !acceptedPaths(e->mimeData()).isEmpty();
+    const QStringList paths = acceptedPaths(e->mimeData(), every);
     e->acceptProposedAction();
     if (filesDropped)
         filesDropped(paths);

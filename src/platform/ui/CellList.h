@@ -31,6 +31,10 @@ public:
     std::function<void(const QStringList& paths)> filesDropped;
 
     void setDropExtensions(const QStringList& lowerCaseExtensions);
+    // A drag is still taken only when one of its files has an accepted
+    // extension; with `every` the drop then hands over every dropped file in
+    // drop order (the handler sorts them out), otherwise the accepted ones.
+    void setDropHandsEveryFile(bool every) { m_handsEvery = every; }
     void setEditableColumn(int column) { m_editable = column; }
     // The last column takes the width the others leave, down to none (Qt's
     // stretched last section keeps a default width and scrolls sideways instead).
@@ -66,11 +70,12 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    QStringList acceptedPaths(const class QMimeData* data) const;
+    QStringList acceptedPaths(const class QMimeData* data, bool every = false) const;
     QStringList m_extensions;
     QHash<int, Qt::Alignment> m_alignment;
     int m_editable = -1;
     bool m_fillLast = false;
+    bool m_handsEvery = false;
 };
 
 } // namespace ui

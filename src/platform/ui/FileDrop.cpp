@@ -13,15 +13,22 @@ namespace ui {
 
 namespace {
 
-QStringList localPaths(const QMimeData* m)
+const char* const kExtensions = "tvDropExtensions";
+
+// The dropped local files that `target` takes, in drop order.
+QStringList localPaths(const QObject* target, const QMimeData* m)
 {
+    const QStringList taken = target->property(kExtensions).toStringList();
     QStringList out;
     if (m && m->hasUrls())
         for (const QUrl& u : m->urls())
-            if (u.isLocalFile())
+            if (u.isLocalFile()
+                && (taken.isEmpty() || taken.contains(QFileInfo(u.toLocalFile()).suffix().toLower())))
                 out << u.toLocalFile();
     return out;
 }
+
+bool narrowed(const QObject* target) { return !target->property(kExtensions).toStringList().isEmpty(); }
 
 class FileDropFilter : public QObject
 {
@@ -29,14 +36,19 @@ public:
     FileDropFilter(QWidget* target, FileDropHandlers h) : QObject(target), m_h(std::move(h)) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* target, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* e = static_cast<QDragMoveEvent*>(event);
+            const QStringList paths = localPaths(target, e->mimeData());
+            if (narrowed(target) && paths.isEmpty()) {
+                e->ignore();
+                return true;
+            }
             if (m_h.enter)
-                m_h.enter(localPaths(e->mimeData()));
+                m_h.enter(paths);
             e->acceptProposedAction();
             return true;
         }
@@ -46,9 +58,14 @@ protected:
             return true;
         case QEvent::Drop: {
             auto* e = static_cast<QDropEvent*>(event);
+            const QStringList paths = localPaths(target, e->mimeData());
+            if (narrowed(target) && paths.isEmpty()) {
+                e->ignore();
+                return true;
+            }
             e->acceptProposedAction();
             if (m_h.drop)
-                m_h.drop(localPaths(e->mimeData()));
+                m_h.drop(paths);
             return true;
         }
         default:
@@ -66,6 +83,11 @@ void installFileDrop(QWidget* target, FileDropHandlers handlers)
 {
     target->setAcceptDrops(true);
     target->installEventFilter(new FileDropFilter(target, std::move(handlers)));
+}
+
+void setDropExtensions(QWidget* target, const QStringList& lowerCaseExtensions)
+{
+    target->setProperty(kExtensions, lowerCaseExtensions);
 }
 
 void showDragFeedback(QWidget* target, const QStringList& files, const QStringList& extensions)

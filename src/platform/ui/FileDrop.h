@@ -21,6 +21,12 @@ struct FileDropHandlers
 // (any of them may be empty). The filter lives as long as the target.
 void installFileDrop(QWidget* target, FileDropHandlers handlers);
 
+// Narrows what `target` (made a drop target by installFileDrop) takes: from
+// now on a drag none of whose files has one of `lowerCaseExtensions` is
+// refused, and a drop hands over only the files that have one. An empty list
+// takes every file again.
+void setDropExtensions(QWidget* target, const QStringList& lowerCaseExtensions);
+
 // The usual feedback while dragging: the caption turns green (00FF00) when
 // the first file's extension is one of `extensions` (case ignored), red
 // (FF0000) otherwise; an empty list of files leaves it alone.

@@ -8,6 +8,7 @@
 #include "app/Module1.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 
@@ -47,6 +48,19 @@ protected:
         return w;
     }
     template <class T> T* c(const char* name) { return w->control<T>(name); }
+    // A replay as the script runner starts one: the step's line in
+    // Module1::script_file, run mode "r", the step's files.
+    static bool startReplay(const QByteArray& stepLines, const QStringList& files)
+    {
+        const QString path = testenv::freshFolder("albumstep") + "/step.sts";
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(stepLines) != stepLines.size())
+            return false;
+        f.close();
+        Module1::run_mode = "r";
+        Module1::files = files;
+        return Module1::script_file.open(path);
+    }
     static QStringList rows(const QComboBox* p)
     {
         QStringList out;

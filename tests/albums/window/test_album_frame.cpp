@@ -431,11 +431,11 @@ TEST_F(AlbumTest, HandlersNotYetProvidedDoNothing)
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
-TEST_F(AlbumTest, TheRunButtonSaysTheWriterIsNotThereYet)
+TEST_F(AlbumTest, TheRunButtonSaysTheRunIsNotThereYet)
 {
     build();
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("The album writer is not available yet.");
+    dialogs.expectMessage("The album run is not available yet.");
     w->action_button->click();
 }
 
@@ -444,22 +444,14 @@ TEST_F(AlbumTest, TheRunButtonSaysTheWriterIsNotThereYet)
 TEST_F(AlbumTest, AReplayedStepIsNotedAndTheWindowCloses)
 {
     registerAlbumWindows();
-    const QString path = testenv::freshFolder("albumstep") + "/step.sts";
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("sh_wd~320|sh_ht~450\nnext line\n");
-    }
-    ASSERT_TRUE(Module1::script_file.open(path));
-    Module1::run_mode = "r";
-    Module1::files = {"/x/a.jpg"};
+    ASSERT_TRUE(startReplay("sh_wd~320|sh_ht~450\nnext line\n", {"/x/a.jpg"}));
     Module1::openwindows = {"jpeg_pdf"};
     script::takeReplayProblems();
     w = ui::window<AlbumWindow>("jpeg_pdf");
     ASSERT_TRUE(w);
     QTest::qWait(250);
     EXPECT_EQ(ui::existingWindow("jpeg_pdf"), nullptr);
-    EXPECT_EQ(script::takeReplayProblems(), QStringList{"The album writer is not available yet."});
+    EXPECT_EQ(script::takeReplayProblems(), QStringList{"The album run is not available yet."});
     EXPECT_EQ(Module1::files, QStringList{"/x/a.jpg"});
     EXPECT_TRUE(Module1::openwindows.isEmpty());
     EXPECT_EQ(Module1::script_file.readLine(), "next line");

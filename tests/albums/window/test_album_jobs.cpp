@@ -207,6 +207,9 @@ TEST_F(AlbumJobs, TheSnapshotIsTakenAtTheStart)
     ui::setText(c<QLineEdit>("bind_margin"), "12.5abc");
     ui::setChecked(c<QCheckBox>("duplex"), false);
     c<QComboBox>("hor_ver")->setCurrentIndex(1);
+    ui::setChecked(c<QCheckBox>("split_jpeg"), true);
+    ui::setText(c<QLineEdit>("fit_page"), "3.7");
+    c<QComboBox>("top_bottom")->setCurrentIndex(2);
     c<ui::CellList>("file_list")->addRow({"a.jpg", "210.00", "297.00", "300", "2", "1,2", "", "", "", "/x/a.jpg", "Defaultf"});
     c<ui::CellList>("var_list")->addRow({"a.jpg", "1", "Gloss", "Matt", "White", "", "note", "", ""});
     Module1::user_input = "Wedding~A-17~Ann";
@@ -222,6 +225,12 @@ TEST_F(AlbumJobs, TheSnapshotIsTakenAtTheStart)
     EXPECT_EQ(j.m_res, QList<qint64>{300});
     EXPECT_EQ(j.m_parts, QList<qint64>{2});
     EXPECT_EQ(j.m_default, QStringList{"Defaultf"});
+    EXPECT_EQ(j.m_pages, QStringList{"1,2"});
+    EXPECT_TRUE(j.m_split_jpeg);
+    EXPECT_FALSE(j.m_even_start);
+    EXPECT_EQ(j.m_fit_page, 3);
+    EXPECT_EQ(j.m_left_right, "Left & Right");
+    EXPECT_EQ(j.m_top_bottom, "Bottom");
     ASSERT_EQ(j.m_v.size(), 9);
     EXPECT_EQ(j.m_v[2], QStringList{"Gloss"});
     EXPECT_EQ(j.m_v[6], QStringList{"note"});
@@ -244,8 +253,9 @@ TEST_F(AlbumJobs, TheSnapshotIsTakenAtTheStart)
 }
 
 // Closing the window mid-job: the job is cancelled, a pending question is
-// answered "NO", and the worker ends without anyone waiting for it.
-TEST_F(AlbumJobs, ClosingTheWindowEndsTheWorker)
+// answered "NO", and the window stays, its timer ticking, until the worker
+// has ended; then it closes by itself, saying nothing.
+TEST_F(AlbumJobs, ClosingTheWindowCancelsTheJobAndClosesWhenTheWorkerEnded)
 {
     standIn.askAt = 2;
     w->thread_timer->setInterval(1000000); // nobody ticks: the question stays pending
@@ -255,17 +265,24 @@ TEST_F(AlbumJobs, ClosingTheWindowEndsTheWorker)
     ASSERT_TRUE(QTest::qWaitFor([&] { return running->status().read().get_reply; }, 10000));
     Module1::openwindows = {"image_pdf"};
     w->close();
-    ASSERT_TRUE(running->wait(10000));
+    ASSERT_TRUE(running->wait(10000)) << "the question was answered at once";
     EXPECT_EQ(running->status().read().job_status, "ERROR");
     EXPECT_EQ(running->status().read().m_message, "Job Aborted by user.");
     EXPECT_FALSE(QFile::exists(standIn.out));
+    ASSERT_TRUE(w) << "still open until its timer saw the end";
+    EXPECT_FALSE(w->property("tvClosed").toBool());
+    EXPECT_TRUE(w->thread_timer->isActive()) << "the timer never goes while the worker may wait";
+    EXPECT_EQ(Module1::openwindows, QStringList{"image_pdf"});
+
+    w->thread_timer->setInterval(5);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w; }, 10000)) << "closed once the worker had ended";
     EXPECT_TRUE(Module1::openwindows.isEmpty());
-    EXPECT_TRUE(dialogs.calls().isEmpty()) << "a closed window asks and shows nothing";
+    EXPECT_TRUE(dialogs.calls().isEmpty()) << "a window closed by the user asks and shows nothing";
 
     // A writer that never asks ends on the cancel.
-    AlbumTest::TearDown();
     AlbumTest::SetUp();
     build();
+    w->thread_timer->setInterval(5);
     standIn.askAt = -1;
     standIn.hold = true;
     w->setWriter("album_hor", standIn.writer());
@@ -274,7 +291,34 @@ TEST_F(AlbumJobs, ClosingTheWindowEndsTheWorker)
     w->close();
     ASSERT_TRUE(running->wait(10000));
     EXPECT_EQ(running->status().read().m_message, "Process aborted.");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w; }, 10000));
     EXPECT_FALSE(ui::jobRunning("album_hor"));
+}
+
+// A window told to close when its job ends (a replayed step) lets the job
+// finish: its questions and its end message still reach the user, then it
+// closes.
+TEST_F(AlbumJobs, ClosingWhenTheJobEndsLetsItFinish)
+{
+    standIn.askAt = 2;
+    w->st.total_pages = 4;
+    Module1::openwindows = {"jpeg_pdf", "image_pdf"};
+    ScriptedDialogs dialogs;
+    dialogs.expectConfirm(true, "2 already printed. Continue with the Job ?")
+        .expectMessage("PDF album.pdf created with 4 pages.");
+    ASSERT_TRUE(w->startJob(job()));
+    w->closeWhenJobEnds();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w; }, 10000));
+    EXPECT_TRUE(QFile::exists(standIn.out));
+    EXPECT_EQ(Module1::openwindows, QStringList{"jpeg_pdf"});
+
+    // Without a job it closes at once.
+    AlbumTest::SetUp();
+    build();
+    Module1::openwindows = {"image_pdf"};
+    w->closeWhenJobEnds();
+    EXPECT_TRUE(w->property("tvClosed").toBool());
+    EXPECT_TRUE(Module1::openwindows.isEmpty());
 }
 
 TEST(AlbumCompletion, ClosingMessages)
