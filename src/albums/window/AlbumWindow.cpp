@@ -210,7 +210,8 @@ bool AlbumWindow::eventFilter(QObject* watched, QEvent* event)
         } else if (kind == QLatin1String("Paint") && event->type() == QEvent::Paint) {
             fire(handler);
         } else if (kind == QLatin1String("CellKeyDown") && event->type() == QEvent::ChildAdded) {
-            if (auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child())) {
+            // The editor is still being built here: only its widget part can be known.
+            if (QObject* editor = static_cast<QChildEvent*>(event)->child(); editor->isWidgetType()) {
                 editor->installEventFilter(this);
                 m_filtered.insert(editor, {QStringLiteral("EditorKey"), handler});
             }

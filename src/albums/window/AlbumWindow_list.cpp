@@ -308,6 +308,7 @@ void installListHandlers(AlbumWindow& w)
     bind("select_pages_TextChange", select_pages_TextChange);
     bind("combine_jpegs_Action", combine_jpegs_Action);
     bind("split_jpeg_Action", split_jpeg_Action);
+    installEditHandlers(w);
 }
 
 } // namespace albums

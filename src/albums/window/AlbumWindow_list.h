@@ -10,8 +10,10 @@ namespace albums {
 
 class AlbumWindow;
 
-// Installs the handlers by name on the window.
+// Installs the handlers by name on the window (the edit handlers too).
 void installListHandlers(AlbumWindow& w);
+// Drops on file_list, its cell clicks, typing and keys, and "EDIT".
+void installEditHandlers(AlbumWindow& w);
 
 // The page numbering: Pages column, PAGE INFO rows, page index, page count.
 void showPages(AlbumWindow& w);

@@ -135,3 +135,64 @@ TEST(AlbumRows, SplitSortGuessAndFiles)
         EXPECT_EQ(two.guessSpread(), g.guess) << g.w1.toStdString();
     }
 }
+
+// Return after typing Width, Height or Res: the other two from the originals
+// 100.00 x 150.00 at 300; a value that would divide by zero changes nothing.
+TEST(AlbumRows, TypedSizesRecomputeTheOtherTwoFromTheOriginals)
+{
+    const struct
+    {
+        int column;
+        QString typed;
+        bool done;
+        QString width, height, res;
+    } cases[] = {
+        {kWidth, "50", true, "50", "75.00", "600"},
+        {kWidth, "70", true, "70", "104.90", "429"}, // from the whole 429, not 428.57
+        {kWidth, "100.00", true, "100.00", "150.00", "300"},
+        {kHeight, "120", true, "80.00", "120", "375"},
+        {kRes, "150", true, "200.00", "300.00", "150"},
+        {kRes, "150.5", true, "199.34", "299.00", "150.5"},
+        {kWidth, "0", false, "0", "99.00", "1"},
+        {kWidth, "", false, "", "99.00", "1"},
+        {kHeight, "abc", false, "99.00", "abc", "1"},
+        {kRes, "-5", false, "99.00", "99.00", "-5"},
+        {kWidth, "99999999", false, "99999999", "99.00", "1"}, // Res would come out as 0
+    };
+    for (const auto& c : cases) {
+        AlbumRows rows;
+        AlbumRow r({"a.jpg", "99.00", "99.00", "1", "1", "", "100.00", "150.00", "300", "/a.jpg", ""});
+        r.set(c.column, c.typed);
+        rows.append(r);
+        const bool done = c.column == kWidth    ? rows.recomputeFromWidth(0)
+                          : c.column == kHeight ? rows.recomputeFromHeight(0)
+                                                : rows.recomputeFromRes(0);
+        EXPECT_EQ(done, c.done) << c.typed.toStdString();
+        EXPECT_EQ(rows[0].at(kWidth), c.width) << c.typed.toStdString();
+        EXPECT_EQ(rows[0].at(kHeight), c.height) << c.typed.toStdString();
+        EXPECT_EQ(rows[0].at(kRes), c.res) << c.typed.toStdString();
+        EXPECT_EQ(rows[0].at(kWidth0), "100.00");
+    }
+}
+
+TEST(AlbumRows, DefaultMarksAndSizesReset)
+{
+    AlbumRows rows;
+    rows.append(AlbumRow({"a.jpg", "200.00", "133.33", "150", "1", "1", "100.00", "66.67", "300", "/a.jpg", ""}));
+    rows.markDefault(0, "Defaultf");
+    EXPECT_EQ(rows[0].at(kMark), "Defaultf");
+    EXPECT_TRUE(rows[0].italic);
+    rows.markDefault(0, "Defaultb");
+    EXPECT_EQ(rows[0].at(kMark), "Defaultb");
+    EXPECT_TRUE(rows[0].italic);
+    rows.markDefault(0, "");
+    EXPECT_EQ(rows[0].at(kMark), "");
+    EXPECT_FALSE(rows[0].italic);
+    EXPECT_EQ(rows[0].at(kWidth), "200.00") << "clearing the mark keeps the sizes";
+    rows.resetSizes(0);
+    EXPECT_EQ(listfix::cells(rows[0]),
+              (QStringList{"a.jpg", "100.00", "66.67", "300", "1", "1", "100.00", "66.67", "300", "/a.jpg", ""}));
+    rows.resetSizes(3); // outside: nothing
+    rows.markDefault(-1, "Defaultf");
+    EXPECT_EQ(rows.count(), 1);
+}

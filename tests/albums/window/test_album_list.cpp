@@ -3,56 +3,16 @@
 // Cancel keeps the list; "x", the arrows, "+Blank", Split Images, Combine
 // Images, "Clear Saved" and the page selection; PAGE INFO values a user set
 // survive a recount.
-#include "AlbumFixture.h"
-#include "ImageFiles.h"
-#include "albums/list/AlbumRow.h"
-#include "platform/ui/CellList.h"
+#include "AlbumListFixture.h"
 #include "platform/ui/UpDownArrows.h"
-#include "platform/ui/Values.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
-class AlbumList : public AlbumTest
+class AlbumList : public AlbumListTest
 {
 protected:
-    void SetUp() override
-    {
-        AlbumTest::SetUp();
-        dir = testenv::freshFolder("albumlist");
-    }
-    QString jpeg(const QString& name, int w, int h, double res)
-    {
-        return imagefiles::write(dir + "/" + name, "JPEG", w, h, res, res);
-    }
-    ui::CellList* list() { return c<ui::CellList>("file_list"); }
-    QStringList column(int col, const char* listName = "file_list")
-    {
-        QStringList out;
-        auto* l = c<ui::CellList>(listName);
-        for (int r = 0; r < l->rowCount(); ++r)
-            out << l->cell(r, col);
-        return out;
-    }
-    QStringList row(int r, const char* listName = "file_list")
-    {
-        QStringList out;
-        auto* l = c<ui::CellList>(listName);
-        for (int col = 0; col < l->columnCount(); ++col)
-            out << l->cell(r, col);
-        return out;
-    }
-    bool bold(int r) { return list()->item(r, 1)->font().bold(); }
-    bool italic(int r) { return list()->item(r, 10)->font().italic(); }
-    QString total() { return c<QLabel>("total")->text(); }
-    void tick(const char* box, bool on = true) { ui::setChecked(c<QCheckBox>(box), on); }
-    void text(const char* field, const QString& t) { ui::setText(c<QLineEdit>(field), t); }
-    void press(const char* button) { c<QPushButton>(button)->click(); }
     // Adds the files through "Select IMAGE files"; the messages it shows.
     void select(const QStringList& files, ScriptedDialogs& dialogs, const QStringList& messages = {})
     {
@@ -63,8 +23,6 @@ protected:
         press("PushButton4");
         EXPECT_TRUE(dialogs.allAnswered());
     }
-
-    QString dir;
 };
 
 } // namespace
