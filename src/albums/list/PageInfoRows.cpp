@@ -15,16 +15,9 @@ QStringList sized(QStringList cells)
     return cells.mid(0, kPageInfoColumns);
 }
 
-// The transparent sheet's row holds nothing a user chose.
-bool isTransparentRow(const QStringList& row)
-{
-    if (row.value(2) != kTransparent)
-        return false;
-    for (int c = 3; c < kPageInfoColumns; ++c)
-        if (!row.value(c).isEmpty())
-            return false;
-    return true;
-}
+// The transparent sheet's row ("Transparent" as substrate on page 1) belongs
+// to the sheet, not to the page that comes first.
+bool isTransparentRow(const QStringList& row) { return row.value(2).compare(kTransparent, Qt::CaseInsensitive) == 0; }
 
 } // namespace
 

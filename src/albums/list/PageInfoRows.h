@@ -8,7 +8,8 @@
 // and "Transparent". A page that was listed before with the same file name
 // and the same part of its row keeps what its row held (the user's choices),
 // under its new page number; pages of the same name and part are matched in
-// order.
+// order. A first row with the substrate "Transparent" was the transparent
+// sheet's and is never kept for a page.
 #pragma once
 
 #include "albums/list/PageIndex.h"

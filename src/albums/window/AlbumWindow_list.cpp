@@ -19,7 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cmath>
+#include <algorithm>
 
 namespace albums {
 

@@ -124,7 +124,8 @@ TEST(PageInfoRows, DefaultsForNewPagesAndTheUsersValuesForPagesKept)
 
     // The transparent sheet's row of an earlier count is nobody's choice.
     d.trans = true;
-    const QList<QStringList> withSheet = pageInfoRows(rows, index, d);
+    QList<QStringList> withSheet = pageInfoRows(rows, index, d);
+    withSheet[0][4] = "Black"; // set on the sheet by a heading press
     d.trans = false;
     EXPECT_EQ(pageInfoRows(rows, index, d, withSheet, parts)[0],
               (QStringList{"A", "1", "Glossy", "Matt", "", "", "", "", ""}));
