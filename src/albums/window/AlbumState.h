@@ -135,6 +135,8 @@ struct AlbumState
     // Description text
     QStringList string_parts;
     QString actual_string;
+    // Edit mode of file_list ("EDIT" captioned red while it is on)
+    bool edit_mode = false;
 };
 
 } // namespace albums

@@ -1,6 +1,8 @@
 #include "albums/window/AlbumWindow.h"
 
 #include "albums/window/AlbumLayout.h"
+#include "albums/window/AlbumWindow_list.h"
+#include "app/FileTypes1.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
 #include "controls/album_color_picker.h"
@@ -89,6 +91,7 @@ AlbumWindow::AlbumWindow(const QString& name) : ui::Window(name)
     setHandler("action_button_Action", [this](const QVariant&) { action_button_Action(); });
     setHandler("PushButton23_Action", [this](const QVariant&) { PushButton23_Action(); });
     setHandler("thread_timer_Action", [this](const QVariant&) { thread_timer_Action(); });
+    installListHandlers(*this);
     bindHandlers();
     installOpeningHandlers(*this);
 }
@@ -197,7 +200,8 @@ bool AlbumWindow::eventFilter(QObject* watched, QEvent* event)
         } else if (kind == QLatin1String("Paint") && event->type() == QEvent::Paint) {
             fire(handler);
         } else if (kind == QLatin1String("CellKeyDown") && event->type() == QEvent::ChildAdded) {
-            if (auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child())) {
+            // The editor is still being built here: only its widget part can be known.
+            if (QObject* editor = static_cast<QChildEvent*>(event)->child(); editor->isWidgetType()) {
                 editor->installEventFilter(this);
                 m_filtered.insert(editor, {QStringLiteral("EditorKey"), handler});
             }

@@ -1,4 +1,5 @@
 // Header probes for image files, and the grey test of rendered pictures.
+// The probes read headers only: no pixel is decoded.
 #pragma once
 
 #include <QByteArray>
@@ -33,6 +34,27 @@ struct JpegInfo
 // Reads the markers of JPEG data up to the first frame header. Data cut or
 // damaged after that header still gives its values.
 JpegInfo probeJpeg(const QByteArray& bytes);
+
+// What an image file's header says.
+struct ImageHeader
+{
+    Format format = Format::Unknown; // by the first bytes, never by the name
+    int width = 0;                   // pixels as stored (the EXIF orientation is not applied)
+    int height = 0;
+    double xdpi = 72;    // pixels per inch across and down; a density that is 0 or
+    double ydpi = 72;    // not stored (or stored without a unit) reads 72
+    int orientation = 0; // EXIF orientation 1-8; 0 when the file carries none
+    bool valid() const { return width > 0 && height > 0; }
+};
+
+// Reads the header of a JPEG, PNG or TIFF file, seeking past everything else.
+// JPEG: the frame header for the size; the JFIF density when it has a unit
+// (dots per inch or per cm), else the EXIF XResolution/YResolution with their
+// ResolutionUnit; the EXIF orientation. PNG: IHDR and pHYs (per metre). TIFF:
+// the first image's width, length, resolutions with their unit and
+// orientation. Any other format, a missing file or a header cut short gives an
+// invalid header (its format says what the first bytes were).
+ImageHeader probeHeader(const QString& file);
 
 // Colour components of a JPEG file's frame header; 0 when unreadable.
 int JpegComponents(const QString& file);

@@ -421,8 +421,6 @@ TEST_F(AlbumTest, HandlersNotYetProvidedDoNothing)
     build();
     ScriptedDialogs dialogs; // any dialog would fail the test
     ui::setText(c<QLineEdit>("alb_wd"), "210mm");
-    c<QPushButton>("PushButton17")->click();
-    c<QPushButton>("PushButton4")->click();
     w->opa_cnc.at(1)->setChecked(true);
     ui::setChecked(c<QCheckBox>("duplex"), false);
     c<QPushButton>("help_button")->click();

@@ -1,4 +1,5 @@
 // Header probes, the grey test and decoding for the engine.
+#include "ImageFiles.h"
 #include "ImageFixtures.h"
 #include "TestEnv.h"
 #include "platform/image/ImageProbe.h"
@@ -150,4 +151,88 @@ TEST(ImageRaster, ResizeAndJpegKeepComponents)
         EXPECT_NEAR(static_cast<unsigned char>(back.pixels[0]), 200, 4) << components;
     }
     EXPECT_THROW(img::encodeJpeg(img::Raster(), 90), img::ImageError);
+}
+
+// The header probe on files GraphicsMagick writes, with densities stored the
+// ways cameras and editors store them; nothing is decoded, so pixel data
+// that is damaged or cut off after the headers changes nothing.
+TEST(ImageHeaderProbe, SizeDensityOrientationAndFormatFromTheHeadersOnly)
+{
+    using imagefiles::Units;
+    const QString dir = testenv::freshFolder("header");
+    const auto at = [&dir](const char* name) { return dir + "/" + name; };
+    const QString jpeg = imagefiles::write(at("base.jpg"), "JPEG", 300, 200, 300, 300);
+    const QByteArray jpegBytes = imagefiles::read(jpeg);
+    const QByteArray png = imagefiles::read(imagefiles::write(at("base.png"), "PNG", 30, 20, 300, 300));
+    QByteArray bigMeta = jpegBytes;
+    for (int k = 0; k < 6; ++k) // 390 KB of colour profile before the frame header
+        bigMeta = imagefiles::withSegment(bigMeta, 2, QByteArray(0xFFEE, 'x'));
+    const int sos = int(jpegBytes.indexOf("\xFF\xDA"));
+    QByteArray jfifAspect = jpegBytes; // JFIF units 0: the densities give the pixel aspect only
+    jfifAspect[13] = 0;
+    QByteArray scrambled = jpegBytes;
+    for (qsizetype i = sos + 20; i < scrambled.size() - 2; ++i)
+        scrambled[i] = char(i * 7);
+    const struct
+    {
+        const char* name;
+        QString path;
+        img::Format format;
+        int width, height;
+        double xdpi, ydpi;
+        int orientation;
+    } cases[] = {
+        {"JFIF per inch", jpeg, img::Format::Jpeg, 300, 200, 300, 300, 0},
+        {"JFIF across and down", imagefiles::write(at("a.jpg"), "JPEG", 3000, 2000, 300, 150), img::Format::Jpeg,
+         3000, 2000, 300, 150, 0},
+        {"JFIF per cm", imagefiles::write(at("cm.jpg"), "JPEG", 40, 30, 118, 118, Units::PerCm), img::Format::Jpeg,
+         40, 30, 299.72, 299.72, 0},
+        {"no density", imagefiles::jpegWithoutDensity(at("none.jpg"), 720, 360), img::Format::Jpeg, 720, 360, 72, 72,
+         0},
+        {"JFIF aspect ratio only", imagefiles::save(at("aspect.jpg"), jfifAspect), img::Format::Jpeg, 300, 200, 72, 72,
+         0},
+        {"EXIF only", imagefiles::jpegWithExif(at("exif.jpg"), 60, 40, imagefiles::exif(240, 180, 2, 6)),
+         img::Format::Jpeg, 60, 40, 240, 180, 6},
+        {"EXIF per cm with a thumbnail",
+         imagefiles::jpegWithExif(at("exifcm.jpg"), 60, 40, imagefiles::exif(100, 100, 3, 8, 30000)),
+         img::Format::Jpeg, 60, 40, 254, 254, 8},
+        {"EXIF without a unit reads inches", imagefiles::jpegWithExif(at("exif2.jpg"), 60, 40, imagefiles::exif(200, 200, 0, 1)),
+         img::Format::Jpeg, 60, 40, 200, 200, 1},
+        {"JFIF before EXIF", imagefiles::jpegWithExif(at("both.jpg"), 60, 40, imagefiles::exif(240, 240, 2, 3), 300),
+         img::Format::Jpeg, 60, 40, 300, 300, 3},
+        {"EXIF density 0", imagefiles::jpegWithExif(at("zero.jpg"), 60, 40, imagefiles::exif(0, 0, 2, 0)),
+         img::Format::Jpeg, 60, 40, 72, 72, 0},
+        {"metadata before the frame", imagefiles::save(at("meta.jpg"), bigMeta), img::Format::Jpeg, 300, 200, 300,
+         300, 0},
+        {"scan data scrambled", imagefiles::save(at("scrambled.jpg"), scrambled), img::Format::Jpeg, 300, 200, 300,
+         300, 0},
+        {"scan data cut off", imagefiles::save(at("cut.jpg"), jpegBytes.left(sos + 4)), img::Format::Jpeg, 300, 200,
+         300, 300, 0},
+        {"PNG pHYs", imagefiles::save(at("b.png"), png), img::Format::Png, 30, 20, 299.9994, 299.9994, 0},
+        {"PNG named .jpg", imagefiles::save(at("png.jpg"), png), img::Format::Png, 30, 20, 299.9994, 299.9994, 0},
+        {"PNG image data cut off", imagefiles::save(at("cut.png"), png.left(png.indexOf("IDAT") + 6)),
+         img::Format::Png, 30, 20, 299.9994, 299.9994, 0},
+        {"PNG without pHYs", imagefiles::write(at("plain.png"), "PNG", 7, 5, 0, 0, Units::None), img::Format::Png, 7,
+         5, 72, 72, 0},
+        {"TIFF", imagefiles::write(at("c.tiff"), "TIFF", 50, 40, 300, 150), img::Format::Tiff, 50, 40, 300, 150, 0},
+        {"TIFF per cm", imagefiles::write(at("cm.tif"), "TIFF", 50, 40, 100, 100, Units::PerCm), img::Format::Tiff, 50,
+         40, 254, 254, 0},
+        {"TIFF big-endian without density", writeFile("motorola.tif", fixtures::tiff({{5, 4, 3, 2, {1, 2, 3}}}, true)),
+         img::Format::Tiff, 5, 4, 72, 72, 0},
+        {"frame header missing", imagefiles::save(at("head.jpg"), jpegBytes.left(20)), img::Format::Jpeg, 0, 0, 72, 72,
+         0},
+        {"GIF", imagefiles::write(at("d.gif"), "GIF", 5, 5, 0, 0, Units::None), img::Format::Gif, 0, 0, 72, 72, 0},
+        {"text", imagefiles::save(at("notes.txt"), "nothing to see"), img::Format::Unknown, 0, 0, 72, 72, 0},
+        {"missing file", at("nothing.jpg"), img::Format::Unknown, 0, 0, 72, 72, 0},
+    };
+    for (const auto& c : cases) {
+        const img::ImageHeader h = img::probeHeader(c.path);
+        EXPECT_EQ(h.format, c.format) << c.name;
+        EXPECT_EQ(h.width, c.width) << c.name;
+        EXPECT_EQ(h.height, c.height) << c.name;
+        EXPECT_EQ(h.valid(), c.width > 0) << c.name;
+        EXPECT_NEAR(h.xdpi, c.xdpi, 0.001) << c.name;
+        EXPECT_NEAR(h.ydpi, c.ydpi, 0.001) << c.name;
+        EXPECT_EQ(h.orientation, c.orientation) << c.name;
+    }
 }
