@@ -17,8 +17,9 @@ namespace {
 class AlbumDrop : public AlbumListTest
 {
 protected:
-    // Drops the files on the list as a file manager does.
-    void drop(const QStringList& files)
+    // Drops the files on the list as a file manager does; false when the list
+    // refuses the drag (nothing in it is an album image).
+    bool drop(const QStringList& files)
     {
         QList<QUrl> urls;
         for (const QString& f : files)
@@ -28,9 +29,11 @@ protected:
         // A drop reaches the widget whose drag entry was accepted.
         QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(list()->viewport(), &enter);
-        ASSERT_TRUE(enter.isAccepted());
+        if (!enter.isAccepted())
+            return false;
         QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(list()->viewport(), &event);
+        return true;
     }
     void show()
     {
@@ -94,10 +97,10 @@ TEST_F(AlbumDrop, OtherFilesAreNamedAndEachDropBringsItsOwnRows)
     EXPECT_EQ(Module1::files.size(), 5);
     EXPECT_EQ(Module1::files[4], "");
 
-    // Nothing taken in: no folder.
-    dialogs.expectMessage("Ignoring file notes.pdf");
-    drop({notes});
-    EXPECT_EQ(w->st.default_folder, "");
+    // A drag with nothing to take is refused: no message, no change.
+    EXPECT_FALSE(drop({notes}));
+    EXPECT_EQ(w->st.default_folder, QDir::toNativeSeparators(dir));
+    EXPECT_EQ(Module1::files.size(), 5);
     EXPECT_TRUE(dialogs.allAnswered());
 
     // The JPEG window takes JPEG files only.
