@@ -1,0 +1,9 @@
+#include "vardata/run/ElementWriters.h"
+
+namespace vardata::run {
+
+// One line per family of src/vardata/writers as it lands:
+//   text::install(table);
+void installWriterFamilies([[maybe_unused]] ElementWriters& table) {}
+
+} // namespace vardata::run
