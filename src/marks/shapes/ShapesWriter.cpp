@@ -391,27 +391,12 @@ std::vector<double> components(const QString& colour)
 
 Axis gradientAxis(const Geometry& g, const QString& ali, bool horizontal)
 {
-    const double c = Module1::cos_deg(g.angle), s = Module1::sin_deg(g.angle);
-    const double u = horizontal ? -fx(ali) * g.w : 0, v = -fy(ali) * g.h;
-    Axis a;
-    a.sx = g.x + u * c - v * s;
-    a.sy = g.y + u * s + v * c;
-    if (horizontal) {
-        a.ex = a.sx + g.w * c;
-        a.ey = a.sy + g.w * s;
-    } else {
-        a.ex = a.sx - g.h * s;
-        a.ey = a.sy + g.h * c;
-    }
-    return a;
+    return gradient::gradientAxis({g.x, g.y, g.w, g.h, g.angle}, fx(ali), fy(ali), horizontal);
 }
 
 void radialCentre(const Geometry& g, const QString& ali, double* cx, double* cy)
 {
-    const double c = Module1::cos_deg(g.angle), s = Module1::sin_deg(g.angle);
-    const double u = (0.5 - fx(ali)) * g.w, v = (0.5 - fy(ali)) * g.h;
-    *cx = g.x + u * c - v * s;
-    *cy = g.y + u * s + v * c;
+    gradient::radialCentre({g.x, g.y, g.w, g.h, g.angle}, fx(ali), fy(ali), cx, cy);
 }
 
 void drawShapes(PdfEngine& pdf, const ShapesOptions& o, double pgW, double pgH)
