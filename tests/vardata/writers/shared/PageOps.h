@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -112,6 +113,55 @@ inline std::vector<PageOp> opsOf(const std::vector<PageOp>& ops, const std::stri
     for (const PageOp& o : ops)
         if (o.op == op)
             out.push_back(o);
+    return out;
+}
+
+// One painted or clipping path: its points (on-curve and control points) in
+// page space and how it was used ("f*", "S", "B*", "W n", "W f*" ...).
+struct PagePath
+{
+    std::vector<std::array<double, 2>> points;
+    std::string paint;
+    int depth = 0; // saved states open when it was painted
+
+    // The page-space box round its points: left, bottom, right, top.
+    std::array<double, 4> box() const
+    {
+        std::array<double, 4> b{1e300, 1e300, -1e300, -1e300};
+        for (const auto& p : points) {
+            b[0] = std::min(b[0], p[0]);
+            b[1] = std::min(b[1], p[1]);
+            b[2] = std::max(b[2], p[0]);
+            b[3] = std::max(b[3], p[1]);
+        }
+        return b;
+    }
+};
+
+inline std::vector<PagePath> pagePaths(const std::vector<PageOp>& ops)
+{
+    std::vector<PagePath> out;
+    PagePath cur;
+    bool clip = false;
+    for (const PageOp& o : ops) {
+        if (o.op == "m" || o.op == "l" || o.op == "c" || o.op == "v" || o.op == "y") {
+            for (size_t i = 0; i + 1 < o.args.size(); i += 2)
+                cur.points.push_back(o.page(o.args[i], o.args[i + 1]));
+        } else if (o.op == "re" && o.args.size() == 4) {
+            const double x = o.args[0], y = o.args[1], w = o.args[2], h = o.args[3];
+            for (const auto& p : {o.page(x, y), o.page(x + w, y), o.page(x + w, y + h), o.page(x, y + h)})
+                cur.points.push_back(p);
+        } else if (o.op == "W" || o.op == "W*") {
+            clip = true;
+        } else if (o.op == "f" || o.op == "f*" || o.op == "F" || o.op == "S" || o.op == "s" || o.op == "B" ||
+                   o.op == "B*" || o.op == "b" || o.op == "b*" || o.op == "n") {
+            cur.paint = (clip ? "W " : "") + o.op;
+            cur.depth = o.depth;
+            out.push_back(cur);
+            cur = PagePath();
+            clip = false;
+        }
+    }
     return out;
 }
 
