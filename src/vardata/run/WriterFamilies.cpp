@@ -1,4 +1,5 @@
 #include "vardata/run/ElementWriters.h"
+#include "vardata/writers/lines/LineWriters.h"
 #include "vardata/writers/shapes/ShapeWriters.h"
 
 namespace vardata::run {
@@ -8,6 +9,7 @@ namespace vardata::run {
 void installWriterFamilies([[maybe_unused]] ElementWriters& table)
 {
     writers::registerShapeWriters(table);
+    writers::registerLineWriters(table);
 }
 
 } // namespace vardata::run
