@@ -8,7 +8,6 @@
 #include "vardata/run/WriterContext.h"
 #include "vardata/writers/shared/ColourForm.h"
 #include "vardata/writers/shared/ElementBox.h"
-#include "vardata/writers/shared/Frame.h"
 
 #include <cmath>
 
@@ -145,13 +144,9 @@ void writeLine(run::WriterContext& ctx, Kind kind)
     r.h = ctx.lengthPoints(ctx.cell(6));
     if (kind == Kind::Line && !ctx.cell(7).isEmpty())
         r.w += rowTextWidth(ctx);
-    forEachCopy(ctx, readFrame(ctx), [&](double x, double y) {
-        const QString fill = colourField(ctx.cell(10), Paint::Fill);
-        if (isGradient(fill))
-            gradientCopy(ctx, r, fill, x, y);
-        else
-            solidCopy(ctx, r, x, y);
-    });
+    forEachPaintedCopy(
+        ctx, [&](const QString& fill, double x, double y) { gradientCopy(ctx, r, fill, x, y); },
+        [&](double x, double y) { solidCopy(ctx, r, x, y); });
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "vardata/run/WriterContext.h"
 #include "vardata/writers/shared/ColourForm.h"
 #include "vardata/writers/shared/ElementBox.h"
-#include "vardata/writers/shared/Frame.h"
 
 namespace vardata::writers {
 
@@ -84,13 +83,9 @@ void writeShape(run::WriterContext& ctx, Shape shape)
     }
     if (!ctx.cell(7).isEmpty())
         r.w += rowTextWidth(ctx);
-    forEachCopy(ctx, readFrame(ctx), [&](double x, double y) {
-        const QString fill = colourField(ctx.cell(10), Paint::Fill);
-        if (isGradient(fill))
-            gradientCopy(ctx, r, fill, x, y);
-        else
-            plainCopy(ctx, r, x, y);
-    });
+    forEachPaintedCopy(
+        ctx, [&](const QString& fill, double x, double y) { gradientCopy(ctx, r, fill, x, y); },
+        [&](double x, double y) { plainCopy(ctx, r, x, y); });
 }
 
 } // namespace

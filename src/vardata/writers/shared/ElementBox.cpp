@@ -4,6 +4,7 @@
 #include "vardata/data/TextRules.h"
 #include "vardata/run/WriterContext.h"
 #include "vardata/writers/shared/ColourForm.h"
+#include "vardata/writers/shared/Frame.h"
 
 #include <QRegularExpression>
 
@@ -73,6 +74,19 @@ void setTransparency(PdfEngine& e, const QString& fillPercent, const QString& st
 }
 
 bool isGradient(const QString& fillField) { return same(fillField.left(6), "Linear"); }
+
+void forEachPaintedCopy(run::WriterContext& ctx,
+                        const std::function<void(const QString& fill, double x, double y)>& gradient,
+                        const std::function<void(double x, double y)>& solid)
+{
+    forEachCopy(ctx, readFrame(ctx), [&](double x, double y) {
+        const QString fill = colourField(ctx.cell(10), Paint::Fill);
+        if (isGradient(fill))
+            gradient(fill, x, y);
+        else
+            solid(x, y);
+    });
+}
 
 std::optional<QStringList> gradientItems(run::WriterContext& ctx, const QString& fillField, int needed)
 {

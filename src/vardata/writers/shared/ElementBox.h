@@ -30,6 +30,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -78,6 +79,13 @@ void setTransparency(PdfEngine& e, const QString& fillPercent, const QString& st
 
 // Whether a fill field is a gradient specification.
 bool isGradient(const QString& fillField);
+
+// The copies of the row's frame (Frame.h, signed steps), each painted by
+// `gradient` with the fill field when that field is a gradient
+// specification, else by `solid`.
+void forEachPaintedCopy(run::WriterContext& ctx,
+                        const std::function<void(const QString& fill, double x, double y)>& gradient,
+                        const std::function<void(double x, double y)>& solid);
 
 // The items of a gradient specification; none, with "Invalid gradient" in
 // the log, when it holds fewer than `needed`.

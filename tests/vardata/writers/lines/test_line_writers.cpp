@@ -1,10 +1,7 @@
 // "Line" and "Tick" rows drawn on a card and read back: paths, dashes and
 // states with QPDF, filled marks and gradients as Poppler renders them.
-#include "../shared/PageOps.h"
+#include "../shared/CardKit.h"
 #include "../shared/PageResources.h"
-#include "PdfFixtures.h"
-#include "WriterFixture.h"
-#include "marks/shared/GradientStyle.h"
 #include "vardata/elements/SpotFile.h"
 #include "vardata/writers/lines/LineWriters.h"
 
@@ -36,59 +33,24 @@ void lineOrTick(run::WriterContext& ctx)
         write_var_line(ctx);
 }
 
-// A card (400 x 500 points unless given) with rows drawn on it, written once.
-struct Card
+// A card (400 x 500 points unless given) with line and tick rows drawn on it;
+// the gradient editor's factor at run start is 7, which no row may use.
+struct Card : vdtest::DrawnCard
 {
-    vdtest::WriterCard card;
-    QString file;
     explicit Card(const char* unit = "pt", double pw = 400, double ph = 500,
                   QList<elements::SpotColour> spots = {})
-        : card(settings(unit), std::move(spots))
-    {
-        card.open(pw, ph);
-    }
-    static RunSettings settings(const char* unit)
-    {
-        RunSettingsValues v = vdtest::values();
-        v.pref_unit = QString::fromLatin1(unit);
-        v.m_ang_rad = QStringLiteral("7");
-        return RunSettings(std::move(v));
-    }
+        : DrawnCard(lineOrTick, vdtest::settingsIn(unit, {}, QStringLiteral("7")), std::move(spots), pw, ph)
+    {}
     Card& draw(const Row& r, int index = 0)
     {
-        card.draw(lineOrTick, r.cells(), index);
+        drawCells(r.cells(), index);
         return *this;
     }
-    const QString& done()
-    {
-        if (file.isEmpty())
-            file = card.close();
-        return file;
-    }
-    std::vector<vdtest::PageOp> ops() { return vdtest::pageOps(pdffix::pageContent(done(), 1)); }
-    std::vector<vdtest::PagePath> paths() { return vdtest::pagePaths(ops()); }
 };
 
-QString spec(bool linear, const QString& angRad, const QList<gradient::Stop>& stops,
-             const QString& stroke = QStringLiteral("None"),
-             const QString& fillOpacity = QStringLiteral("100"), bool overPrint = false)
-{
-    gradient::StyleValues v;
-    v.linear = linear;
-    v.radial = !linear;
-    v.angMenuRow = 0;
-    v.angRad = angRad;
-    v.stops = stops;
-    v.strokeCol = stroke;
-    v.strokeWidth = QStringLiteral("1");
-    v.fillOpacity = fillOpacity;
-    v.strokeOpacity = QStringLiteral("100");
-    v.overPrint = overPrint;
-    return gradient::get_gradient(v);
-}
-
-const QList<gradient::Stop> cyanToYellow{{QStringLiteral("1 0 0 0"), QStringLiteral("0.00")},
-                                         {QStringLiteral("0 0 1 0"), QStringLiteral("1")}};
+using vdtest::cyanToYellow;
+using vdtest::expectBox;
+using vdtest::gradientSpec;
 
 void expectPoints(const std::vector<std::array<double, 2>>& got, std::vector<std::array<double, 2>> expected,
                   const std::string& what, double tol = 0.01)
@@ -100,16 +62,7 @@ void expectPoints(const std::vector<std::array<double, 2>>& got, std::vector<std
     }
 }
 
-void expectBox(const std::array<double, 4>& b, std::array<double, 4> e, const std::string& what)
-{
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(b[size_t(i)], e[size_t(i)], 0.01) << what << " side " << i;
-}
-
-QColor at(const QImage& img, double x, double y, double ph = 500)
-{
-    return QColor(img.pixel(int(x), int(ph - y)));
-}
+QColor at(const QImage& img, double x, double y) { return vdtest::pagePixel(img, x, y); }
 
 bool white(const QColor& c) { return c.red() > 235 && c.green() > 235 && c.blue() > 235; }
 bool dark(const QColor& c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; }
@@ -447,7 +400,7 @@ TEST(LineRows, GradientAxisOnTheElementBox)
         r.angle = c.angle;
         r.w = c.w;
         r.h = c.h;
-        r.colour = spec(true, c.direction, cyanToYellow);
+        r.colour = gradientSpec(true, c.direction, cyanToYellow);
         card.draw(r);
         const vdtest::UsedResources res = vdtest::usedResources(card.done());
         const std::string what = std::string(c.type) + " " + c.align + " " + c.angle + " " + c.direction;
@@ -472,9 +425,9 @@ TEST(LineRows, RadialRingsOfLinesAndTicks)
         r.w = "30";
         r.h = "40";
         r.align = "CC";
-        r.colour = spec(false, "9",
-                        {{QStringLiteral("0 0 0 1"), QStringLiteral("0")},
-                         {QStringLiteral("1 0 0 0"), QStringLiteral("1")}});
+        r.colour = gradientSpec(false, "9",
+                                {{QStringLiteral("0 0 0 1"), QStringLiteral("0")},
+                                 {QStringLiteral("1 0 0 0"), QStringLiteral("1")}});
         card.draw(r);
         const vdtest::UsedResources res = vdtest::usedResources(card.done());
         ASSERT_EQ(res.shadings.size(), 1u);
@@ -491,10 +444,10 @@ TEST(LineRows, RadialRingsOfLinesAndTicks)
         r.type = "Tick";
         r.w = "20";
         r.h = "10";
-        r.colour = spec(false, "1.5",
-                        {{QStringLiteral("0 0 0 1"), QStringLiteral("0")},
-                         {QStringLiteral("0.5 0.5 0.5 0.5"), QStringLiteral("0.5")},
-                         {QStringLiteral("1 0 0 0"), QStringLiteral("1")}});
+        r.colour = gradientSpec(false, "1.5",
+                                {{QStringLiteral("0 0 0 1"), QStringLiteral("0")},
+                                 {QStringLiteral("0.5 0.5 0.5 0.5"), QStringLiteral("0.5")},
+                                 {QStringLiteral("1 0 0 0"), QStringLiteral("1")}});
         card.draw(r);
         const vdtest::UsedResources res = vdtest::usedResources(card.done());
         ASSERT_EQ(res.shadings.size(), 2u);
@@ -518,7 +471,7 @@ TEST(LineRows, GradientClipTransparencyAndOutline)
             r.w = "30";
             r.h = "10";
             r.size = "12,3";
-            r.colour = spec(true, "0", cyanToYellow, stroke, "50", true);
+            r.colour = gradientSpec(true, "0", cyanToYellow, stroke, "50", true);
             card.draw(r);
             const std::vector<vdtest::PageOp> ops = card.ops();
             const std::vector<vdtest::PagePath> paths = vdtest::pagePaths(ops);
@@ -555,10 +508,10 @@ TEST(LineRows, GradientClipTransparencyAndOutline)
     r.y = "100";
     r.w = "100";
     r.h = "40";
-    r.colour = spec(true, "0",
-                    {{QStringLiteral("1 0 0 0"), QStringLiteral("0.25")},
-                     {QStringLiteral("0 0 1 0"), QStringLiteral("0.75")}},
-                    "None", "50");
+    r.colour = gradientSpec(true, "0",
+                            {{QStringLiteral("1 0 0 0"), QStringLiteral("0.25")},
+                             {QStringLiteral("0 0 1 0"), QStringLiteral("0.75")}},
+                            "None", "50");
     card.draw(r);
     const QImage img = pdffix::render(card.done(), 1, 72);
     EXPECT_TRUE(white(at(img, 190, 120))) << "beyond the shading's end";
@@ -571,7 +524,7 @@ TEST(LineRows, GradientClipTransparencyAndOutline)
 TEST(LineRows, ShortGradientSpecificationsAreLoggedAndSkipped)
 {
     // A line reads items up to 9, a tick up to 10.
-    QStringList items = spec(true, "0", cyanToYellow).split('%');
+    QStringList items = gradientSpec(true, "0", cyanToYellow).split('%');
     const QString ten = QStringList(items.mid(0, 10)).join('%');
     const struct
     {

@@ -1,11 +1,8 @@
 // "Rectangle" and "Circle" rows drawn on a card and read back: placements and
 // paths with QPDF, states and shadings from the page's resources, gradients
 // as Poppler renders them.
-#include "../shared/PageOps.h"
+#include "../shared/CardKit.h"
 #include "../shared/PageResources.h"
-#include "PdfFixtures.h"
-#include "WriterFixture.h"
-#include "marks/shared/GradientStyle.h"
 #include "vardata/elements/SpotFile.h"
 #include "vardata/writers/shapes/ShapeWriters.h"
 #include "vardata/writers/shared/ElementBox.h"
@@ -30,15 +27,6 @@ struct Row
     QStringList cells() const { return {type, x, y, align, angle, w, h, text, font, size, colour}; }
 };
 
-RunSettings settingsIn(const char* unit, TextTable gbox = {})
-{
-    RunSettingsValues v = vdtest::values();
-    v.pref_unit = QString::fromLatin1(unit);
-    v.m_gbox = std::move(gbox);
-    v.g_count = v.m_gbox.size() - 1;
-    return RunSettings(std::move(v));
-}
-
 void shape(run::WriterContext& ctx)
 {
     if (ctx.type().compare(QLatin1String("Circle"), Qt::CaseInsensitive) == 0)
@@ -47,62 +35,23 @@ void shape(run::WriterContext& ctx)
         write_var_rect(ctx);
 }
 
-// A card of 400 x 500 points with the rows drawn on it, written.
-struct Card
+// A card of 400 x 500 points with shape rows drawn on it.
+struct Card : vdtest::DrawnCard
 {
-    vdtest::WriterCard card;
-    QString file;
     explicit Card(const char* unit = "pt", TextTable gbox = {}, QList<elements::SpotColour> spots = {})
-        : card(settingsIn(unit, std::move(gbox)), std::move(spots))
-    {
-        card.open(400, 500);
-    }
+        : DrawnCard(shape, vdtest::settingsIn(unit, std::move(gbox)), std::move(spots))
+    {}
     Card& draw(const Row& r, int index = 0)
     {
-        card.draw(shape, r.cells(), index);
+        drawCells(r.cells(), index);
         return *this;
     }
-    // The written file (the page ends and the file is written the first time).
-    const QString& done()
-    {
-        if (file.isEmpty())
-            file = card.close();
-        return file;
-    }
-    std::vector<vdtest::PageOp> ops() { return vdtest::pageOps(pdffix::pageContent(done(), 1)); }
-    std::vector<vdtest::PagePath> paths() { return vdtest::pagePaths(ops()); }
 };
 
-// A gradient specification as the row editor writes it (eleven items).
-QString spec(bool linear, const QString& angRad, const QList<gradient::Stop>& stops,
-             const QString& stroke = QStringLiteral("None"),
-             const QString& fillOpacity = QStringLiteral("100"), bool overPrint = false)
-{
-    gradient::StyleValues v;
-    v.linear = linear;
-    v.radial = !linear;
-    v.angMenuRow = 0;
-    v.angRad = angRad;
-    v.stops = stops;
-    v.strokeCol = stroke;
-    v.strokeWidth = QStringLiteral("1");
-    v.fillOpacity = fillOpacity;
-    v.strokeOpacity = QStringLiteral("100");
-    v.overPrint = overPrint;
-    return gradient::get_gradient(v);
-}
-
-const QList<gradient::Stop> cyanToYellow{{QStringLiteral("1 0 0 0"), QStringLiteral("0.00")},
-                                         {QStringLiteral("0 0 1 0"), QStringLiteral("1")}};
-
-void expectBox(const std::array<double, 4>& b, std::array<double, 4> e, const std::string& what)
-{
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(b[size_t(i)], e[size_t(i)], 0.01) << what << " side " << i;
-}
-
-// The rendered colour at page point (x, y) of a 400 x 500 card at 72 dpi.
-QColor at(const QImage& img, double x, double y) { return QColor(img.pixel(int(x), int(500 - y))); }
+using vdtest::cyanToYellow;
+using vdtest::expectBox;
+using vdtest::gradientSpec;
+const auto at = [](const QImage& img, double x, double y) { return vdtest::pagePixel(img, x, y); };
 
 // Process inks as the renderer shows them (it converts CMYK with profiles,
 // so only the ink that dominates is compared).
@@ -360,7 +309,7 @@ TEST(ShapeRows, LinearAxisFollowsAlignmentAngleAndDirection)
         Row r;
         r.align = c.align;
         r.angle = c.angle;
-        r.colour = spec(true, c.direction, cyanToYellow);
+        r.colour = gradientSpec(true, c.direction, cyanToYellow);
         card.draw(r);
         const vdtest::UsedResources res = vdtest::usedResources(card.done());
         ASSERT_EQ(res.shadings.size(), 1u) << c.align << " " << c.direction;
@@ -379,7 +328,7 @@ TEST(ShapeRows, LinearAxisFollowsAlignmentAngleAndDirection)
     for (const char* direction : {"45", "90.0", " 90", ""}) {
         Card card;
         Row r;
-        r.colour = spec(true, direction, cyanToYellow);
+        r.colour = gradientSpec(true, direction, cyanToYellow);
         card.draw(r);
         EXPECT_TRUE(vdtest::usedResources(card.done()).shadings.empty()) << direction;
         const std::vector<vdtest::PagePath> paths = card.paths();
@@ -394,7 +343,7 @@ TEST(ShapeRows, LinearGradientsAsRendered)
         // "LB", "0": the first stop on the left edge, the last on the right.
         Card card;
         Row r;
-        r.colour = spec(true, "0", cyanToYellow);
+        r.colour = gradientSpec(true, "0", cyanToYellow);
         card.draw(r);
         const QImage img = pdffix::render(card.done(), 1, 72);
         EXPECT_EQ(ink(at(img, 202, 325)), Ink::Cyan) << "left edge";
@@ -409,7 +358,7 @@ TEST(ShapeRows, LinearGradientsAsRendered)
         Card card;
         Row r;
         r.align = "CC";
-        r.colour = spec(true, "90", cyanToYellow);
+        r.colour = gradientSpec(true, "90", cyanToYellow);
         card.draw(r);
         const QImage img = pdffix::render(card.done(), 1, 72);
         EXPECT_EQ(ink(at(img, 200, 277)), Ink::Cyan) << "bottom";
@@ -424,7 +373,7 @@ TEST(ShapeRows, LinearGradientsAsRendered)
         Card card("pt", TextTable{{QStringLiteral("0 0 0 1"), QStringLiteral("0")},
                                   {QStringLiteral("0 0 0 0.5"), QStringLiteral("1")}});
         Row r;
-        r.colour = spec(true, "180", abc);
+        r.colour = gradientSpec(true, "180", abc);
         card.draw(r);
         const vdtest::UsedResources res = vdtest::usedResources(card.done());
         ASSERT_EQ(res.shadings.size(), 2u);
@@ -444,9 +393,9 @@ TEST(ShapeRows, RadialRingsTakeTheRowsOwnFactor)
     {
         Card card;
         Row r;
-        r.colour = spec(false, "1.02",
-                        {{QStringLiteral("0 0 0 0"), QStringLiteral("0.00")},
-                         {QStringLiteral("0 0 0 1"), QStringLiteral("1")}});
+        r.colour = gradientSpec(false, "1.02",
+                                {{QStringLiteral("0 0 0 0"), QStringLiteral("0.00")},
+                                 {QStringLiteral("0 0 0 1"), QStringLiteral("1")}});
         card.draw(r);
         const vdtest::UsedResources res = vdtest::usedResources(card.done());
         ASSERT_EQ(res.shadings.size(), 1u);
@@ -460,10 +409,10 @@ TEST(ShapeRows, RadialRingsTakeTheRowsOwnFactor)
         Row r;
         r.type = "Circle";
         r.align = "CC";
-        r.colour = spec(false, "1.02",
-                        {{QStringLiteral("0 0 0 0"), QStringLiteral("0.00")},
-                         {QStringLiteral("0.5 0.3 0.2 0.1"), QStringLiteral("0.50")},
-                         {QStringLiteral("0 0 0 1"), QStringLiteral("1")}});
+        r.colour = gradientSpec(false, "1.02",
+                                {{QStringLiteral("0 0 0 0"), QStringLiteral("0.00")},
+                                 {QStringLiteral("0.5 0.3 0.2 0.1"), QStringLiteral("0.50")},
+                                 {QStringLiteral("0 0 0 1"), QStringLiteral("1")}});
         card.draw(r);
         const vdtest::UsedResources res = vdtest::usedResources(card.done());
         ASSERT_EQ(res.shadings.size(), 2u);
@@ -486,7 +435,7 @@ TEST(ShapeRows, RadialRingsTakeTheRowsOwnFactor)
         wc.open(400, 500);
         for (const char* factor : {"1", "2", "", "abc"}) {
             Row r;
-            r.colour = spec(false, factor, cyanToYellow);
+            r.colour = gradientSpec(false, factor, cyanToYellow);
             wc.draw(shape, r.cells());
         }
         const vdtest::UsedResources res = vdtest::usedResources(wc.close());
@@ -514,7 +463,7 @@ TEST(ShapeRows, GradientLiesInsideTheDrawnShapeForEveryCode)
             r.type = c.type;
             r.align = c.align;
             r.x = "100+2,150,0";
-            r.colour = spec(linear, linear ? "0" : "1", cyanToYellow);
+            r.colour = gradientSpec(linear, linear ? "0" : "1", cyanToYellow);
             card.draw(r);
             const std::vector<vdtest::PagePath> clips = card.paths();
             const vdtest::UsedResources res = vdtest::usedResources(card.done());
@@ -547,7 +496,7 @@ TEST(ShapeRows, GradientStateOutlineAndShortSpecifications)
         Card card;
         Row r;
         r.type = type;
-        r.colour = spec(true, "0", cyanToYellow, "0 0 0 1", "50", true) + ",None,1,100,100,0";
+        r.colour = gradientSpec(true, "0", cyanToYellow, "0 0 0 1", "50", true) + ",None,1,100,100,0";
         card.draw(r);
         const std::vector<vdtest::PageOp> ops = card.ops();
         const vdtest::UsedResources res = vdtest::usedResources(card.done());
@@ -592,7 +541,7 @@ TEST(ShapeRows, StandardTableDrawsBothTypes)
 {
     const run::ElementWriters table = run::ElementWriters::standard();
     for (const char* type : {"Rectangle", "Circle", "H_Circle"}) {
-        vdtest::WriterCard wc{settingsIn("pt")};
+        vdtest::WriterCard wc{vdtest::settingsIn("pt")};
         wc.open(400, 500);
         Row r;
         r.type = type;
