@@ -43,10 +43,15 @@ void page_rotate(int angle, double w, double h)
 {
     if (!pdfo)
         throw std::logic_error("page_rotate: no PDF engine");
+    page_rotate(*pdfo, angle, w, h);
+}
+
+void page_rotate(PdfEngine& engine, int angle, double w, double h)
+{
     switch (angle) {
-    case 90: pdfo->RotateCoords(90, h, 0); break;
-    case 180: pdfo->RotateCoords(180, w, h); break;
-    case 270: pdfo->RotateCoords(270, 0, w); break;
+    case 90: engine.RotateCoords(90, h, 0); break;
+    case 180: engine.RotateCoords(180, w, h); break;
+    case 270: engine.RotateCoords(270, 0, w); break;
     default: break;
     }
 }

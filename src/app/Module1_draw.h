@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class PdfEngine;
+
 namespace Module1 {
 
 // "1 0 0 1 x y cm " with x and y as "-0.000".
@@ -19,5 +21,7 @@ QString draw_circle(double x, double y, double d);
 // Other angles leave the engine untouched. Throws std::logic_error when there
 // is no engine.
 void page_rotate(int angle, double w, double h);
+// The same turn on a given engine (a worker's own).
+void page_rotate(PdfEngine& engine, int angle, double w, double h);
 
 } // namespace Module1

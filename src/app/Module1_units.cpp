@@ -77,14 +77,14 @@ QString convertWithPattern(const QString& t, const QString& pattern)
     return QStringLiteral("0");
 }
 
-// Points for v in the preferred unit, rounded to two decimals; false when the
-// preferred unit is unknown.
-bool toPoints(double v, double& out)
+// Points for v in `unit`, rounded to two decimals; false when the unit is
+// unknown.
+bool toPoints(double v, const QString& unit, double& out)
 {
-    const Unit pref = unitOf(pref_unit);
-    if (pref == None)
+    const Unit u = unitOf(unit);
+    if (u == None)
         return false;
-    out = round_decimal(convertLength(v, pref, PT), 2);
+    out = round_decimal(convertLength(v, u, PT), 2);
     return true;
 }
 
@@ -97,31 +97,39 @@ QString convert_unitsd(const QString& t, int n)
     return convertWithPattern(t, n < 1 ? QStringLiteral("-0") : "-0." + replicate("0", n));
 }
 
-QString points(double v)
-{
-    double p = 0;
-    return toPoints(v, p) ? num::plain(std::fabs(p)) : QString();
-}
+QString points(double v) { return points(v, pref_unit); }
 
-QString spoints(double v)
-{
-    double p = 0;
-    return toPoints(v, p) ? num::plain(p) : QString();
-}
+QString spoints(double v) { return spoints(v, pref_unit); }
 
 QString pointss(double v) { return spoints(v); }
 
-double pref_units(double p)
+double pref_units(double p) { return pref_units(p, pref_unit); }
+
+QString pref_units_string(double p) { return pref_units_string(p, pref_unit); }
+
+QString points(double v, const QString& unit)
 {
-    const Unit pref = unitOf(pref_unit);
-    return pref == None ? 0 : round_decimal(convertLength(p, PT, pref), 2);
+    double p = 0;
+    return toPoints(v, unit, p) ? num::plain(std::fabs(p)) : QString();
 }
 
-QString pref_units_string(double p)
+QString spoints(double v, const QString& unit)
 {
-    if (unitOf(pref_unit) == None)
+    double p = 0;
+    return toPoints(v, unit, p) ? num::plain(p) : QString();
+}
+
+double pref_units(double p, const QString& unit)
+{
+    const Unit u = unitOf(unit);
+    return u == None ? 0 : round_decimal(convertLength(p, PT, u), 2);
+}
+
+QString pref_units_string(double p, const QString& unit)
+{
+    if (unitOf(unit) == None)
         return QString();
-    return num::format(pref_units(p), QStringLiteral("-0.00"));
+    return num::format(pref_units(p, unit), QStringLiteral("-0.00"));
 }
 
 QString mm(double m) { return num::plain(round_decimal(m / 25.4 * 72, 2)); }

@@ -31,6 +31,13 @@ QString pointss(double v); // the same as spoints
 double pref_units(double p);
 QString pref_units_string(double p); // "-0.00"
 
+// The same four conversions for a unit given by the caller instead of
+// pref_unit (a worker converts with the unit of its settings snapshot).
+QString points(double v, const QString& unit);
+QString spoints(double v, const QString& unit);
+double pref_units(double p, const QString& unit);
+QString pref_units_string(double p, const QString& unit);
+
 // Millimetres to points whatever the preferred unit: mm rounds to two decimals
 // (plain number text), smm formats the unrounded points with "-0.00".
 QString mm(double m);

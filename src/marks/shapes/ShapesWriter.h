@@ -3,6 +3,7 @@
 #pragma once
 
 #include "marks/shapes/ShapesOptions.h"
+#include "marks/shared/GradientGeometry.h"
 
 #include <QSet>
 #include <QString>
@@ -56,10 +57,9 @@ int paintMode(const QString& fill, const QString& stroke);
 std::vector<double> components(const QString& colour);
 
 // Axis of a linear gradient: start and end, page coordinates.
-struct Axis
-{
-    double sx = 0, sy = 0, ex = 0, ey = 0;
-};
+using Axis = gradient::Axis;
+// The gradient geometry of src/marks/shared with the window's alignment:
+// the first letter C or R and the last letter C or T (others L and B).
 // `horizontal`: along the base of the shape box, else from its base to its top.
 Axis gradientAxis(const Geometry& g, const QString& ali, bool horizontal);
 // Middle of the shape box, page coordinates.

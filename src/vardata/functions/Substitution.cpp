@@ -112,11 +112,8 @@ std::optional<QString> systemValue(const QString& name, double offset, double st
         c.page_no() = addCut(c.page_no(), is("$+1") ? 1 : -1);
         return QString();
     }
-    if (is("$stack")) {
-        const QStringList& stack = c.auto_number();
-        const int64_t i = c.card() - 1;
-        return i >= 0 && i < stack.size() ? stack[qsizetype(i)] : QString();
-    }
+    if (is("$stack"))
+        return c.stack_number();
     if (is("$save")) {
         c.saved_page_number() = c.page_no();
         return QString();

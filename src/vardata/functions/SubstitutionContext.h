@@ -85,6 +85,14 @@ public:
     virtual QString output_name() const = 0;
     // The stack number texts of a cut-and-stack run (element n - 1 for card n).
     virtual const QStringList& auto_number() const = 0;
+    // The current card's stack number ("[$stack]"): entry card() - 1 of
+    // auto_number() by default; a run may compute it per card instead.
+    virtual QString stack_number() const
+    {
+        const QStringList& stack = auto_number();
+        const int64_t i = card() - 1;
+        return i >= 0 && i < stack.size() ? stack[qsizetype(i)] : QString();
+    }
     // Quantity and pages per set as the run now has them (the run may change
     // both); the snapshot's by default.
     virtual QString pg_qty() const { return settings()->m_pg_qty; }

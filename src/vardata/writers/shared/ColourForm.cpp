@@ -1,0 +1,69 @@
+#include "vardata/writers/shared/ColourForm.h"
+
+#include "platform/pdf/PdfEngine.h"
+#include "vardata/data/TextRules.h"
+#include "vardata/functions/SubstitutionContext.h"
+#include "vardata/run/SpotColours.h"
+#include "vardata/run/WriterContext.h"
+
+#include <vector>
+
+namespace vardata::writers {
+
+QString colourField(const QString& cell, Paint which)
+{
+    return cell.split(QLatin1Char(',')).value(which == Paint::Fill ? 0 : 1);
+}
+
+bool isNoColour(const QString& field) { return field.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0; }
+
+void processColour(const QString& field, double cmyk[4])
+{
+    const QStringList pieces = field.split(QLatin1Char(' '));
+    for (int k = 0; k < 4; ++k)
+        cmyk[k] = numberOf(pieces.value(k));
+}
+
+bool applyColour(run::WriterContext& ctx, const QString& field, Paint which, RandomSource& random)
+{
+    PdfEngine& e = ctx.engine;
+    if (isNoColour(field))
+        return false;
+    if (field.left(2).compare(QLatin1String("S-"), Qt::CaseInsensitive) == 0) {
+        const QString name = field.mid(2);
+        const int handle = ctx.spots.handle(name);
+        if (handle < 0) {
+            ctx.rowError(QStringLiteral("Spot colour %1 not found").arg(name));
+            return false;
+        }
+        const uint8_t tint[4] = {255, 0, 0, 0};
+        e.SetExtColorSpace(handle);
+        if (which == Paint::Fill)
+            e.SetFillColorEx(tint, 1);
+        else
+            e.SetStrokeColorEx(tint, 1);
+        return true;
+    }
+    std::vector<double> v(4);
+    if (field.compare(QLatin1String("Random"), Qt::CaseInsensitive) == 0) {
+        for (int k = 0; k < 3; ++k)
+            v[k] = double(random.inRange(0, 10)) / 10;
+        v[3] = double(random.inRange(0, 3)) / 10;
+    } else {
+        processColour(field, v.data());
+    }
+    if (which == Paint::Fill)
+        e.SetFillColor(v);
+    else
+        e.SetStrokeColor(v);
+    return true;
+}
+
+void applyColours(run::WriterContext& ctx, RandomSource& random)
+{
+    const QString cell = ctx.cell(10);
+    applyColour(ctx, colourField(cell, Paint::Fill), Paint::Fill, random);
+    applyColour(ctx, colourField(cell, Paint::Stroke), Paint::Stroke, random);
+}
+
+} // namespace vardata::writers

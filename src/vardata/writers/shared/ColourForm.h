@@ -1,0 +1,45 @@
+// The colour forms of an element row's colour cell (cell 10): each of its
+// first two fields, the fill and the outline colour, is one of
+//   "None"            no colour call: the engine keeps the colour it has;
+//   "S-" + name       the spot colour of that name at full tint;
+//   "Random"          a random process colour: cyan, magenta and yellow each
+//                     one of 0, 0.1 ... 1, black one of 0, 0.1, 0.2, 0.3;
+//   anything else     a process colour, four numbers cut at single blanks
+//                     (a missing or empty piece is 0), passed as read.
+// Comparisons ignore letter case; nothing is trimmed. Every writer that
+// paints plain colours sets them through here.
+#pragma once
+
+#include <QString>
+
+class RandomSource;
+
+namespace vardata::run {
+class WriterContext;
+}
+
+namespace vardata::writers {
+
+enum class Paint { Fill, Stroke };
+
+// Field 1 (fill) or 2 (outline) of a colour cell, as read: "" when missing.
+QString colourField(const QString& cell, Paint which);
+
+// True for a field that is "None" (case ignored).
+bool isNoColour(const QString& field);
+
+// The four values of a process colour text.
+void processColour(const QString& field, double cmyk[4]);
+
+// Sets the engine's fill or stroke colour from one field. A random colour
+// draws from `random` (cyan, magenta, yellow, black in that order). A spot
+// name the output document does not hold sets nothing and logs
+// "Spot colour <name> not found" for the row. Returns false when no colour
+// was set ("None" or an unknown spot name).
+bool applyColour(run::WriterContext& ctx, const QString& field, Paint which, RandomSource& random);
+
+// Both fields of the row's colour cell: the fill first, then the outline, so
+// random values for the outline come after those of the fill.
+void applyColours(run::WriterContext& ctx, RandomSource& random);
+
+} // namespace vardata::writers
