@@ -51,7 +51,7 @@ void unreadable(run::WriterContext& ctx, const QString& name, const QString& fil
 void write_var_image(run::WriterContext& ctx)
 {
     QString name = ctx.get_text(ctx.cell(7));
-    if (name.section(QLatin1Char('.'), 0, 0).isEmpty())
+    if (namesNoFile(name))
         return;
     if (name.contains(QLatin1String("@@")))
         name = ctx.call_function(name);

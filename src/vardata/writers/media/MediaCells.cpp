@@ -136,6 +136,12 @@ QString fileInTemplateFolder(const run::WriterContext& ctx, const QString& name)
     return file.absoluteFilePath();
 }
 
+bool namesNoFile(const QString& name)
+{
+    return name.section(QLatin1Char('.'), 0, 0).isEmpty() && !name.contains(QLatin1Char('/'))
+           && !name.contains(QLatin1Char('\\'));
+}
+
 void showMessage(const QString& text)
 {
     const QCoreApplication* app = QCoreApplication::instance();

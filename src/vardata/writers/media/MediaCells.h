@@ -74,6 +74,10 @@ void setTransparency(run::WriterContext& ctx, const QString& colourCell, bool ov
 // text: the row's file is then "not found", and nothing outside the folder is
 // opened.
 QString fileInTemplateFolder(const run::WriterContext& ctx, const QString& name);
+// A row whose name has nothing before its first "." (an empty field before
+// ".jpg") names no file and is skipped without a line; a name with a path in
+// it ("../x.jpg") is not such a name: it is "not found".
+bool namesNoFile(const QString& name);
 
 // Shows `text` in a message box through the dialog service, from the run's
 // worker thread or the UI thread alike.

@@ -66,7 +66,7 @@ void place(run::WriterContext& ctx, int templ, double w, double h)
 void write_var_pdf(run::WriterContext& ctx)
 {
     QString text = ctx.get_text(ctx.cell(7));
-    if (text.section(QLatin1Char('.'), 0, 0).isEmpty())
+    if (namesNoFile(text))
         return;
     if (text.contains(QLatin1String("@@")))
         text = ctx.call_function(text);
