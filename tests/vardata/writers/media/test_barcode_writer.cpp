@@ -96,7 +96,14 @@ TEST(BarcodeWriter, UpcAPutsItsOuterDigitsBesideTheSymbol)
 {
     Card c("pt");
     c.draw(dispatch, row("UPC A", "100", "100", "190", "60", "01234567890", "10"));
-    const std::vector<Word> ws = words(c.close(), 400);
+    const QString file = c.close();
+    // The normal bar (not the third from the end, a long bar in UPC-A) sets the height.
+    for (const Path& p : painted(pagePaths(file), "f*")) {
+        EXPECT_NEAR(p.bounds().y1, 160, 0.01);
+        EXPECT_LE(p.bounds().y0, 100.01);
+    }
+    EXPECT_NEAR(boundsOf(painted(pagePaths(file), "f*")).x1, 290, 0.01);
+    const std::vector<Word> ws = words(file, 400);
     ASSERT_EQ(ws.size(), 4u);
     EXPECT_EQ(ws[0].text, "0");
     EXPECT_NEAR(ws[0].x1, 100, 0.5);
@@ -301,10 +308,17 @@ TEST(BarcodeBars, OverlapGrowsRectanglesAndMatrixRowsHangFromTheTop)
                       int(g.Vector.Rectangles.size()));
             ZintVector none;
             EXPECT_EQ(barcode::drawBars(ctx.engine, none, {10, 10, 100, 100}, {}), 0);
+            // Two bars only: scaled from their own extent, nothing read past the end.
+            ZintVector two;
+            two.Rectangles = {{10, 0, 2, 100}, {16, 0, 4, 120}};
+            EXPECT_EQ(barcode::drawBars(ctx.engine, two, {200, 200, 50, 30}, {}), 2);
+            ZintVector flat; // bars without height cannot be scaled
+            flat.Rectangles = {{0, 0, 2, 0}};
+            EXPECT_EQ(barcode::drawBars(ctx.engine, flat, {200, 200, 50, 30}, {}), 0);
         },
         {"QR Code"});
     const std::vector<Path> rects = painted(pagePaths(c.close()), "f*");
-    ASSERT_EQ(rects.size(), g.Vector.Rectangles.size());
+    ASSERT_EQ(rects.size(), g.Vector.Rectangles.size() + 2);
     const double s = 100.0 / g.Vector.Width;
     const auto& r0 = g.Vector.Rectangles.front();
     const Box b0 = rects.front().bounds();
@@ -312,4 +326,9 @@ TEST(BarcodeBars, OverlapGrowsRectanglesAndMatrixRowsHangFromTheTop)
     EXPECT_NEAR(b0.w(), r0.Width * s + 0.1, 0.01);
     EXPECT_NEAR(b0.y0, 110 - (r0.Y + r0.Height) * s, 0.01);
     EXPECT_NEAR(b0.h(), r0.Height * s + 0.1, 0.01);
+    const Box a = rects[rects.size() - 2].bounds(), b = rects.back().bounds();
+    EXPECT_NEAR(a.x0, 200, 0.01);
+    EXPECT_NEAR(b.x1, 250, 0.01);
+    EXPECT_NEAR(a.h(), 30, 0.01);
+    EXPECT_NEAR(b.y0, 200 - 6, 0.01) << "the longer bar reaches below the box";
 }
