@@ -13,10 +13,10 @@ struct SymbolDeleter
     void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
 };
 
-// Linear symbologies are those printed with a human-readable line.
-bool isLinear(int symbology) { return ZBarcode_Cap(symbology, ZINT_CAP_HRT) != 0; }
-
 } // namespace
+
+// Linear symbologies are those printed with a human-readable line.
+bool BarcodeGenerator::IsLinear(int symbology) { return ZBarcode_Cap(symbology, ZINT_CAP_HRT) != 0; }
 
 void BarcodeGenerator::Encode(const QString& text, double, double, int)
 {
@@ -39,7 +39,7 @@ void BarcodeGenerator::Encode(const QString& text, double, double, int)
     if (Option3)
         s->option_3 = *Option3;
     // Vector output is 2 units per module: 50 modules make the 100-unit bars.
-    if (isLinear(Symbology))
+    if (IsLinear(Symbology))
         s->height = NormalBarHeight / 2;
 
     // Text beyond Latin-1 is declared as UTF-8 where the symbology can say so.

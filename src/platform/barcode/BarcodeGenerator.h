@@ -40,6 +40,10 @@ class BarcodeGenerator
 public:
     static constexpr float NormalBarHeight = 100;
 
+    // Whether a symbology is linear (bars in one row with a human-readable
+    // line, like Code 128 or EAN-13) rather than a matrix or stacked symbol.
+    static bool IsLinear(int symbology);
+
     int Symbology = 20;
     // QR Code: error correction 1-4 (L, M, Q, H); unset keeps the encoder's default.
     std::optional<int> Option1;

@@ -1,6 +1,7 @@
 #include "vardata/run/ElementWriters.h"
 #include "vardata/writers/lines/LineWriters.h"
 #include "vardata/writers/shapes/ShapeWriters.h"
+#include "vardata/writers/media/MediaWriters.h"
 
 namespace vardata::run {
 
@@ -10,6 +11,7 @@ void installWriterFamilies([[maybe_unused]] ElementWriters& table)
 {
     writers::registerShapeWriters(table);
     writers::registerLineWriters(table);
+    writers::media::install(table);
 }
 
 } // namespace vardata::run

@@ -52,7 +52,10 @@ struct Pass
 TEST(ElementWriters, RowsWithoutWriterLogOneCountedLinePerRowPerRun)
 {
     Pass p;
-    const ElementWriters table = ElementWriters::standard();
+    // The placeholder itself: families replace it in the standard table as they land.
+    ElementWriters table = ElementWriters::standard();
+    table.add("Text", ElementWriters::notAvailableYet());
+    table.add("Code 128", ElementWriters::notAvailableYet());
     const QList<QStringList> rows = {row("Text"), row("Start Clip"), row("H_Code 128"),
                                      row("End Clip"), row("Text")};
     for (int cv = 1; cv <= 3; ++cv)
@@ -83,7 +86,7 @@ TEST(ElementWriters, CutMarksWithoutWriterLogOnceAndAWriterReplacesIt)
     Pass p;
     QStringList cells = row("Text");
     WriterContext ctx(p.settings, p.state, p.engine, cells, p.log, p.spots, p.substitution, p.cache);
-    ElementWriters table = ElementWriters::standard();
+    ElementWriters table; // a table whose cut marks no family has set
     p.state.cv = 4;
     table.cut_marks(ctx, {});
     table.cut_marks(ctx, {});
