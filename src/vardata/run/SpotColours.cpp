@@ -38,11 +38,12 @@ void SpotColours::create_spot(PdfEngine& engine)
         const int separation = engine.CreateSeparationCS(
             s.name, 1, -1, PdfEngine::CMYK(byte(s.c), byte(s.m), byte(s.y), byte(s.k)));
         engine.AddDeviceNSeparations(deviceN, {s.name}, std::vector<int>{separation});
-        if (!m_handles.contains(s.name))
-            m_handles.insert(s.name, deviceN);
+        // The first colour of a name wins; names are found ignoring case.
+        if (!m_handles.contains(s.name.toCaseFolded()))
+            m_handles.insert(s.name.toCaseFolded(), deviceN);
     }
 }
 
-int SpotColours::handle(const QString& name) const { return m_handles.value(name, -1); }
+int SpotColours::handle(const QString& name) const { return m_handles.value(name.toCaseFolded(), -1); }
 
 } // namespace vardata::run

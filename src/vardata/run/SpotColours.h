@@ -34,7 +34,7 @@ public:
     // time it is called since beginDocument; later calls change nothing.
     void create_spot(PdfEngine& engine);
     // The DeviceN colour space of a spot colour in the current document (the
-    // first colour of that name); -1 when there is none.
+    // first colour of that name, letter case ignored); -1 when there is none.
     int handle(const QString& name) const;
 
     const QList<elements::SpotColour>& colours() const { return m_colours; }

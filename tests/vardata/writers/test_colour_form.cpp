@@ -83,7 +83,8 @@ TEST(ColourForm, SpotNamesUseTheDocumentsColourSpaceOrAreLogged)
                             elements::parseSpotLines({QStringLiteral("Brand Red|1-0 1 0.8 0.1")}));
     vdtest::ScriptedRandom random;
     card.state.cv = 3;
-    const QByteArray c = painted("S-Brand Red,S-Gold", random, card);
+    // The name is found whatever its letter case.
+    const QByteArray c = painted("s-BRAND red,S-Gold", random, card);
     EXPECT_TRUE(c.contains(" cs")) << c.constData();
     EXPECT_TRUE(c.contains("1 scn")) << c.constData();
     EXPECT_FALSE(c.contains(" CS")) << "an unknown spot sets no colour";
