@@ -8,6 +8,7 @@
 #include "impose/sheet/DisplayedSize.h"
 #include "impose/sheet/PdfIntake.h"
 #include "marks/shapes/ShapesWriter.h"
+#include "marks/shared/GradientStops.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -56,13 +57,6 @@ QString fieldOf(const QString& line, long long f)
 }
 
 std::vector<double> components(const QString& colour) { return shapes::components(colour); }
-
-uint32_t packed(const QString& colour)
-{
-    const std::vector<double> c = components(colour);
-    auto b = [](double v) { return int(std::trunc(v * 255)); };
-    return PdfEngine::CMYK(b(c[0]), b(c[1]), b(c[2]), b(c[3]));
-}
 
 // The characters of a line, one text each (surrogate pairs kept together).
 QStringList characters(const QString& line)
@@ -240,42 +234,12 @@ struct Stamper
             ry = l.size * c;
         }
         std::vector<int> shadings;
-        const QList<gradient::Stop>& stops = o.stops;
         if (o.linear) {
-            QStringList colours;
-            QList<double> pos;
-            bool ok = true;
-            bool firstExtends = false;
-            if (o.ang_rad == QLatin1String("0") || o.ang_rad == QLatin1String("90")) {
-                for (const gradient::Stop& st : stops) {
-                    colours << st.colour;
-                    pos << num::val(st.location) - num::val(stops.front().location);
-                }
-                firstExtends = o.ang_rad == QLatin1String("0");
-            } else if (o.ang_rad == QLatin1String("180") || o.ang_rad == QLatin1String("270")) {
-                double p = 0;
-                for (qsizetype r = stops.size() - 1; r >= 0; --r) {
-                    if (r < stops.size() - 1)
-                        p += num::val(stops[r + 1].location) - num::val(stops[r].location);
-                    colours << stops[r].colour;
-                    pos << p;
-                }
-            } else {
-                ok = false;
-            }
-            if (ok) {
-                double px = sx, py = sy;
-                for (qsizetype k = 0; k + 1 < colours.size(); ++k) {
-                    const double D = pos[k + 1] - pos[k];
-                    const double ex = px + D * rx, ey = py + D * ry;
-                    const uint32_t c0 = packed(colours[k]);
-                    const uint32_t c1 = packed(colours[k + 1]);
-                    const bool e = firstExtends && k == 0;
-                    shadings.push_back(pdf.CreateAxialShading(px, py, ex, ey, 1.0, c0, c1, e, e));
-                    px = ex;
-                    py = ey;
-                }
-            }
+            if (const auto walk = gradient::linearWalk(o.ang_rad))
+                shadings = gradient::axialChain(pdf, o.stops, *walk, sx, sy, rx, ry,
+                                                o.ang_rad == QLatin1String("0")
+                                                    ? gradient::Extend::FirstSegment
+                                                    : gradient::Extend::None);
         } else {
             double cx = l.x, cy = l.y;
             if (same(l.align, "left")) {
@@ -285,14 +249,8 @@ struct Stamper
                 cx = l.x - c * W / 2;
                 cy = l.y - s * W / 2;
             }
-            double r1 = W / 2;
-            for (qsizetype k = 0; k + 1 < stops.size(); ++k) {
-                const double r2 = r1 - (num::val(stops[k + 1].location) - num::val(stops[k].location)) * W / 2;
-                const uint32_t c0 = packed(stops[k].colour);
-                const uint32_t c1 = packed(stops[k + 1].colour);
-                shadings.push_back(pdf.CreateRadialShading(cx, cy, r1, cx, cy, r2, 1.0, c0, c1, k == 0, k == 0));
-                r1 = r2;
-            }
+            shadings = gradient::radialChain(pdf, o.stops, cx, cy, W / 2, W / 2,
+                                             gradient::Extend::FirstSegment);
         }
         // The glyphs of the line become the clip the shadings are painted through.
         place(l);

@@ -5,6 +5,7 @@
 #include "controls/PageRangeText.h"
 #include "impose/sheet/DisplayedSize.h"
 #include "impose/sheet/PdfIntake.h"
+#include "marks/shared/GradientStops.h"
 #include "marks/shared/GradientStyle.h"
 #include "platform/pdf/PdfEngine.h"
 
@@ -60,13 +61,6 @@ double fractionOf(QChar c, QChar mid, QChar far)
 double fx(const QString& ali) { return ali.isEmpty() ? 0 : fractionOf(ali.front(), 'C', 'R'); }
 double fy(const QString& ali) { return ali.isEmpty() ? 0 : fractionOf(ali.back(), 'C', 'T'); }
 
-uint32_t packed(const QString& colour)
-{
-    const std::vector<double> c = components(colour);
-    auto b = [](double v) { return int(std::trunc(v * 255)); };
-    return PdfEngine::CMYK(b(c[0]), b(c[1]), b(c[2]), b(c[3]));
-}
-
 void setAlpha(PdfEngine& pdf, ExtGState& rec, const QString& fill, const QString& stroke)
 {
     rec.FillAlpha = num::val(fill) / 100;
@@ -120,33 +114,9 @@ void linearShadings(PdfEngine& pdf, const Geometry& g, const ShapesOptions& o,
     const QString angle = item(style, 3);
     const bool horizontal = angle == QLatin1String("0") || angle == QLatin1String("180");
     const Axis a = gradientAxis(g, o.ali, horizontal);
-    const double dx = a.ex - a.sx, dy = a.ey - a.sy;
-    const QList<gradient::Stop> rows = gradient::parseStops(item(style, 4), '*');
-    QStringList colours;
-    std::vector<double> locs;
-    if (angle == QLatin1String("0") || angle == QLatin1String("90")) {
-        for (const gradient::Stop& s : rows) {
-            colours << s.colour;
-            locs.push_back(num::val(s.location));
-        }
-    } else if (angle == QLatin1String("180") || angle == QLatin1String("270")) {
-        const qsizetype n = rows.size();
-        for (qsizetype k = 0; k < n; ++k) {
-            colours << rows[n - 1 - k].colour;
-            locs.push_back(k == 0 ? 0.0
-                                  : locs.back() + num::val(rows[n - k].location)
-                                        - num::val(rows[n - 1 - k].location));
-        }
-    }
-    double sx = a.sx, sy = a.sy;
-    for (size_t k = 0; k + 1 < locs.size(); ++k) {
-        const double f = locs[k + 1] - locs[k];
-        const double ex = sx + f * dx, ey = sy + f * dy;
-        list.push_back(pdf.CreateAxialShading(sx, sy, ex, ey, 1.0, packed(colours[int(k)]),
-                                              packed(colours[int(k) + 1]), false, false));
-        sx = ex;
-        sy = ey;
-    }
+    if (const auto walk = gradient::linearWalk(angle))
+        list = gradient::axialChain(pdf, gradient::parseStops(item(style, 4), '*'), *walk, a.sx,
+                                    a.sy, a.ex - a.sx, a.ey - a.sy, gradient::Extend::None);
 }
 
 void radialShadings(PdfEngine& pdf, const Geometry& g, const ShapesOptions& o,
@@ -155,16 +125,8 @@ void radialShadings(PdfEngine& pdf, const Geometry& g, const ShapesOptions& o,
     double cx = 0, cy = 0;
     radialCentre(g, o.ali, &cx, &cy);
     const double base = num::val(o.ang_rad) * g.w / 2;
-    const QList<gradient::Stop> stops = gradient::parseStops(item(style, 4), '*');
-    double r = base;
-    for (qsizetype k = 0; k + 1 < stops.size(); ++k) {
-        const double inner =
-            r - (num::val(stops[k + 1].location) - num::val(stops[k].location)) * base;
-        list.push_back(pdf.CreateRadialShading(cx, cy, r, cx, cy, inner, 1.0,
-                                               packed(stops[k].colour),
-                                               packed(stops[k + 1].colour), k == 0, k == 0));
-        r = inner;
-    }
+    list = gradient::radialChain(pdf, gradient::parseStops(item(style, 4), '*'), cx, cy, base,
+                                 base, gradient::Extend::FirstSegment);
 }
 
 void gradientBranch(PdfEngine& pdf, const Geometry& g, const ShapesOptions& o,
