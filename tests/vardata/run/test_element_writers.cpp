@@ -52,7 +52,9 @@ struct Pass
 TEST(ElementWriters, RowsWithoutWriterLogOneCountedLinePerRowPerRun)
 {
     Pass p;
-    const ElementWriters table = ElementWriters::standard();
+    ElementWriters table = ElementWriters::standard();
+    // "Text" has its writer now; its placeholder stands in for one not landed yet.
+    table.add("Text", ElementWriters::notAvailableYet());
     const QList<QStringList> rows = {row("Text"), row("Start Clip"), row("H_Code 128"),
                                      row("End Clip"), row("Text")};
     for (int cv = 1; cv <= 3; ++cv)
