@@ -2,8 +2,10 @@
 // draws a card (Append a page, the rows through the standard table, EndPage),
 // beside a PyMuPDF peer (vardata_text_peer.py, system python3) that writes
 // the same text with insert_text. One "Text" row "[name] [$number]" plain,
-// with "Random" fill and with a three-stop gradient; medians of three paired
-// runs; peak memory at 10,000 cards against 1,000; the output's fonts.
+// with "Random" fill and with a three-stop gradient, and the text effects: a
+// "Text Para" row of three lines with two codes and a "Text Circle" row;
+// medians of three paired runs; peak memory at 10,000 cards against 1,000;
+// the output's fonts.
 //
 // Usage: bench_vardata_text [cards, default 10000]
 //        bench_vardata_text --<variant> <cards> <output>
@@ -40,6 +42,12 @@ QList<QStringList> rowsOf(const std::string& variant)
         return {text("Random,None,0,100,100,0")};
     if (variant == "--gradient")
         return {text(QString::fromLatin1(kGradient))};
+    if (variant == "--para")
+        return {{"Text Para", "10", "-10", "", "", "80", "", "Dear [name]|\\FS(14)your number is [$number]|"
+                 "\\FT(,Bold,0)Thank you", "Helvetica", "10,L", "0 0 0 1,None,0,100,100,0", ""}};
+    if (variant == "--circle")
+        return {{"Text Circle", "", "", "C", "", "30", "C", "[name] [$number]", "Helvetica", "12",
+                 "0 0 0 1,None,0,100,100,0", ""}};
     return {text("0 0 0 1,None,0,100,100,0")};
 }
 
@@ -58,6 +66,7 @@ int runCards(const std::string& variant, int cards, const std::string& out)
     v.pref_unit = "mm";
     v.head = QStringList{"name"};
     v.filedata = QStringList{"x"}; // records are loaded; each card's record is set below
+    v.data_file = "names.txt";
     const vardata::RunSettings settings(v);
     vardata::run::RunState state;
     vardata::SeededRandom random(1);
@@ -146,7 +155,7 @@ int main(int argc, char** argv)
     // The script beside this source (__FILE__ may be relative to the build folder).
     const QString source = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral(__FILE__));
     const std::string script = (QFileInfo(source).absolutePath() + "/vardata_text_peer.py").toStdString();
-    const std::vector<std::string> variants = {"--plain", "--random", "--gradient"};
+    const std::vector<std::string> variants = {"--plain", "--random", "--gradient", "--para", "--circle"};
     std::map<std::string, std::vector<Result>> results, small;
     std::vector<Result> peers;
     auto out = [&](const std::string& name) { return (dir.path() + "/").toStdString() + name + ".pdf"; };
@@ -159,7 +168,7 @@ int main(int argc, char** argv)
     }
     const Result peer = median(peers);
     const Result plain = median(results["--plain"]);
-    std::printf("%d A6 cards, one Text row \"[name] [$number]\", median of 3 runs\n", cards);
+    std::printf("%d A6 cards, one row each, median of 3 runs\n", cards);
     std::printf("%-28s %8s %9s %8s %9s %9s %11s\n", "", "time s", "ms/card", "peak MB", "x peer", "x plain",
                 "mem 10x/1x");
     std::printf("%-28s %8.2f %9.3f %8.1f\n", "PyMuPDF insert_text", peer.seconds, peer.seconds * 1000 / cards,

@@ -1,4 +1,5 @@
 #include "vardata/run/ElementWriters.h"
+#include "vardata/writers/effects/EffectWriters.h"
 #include "vardata/writers/text/TextWriters.h"
 
 namespace vardata::run {
@@ -8,6 +9,7 @@ namespace vardata::run {
 void installWriterFamilies([[maybe_unused]] ElementWriters& table)
 {
     writers::registerTextWriters(table);
+    writers::registerEffectWriters(table);
 }
 
 } // namespace vardata::run

@@ -73,15 +73,9 @@ void characterLine(run::WriterContext& ctx, const TextRow& row, RowInk& ink, con
     TextPaint& paint = *ink.paint;
     toAnchor(e, row);
     alignLine(e, row, m, false, !matrix);
-    paint.applyFill();
-    paint.applyStroke();
-    paint.drawMode();
-    paint.extGState();
-    paint.lineWidth();
+    paint.applyAll();
     // Random colours come from a generator of the line's own.
-    std::optional<SeededRandom> generator;
-    if (paint.anyRandom())
-        generator.emplace(newGenerator(ctx));
+    std::optional<SeededRandom> generator = generatorFor(ctx, paint);
     if (matrix) {
         e.SaveGraphicState();
         e.SetMatrix(*matrix);

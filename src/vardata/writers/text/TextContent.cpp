@@ -5,14 +5,10 @@
 
 namespace vardata::writers {
 
-namespace {
-
-QString evaluatedIfCalls(run::WriterContext& ctx, const QString& text)
+QString withCalls(run::WriterContext& ctx, const QString& text)
 {
     return text.contains(QLatin1String("@@")) ? ctx.call_function(text) : text;
 }
-
-} // namespace
 
 QString recordFor(const run::WriterContext& ctx, RecordRule rule)
 {
@@ -42,18 +38,19 @@ QStringList characters(const QString& text)
     return out;
 }
 
-QString cardNumber(run::WriterContext& ctx)
+QString numberReference(const run::WriterContext& ctx)
 {
-    const QString reference = ctx.settings->m_var_start + QLatin1String("$number") + ctx.settings->m_var_end;
-    return vardata::get_text(reference, QString(), ctx.substitution);
+    return ctx.settings->m_var_start + QLatin1String("$number") + ctx.settings->m_var_end;
 }
+
+QString cardNumber(run::WriterContext& ctx) { return vardata::get_text(numberReference(ctx), QString(), ctx.substitution); }
 
 QStringList textLines(run::WriterContext& ctx, const QString& separator)
 {
     const QString cell = ctx.cell(7);
     if (cell.isEmpty())
         return {cardNumber(ctx)};
-    const QString text = brackets(evaluatedIfCalls(ctx, substituted(ctx, cell, RecordRule::RecordsLoaded)));
+    const QString text = brackets(withCalls(ctx, substituted(ctx, cell, RecordRule::RecordsLoaded)));
     return text.split(separator);
 }
 
@@ -79,7 +76,7 @@ QStringList transformLines(run::WriterContext& ctx)
     }
     QStringList lines = text.split(QLatin1Char('|'));
     for (QString& line : lines)
-        line = evaluatedIfCalls(ctx, line);
+        line = withCalls(ctx, line);
     return lines;
 }
 
@@ -92,7 +89,7 @@ void write_var_variable(run::WriterContext& ctx)
 {
     QString value = ctx.cell(7);
     if (!value.isEmpty())
-        value = evaluatedIfCalls(ctx, substituted(ctx, value, RecordRule::DataFileOpen));
+        value = withCalls(ctx, substituted(ctx, value, RecordRule::DataFileOpen));
     ctx.state.vars.insert(ctx.cell(1), value);
 }
 

@@ -24,6 +24,9 @@ QString recordFor(const run::WriterContext& ctx, RecordRule rule);
 // get_text of `text` with the record the rule picks.
 QString substituted(run::WriterContext& ctx, const QString& text, RecordRule rule);
 
+// `text` through call_function when it holds "@@", else as it is.
+QString withCalls(run::WriterContext& ctx, const QString& text);
+
 // Every "((" to "[", then every "))" to "]", left to right without overlap:
 // "(((" gives "[(".
 QString brackets(QString text);
@@ -31,8 +34,9 @@ QString brackets(QString text);
 // The characters of a text, one text each (a surrogate pair stays whole).
 QStringList characters(const QString& text);
 
-// The card's number: the system variable "$number" between the run's field
-// markers, substituted without a record. An empty text cell shows it.
+// The system variable "$number" between the run's field markers (the
+// reference an empty text cell stands for), and its value without a record.
+QString numberReference(const run::WriterContext& ctx);
 QString cardNumber(run::WriterContext& ctx);
 
 // A "Text", "Text Kern" or "Text Fit" row: an empty cell 7 is the card's

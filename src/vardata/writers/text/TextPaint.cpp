@@ -84,12 +84,38 @@ void TextPaint::extGState()
 
 void TextPaint::lineWidth() { m_ctx.engine.SetLineWidth(num::val(m_cell.section(QLatin1Char(','), 2, 2))); }
 
+void TextPaint::applyAll(Order order)
+{
+    applyFill();
+    applyStroke();
+    if (order == Order::DrawModeFirst)
+        drawMode();
+    extGState();
+    if (order == Order::StateFirst)
+        drawMode();
+    lineWidth();
+}
+
 void TextPaint::randomColours(RandomSource& generator)
 {
     if (fillIsRandom())
         applyColour(m_ctx, m_fill, Paint::Fill, generator);
     if (strokeIsRandom())
         applyColour(m_ctx, m_stroke, Paint::Stroke, generator);
+}
+
+std::vector<double> randomProcessColour(RandomSource& generator)
+{
+    std::vector<double> v(4);
+    for (int k = 0; k < 3; ++k)
+        v[size_t(k)] = double(generator.inRange(0, 10)) / 10;
+    v[3] = double(generator.inRange(0, 3)) / 10;
+    return v;
+}
+
+std::optional<SeededRandom> generatorFor(run::WriterContext& ctx, const TextPaint& paint)
+{
+    return paint.anyRandom() ? std::optional<SeededRandom>(newGenerator(ctx)) : std::nullopt;
 }
 
 SeededRandom newGenerator(run::WriterContext& ctx)

@@ -16,6 +16,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace vardata::run {
 class WriterContext;
 }
@@ -48,6 +51,11 @@ public:
     void extGState();
     // SetLineWidth with field 3, also when the outline is "None".
     void lineWidth();
+    // Everything above in one go: fill, outline, then the draw mode before
+    // the graphics state (DrawModeFirst) or after it (StateFirst), then the
+    // outline width.
+    enum class Order { DrawModeFirst, StateFirst };
+    void applyAll(Order order = Order::DrawModeFirst);
     // A new random fill colour when the fill is "Random", then a new random
     // outline colour when the outline is: one unit of text (a character, a
     // line or a paragraph).
@@ -62,6 +70,15 @@ private:
     bool m_fillMissing = false, m_strokeMissing = false;
     ExtGState m_record;
 };
+
+// A generator of the unit's own (newGenerator) when `paint` has a random
+// colour; none otherwise, so rows without random colours draw nothing from the
+// run's generator.
+std::optional<SeededRandom> generatorFor(run::WriterContext& ctx, const TextPaint& paint);
+
+// A random process colour: cyan, magenta and yellow each one of 0, 0.1 ... 1,
+// black one of 0 ... 0.3, drawn in that order.
+std::vector<double> randomProcessColour(RandomSource& generator);
 
 // A generator of its own for one call, line or column, seeded from the run's
 // generator, so a run's colours and draws repeat with the run's seed.

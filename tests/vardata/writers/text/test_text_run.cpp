@@ -78,10 +78,13 @@ TEST(TextRun, RowProblemsAreLoggedAndTheCardIsStillWritten)
     gradient.colour = "linear@1%radial@0,None";
     transform.type = "Text Transform";
     transform.six = "0,0,0";
+    const QString errors = run.dir.filePath("error.txt");
+    ASSERT_TRUE(run.log.open(errors));
     const QString out = run.pass({good.cells(), spot.cells(), gradient.cells(), transform.cells(), good.cells()});
-    EXPECT_EQ(run.log.lines(), QStringList({"Card 1 Line 2 : Spot colour X not found",
-                                            "Card 1 Line 3 : Invalid gradient",
-                                            "Card 1 Line 4 : Text Transform height is 0"}));
+    run.log.close();
+    EXPECT_EQ(QString::fromUtf8(pdffix::readBytes(errors)).split('\n', Qt::SkipEmptyParts),
+              QStringList({"Card 1 Line 2 : Spot colour X not found", "Card 1 Line 3 : Invalid gradient",
+                           "Card 1 Line 4 : Text Transform height is 0"}));
     EXPECT_EQ(run.log.count(), 3);
     EXPECT_EQ(vdtest::textShows(out).size(), 3u) << "rows 1, 2 (uncoloured) and 5";
     EXPECT_TRUE(pdffix::qpdfCheck(out));
