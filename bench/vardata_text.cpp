@@ -104,27 +104,44 @@ int runCards(const std::string& variant, int cards, const std::string& out)
     return ok && log.count() == 0 ? 0 : 1;
 }
 
-// The peer in a child process: python3 <script> <cards> <output>.
-Result spawnPeer(const std::string& script, int cards, const std::string& out)
+// One child process (argv[0] is the program); wall and processor time, peak
+// memory and the output's size. Processor time is what the ratios use: it
+// does not grow when other work shares the machine.
+struct Run
+{
+    double wall = 0, cpu = 0;
+    long peakKb = 0;
+};
+
+Run child(const std::vector<std::string>& args)
 {
     QElapsedTimer timer;
     timer.start();
-    const std::string n = std::to_string(cards);
     const pid_t pid = fork();
     if (pid == 0) {
-        execl("/usr/bin/python3", "python3", script.c_str(), n.c_str(), out.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;
     rusage ru{};
     wait4(pid, &status, 0, &ru);
-    Result r;
-    r.seconds = timer.nsecsElapsed() / 1e9;
+    Run r;
+    r.wall = timer.nsecsElapsed() / 1e9;
+    r.cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
     r.peakKb = ru.ru_maxrss;
-    r.bytes = QFileInfo(QString::fromStdString(out)).size();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "peer run failed\n");
+        std::fprintf(stderr, "%s run failed\n", args[1].c_str());
     return r;
+}
+
+Run medianRun(std::vector<Run> v)
+{
+    std::sort(v.begin(), v.end(), [](const Run& a, const Run& b) { return a.cpu < b.cpu; });
+    return v[v.size() / 2];
 }
 
 // Distinct font objects used by the pages.
@@ -156,29 +173,30 @@ int main(int argc, char** argv)
     const QString source = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral(__FILE__));
     const std::string script = (QFileInfo(source).absolutePath() + "/vardata_text_peer.py").toStdString();
     const std::vector<std::string> variants = {"--plain", "--random", "--gradient", "--para", "--circle"};
-    std::map<std::string, std::vector<Result>> results, small;
-    std::vector<Result> peers;
+    std::map<std::string, std::vector<Run>> results, small;
+    std::vector<Run> peers;
     auto out = [&](const std::string& name) { return (dir.path() + "/").toStdString() + name + ".pdf"; };
+    const std::string n = std::to_string(cards), tenth = std::to_string(cards / 10);
     for (int i = 0; i < 3; ++i) {
-        peers.push_back(spawnPeer(script, cards, out("peer")));
+        peers.push_back(child({"/usr/bin/python3", script, n, out("peer")}));
         for (const std::string& v : variants) {
-            results[v].push_back(spawn(self.c_str(), v.c_str(), std::to_string(cards), out(v.substr(2))));
-            small[v].push_back(spawn(self.c_str(), v.c_str(), std::to_string(cards / 10), out(v.substr(2) + "_small")));
+            results[v].push_back(child({self, v, n, out(v.substr(2))}));
+            small[v].push_back(child({self, v, tenth, out(v.substr(2) + "_small")}));
         }
     }
-    const Result peer = median(peers);
-    const Result plain = median(results["--plain"]);
-    std::printf("%d A6 cards, one row each, median of 3 runs\n", cards);
-    std::printf("%-28s %8s %9s %8s %9s %9s %11s\n", "", "time s", "ms/card", "peak MB", "x peer", "x plain",
-                "mem 10x/1x");
-    std::printf("%-28s %8.2f %9.3f %8.1f\n", "PyMuPDF insert_text", peer.seconds, peer.seconds * 1000 / cards,
-                peer.peakKb / 1024.0);
+    const Run peer = medianRun(peers);
+    const Run plain = medianRun(results["--plain"]);
+    std::printf("%d A6 cards, one row each, median of 3 runs (ratios by processor time)\n", cards);
+    std::printf("%-22s %8s %8s %9s %8s %8s %8s %11s\n", "", "wall s", "cpu s", "ms/card", "peak MB", "x peer",
+                "x plain", "mem 10x/1x");
+    std::printf("%-22s %8.2f %8.2f %9.3f %8.1f\n", "PyMuPDF insert_text", peer.wall, peer.cpu,
+                peer.cpu * 1000 / cards, peer.peakKb / 1024.0);
     for (const std::string& v : variants) {
-        const Result r = median(results[v]);
-        const Result s = median(small[v]);
-        std::printf("%-28s %8.2f %9.3f %8.1f %9.2f %9.2f %11.2f\n", v.c_str() + 2, r.seconds,
-                    r.seconds * 1000 / cards, r.peakKb / 1024.0, r.seconds / peer.seconds,
-                    r.seconds / plain.seconds, double(r.peakKb) / double(s.peakKb));
+        const Run r = medianRun(results[v]);
+        const Run sm = medianRun(small[v]);
+        std::printf("%-22s %8.2f %8.2f %9.3f %8.1f %8.2f %8.2f %11.2f\n", v.c_str() + 2, r.wall, r.cpu,
+                    r.cpu * 1000 / cards, r.peakKb / 1024.0, r.cpu / peer.cpu, r.cpu / plain.cpu,
+                    double(r.peakKb) / double(sm.peakKb));
     }
     for (const std::string& v : variants)
         std::printf("%s: %zu font object(s)\n", v.c_str() + 2, fontCount(out(v.substr(2))));
