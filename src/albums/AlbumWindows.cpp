@@ -1,5 +1,6 @@
 #include "albums/AlbumWindows.h"
 
+#include "albums/window/AlbumSettingsHandlers.h"
 #include "albums/window/AlbumWindow.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -11,4 +12,5 @@ void registerAlbumWindows()
             w->Event_Open();
             return w;
         });
+    albums::registerAlbumSettingsWindows();
 }

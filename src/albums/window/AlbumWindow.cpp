@@ -1,6 +1,7 @@
 #include "albums/window/AlbumWindow.h"
 
 #include "albums/window/AlbumLayout.h"
+#include "albums/window/AlbumSettingsHandlers.h"
 #include "app/FileTypes1.h"
 #include "app/Module1.h"
 #include "app/Module1_units.h"
@@ -101,6 +102,7 @@ AlbumWindow::AlbumWindow(const QString& name) : ui::Window(name)
     setHandler("action_button_Action", [this](const QVariant&) { action_button_Action(); });
     setHandler("PushButton23_Action", [this](const QVariant&) { PushButton23_Action(); });
     setHandler("thread_timer_Action", [this](const QVariant&) { thread_timer_Action(); });
+    installSettingsHandlers(*this);
     bindHandlers();
 }
 
