@@ -45,7 +45,7 @@ void PageInfo::setColour(int row, int column, const PageChoice& c)
         set(row, column == FillCol ? FillPath : SheetPath, c.colourPath);
 }
 
-void PageInfo::headerPressed(int column, const PageChoice& c)
+void PageInfo::setEveryRow(int column, const PageChoice& c, bool heading)
 {
     for (int i = 0; i < m_rows.size(); ++i) {
         switch (column) {
@@ -55,11 +55,11 @@ void PageInfo::headerPressed(int column, const PageChoice& c)
             break;
         case Lamination: set(i, Lamination, c.lamination); break;
         case FillCol:
-            if (!cell(i, FillCol).isEmpty())
+            if (!heading || !cell(i, FillCol).isEmpty())
                 setColour(i, FillCol, c);
             break;
         case SheetCol:
-            if (cell(i, SheetCol).isEmpty())
+            if (!heading || cell(i, SheetCol).isEmpty())
                 setColour(i, SheetCol, c);
             break;
         case Remarks: set(i, Remarks, cell(0, Remarks)); break;
@@ -68,24 +68,14 @@ void PageInfo::headerPressed(int column, const PageChoice& c)
     }
 }
 
+void PageInfo::headerPressed(int column, const PageChoice& c) { setEveryRow(column, c, true); }
+
 bool PageInfo::cellClick(int row, int column, const PageChoice& c, bool allPages, bool changeFb, bool trans)
 {
     if (row < 0 || row >= m_rows.size())
         return false;
     if (allPages) {
-        for (int i = 0; i < m_rows.size(); ++i) {
-            switch (column) {
-            case Substrate:
-                if (!isTransparent(cell(i, Substrate)))
-                    set(i, Substrate, c.substrate);
-                break;
-            case Lamination: set(i, Lamination, c.lamination); break;
-            case FillCol:
-            case SheetCol: setColour(i, column, c); break;
-            case Remarks: set(i, Remarks, cell(0, Remarks)); break;
-            default: break;
-            }
-        }
+        setEveryRow(column, c, false);
         return false;
     }
     const int other = changeFb ? otherSide(row, trans) : -1;

@@ -64,6 +64,9 @@ public:
 
 private:
     void set(int row, int column, const QString& text);
+    // A heading press, or a click with "All Pages": every row by the column's
+    // rule (a heading fills only set fill colours and only empty sheet colours).
+    void setEveryRow(int column, const PageChoice& c, bool heading);
     void setColour(int row, int column, const PageChoice& c);
     QList<QStringList> m_rows;
 };

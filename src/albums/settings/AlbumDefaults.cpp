@@ -51,7 +51,7 @@ AlbumSettings currentSettings(const AlbumWindow& w)
     s.bc_w = length("bc_w");
     s.bc_h = length("bc_h");
     s.bc_s = length("bc_s");
-    s.desc = text("desc");
+    s.desc = w.st.desc_reset ? w.st.default_desc : text("desc");
     s.substrate = namesOf(w, NameList::Substrate);
     s.lamination = namesOf(w, NameList::Lamination);
     s.names = Module1::album_format_name;
@@ -128,6 +128,38 @@ void chooseRowZero(AlbumWindow& w)
     ui::setIndex(rows, 0);
 }
 
+void read_defaults(AlbumWindow& w)
+{
+    Module1::album_format_name.clear();
+    Module1::album_format_val.clear();
+    const ReadResult file = readTextFile(Module1::album_formats_folder);
+    AlbumSettings s;
+    if (file.ok) {
+        s = readAlbumSettings(file.text, Dialect::SettingsFile);
+        applySettings(w, s, Dialect::SettingsFile);
+    } else if (file.exists) {
+        ui::dialogs().message(file.error);
+    }
+    takeBlocks(w, s);
+    chooseRowZero(w);
+    w.st.desc_reset = true;
+    enableSave(w, false);
+}
+
+bool save_all_defaults(AlbumWindow& w)
+{
+    const AlbumSettings s = currentSettings(w);
+    QString error;
+    if (!writeTextFile(Module1::album_formats_folder, albumSettingsText(s, Dialect::SettingsFile), &error)) {
+        ui::dialogs().message(error);
+        return false;
+    }
+    offerNames(w, NameList::Substrate, true);
+    offerNames(w, NameList::Lamination, true);
+    enableSave(w, false);
+    return true;
+}
+
 void export_button_Action(AlbumWindow& w)
 {
     const QString path = ui::dialogs().saveFile({}, {}, QStringLiteral("defaults.txt"), FileTypes1::Text().filter(),
@@ -164,14 +196,15 @@ void import_button_Action(AlbumWindow& w)
     takeBlocks(w, s);
     applySettings(w, s, Dialect::DefaultsFile);
     chooseRowZero(w);
+    w.st.desc_reset = true;
     enableSave(w);
 }
 
 void installDefaultsHandlers(AlbumWindow& w)
 {
-    w.setHandler(QStringLiteral("save_button_Action"), [](const QVariant&) {
-        ui::dialogs().message(QString::fromLatin1(kSettingsNotAvailable));
-    });
+    w.setHandler(QStringLiteral("read_defaults"), [&w](const QVariant&) { read_defaults(w); });
+    w.setHandler(QStringLiteral("save_all_defaults"), [&w](const QVariant&) { save_all_defaults(w); });
+    w.setHandler(QStringLiteral("save_button_Action"), [&w](const QVariant&) { save_all_defaults(w); });
     w.setHandler(QStringLiteral("export_button_Action"), [&w](const QVariant&) { export_button_Action(w); });
     w.setHandler(QStringLiteral("import_button_Action"), [&w](const QVariant&) { import_button_Action(w); });
     w.setHandler(QStringLiteral("co_name_TextChange"), [&w](const QVariant&) { enableSave(w); });
@@ -194,6 +227,8 @@ void installDefaultsHandlers(AlbumWindow& w)
             QLineEdit* f = field(w, text);
             ui::setText(f, editDescription(f->text()));
         });
+    // A description changed after a reader emptied it is the one to keep.
+    QObject::connect(field(w, "desc"), &QLineEdit::textChanged, &w, [&w] { w.st.desc_reset = false; });
     installNameListHandlers(w);
     installDefaultPageHandlers(w);
 }

@@ -22,9 +22,47 @@ namespace {
 const char* const kFields[] = {"opa_dia", "s_margin", "t_margin", "w_margin"};
 const char* const kLabels[] = {"opalabel6", "opalabel1", "opalabel2", "opalabel3"};
 
+// The held line of a kind (1 to 3).
+QString& heldLine(int kind)
+{
+    return kind == 1 ? Module1::opa_pref : kind == 2 ? Module1::cnc_pref : Module1::plus_pref;
+}
+
 QLineEdit* field(AlbumWindow& w, int i) { return w.control<QLineEdit>(kFields[i]); }
 
 } // namespace
+
+void load_opa(AlbumWindow& w)
+{
+    const int kind = int(w.st.opa_mark);
+    if (kind < 1 || kind > 3)
+        return;
+    const bool opa = kind == 1;
+    const QString captions[] = {opa ? QStringLiteral("OPA Diameter")
+                                    : kind == 2 ? QStringLiteral("L Mark Length") : QStringLiteral("PLUS Mark Len"),
+                                QStringLiteral("Side Margin"), QStringLiteral("Top & Bottom Margin"),
+                                opa ? QStringLiteral("White Margin") : QStringLiteral("Line Thickness")};
+    for (int i = 0; i < 4; ++i)
+        ui::setCaption(w.control<QLabel>(kLabels[i]), captions[i]);
+    for (int i = 0; i < 4; ++i)
+        field(w, i)->setEnabled(true);
+    const QString& line = heldLine(kind);
+    OpaFields f;
+    if (!line.isEmpty()) {
+        f = readOpaPrefLine(line);
+    } else {
+        f.size = Module1::convert_units(QStringLiteral("4.00mm"));
+        f.side = Module1::convert_units(QStringLiteral("3.00mm"));
+        f.topBottom = Module1::convert_units(opa ? QStringLiteral("12.50mm") : QStringLiteral("13.50mm"));
+        // The field turns the thickness into the preferred unit itself.
+        f.white = opa ? Module1::convert_units(QStringLiteral("2.00mm")) : QStringLiteral(".35mm");
+    }
+    const QString values[] = {f.size, f.side, f.topBottom, f.white};
+    for (int i = 0; i < 4; ++i)
+        ui::setText(field(w, i), values[i]);
+    ui::setIndex(w.control<QComboBox>("left_right"), f.leftRight);
+    ui::setIndex(w.control<QComboBox>("top_bottom"), f.topBottomRow);
+}
 
 void opa_cnc_Action(AlbumWindow& w, int index)
 {
@@ -46,7 +84,7 @@ void opa_cnc_Action(AlbumWindow& w, int index)
         save->setEnabled(false);
         return;
     }
-    w.fire(QStringLiteral("load_opa"));
+    load_opa(w);
     save->setEnabled(true);
     pages->setEnabled(true);
 }
@@ -79,6 +117,7 @@ void save_opa_button_Action(AlbumWindow& w)
 
 void installMarkHandlers(AlbumWindow& w)
 {
+    w.setHandler(QStringLiteral("load_opa"), [&w](const QVariant&) { load_opa(w); });
     w.setHandler(QStringLiteral("opa_cnc_Action"), [&w](const QVariant& v) { opa_cnc_Action(w, v.toInt()); });
     w.setHandler(QStringLiteral("save_opa_button_Action"), [&w](const QVariant&) { save_opa_button_Action(w); });
 }

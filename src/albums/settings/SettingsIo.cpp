@@ -17,19 +17,21 @@ ReadResult readTextFile(const QString& path)
         return r;
     r.exists = true;
     QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
-        r.error = QStringLiteral("Unable to read ") + QDir::toNativeSeparators(path) + QStringLiteral(": ")
-            + (f.errorString().isEmpty() ? QStringLiteral("not a file") : f.errorString());
-        return r;
+    QString reason;
+    if (!QFileInfo(path).isFile())
+        reason = QStringLiteral("not a file");
+    else if (!f.open(QIODevice::ReadOnly))
+        reason = f.errorString();
+    if (reason.isEmpty()) {
+        const QByteArray bytes = f.readAll();
+        if (f.error() == QFileDevice::NoError) {
+            r.ok = true;
+            r.text = QString::fromUtf8(bytes);
+            return r;
+        }
+        reason = f.errorString();
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        r.error = QStringLiteral("Unable to read ") + QDir::toNativeSeparators(path) + QStringLiteral(": ")
-            + f.errorString();
-        return r;
-    }
-    r.ok = true;
-    r.text = QString::fromUtf8(bytes);
+    r.error = QStringLiteral("Unable to read ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
     return r;
 }
 

@@ -130,6 +130,8 @@ struct AlbumState
     // Description text
     QStringList string_parts;
     QString actual_string;
+    // desc was emptied by a reader: default_desc is the description to keep
+    bool desc_reset = false;
 };
 
 } // namespace albums

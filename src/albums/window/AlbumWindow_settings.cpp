@@ -3,6 +3,7 @@
 #include "albums/settings/AlbumDefaults.h"
 #include "albums/settings/BlockLines.h"
 #include "albums/settings/MarkPrefs.h"
+#include "albums/templates/TemplateRecord.h"
 #include "albums/window/AlbumSettingsHandlers.h"
 #include "albums/window/AlbumWindow.h"
 #include "app/Module1.h"
@@ -43,6 +44,7 @@ void installSettingsHandlers(AlbumWindow& w)
 {
     settings::installDefaultsHandlers(w);
     settings::installMarkHandlers(w);
+    templates::installTemplateHandlers(w);
     installPageInfoHandlers(w);
     installOptionStandIns(w);
     w.setHandler(QStringLiteral("formats_button_Action"), [&w](const QVariant&) { openFormats(w); });

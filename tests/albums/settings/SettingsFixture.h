@@ -3,9 +3,33 @@
 #pragma once
 
 #include "../window/AlbumFixture.h"
+#include "albums/settings/AlbumSettingsFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+
+// Settings with every value set, as the album window would write them.
+inline albums::settings::AlbumSettings sampleSettings()
+{
+    albums::settings::AlbumSettings s;
+    s.co_name = "Print Co";
+    s.logo_file = "/logo.png";
+    s.default_file_front = "/f.jpg";
+    s.dp_textf = "front";
+    s.dp_sizef = "12";
+    s.default_file_back = "";
+    s.dp_textb = "back";
+    s.dp_sizeb = "14";
+    s.bc_w = "30.00mm";
+    s.bc_h = "mm";
+    s.bc_s = "25.00mm";
+    s.desc = "d^^^^^^^^";
+    s.substrate = QStringList{"A", "B"};
+    s.lamination = QStringList{};
+    s.blocks = {"T*type_format\rT*sh_wd*305.00mm", "A4*type*format"};
+    return s;
+}
 
 class AlbumSettingsTest : public AlbumTest
 {
@@ -29,6 +53,14 @@ protected:
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A JPEG file of one colour, written to `path`.
+    static QString writePicture(const QString& path, QSize size, Qt::GlobalColor colour = Qt::red)
+    {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(colour);
+        EXPECT_TRUE(img.save(path, "JPEG")) << path.toStdString();
+        return path;
     }
     QString folder;
 };

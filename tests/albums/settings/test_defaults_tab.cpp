@@ -52,11 +52,7 @@ protected:
     }
     QString picture(const QString& name, QSize size)
     {
-        const QString path = testenv::freshFolder("pictures") + "/" + name;
-        QImage img(size, QImage::Format_RGB32);
-        img.fill(Qt::red);
-        EXPECT_TRUE(img.save(path, "JPEG"));
-        return path;
+        return writePicture(testenv::freshFolder("pictures") + "/" + name, size);
     }
 };
 
@@ -64,20 +60,7 @@ protected:
 
 TEST(AlbumDefaultsFile, KeyLinesThenBlocks)
 {
-    AlbumSettings s;
-    s.co_name = "Print Co";
-    s.dp_textf = "front";
-    s.dp_sizef = "12";
-    s.dp_textb = "back";
-    s.dp_sizeb = "14";
-    s.bc_w = "30.00mm";
-    s.bc_h = "mm";
-    s.bc_s = "25.00mm";
-    s.substrate = QStringList{"A", "B"};
-    s.lamination = QStringList{};
-    s.desc = "d^^^^^^^^";
-    s.blocks = {"T*type_format\rT*sh_wd*305.00mm", "A4*type*format"};
-    EXPECT_EQ(albumSettingsLines(s, Dialect::DefaultsFile),
+    EXPECT_EQ(albumSettingsLines(sampleSettings(), Dialect::DefaultsFile),
               (QStringList{"co_name~Print Co", "dp_textf~front", "dp_sizef~12", "dp_textb~back", "dp_sizeb~14",
                            "bc_w~30.00mm", "bc_h~mm", "bc_s~25.00mm", "substrate~A^B", "lamination~", "Desc~d^^^^^^^^",
                            "T*type_format", "T*sh_wd*305.00mm", "A4*type*format"}));
@@ -453,13 +436,49 @@ TEST_F(DefaultsTab, DeleteDefaultsEmptiesTheFolder)
         c<QPushButton>("PushButton18")->click();
     }
     EXPECT_EQ(QDir(Module1::default_jpegs_folder).entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(QString::fromUtf8(read(Module1::album_formats_folder)).isEmpty()) << "nothing saved yet";
     ScriptedDialogs dialogs;
     dialogs.expectConfirm(true, "Delete all Default Jpegs ?");
-    dialogs.expectMessage(albums::settings::kSettingsNotAvailable);
     c<QPushButton>("PushButton18")->click();
+    const QStringList saved = QString::fromUtf8(read(Module1::album_formats_folder)).split('\n');
+    EXPECT_TRUE(saved.contains("default_file_front~"));
+    EXPECT_TRUE(saved.contains("default_file_back~"));
+    EXPECT_FALSE(c<QPushButton>("save_button")->isEnabled());
     EXPECT_TRUE(QDir(Module1::default_jpegs_folder).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(Module1::default_file_front, "");
     EXPECT_EQ(Module1::default_file_back, "");
     EXPECT_TRUE(w->st.default_picture_front.isNull());
     EXPECT_TRUE(w->st.default_picture_back.isNull());
+}
+
+TEST_F(DefaultsTab, APictureThatCannotBeCopiedChangesNothing)
+{
+    build();
+    const QString big = picture("big.jpg", {600, 400});
+    {
+        ScriptedDialogs dialogs;
+        dialogs.allowAnyMessages();
+        dialogs.expectOpenFiles({big});
+        testenv::FileSizeLimit limit(64);
+        c<QPushButton>("default_front")->click();
+        EXPECT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.messages().value(0).startsWith("Unable to copy big.jpg into " + Module1::default_jpegs_folder));
+    }
+    EXPECT_FALSE(QFile::exists(Module1::default_jpegs_folder + "/big.jpg"));
+    EXPECT_EQ(Module1::default_file_front, "");
+    EXPECT_TRUE(w->st.default_picture_front.isNull());
+}
+
+TEST_F(DefaultsTab, DefaultPagesThatCannotBeDeletedAreNamed)
+{
+    build();
+    write(Module1::default_jpegs_folder + "/kept.jpg", "x");
+    if (!testenv::lockFolder(Module1::default_jpegs_folder, true))
+        GTEST_SKIP() << "cannot make a folder keep its files here";
+    ScriptedDialogs dialogs;
+    dialogs.expectConfirm(true, "Delete all Default Jpegs ?");
+    dialogs.expectMessage("Unable to delete kept.jpg");
+    c<QPushButton>("PushButton18")->click();
+    testenv::lockFolder(Module1::default_jpegs_folder, false);
+    EXPECT_TRUE(QFile::exists(Module1::default_jpegs_folder + "/kept.jpg"));
 }

@@ -131,3 +131,91 @@ TEST_F(MarkPrefs, AFailedSaveKeepsTheEarlierFile)
     EXPECT_EQ(read(Module1::opa_pref_folder), "1,1mm,1mm,1mm,1mm,0,0\n\n");
     EXPECT_EQ(Module1::opa_pref, "1,1mm,1mm,1mm,1mm,0,0");
 }
+
+// Choosing a kind shows its held line, or its factory values when none is held.
+TEST_F(MarkPrefs, ChoosingAKindShowsItsLineOrItsFactoryValues)
+{
+    const struct {
+        const char* unit; int kind; const char* captions; const char* fields;
+    } table[] = {
+        {"mm", 1, "OPA Diameter|Side Margin|Top & Bottom Margin|White Margin", "4.00|3.00|12.50|2.00"},
+        {"in", 1, "OPA Diameter|Side Margin|Top & Bottom Margin|White Margin", "0.16|0.12|0.49|0.08"},
+        {"mm", 2, "L Mark Length|Side Margin|Top & Bottom Margin|Line Thickness", "4.00|3.00|13.50|0.35"},
+        {"in", 2, "L Mark Length|Side Margin|Top & Bottom Margin|Line Thickness", "0.16|0.12|0.53|0.01"},
+        {"pt", 3, "PLUS Mark Len|Side Margin|Top & Bottom Margin|Line Thickness", "11.34|8.50|38.27|0.99"},
+        {"mm", 3, "PLUS Mark Len|Side Margin|Top & Bottom Margin|Line Thickness", "4.00|3.00|13.50|0.35"},
+    };
+    for (const auto& t : table) {
+        Module1::pref_unit = t.unit;
+        build();
+        c<QComboBox>("left_right")->setCurrentIndex(2);
+        w->opa_cnc.at(t.kind)->setChecked(true);
+        QStringList captions, fields;
+        for (const char* l : {"opalabel6", "opalabel1", "opalabel2", "opalabel3"})
+            captions << ui::caption(c<QLabel>(l));
+        for (const char* name : {"opa_dia", "s_margin", "t_margin", "w_margin"})
+            fields << f(name)->text();
+        EXPECT_EQ(captions.join('|'), t.captions) << t.kind << " " << t.unit;
+        EXPECT_EQ(fields.join('|'), t.fields) << t.kind << " " << t.unit;
+        EXPECT_EQ(c<QComboBox>("left_right")->currentIndex(), 0);
+    }
+}
+
+TEST_F(MarkPrefs, HeldLinesAreShownItemByItem)
+{
+    const struct { const char* line; const char* fields; int lr; int tb; } table[] = {
+        {"x,5.00mm,3.00mm,12.50mm,2.00mm,1,2", "5.00|3.00|12.50|2.00", 1, 2},
+        {"1,0.2in,,3pt,mm,1.9", "5.08||3pt|", 1, 0},
+        {"no comma", "|||", 0, 0},
+        {"1,a,b,c", "a|b|c|", 0, 0},
+        {"1,1mm,1mm,1mm,1mm,5,x", "1.00|1.00|1.00|1.00", 0, 0},
+    };
+    for (const auto& t : table) {
+        build();
+        Module1::opa_pref = t.line;
+        w->opa_cnc.at(1)->setChecked(true);
+        QStringList fields;
+        for (const char* name : {"opa_dia", "s_margin", "t_margin", "w_margin"})
+            fields << f(name)->text();
+        EXPECT_EQ(fields.join('|'), t.fields) << t.line;
+        EXPECT_EQ(c<QComboBox>("left_right")->currentIndex(), t.lr) << t.line;
+        EXPECT_EQ(c<QComboBox>("top_bottom")->currentIndex(), t.tb) << t.line;
+        EXPECT_EQ(w->st.lr, t.lr);
+    }
+    // Another kind, or none, leaves everything as it was.
+    const QString shown = f("opa_dia")->text();
+    w->st.opa_mark = 7;
+    w->fire("load_opa");
+    EXPECT_EQ(f("opa_dia")->text(), shown);
+}
+
+TEST_F(MarkPrefs, SavingEachKindFromItsFactoryValues)
+{
+    build();
+    w->opa_cnc.at(1)->setChecked(true);
+    save();
+    EXPECT_EQ(read(Module1::opa_pref_folder), "1,4.00mm,3.00mm,12.50mm,2.00mm,0,0\n\n");
+    w->opa_cnc.at(2)->setChecked(true);
+    save();
+    EXPECT_EQ(read(Module1::opa_pref_folder), "1,4.00mm,3.00mm,12.50mm,2.00mm,0,0\n1,4.00mm,3.00mm,13.50mm,0.35mm,0,0\n");
+
+    // Typed values not saved give way to the held line.
+    w->opa_cnc.at(1)->setChecked(true);
+    fill({"9", "9", "9", "9"});
+    c<QComboBox>("top_bottom")->setCurrentIndex(2);
+    w->opa_cnc.at(2)->setChecked(true);
+    w->opa_cnc.at(1)->setChecked(true);
+    EXPECT_EQ(f("opa_dia")->text(), "4.00");
+    EXPECT_EQ(c<QComboBox>("top_bottom")->currentIndex(), 0);
+
+    // After a restart, under another unit.
+    Module1::opa_pref.clear();
+    const std::array<QString, 3> lines = startup::readOpaPrefs(Module1::opa_pref_folder);
+    Module1::opa_pref = lines[0];
+    Module1::pref_unit = "in";
+    build();
+    w->opa_cnc.at(1)->setChecked(true);
+    EXPECT_EQ(f("opa_dia")->text(), "0.16");
+    w->opa_cnc.at(0)->setChecked(true);
+    EXPECT_EQ(ui::caption(c<QLabel>("opalabel6")), "OPA Diameter") << "NONE keeps the last captions";
+}
