@@ -1,5 +1,6 @@
 #include "albums/AlbumWindows.h"
 
+#include "albums/window/AlbumSettingsHandlers.h"
 #include "albums/window/AlbumWindow.h"
 #include "albums/window/get_album_name.h"
 #include "platform/ui/WindowRegistry.h"
@@ -13,4 +14,5 @@ void registerAlbumWindows()
             return w;
         });
     albums::get_album_name::registerDialog();
+    albums::registerAlbumSettingsWindows();
 }

@@ -356,12 +356,10 @@ bool MainMenu::Event_Open()
     split_x.clear();
     split_y.clear();
 
-    if (QFileInfo::exists(opa_pref_folder)) {
-        const QStringList lines = ui::readLines(opa_pref_folder);
-        opa_pref = lines.value(0);
-        cnc_pref = lines.value(1);
-        plus_pref = lines.value(2);
-    }
+    const std::array<QString, 3> marks = startup::readOpaPrefs(opa_pref_folder);
+    opa_pref = marks[0];
+    cnc_pref = marks[1];
+    plus_pref = marks[2];
     m_started = true;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Module1.h"
 #include "Module1_questions.h"
+#include "platform/ui/TextStreams.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +103,12 @@ FontList buildFontList(const std::vector<SysFontInfo>& sysfonts)
     if (!out.fonts.isEmpty())
         out.defaultFont = out.fonts.first();
     return out;
+}
+
+std::array<QString, 3> readOpaPrefs(const QString& path)
+{
+    const QStringList lines = QFileInfo::exists(path) ? ui::readLines(path) : QStringList();
+    return {lines.value(0), lines.value(1), lines.value(2)};
 }
 
 QString escapeMessage(const QString& text)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,11 @@ struct FontList
     QString defaultFont;
 };
 FontList buildFontList(const std::vector<SysFontInfo>& sysfonts);
+
+// The registration-mark preference lines of "opa_pref.txt": its first, second
+// and third lines (OPA, L-MARK, PLUS-MARK) in any line-end form; a line the file
+// does not have, or no file, gives the empty text.
+std::array<QString, 3> readOpaPrefs(const QString& path);
 
 // A message as a script line: line feeds and carriage returns become "|", then
 // "||" becomes "|" in one pass from the left.

@@ -6,12 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace {
 
@@ -136,30 +132,16 @@ TEST_F(FoldersTest, DeleteOfAFileIsRefused)
     EXPECT_TRUE(QFileInfo::exists(root + "/a.txt"));
 }
 
-// Makes a file undeletable: no write permission on its folder for an ordinary
-// user, the immutable attribute for root. False when neither can be had.
-bool lock(const QString& file, bool on)
-{
-    if (geteuid() != 0) {
-        const QString dir = QFileInfo(file).path();
-        const auto perms = QFile::permissions(dir);
-        const auto write = QFileDevice::WriteOwner | QFileDevice::WriteUser;
-        return QFile::setPermissions(dir, on ? perms & ~write : perms | write);
-    }
-    if (QStandardPaths::findExecutable("chattr").isEmpty())
-        return false;
-    return QProcess::execute("chattr", {on ? "+i" : "-i", file}) == 0;
-}
-
 TEST_F(FoldersTest, AFileThatCannotBeDeletedStopsEverything)
 {
     const QString stuck = root + "/sub/deep/c.txt";
-    if (!lock(stuck, true))
+    const QString stuckFolder = QFileInfo(stuck).path();
+    if (!testenv::lockFolder(stuckFolder, true))
         GTEST_SKIP() << "cannot make a file undeletable here";
     ScriptedDialogs dialogs;
     dialogs.expectMessage("Aborting process. Unable to delete c.txt");
     const bool deleted = Module1::del_folder(root);
-    lock(stuck, false);
+    testenv::lockFolder(stuckFolder, false);
     EXPECT_FALSE(deleted);
     EXPECT_TRUE(QFileInfo::exists(stuck));
     // all files come before all folders: every folder is still there

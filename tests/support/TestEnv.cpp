@@ -1,9 +1,13 @@
 #include "TestEnv.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUuid>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -23,6 +27,18 @@ QString freshFolder(const QString& name)
     const QString p = g_home + "/" + name + "-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QDir().mkpath(p);
     return p;
+}
+
+bool lockFolder(const QString& dir, bool on)
+{
+    if (geteuid() != 0) {
+        const auto perms = QFile::permissions(dir);
+        const auto write = QFileDevice::WriteOwner | QFileDevice::WriteUser;
+        return QFile::setPermissions(dir, on ? perms & ~write : perms | write);
+    }
+    if (QStandardPaths::findExecutable("chattr").isEmpty())
+        return false;
+    return QProcess::execute("chattr", {on ? "+i" : "-i", dir}) == 0;
 }
 
 FileSizeLimit::FileSizeLimit(long long bytes)

@@ -15,6 +15,11 @@ QString settingsFolder();
 // A fresh empty folder below HOME, removed at exit.
 QString freshFolder(const QString& name);
 
+// Makes a folder refuse new and removed entries (`on`) or take them again:
+// no write permission for an ordinary user, the immutable attribute for root.
+// False when neither can be had here.
+bool lockFolder(const QString& dir, bool on);
+
 // Files written by this process may not grow beyond `bytes` while it lives
 // (writes beyond fail with "File too large", as on a full disk); the limit
 // before is restored at the end.

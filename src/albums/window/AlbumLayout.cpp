@@ -42,6 +42,7 @@ const QList<Row>& generateRows()
         // template and sizes
         {K::PushButton,  "PushButton5",   -1, "NEW", 430, 6, 50, 22, P},
         {K::PopupMenu,   "set_names",     -1, "", 486, 6, 200, 22, P, "Album Template"},
+        {K::PushButton,  "formats_button", -1, "Formats", 688, 6, 50, 22, P},
         {K::Label,       "Label34",       -1, "Sheet Size", 410, 34, 90, 22, R},
         {K::TextField,   "sh_wd",         -1, "", 504, 34, 60, 22, R},
         {K::Label,       "unit_label",     0, "mm", 566, 34, 34, 22, C},
@@ -303,6 +304,7 @@ const QList<Binding>& bindings()
         // GENERATE PDF
         {"PushButton5", "Action", "PushButton5_Action"},
         {"set_names", "Change", "set_names_Change"},
+        {"formats_button", "Action", "formats_button_Action"},
         {"sh_wd", "TextChange", "sh_wd_TextChange"},
         {"sh_ht", "TextChange", "sh_ht_TextChange"},
         {"alb_wd", "TextChange", "alb_wd_TextChange"},

@@ -137,6 +137,8 @@ struct AlbumState
     QString actual_string;
     // Edit mode of file_list ("EDIT" captioned red while it is on)
     bool edit_mode = false;
+    // desc was emptied by a reader: default_desc is the description to keep
+    bool desc_reset = false;
 };
 
 } // namespace albums

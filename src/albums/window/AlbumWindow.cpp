@@ -2,6 +2,7 @@
 
 #include "albums/window/AlbumLayout.h"
 #include "albums/window/AlbumWindow_list.h"
+#include "albums/window/AlbumSettingsHandlers.h"
 #include "app/FileTypes1.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
@@ -92,6 +93,7 @@ AlbumWindow::AlbumWindow(const QString& name) : ui::Window(name)
     setHandler("PushButton23_Action", [this](const QVariant&) { PushButton23_Action(); });
     setHandler("thread_timer_Action", [this](const QVariant&) { thread_timer_Action(); });
     installListHandlers(*this);
+    installSettingsHandlers(*this);
     bindHandlers();
     installOpeningHandlers(*this);
 }
