@@ -6,12 +6,18 @@
 #include "platform/ui/Window.h"
 #include "vardata/settings/RecordWriter.h"
 #include "vardata/data/RunSettings.h"
+#include "vardata/run/RunStatus.h"
 #include "vardata/window/VariableDataFields.h"
 
 #include <QHash>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+
+namespace ui {
+class Job;
+}
 
 class QAbstractButton;
 class QProgressBar;
@@ -37,12 +43,22 @@ public:
     // Every handler name bound to a control event.
     QStringList boundHandlers() const;
 
-    // Handlers of the frame and the run button until the run lands.
     void help_button_Action();
+
+    // The run (VariableDataWindow_run.cpp). do_action checks the orientation
+    // list and the quantity per file, takes the snapshot, closes the preview,
+    // asks check_data's one question and starts the run as a job of the
+    // registry; one run at a time. The one-second thread_timer shows its
+    // progress and its end. A replayed step waits for the run's end (the bar
+    // moving) and then closes the window; an error or counted errors go into
+    // the replay's summary instead of a message.
     void script_button_Action();
     void action_button_Action();
     void action_button_DropObject(const QStringList& paths);
     void do_action();
+    void thread_timer_Action();
+    // The run this window started last (it may outlive the window).
+    std::shared_ptr<ui::Job> job;
     void clear_gradient();
     void init_defaults();
     void measure_mode_Change();
@@ -69,7 +85,6 @@ public:
     vardata::RunSettings load_memory() const;
 
     vardata::Fields f;
-    vardata::RunStatus status;
 
     QTabWidget* TabPanel1 = nullptr;
     QTimer* Timer1 = nullptr;
@@ -85,6 +100,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The run's refusal while one runs (message, or a replay note); true then.
+    bool refuseWhileRunning();
+    // The end of a run: error.txt removed when it counted no error, the bar
+    // reset; the closing message shown unless `quiet`.
+    void showRunEnd(const vardata::run::RunStatus& r, bool quiet);
+    void resetProgress();
+    // A replayed run: waits for the job with the event loop running and
+    // notes an error or counted errors for the replay's summary.
+    void waitForReplayedRun();
+    QString m_errorLog; // "error.txt" of the run started last
+    bool m_replayWait = false; // a replayed step waits for its run: the timer shows progress only
+
     void bindHandlers();
     // The preview's page navigation: first, previous, next, last, GO and the page field.
     void setNavEnabled(bool enabled);
@@ -101,9 +128,6 @@ private:
 
 // The open variable-data window, or a new one (nullptr before registration).
 VariableDataWindow* variable_data();
-
-// The message of the run button while the run is not part of the program.
-inline constexpr const char* kRunNotAvailable = "The variable-data run is not available yet.";
 
 #include "platform/ui/Layout.h"
 

@@ -52,7 +52,10 @@ struct Pass
 TEST(ElementWriters, RowsWithoutWriterLogOneCountedLinePerRowPerRun)
 {
     Pass p;
-    const ElementWriters table = ElementWriters::standard();
+    // The placeholders as the standard table holds them before the writers land.
+    ElementWriters table = ElementWriters::standard();
+    table.add("Text", ElementWriters::notAvailableYet());
+    table.add("Code 128", ElementWriters::notAvailableYet());
     const QList<QStringList> rows = {row("Text"), row("Start Clip"), row("H_Code 128"),
                                      row("End Clip"), row("Text")};
     for (int cv = 1; cv <= 3; ++cv)

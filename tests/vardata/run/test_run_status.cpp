@@ -23,7 +23,8 @@ TEST(RunStatus, RowsWithoutWriterAreCountedAndTheCardsStillWritten)
     r.v.template_path = runfix::templatePdf(dir, 1);
     r.v.m_pg_qty = "3";
     r.tables.elementRows = {row("Text"), row("Code 128"), row("Start Clip"), row("End Clip")};
-    r.writers = ElementWriters::standard();
+    r.writers.add("Text", ElementWriters::notAvailableYet());
+    r.writers.add("Code 128", ElementWriters::notAvailableYet());
     const RunStatus s = r.run();
     ASSERT_EQ(s.job_status, "END");
     EXPECT_EQ(s.error_count, 2);
