@@ -236,3 +236,22 @@ TEST(RunStatus, AnOutputThatCannotBeWrittenIsAnErrorNamingIt)
     EXPECT_TRUE(s.m_message.startsWith("Unable to write job_variable.pdf")) << s.m_message.toStdString();
     EXPECT_EQ(runfix::filesIn(dir), QStringList({"error.txt", "job.pdf"}));
 }
+
+TEST(RunStatus, AStoppedRunLeavesNoOutput)
+{
+    const QString dir = testenv::freshFolder("stopped");
+    RunCase r;
+    r.v.template_path = runfix::templatePdf(dir, 1);
+    r.v.m_pg_qty = "50";
+    r.tables.elementRows = {row("Text")};
+    ui::JobStatus status;
+    r.writers.add("Text", [&status](WriterContext& c) {
+        if (c.state.cv == 20)
+            status.abandon(); // the program quits
+    });
+    const RunStatus s = r.run(&status);
+    EXPECT_EQ(s.job_status, "ERROR");
+    EXPECT_EQ(s.m_message, "The variable-data run was stopped.");
+    EXPECT_EQ(s.cv, 20);
+    EXPECT_EQ(runfix::filesIn(dir), QStringList({"error.txt", "job.pdf"}));
+}
