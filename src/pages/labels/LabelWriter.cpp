@@ -182,17 +182,27 @@ void cross_hair(PdfEngine& e, double x, double y, double c, double d)
 
 void row_marks(PdfEngine& e, const LabelOptions& opt, double R, double H)
 {
-    const bool rect = is(opt.reg_mark, "Rectangle"), circle = is(opt.reg_mark, "Circle"),
-               cross = is(opt.reg_mark, "Cross Hair");
+    row_marks(e,
+              RowMarkSpec{opt.reg_mark, opt.rm_align, num::val(opt.rm_width), num::val(opt.rm_height),
+                          num::val(opt.rm_offset), num::val(opt.bleed), Module1::pref_unit},
+              R, H);
+}
+
+void row_marks(PdfEngine& e, const RowMarkSpec& m, double R, double H)
+{
+    auto named = [](const QString& text, const char* word) {
+        return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    };
+    const bool rect = named(m.kind, "Rectangle"), circle = named(m.kind, "Circle"),
+               cross = named(m.kind, "Cross Hair");
     if (!rect && !circle && !cross)
         return;
-    const QString& at = opt.rm_align;
-    const bool dieTop = is(at, "Die Top"), designTop = is(at, "Design Top"),
-               dieBottom = is(at, "Die Bottom"), designBottom = is(at, "Design Bottom");
+    const bool dieTop = named(m.align, "Die Top"), designTop = named(m.align, "Design Top"),
+               dieBottom = named(m.align, "Die Bottom"), designBottom = named(m.align, "Design Bottom");
     if (!dieTop && !designTop && !dieBottom && !designBottom)
         return;
-    const double w = num::val(opt.rm_width), h = num::val(opt.rm_height), o = num::val(opt.rm_offset),
-                 b = num::val(opt.bleed);
+    auto pts = [&m](double v) { return num::val(Module1::points(v, m.unit)); };
+    const double w = m.width, h = m.height, o = m.offset, b = m.bleed;
     const double W = pts(w), Hm = pts(h), B = pts(b);
     if (rect) {
         const double y = dieTop ? H - B - Hm : designTop ? H - Hm : dieBottom ? B : 0;

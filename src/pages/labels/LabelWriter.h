@@ -77,6 +77,17 @@ void cross_hair(PdfEngine& e, double x, double y, double c, double d);
 // beside a row of width `rowWidth` and height `rowHeight` whose lower-left
 // corner is the origin; other marks draw nothing.
 void row_marks(PdfEngine& e, const LabelOptions& opt, double rowWidth, double rowHeight);
+// The same marks from their settings: the kind and the position ("Die Top",
+// "Design Top", "Die Bottom", "Design Bottom"; letter case ignored), the mark
+// width, height and offset and the bleed as numbers in `unit`. Filled marks
+// take the fill colour in force, cross hairs the stroke colour and width.
+struct RowMarkSpec
+{
+    QString kind, align;
+    double width = 0, height = 0, offset = 0, bleed = 0;
+    QString unit;
+};
+void row_marks(PdfEngine& e, const RowMarkSpec& m, double rowWidth, double rowHeight);
 // The eight cut marks of the copy covering (x, y, width, height) when the
 // marks are "Cut Marks": at 0.25 pt, the line width left at 1 pt.
 void copy_cut_marks(PdfEngine& e, const LabelOptions& opt, double x, double y, double width,

@@ -81,8 +81,12 @@ RunSettings load_memory(RunSettingsValues v, const SnapshotTables& tables)
     v.g_count = v.m_gbox.size() - 1;
 
     v.konstant.clear();
-    for (const QStringList& row : tables.constants)
+    v.konstant_names.clear();
+    for (const QStringList& row : tables.constants) {
+        if (!v.konstant.contains(row.value(0)))
+            v.konstant_names << row.value(0);
         v.konstant.insert(row.value(0), row.value(1));
+    }
 
     v.m_orient.clear();
     if (!v.m_layout) {

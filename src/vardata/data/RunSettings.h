@@ -51,6 +51,9 @@ struct RunSettingsValues
     int64_t g_count = -1;
     // Constants by name, letter case ignored: the later row of equal names wins.
     NameMap konstant;
+    // The constants' names in the order of their rows (a repeated name once,
+    // where it first stands).
+    QStringList konstant_names;
     // Card angles, one per card position.
     QList<int64_t> m_orient;
 

@@ -4,6 +4,10 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "impose/sheet/SheetForm.h"
+#include "vardata/data/TextRules.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vardata::preview {
 
@@ -58,6 +62,67 @@ SheetForCards sheetForCards(const GridFields& g, const QSizeF& cardPoints)
     s.sheety = length(N(g.guttery) * (rows - 1) + Module1::pref_units(rows * cardPoints.height())
                       + 2 * N(s.marginb));
     return s;
+}
+
+int64_t fitCount(double card, double gutter, double length)
+{
+    if (!(card + gutter > 0) || !(card <= length))
+        return 0;
+    // The closed form, then corrected by the rule's own test.
+    double n = std::floor((length + gutter) / (card + gutter));
+    n = std::min(n, double(kMaxFitCount));
+    while (n > 1 && n * card + (n - 1) * gutter > length)
+        --n;
+    while (n < double(kMaxFitCount) && (n + 1) * card + n * gutter <= length)
+        ++n;
+    return int64_t(n);
+}
+
+Allowance markAllowance(const GridFields& g)
+{
+    return {vardata::cutToWhole(2 * (N(g.rm_width) + N(g.rm_offset))),
+            vardata::cutToWhole(2 * (N(g.rm_height) + N(g.rm_offset)))};
+}
+
+bool turnSheetForMore(const GridFields& g)
+{
+    const Allowance a = markAllowance(g);
+    const double across = N(g.printx) - double(a.horizontal), down = N(g.printy) - double(a.vertical);
+    const int64_t asIs = fitCount(N(g.cardx), N(g.gutterx), across) * fitCount(N(g.cardy), N(g.guttery), down);
+    const int64_t turned = fitCount(N(g.cardy), N(g.gutterx), across) * fitCount(N(g.cardx), N(g.guttery), down);
+    return asIs < turned;
+}
+
+MaximumGrid maximumGrid(const GridFields& g)
+{
+    const Allowance a = markAllowance(g);
+    GridFields fitted = g;
+    fitted.cols = QString::number(fitCount(N(g.cardx), N(g.gutterx), N(g.printx) - double(a.horizontal)));
+    fitted.rows = QString::number(fitCount(N(g.cardy), N(g.guttery), N(g.printy) - double(a.vertical)));
+    const Centring c = centreGrid(fitted);
+    return {fitted.cols, fitted.rows, c.marginl, c.marginb, c.max_x, c.max_y};
+}
+
+VariableHeightGrid variableHeightGrid(const GridFields& g, const QString& bleed)
+{
+    const int64_t cols = fitCount(N(g.cardx), N(g.gutterx), N(g.sheetx));
+    const int64_t rows = fitCount(N(g.cardy), N(g.guttery), N(g.sheety));
+    VariableHeightGrid v;
+    v.cols = QString::number(cols);
+    v.rows = QString::number(rows);
+    v.marginl = length((N(g.sheetx) - double(cols) * N(g.cardx) - double(cols - 1) * N(g.gutterx)) / 2);
+    v.marginb = length(N(g.marginb) + N(g.guttery) / 2 + N(bleed));
+    v.sheety = length(double(rows - 1) * N(g.guttery) + double(rows) * N(g.cardy) + 2 * N(v.marginb));
+    return v;
+}
+
+MarkSize markSize(int row)
+{
+    if (row == 0)
+        return {};
+    const bool cut = row == 1 || row == 2;
+    return {Module1::convert_units(cut ? "2mm" : "4mm"), Module1::convert_units(cut ? "2mm" : "4mm"),
+            Module1::convert_units(cut ? "1mm" : "2mm")};
 }
 
 PaperSizes paperSizes(const QString& name, const QString& shownName)

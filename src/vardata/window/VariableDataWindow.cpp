@@ -85,6 +85,7 @@ VariableDataWindow::VariableDataWindow()
     thread_timer->setInterval(1000);
     thread_timer->setSingleShot(false);
     connect(thread_timer, &QTimer::timeout, this, [this] { fire("thread_timer_Action"); });
+    setHandler("thread_timer_Action", [this](const QVariant&) { thread_timer_Action(); });
 
     setHandler("help_button_Action", [this](const QVariant&) { help_button_Action(); });
     setHandler("save_settings_Action", [this](const QVariant&) { save_settings_Action(); });
@@ -264,7 +265,6 @@ void VariableDataWindow::Event_Open()
     ui::setIndex(control<QComboBox>("anchor"), 2);
     ui::setChecked(control<QCheckBox>("live"), true);
     f.z_value = 1.0;
-    f.spot.clear();
     auto* types = control<QComboBox>("variable_type");
     ui::setIndex(types, 3);
     ui::setText(control<QLineEdit>("qty_field_name"), QString());
@@ -303,57 +303,6 @@ void VariableDataWindow::Event_Close()
     ModuleWindow::Event_Close();
 }
 
-// While the run is not part of the program a replayed step is noted for the
-// replay's summary and the window closes, so the script goes on.
-void VariableDataWindow::script_button_Action()
-{
-    if (!script::replaying()) {
-        ModuleWindow::script_button_Action();
-        return;
-    }
-    script::noteReplayProblem(QString::fromLatin1(kRunNotAvailable));
-    close();
-}
-
-void VariableDataWindow::action_button_Action()
-{
-    if (Module1::wait) {
-        do_action();
-        return;
-    }
-    const QStringList chosen =
-        ui::dialogs().openFiles(QStringLiteral("Select Template PDF file"), {},
-                                QStringLiteral("PDF (*.pdf)"), true);
-    if (chosen.isEmpty())
-        return;
-    Module1::files = chosen;
-    do_action();
-}
-
-void VariableDataWindow::action_button_DropObject(const QStringList& paths)
-{
-    ui::clearDragFeedback(action_button);
-    if (paths.isEmpty())
-        return;
-    if (QFileInfo(paths.first()).suffix().toLower() != QLatin1String("pdf")) {
-        ui::dialogs().message(QStringLiteral("Template is not a PDF file."));
-        return;
-    }
-    Module1::files = paths;
-    do_action();
-}
-
-void VariableDataWindow::do_action()
-{
-    if (hasHandler(QStringLiteral("do_action"))) {
-        fire(QStringLiteral("do_action"));
-        return;
-    }
-    if (script::replaying())
-        script::noteReplayProblem(QString::fromLatin1(kRunNotAvailable));
-    else
-        ui::dialogs().message(QString::fromLatin1(kRunNotAvailable));
-}
 
 void VariableDataWindow::templateDrop(const QStringList& paths, const QString& handler)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "vardata/data/RunSettings.h"
+#include "vardata/run/RunStatus.h"
 #include "vardata/settings/RecordWriter.h"
 #include "window_kit/ModuleWindow.h"
 #include "vardata/window/VariableDataFields.h"
@@ -12,6 +13,11 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+
+namespace ui {
+class Job;
+}
 
 class QAbstractButton;
 class QTabWidget;
@@ -35,12 +41,21 @@ public:
     // Every handler name bound to a control event.
     QStringList boundHandlers() const;
 
-    // Handlers of the run button until the run lands (help and drag feedback:
-    // the module window's).
+    // The run (VariableDataWindow_run.cpp). do_action checks the orientation
+    // list and the quantity per file, takes the snapshot, closes the preview,
+    // asks check_data's one question and starts the run as a job of the
+    // registry; one run at a time. The one-second thread_timer shows its
+    // progress and its end. A replayed step waits for the run's end (the bar
+    // moving) and then closes the window; an error or counted errors go into
+    // the replay's summary instead of a message. Help and drag feedback are
+    // the module window's.
     void script_button_Action() override;
     void action_button_Action() override;
     void action_button_DropObject(const QStringList& paths) override;
     void do_action() override;
+    void thread_timer_Action();
+    // The run this window started last (it may outlive the window).
+    std::shared_ptr<ui::Job> job;
     void clear_gradient();
     void init_defaults();
     void measure_mode_Change();
@@ -67,7 +82,6 @@ public:
     vardata::RunSettings load_memory() const;
 
     vardata::Fields f;
-    vardata::RunStatus status;
 
     QTabWidget* TabPanel1 = nullptr;
     QTimer* thread_timer = nullptr;
@@ -78,6 +92,18 @@ protected:
     void Event_Close() override;
 
 private:
+    // The run's refusal while one runs (message, or a replay note); true then.
+    bool refuseWhileRunning();
+    // The end of a run: error.txt removed when it counted no error, the bar
+    // reset; the closing message shown unless `quiet`.
+    void showRunEnd(const vardata::run::RunStatus& r, bool quiet);
+    void resetProgress();
+    // A replayed run: waits for the job with the event loop running and
+    // notes an error or counted errors for the replay's summary.
+    void waitForReplayedRun();
+    QString m_errorLog; // "error.txt" of the run started last
+    bool m_replayWait = false; // a replayed step waits for its run: the timer shows progress only
+
     void bindHandlers();
     // The preview's page navigation: first, previous, next, last, GO and the page field.
     void setNavEnabled(bool enabled);
@@ -92,9 +118,6 @@ private:
 
 // The open variable-data window, or a new one (nullptr before registration).
 VariableDataWindow* variable_data();
-
-// The message of the run button while the run is not part of the program.
-inline constexpr const char* kRunNotAvailable = "The variable-data run is not available yet.";
 
 #include "platform/ui/Layout.h"
 

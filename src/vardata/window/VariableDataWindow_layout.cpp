@@ -6,6 +6,9 @@
 #include "platform/ui/FileDrop.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Values.h"
+#include "app/Module1_units.h"
+#include "vardata/data/RunSettings.h"
+#include "vardata/data/TextRules.h"
 #include "vardata/preview/PrintLayout.h"
 #include "vardata/preview/TemplateDocument.h"
 #include "vardata/window/VariableDataWindow.h"
@@ -97,6 +100,14 @@ public:
     void templateDragExit();
     void templateClicked();
     void switchSheet();
+    void maximum();
+    void variableHeight();
+    void regMarkChanged();
+    void cutStack();
+    void pagesPerSet();
+    void reverse();
+    void orientations();
+    void orientationClicked(const QPoint& cell);
 
 private:
     template <class T> T* c(const char* name) const { return w.control<T>(name); }
@@ -253,6 +264,93 @@ void LayoutTab::switchSheet()
     }
 }
 
+void LayoutTab::maximum()
+{
+    if (c<QCheckBox>("auto_rotate")->isChecked() && pv::turnSheetForMore(grid()))
+        c<QPushButton>("switch_button")->click();
+    if (c<QCheckBox>("variable_height")->isChecked()) {
+        const pv::VariableHeightGrid v = pv::variableHeightGrid(grid(), text("bleed"));
+        setText("cols", v.cols);
+        setText("rows", v.rows);
+        setText("marginl", v.marginl);
+        setText("marginb", v.marginb);
+        setText("sheety", v.sheety);
+        setText("printy", v.sheety);
+        return;
+    }
+    const pv::MaximumGrid m = pv::maximumGrid(grid());
+    setText("cols", m.cols);
+    setText("rows", m.rows);
+    setText("marginl", m.marginl);
+    setText("marginb", m.marginb);
+    c<QLabel>("max_x")->setText(m.max_x);
+    c<QLabel>("max_y")->setText(m.max_y);
+}
+
+void LayoutTab::variableHeight()
+{
+    if (!c<QCheckBox>("variable_height")->isChecked())
+        return;
+    setText("printx", text("sheetx"));
+    setText("printy", text("sheety"));
+    setText("gutterx", Module1::convert_units(QStringLiteral("3mm")));
+    setText("guttery", Module1::convert_units(QStringLiteral("3mm")));
+    setText("marginb", Module1::convert_units(QStringLiteral("-.5mm")));
+}
+
+void LayoutTab::regMarkChanged()
+{
+    const pv::MarkSize m = pv::markSize(c<QComboBox>("reg_mark")->currentIndex());
+    setText("rm_width", m.rm_width);
+    setText("rm_height", m.rm_height);
+    setText("rm_offset", m.rm_offset);
+}
+
+void LayoutTab::cutStack()
+{
+    auto* box = c<QCheckBox>("cut_stack");
+    // Cut and stack exists only in layout mode.
+    if (!layoutOn())
+        ui::setChecked(box, false);
+    auto* perSet = c<QLineEdit>("pg_set");
+    setText("pg_set", QString());
+    perSet->setEnabled(box->isChecked());
+    if (box->isChecked())
+        perSet->setFocus();
+}
+
+void LayoutTab::pagesPerSet()
+{
+    const double sets = numberOf(text("pg_set"));
+    if (!(sets > 0))
+        return;
+    setText("qty_per_file", numberText(numberOf(text("cols")) * numberOf(text("rows")) * sets));
+}
+
+void LayoutTab::reverse()
+{
+    auto* start = c<QComboBox>("start");
+    const int i = start->currentIndex();
+    if (i >= 0 && i <= 3)
+        ui::setIndex(start, i ^ 1);
+    start->setEnabled(!c<QCheckBox>("reverse")->isChecked());
+}
+
+void LayoutTab::orientations()
+{
+    auto* list = c<ui::CellList>("orientation");
+    list->removeAllRows();
+    const double positions = numberOf(text("cols")) * numberOf(text("rows"));
+    for (int64_t i = 1; double(i) <= positions && i <= kMaxCardPositions; ++i)
+        list->addRow({QString::number(i), QStringLiteral("0")});
+}
+
+void LayoutTab::orientationClicked(const QPoint& cell)
+{
+    if (cell.x() == 1)
+        c<ui::CellList>("orientation")->editCell(cell.y(), 1);
+}
+
 } // namespace
 
 void bindLayoutTab(VariableDataWindow& w)
@@ -272,10 +370,18 @@ void bindLayoutTab(VariableDataWindow& w)
     onFiles("template_button_DropObject", [t](const QStringList& p) { t->templateDropped(p); });
     onFiles("template_button_DragOver", [t](const QStringList& p) { t->templateDragOver(p); });
     on("template_button_DragExit", [t] { t->templateDragExit(); });
-    // Handlers of a later change that the switch and "Template" set off.
-    for (const char* later : {"max_button_Action", "cut_stack_Action", "reg_mark_Change"})
-        if (!w.hasHandler(QString::fromLatin1(later)))
-            on(later, [] {});
+    on("max_button_Action", [t] { t->maximum(); });
+    on("variable_height_Action", [t] { t->variableHeight(); });
+    on("reg_mark_Change", [t] { t->regMarkChanged(); });
+    on("cut_stack_Action", [t] { t->cutStack(); });
+    on("pg_set_TextChange", [t] { t->pagesPerSet(); });
+    on("reverse_Action", [t] { t->reverse(); });
+    on("orient_button_Action", [t] { t->orientations(); });
+    w.setHandler(QStringLiteral("orientation_CellClick"),
+                 [t](const QVariant& v) { t->orientationClicked(v.toPoint()); });
+    for (const char* field : {"pg_set", "qty_per_file"})
+        on((QByteArray(field) + "_GotFocus").constData(),
+           [&w, field] { w.control<QLineEdit>(field)->selectAll(); });
 }
 
 void load_defaults(VariableDataWindow& w, const QString& name)

@@ -5,9 +5,10 @@
 // vardata/preview for the arithmetic and write back through the ui setters,
 // so the handlers of the controls they set run as on a user's change.
 //
-// "Maximum", "Cut && Stack" and "Registration Mark" are pressed or set here
-// and do what their own handlers do; until those are provided the names are
-// bound to handlers that do nothing.
+// Also the options of a layout run: "Maximum" fitting the largest grid (with
+// "Auto Rotate" and "Variable Height"), the registration-mark kinds with
+// their sizes, "Cut && Stack" with "Pages / Set" filling "Qty / File", "Back"
+// mirroring the start corner, and the orientation list.
 #pragma once
 
 class QString;

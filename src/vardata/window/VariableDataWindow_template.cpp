@@ -70,6 +70,7 @@ public:
     void anchorChanged();
     // VARIABLE SETTING
     void useAsTemplate();
+    void copyColour();
 
 private:
     template <class T> T* c(const char* name) const { return w.control<T>(name); }
@@ -502,6 +503,18 @@ void TemplateTab::useAsTemplate()
     c<QLabel>("pg_label")->setText(QStringLiteral("e.g. All or Even or Odd or 1,5-10,12 etc."));
 }
 
+// "Copy Color": clicks pick colours (ticked) or measure points (unticked);
+// the measure mode starts again at "1 Point" either way.
+void TemplateTab::copyColour()
+{
+    ui::setIndex(c<QComboBox>("measure_mode"), 0);
+    const bool picking = c<QCheckBox>("copy_color")->isChecked();
+    for (const char* box : {"enter_x", "enter_y"})
+        ui::setChecked(c<QCheckBox>(box), !picking);
+    for (const char* control : {"measure_mode", "enter_x", "enter_y"})
+        c<QWidget>(control)->setEnabled(!picking);
+}
+
 } // namespace
 
 void bindTemplateTab(VariableDataWindow& w)
@@ -541,9 +554,7 @@ void bindTemplateTab(VariableDataWindow& w)
     on("measure_mode_Change", [t] { t->measure_mode_Change(); });
     on("anchor_Change", [t] { t->anchorChanged(); });
     on("use_as_template_Action", [t] { t->useAsTemplate(); });
-    // "Copy Color" brings its own handler with a later change.
-    if (!w.hasHandler(QStringLiteral("copy_color_Action")))
-        on("copy_color_Action", [] {});
+    on("copy_color_Action", [t] { t->copyColour(); });
 }
 
 void closeTemplatePreview(VariableDataWindow& w)

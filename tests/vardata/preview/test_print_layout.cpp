@@ -146,3 +146,77 @@ TEST_F(PrintLayout, PaperSizeSets)
     p = pv::paperSizes("Gone", "Gone");
     EXPECT_FALSE(p.sheetx.has_value());
 }
+
+namespace {
+
+pv::GridFields maximumCase(const char* cardx, const char* cardy)
+{
+    pv::GridFields g;
+    g.sheetx = "320";
+    g.sheety = "450";
+    g.printx = "310";
+    g.printy = "440";
+    g.cardx = cardx;
+    g.cardy = cardy;
+    g.gutterx = g.guttery = "3";
+    return g;
+}
+
+} // namespace
+
+TEST_F(PrintLayout, MaximumWorkedExamples)
+{
+    const pv::MaximumGrid m = pv::maximumGrid(maximumCase("90", "50"));
+    EXPECT_EQ(QStringList({m.cols, m.rows, m.marginl, m.marginb, m.max_x, m.max_y}),
+              QStringList({"3", "8", "22.00", "14.50", "20.00", "5.71"}));
+
+    pv::GridFields turned = maximumCase("85", "55");
+    EXPECT_TRUE(pv::turnSheetForMore(turned));
+    std::swap(turned.sheetx, turned.sheety);
+    std::swap(turned.printx, turned.printy);
+    EXPECT_FALSE(pv::turnSheetForMore(turned)) << "a tie or fewer leaves the sheet";
+    const pv::MaximumGrid t = pv::maximumGrid(turned);
+    EXPECT_EQ(QStringList({t.cols, t.rows, t.marginl, t.marginb, t.max_x, t.max_y}),
+              QStringList({"5", "5", "6.50", "16.50", "3.75", "8.75"}));
+
+    pv::GridFields tall = maximumCase("90", "50");
+    tall.sheetx = "330";
+    tall.sheety = "480";
+    tall.marginb = "-0.50";
+    const pv::VariableHeightGrid v = pv::variableHeightGrid(tall, "");
+    EXPECT_EQ(QStringList({v.cols, v.rows, v.marginl, v.marginb, v.sheety}),
+              QStringList({"3", "9", "27.00", "1.00", "476.00"}));
+    tall.marginb = v.marginb;
+    EXPECT_EQ(pv::variableHeightGrid(tall, "1").marginb, "3.50") << "each press adds again";
+}
+
+TEST_F(PrintLayout, FitCountsAndMarkAllowances)
+{
+    EXPECT_EQ(pv::fitCount(100, 0, 99.99), 0) << "a card wider than the width";
+    EXPECT_EQ(pv::fitCount(90, 3, 276), 3) << "an exact fit counts";
+    EXPECT_EQ(pv::fitCount(90, 3, 275.99), 2);
+    EXPECT_EQ(pv::fitCount(0, 0, 100), 0) << "no card and no gutter: no count";
+    EXPECT_EQ(pv::fitCount(0.001, 0, 1e9), pv::kMaxFitCount);
+    // Gutters differ: columns count only gutter x.
+    pv::GridFields g = maximumCase("90", "50");
+    g.guttery = "20";
+    const pv::MaximumGrid m = pv::maximumGrid(g);
+    EXPECT_EQ(m.cols, "3");
+    EXPECT_EQ(m.rows, "6");
+    g.cardx = "400";
+    EXPECT_EQ(pv::maximumGrid(g).cols, "0");
+    EXPECT_EQ(pv::maximumGrid(g).max_x, "0.00");
+
+    g.rm_width = g.rm_height = "2";
+    g.rm_offset = "1";
+    EXPECT_EQ(pv::markAllowance(g).horizontal, 6);
+    Module1::pref_unit = "in";
+    g.rm_width = g.rm_height = pv::markSize(2).rm_width;
+    g.rm_offset = pv::markSize(2).rm_offset;
+    EXPECT_EQ(g.rm_width, "0.08");
+    EXPECT_EQ(g.rm_offset, "0.04");
+    EXPECT_EQ(pv::markAllowance(g).horizontal, 0) << "0.24 in is cut to 0";
+    EXPECT_EQ(pv::markSize(4).rm_width, "0.16");
+    EXPECT_EQ(pv::markSize(4).rm_offset, "0.08");
+    EXPECT_EQ(pv::markSize(0).rm_width, "");
+}

@@ -420,6 +420,27 @@ TEST_F(TemplateTabTest, CopyColourPicksThePixelUnderPoint1)
     EXPECT_EQ(swatch(), QColor(Qt::white));
 }
 
+TEST_F(TemplateTabTest, CopyColourSwitchesBetweenPickingAndMeasuring)
+{
+    auto* mode = c<QComboBox>("measure_mode");
+    ui::setIndex(mode, 2);
+    auto* copy = c<QCheckBox>("copy_color");
+    ui::setChecked(copy, true);
+    EXPECT_EQ(mode->currentIndex(), 0);
+    for (const char* name : {"enter_x", "enter_y"}) {
+        EXPECT_FALSE(c<QCheckBox>(name)->isChecked()) << name;
+        EXPECT_FALSE(c<QCheckBox>(name)->isEnabled()) << name;
+    }
+    EXPECT_FALSE(mode->isEnabled());
+    ui::setChecked(copy, false);
+    for (const char* name : {"enter_x", "enter_y"}) {
+        EXPECT_TRUE(c<QCheckBox>(name)->isChecked()) << name;
+        EXPECT_TRUE(c<QCheckBox>(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(mode->isEnabled());
+    EXPECT_EQ(mode->currentIndex(), 0);
+}
+
 TEST_F(TemplateTabTest, UseSelectedPageAsTemplate)
 {
     auto* use = c<QCheckBox>("use_as_template");

@@ -1,6 +1,6 @@
 // The variable-data window after opening: frame, tabs, the element types and
 // function templates, headings, field limits, handlers bound by name, the
-// refused templates, the run that is not there yet, and the status record.
+// refused templates and the status timer.
 #include "CaptionCheck.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
@@ -9,7 +9,6 @@
 #include "controls/HelpWindow.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/Values.h"
-#include "script/StepProtocol.h"
 #include "platform/ui/WindowRegistry.h"
 #include "vardata/VardataWindows.h"
 #include "vardata/window/VariableDataLayout.h"
@@ -27,7 +26,6 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -191,37 +189,11 @@ TEST_F(VariableDataTest, TemplatesThatAreNoPdfAreRefused)
     EXPECT_EQ(loaded, QStringList{"/x/t.pdf"});
 }
 
-TEST_F(VariableDataTest, RunSaysItIsNotAvailableAndAReplayedStepIsNoted)
-{
-    open();
-    {
-        ScriptedDialogs dialogs;
-        dialogs.expectMessage(kRunNotAvailable);
-        w->fire("action_button_DropObject", QStringList{"/x/t.pdf"});
-    }
-    Module1::run_mode = "r";
-    script::takeReplayProblems();
-    w->script_button->click();
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(script::takeReplayProblems(), QStringList{kRunNotAvailable});
-}
-
-TEST_F(VariableDataTest, StatusRecordIsSharedSafelyWithTheWorker)
+TEST_F(VariableDataTest, StatusTimerTicksEverySecond)
 {
     open();
     EXPECT_EQ(w->thread_timer->interval(), 1000);
     EXPECT_FALSE(w->thread_timer->isSingleShot());
-    QThread* worker = QThread::create([this] {
-        for (int i = 1; i <= 1000; ++i)
-            w->status.setCard(i);
-        w->status.setStatus("END");
-    });
-    worker->start();
-    while (w->status.read().job_status != "END")
-        QThread::yieldCurrentThread();
-    worker->wait();
-    delete worker;
-    EXPECT_EQ(w->status.read().cv, 1000);
 }
 
 TEST_F(VariableDataTest, LayoutNamesEveryBoundControl)
@@ -250,29 +222,4 @@ TEST_F(VariableDataTest, RegisteredUnderItsNameAndClosingRestoresTheUnit)
     w->close();
     EXPECT_EQ(Module1::pref_unit, "in");
     EXPECT_TRUE(Module1::openwindows.isEmpty());
-}
-
-// A replayed step reads its line, is noted for the replay's summary and the
-// window closes by itself, so the script goes on; the documents stay.
-TEST_F(VariableDataTest, AReplayedStepIsNotedAndTheWindowCloses)
-{
-    registerVardataWindows();
-    const QString path = testenv::freshFolder("vdstep") + "/step.sts";
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("num_start~5|digits~3\nnext line\n");
-    }
-    ASSERT_TRUE(Module1::script_file.open(path));
-    Module1::run_mode = "r";
-    Module1::files = {"/x/a.pdf"};
-    script::takeReplayProblems();
-    w = variable_data();
-    ASSERT_TRUE(w);
-    QTest::qWait(250);
-    EXPECT_EQ(ui::existingWindow("variable_data"), nullptr);
-    EXPECT_EQ(script::takeReplayProblems(), QStringList{kRunNotAvailable});
-    EXPECT_EQ(Module1::files, QStringList{"/x/a.pdf"});
-    EXPECT_EQ(Module1::script_file.readLine(), "next line");
-    Module1::script_file.close();
 }
