@@ -1,6 +1,6 @@
 #include "app/Module1_pages.h"
-#include "impose/sheet/DisplayedSize.h"
-#include "impose/sheet/PdfIntake.h"
+#include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "vardata/data/TextRules.h"
 #include "vardata/run/PageSize.h"
 #include "vardata/run/RunJob_p.h"
@@ -22,7 +22,7 @@ QString rowType(const QString& cell) { return cell.startsWith(QLatin1String("H_"
 QString unableToOpen(const QString& path, int code)
 {
     return QStringLiteral("Unable to open ") + fileName(path) + QStringLiteral(": ")
-        + impose::unopenedReason(code);
+        + window_kit::unopenedReason(code);
 }
 
 // A page narrower or lower than 1 point has no size to give a card.
@@ -94,7 +94,7 @@ void RunJob::importPdfFunctions()
         const auto size =
             usable(templatePageSize(m_engine.GetInBBox(p.page, 4), m_engine.GetInBBox(p.page, 2), p.rot));
         if (p.templ < 0 || !size)
-            throw RunStop{impose::unsizedPageText(p.page, p.path)};
+            throw RunStop{window_kit::unsizedPageText(p.page, p.path)};
         p.width = size->width();
         p.height = size->height();
     }
@@ -128,14 +128,14 @@ void RunJob::openTemplate()
         measured = m_templatePages.first();
         for (int p : m_templatePages)
             if (!measure(p))
-                throw RunStop{impose::unsizedPageText(p, path)};
+                throw RunStop{window_kit::unsizedPageText(p, path)};
     } else {
         m_selectedPages = QSet<QString>(entries.cbegin(), entries.cend());
         st.m_pg_qty = QString::number(m_templatePageCount);
         // Every page is a card.
         for (int p = 1; p <= m_templatePageCount; ++p)
             if (!measure(p))
-                throw RunStop{impose::unsizedPageText(p, path)};
+                throw RunStop{window_kit::unsizedPageText(p, path)};
     }
     const auto size = measure(measured, &m_orientation);
     st.pw = size->width();
@@ -149,7 +149,7 @@ void RunJob::importTemplates()
     auto imported = [this](int p) {
         const int t = m_engine.ImportPage(p);
         if (t < 0)
-            throw RunStop{impose::unsizedPageText(p, v.template_path)};
+            throw RunStop{window_kit::unsizedPageText(p, v.template_path)};
         return t;
     };
     m_templateHandles.clear();
