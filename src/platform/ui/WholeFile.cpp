@@ -28,6 +28,8 @@ bool WholeFile::open(const QString& path)
     cancel();
     m_reason.clear();
     m_error = QFileDevice::NoError;
+    if (path.isEmpty()) // a save file would make its temporary file in the working folder
+        return fail(QFileDevice::OpenError, QString::fromStdString(std::generic_category().message(ENOENT)));
     d = std::make_unique<Impl>(path);
     // Unbuffered: a buffered save file writes its last piece at commit and
     // puts the file in place even when that piece did not fit.

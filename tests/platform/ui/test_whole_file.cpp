@@ -103,6 +103,8 @@ TEST(WholeFile, AFolderThatCannotTakeTheFileFailsWithItsCause)
     QString reason;
     EXPECT_FALSE(ui::writeWholeFile(dir + "/missing/out.txt", "x", &reason));
     EXPECT_EQ(reason, "No such file or directory");
+    EXPECT_FALSE(ui::writeWholeFile("", "x", &reason)) << "no name";
+    EXPECT_EQ(reason, "No such file or directory");
     EXPECT_FALSE(ui::writeWholeFile(dir, "x", &reason)) << "a folder at the target";
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(entries(dir), QStringList{"out.txt"});
