@@ -14,6 +14,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/TextStreams.h"
 #include "platform/ui/Values.h"
+#include "platform/ui/WholeFile.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -28,7 +29,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTabWidget>
 
@@ -593,13 +593,11 @@ void MainMenu::Event_Close()
         pref_change = true;
     if (pref_change) {
         // The new file replaces the old one only once it is written whole.
-        QSaveFile f(pref_folder);
         const QByteArray line =
             (startup::prefLine(pref_unit, m_tolerance->text(), view_imposed) + "\r").toUtf8();
-        if (!(f.open(QIODevice::WriteOnly) && f.write(line) == line.size() && f.commit()))
+        if (QString why; !ui::writeWholeFile(pref_folder, line, &why))
             ui::dialogs().message(QStringLiteral("Unable to save preferences in ") +
-                                  QDir::toNativeSeparators(pref_folder) + QStringLiteral(": ") +
-                                  f.errorString());
+                                  QDir::toNativeSeparators(pref_folder) + QStringLiteral(": ") + why);
     }
 }
 
@@ -715,13 +713,9 @@ void MainMenu::writeScriptMethods(bool reader)
     if (path.isEmpty())
         return;
     const QStringList lines = reader ? scripttext::readerLines(source) : scripttext::writerLines(source);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        ui::dialogs().message("The file " + QFileInfo(path).fileName() + " could not be written.");
-        return;
-    }
+    QByteArray text;
     for (const QString& line : lines)
-        f.write((line + "\n").toUtf8());
-    if (!f.commit())
+        text += (line + "\n").toUtf8();
+    if (!ui::writeWholeFile(path, text))
         ui::dialogs().message("The file " + QFileInfo(path).fileName() + " could not be written.");
 }

@@ -3,11 +3,11 @@
 #include "Module1.h"
 #include "Module1_questions.h"
 #include "platform/ui/TextStreams.h"
+#include "platform/ui/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace startup {
@@ -51,11 +51,7 @@ bool prepareSettingsFolder()
 
     if (!QFileInfo::exists(Module1::start_pdf_folder)) {
         // Written whole or not at all, so a broken start never leaves half a file.
-        QSaveFile f(Module1::start_pdf_folder);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(Module1::startPdfBytes());
-            f.commit();
-        }
+        ui::writeWholeFile(Module1::start_pdf_folder, Module1::startPdfBytes());
     }
     if (!QFileInfo(Module1::scripts_folder).isDir())
         QDir().mkpath(Module1::scripts_folder);

@@ -1,8 +1,7 @@
 #include "ScriptFormat.h"
 
 #include "app/Numbers.h"
-
-#include <QSaveFile>
+#include "platform/ui/WholeFile.h"
 
 #include <cmath>
 
@@ -207,19 +206,10 @@ bool isValidScriptName(const QString& name)
 
 bool writeLinesSafely(const QString& path, const QStringList& lines)
 {
-    QSaveFile f(path);
-    // Unbuffered, so a write the disk cannot take whole reports it here
-    // (a buffered flush at commit may keep only part and still succeed).
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    for (const QString& l : lines) {
-        const QByteArray b = l.toUtf8() + '\n';
-        if (f.write(b) != b.size()) {
-            f.cancelWriting();
-            return false;
-        }
-    }
-    return f.commit();
+    QByteArray text;
+    for (const QString& l : lines)
+        text += l.toUtf8() + '\n';
+    return ui::writeWholeFile(path, text);
 }
 
 } // namespace script

@@ -11,6 +11,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/TextStreams.h"
 #include "platform/ui/Values.h"
+#include "platform/ui/WholeFile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTextEdit>
@@ -171,12 +171,7 @@ void ScriptWindow::import_button_Action()
     if (ok) {
         QFile in(source);
         QDir().mkpath(Module1::scripts_folder);
-        QSaveFile out(target);
-        ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
-        if (ok) {
-            const QByteArray data = in.readAll();
-            ok = out.write(data) == data.size() && out.commit();
-        }
+        ok = in.open(QIODevice::ReadOnly) && ui::writeWholeFile(target, in.readAll());
     }
     if (!ok) {
         ui::dialogs().message(QStringLiteral("Unable to import script file ")

@@ -6,8 +6,6 @@
 #include "app/Numbers.h"
 #include "platform/ui/TextStreams.h"
 
-#include <QSaveFile>
-
 namespace presets {
 
 namespace {
@@ -191,17 +189,6 @@ std::optional<QStringList> readTextLines(const QString& path)
     while (!in.eof())
         lines << in.readLine();
     return lines;
-}
-
-bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
-        return true;
-    if (error)
-        *error = f.errorString();
-    f.cancelWriting();
-    return false;
 }
 
 const QList<StandardSize>& standardSizes()

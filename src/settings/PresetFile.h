@@ -115,9 +115,6 @@ QByteArray exportBytes(const FontSettings& font, const PresetList& sheets,
 
 // Lines of a text file (CR, LF or CRLF); nullopt when it cannot be read.
 std::optional<QStringList> readTextLines(const QString& path);
-// Replaces `path` by `bytes` through a temporary file renamed into place, so a
-// failure leaves the old file as it was. On failure `error` gets the reason.
-bool replaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // STANDARD SIZES
 

@@ -14,6 +14,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/UpDownArrows.h"
 #include "platform/ui/Values.h"
+#include "platform/ui/WholeFile.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QComboBox>
@@ -248,7 +249,7 @@ bool defaults::save_defaults()
         currentFont(), storeList(Module1::default_group_name, Module1::default_group_val),
         storeList(Module1::default_plate_name, Module1::default_plate_val));
     QString error;
-    if (presets::replaceFile(Module1::defaults_folder, bytes, &error))
+    if (ui::writeWholeFile(Module1::defaults_folder, bytes, &error))
         return true;
     ui::dialogs().message("Unable to save the defaults to " + Module1::defaults_folder + ": "
                           + error);
@@ -563,7 +564,7 @@ void defaults::clear_button_Action()
     if (!Module1::confirm("Clear all Defaults sizes ?"))
         return;
     QString error;
-    if (!presets::replaceFile(Module1::defaults_folder, {}, &error)) {
+    if (!ui::writeWholeFile(Module1::defaults_folder, {}, &error)) {
         ui::dialogs().message("Unable to clear " + Module1::defaults_folder + ": " + error);
         return;
     }
@@ -586,7 +587,7 @@ void defaults::export_button_Action()
         currentFont(), storeList(Module1::default_group_name, Module1::default_group_val),
         storeList(Module1::default_plate_name, Module1::default_plate_val));
     QString error;
-    if (!presets::replaceFile(path, bytes, &error)) {
+    if (!ui::writeWholeFile(path, bytes, &error)) {
         ui::dialogs().message("Unable to export the defaults to " + path + ": " + error);
         return;
     }

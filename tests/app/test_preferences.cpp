@@ -168,6 +168,26 @@ TEST_F(Preferences, AFailedSaveIsReported)
     flushDeletes();
 }
 
+// A full disk (the file size limit stands in for it): the earlier file stays
+// whole and the message says why.
+TEST_F(Preferences, AFullDiskKeepsTheEarlierPreferences)
+{
+    const QByteArray earlier = "pref_unit~cm|tolerance~0|view_imposed~0\r";
+    writeSettingsFile("pref.txt", earlier);
+    MainMenu* w = start();
+    w->unit_menu()->setCurrentIndex(1);
+    {
+        testenv::FileSizeLimit limit(8);
+        ScriptedDialogs dialogs;
+        dialogs.expectConfirm(true, "Save Preferences ?");
+        dialogs.expectMessage("Unable to save preferences in "
+                              + QDir::toNativeSeparators(settingsFile("pref.txt")) + ": File too large");
+        EXPECT_TRUE(w->close());
+    }
+    EXPECT_EQ(readFile(settingsFile("pref.txt")), earlier);
+    flushDeletes();
+}
+
 TEST(PrefLine, ParsesAndWritesTheItems)
 {
     EXPECT_EQ(startup::prefLine("cm", "2", true), "pref_unit~cm|tolerance~2|view_imposed~1");

@@ -78,6 +78,20 @@ TEST_F(Start, SecondStartKeepsTheExistingFiles)
     EXPECT_EQ(readFile(settingsFile("scripts/a.sts")), "Description~x\r");
 }
 
+// A warm-up file cut by a full disk would stay cut for good (it is only
+// written when missing): it is written whole or not at all.
+TEST_F(Start, AFullDiskLeavesNoCutWarmUpFile)
+{
+    {
+        testenv::FileSizeLimit limit(100);
+        ASSERT_TRUE(startup::prepareSettingsFolder());
+    }
+    EXPECT_FALSE(QFileInfo::exists(settingsFile("start_pdfo.pdf"))) << "written at the next start";
+    EXPECT_EQ(QDir(settings()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    ASSERT_TRUE(startup::prepareSettingsFolder());
+    EXPECT_EQ(readFile(settingsFile("start_pdfo.pdf")), Module1::startPdfBytes());
+}
+
 TEST_F(Start, SettingsFolderThatCannotBeMadeStopsTheProgram)
 {
     // The data folder is below a plain file, so no folder can be made there.

@@ -124,6 +124,29 @@ TEST_F(ScriptWindowTest, AddImportDeleteAndDeleteAll)
     EXPECT_EQ(win->scripts->count(), 1);
 }
 
+// An import that runs out of room (the file size limit stands in for a full
+// disk) leaves no cut script behind and lists nothing.
+TEST_F(ScriptWindowTest, AnImportThatDoesNotFitLeavesNoCutScript)
+{
+    const QString source = work + "/shared.txt";
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Description~From a colleague\r\n" + QByteArray("scale\r\n").repeated(40));
+    }
+    ScriptedDialogs dialogs;
+    dialogs.expectOpenFiles({source}).expectMessage("Unable to import script file shared.txt");
+    open();
+    win->new_script->setText("imp");
+    {
+        testenv::FileSizeLimit limit(64);
+        win->import_button_Action();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + "/imp.sts"));
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(win->script_array.contains("imp"));
+}
+
 TEST_F(ScriptWindowTest, ExportWritesTheWindowsCopy)
 {
     const QString target = work + "/out.txt";

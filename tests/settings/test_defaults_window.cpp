@@ -604,6 +604,23 @@ TEST_F(DefaultsWindow, AFailedSaveIsReportedAndLeavesChangesUnsaved)
     EXPECT_TRUE(dlg.messages().value(0).contains("no such folder"));
 }
 
+// A full disk (the file size limit stands in for it): the earlier defaults
+// stay whole, the message says why, and the changes stay unsaved.
+TEST_F(DefaultsWindow, AFullDiskKeepsTheEarlierDefaults)
+{
+    writeFile(Module1::defaults_folder, "default_font~Arial,Normal,9\r");
+    open();
+    storeSheet("A4", "210", "297");
+    {
+        testenv::FileSizeLimit limit(16);
+        ScriptedDialogs dlg;
+        dlg.expectMessage("Unable to save the defaults to " + Module1::defaults_folder + ": File too large");
+        w->save_button->click();
+    }
+    EXPECT_TRUE(w->save_button->isEnabled());
+    EXPECT_EQ(fileBytes(Module1::defaults_folder), "default_font~Arial,Normal,9\r");
+}
+
 TEST_F(DefaultsWindow, FontSettingsAreUnsavedChanges)
 {
     open();

@@ -1,6 +1,7 @@
 #include "settings/PresetFile.h"
 
 #include "app/Module1_text.h"
+#include "platform/ui/WholeFile.h"
 
 #include "TestEnv.h"
 
@@ -158,7 +159,7 @@ TEST(DefaultsFile, RoundTripKeepsNamesBlocksOrderAndFont)
 
     const QString dir = testenv::freshFolder("roundtrip");
     const QString path = dir + "/defaults.txt";
-    ASSERT_TRUE(replaceFile(path, defaultsBytes(font, sheets, plates)));
+    ASSERT_TRUE(ui::writeWholeFile(path, defaultsBytes(font, sheets, plates)));
     const auto lines = readTextLines(path);
     ASSERT_TRUE(lines);
     const PresetFile f = parseDefaults(*lines);
@@ -175,7 +176,7 @@ TEST(DefaultsFile, RoundTripKeepsNamesBlocksOrderAndFont)
 
     // The export file reads back to the same store.
     const QString exported = dir + "/" + kExportFileName;
-    ASSERT_TRUE(replaceFile(exported, exportBytes(font, sheets, plates)));
+    ASSERT_TRUE(ui::writeWholeFile(exported, exportBytes(font, sheets, plates)));
     const auto imported = parseExport(*readTextLines(exported));
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported->sheets.names, sheets.names);
@@ -263,18 +264,3 @@ TEST(ExportFile, HeaderIsChecked)
     }
 }
 
-TEST(DefaultsFile, ReplacingReportsAFailureAndWritesNothingElse)
-{
-    QString error;
-    const QString dir = testenv::freshFolder("replace");
-    EXPECT_FALSE(replaceFile(dir + "/missing folder/defaults.txt", "x", &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(QFile::exists(dir + "/missing folder"));
-
-    const QString path = dir + "/defaults.txt";
-    ASSERT_TRUE(replaceFile(path, "old\r"));
-    ASSERT_TRUE(replaceFile(path, "new\r"));
-    EXPECT_EQ(readBytes(path), "new\r");
-    // No temporary file is left beside it.
-    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"defaults.txt"}));
-}

@@ -6,6 +6,7 @@
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,7 @@ QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 bool copyIn(const QString& source, const QString& target, const QByteArray& bytes)
 {
     QString reason;
-    if (writeFileBytes(target, bytes, &reason))
+    if (ui::writeWholeFile(target, bytes, &reason))
         return true;
     ui::dialogs().message(QStringLiteral("Unable to copy ") + QFileInfo(source).fileName() + QStringLiteral(" into ")
                           + native(QFileInfo(target).path()) + QStringLiteral(": ") + reason);

@@ -1,12 +1,10 @@
 #include "albums/settings/SettingsIo.h"
 
+#include "platform/ui/WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <cstring>
 
 namespace albums::settings {
 
@@ -35,38 +33,10 @@ ReadResult readTextFile(const QString& path)
     return r;
 }
 
-bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* reason)
-{
-    if (path.isEmpty()) {
-        if (reason)
-            *reason = QStringLiteral("no file");
-        return false;
-    }
-    // Unbuffered, so that a short write (a full disk) is seen here: a buffered
-    // save file would commit what fitted.
-    QSaveFile f(path);
-    qint64 done = 0;
-    errno = 0;
-    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        while (done < bytes.size()) {
-            const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        if (done == bytes.size() && f.commit())
-            return true;
-    }
-    if (reason)
-        *reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : f.errorString();
-    f.cancelWriting();
-    return false;
-}
-
 bool writeTextFile(const QString& path, const QString& text, QString* error)
 {
-    QString reason;
-    if (writeFileBytes(path, text.toUtf8(), &reason))
+    QString reason = QStringLiteral("no file");
+    if (!path.isEmpty() && ui::writeWholeFile(path, text.toUtf8(), &reason))
         return true;
     if (error)
         *error = QStringLiteral("Unable to save ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;

@@ -19,8 +19,5 @@ ReadResult readTextFile(const QString& path);
 
 // True when written whole; otherwise *error is "Unable to save <path>: <reason>".
 bool writeTextFile(const QString& path, const QString& text, QString* error);
-// The bytes written whole through a temporary file renamed into place; false
-// with the reason (no file name) otherwise, the file at `path` unchanged.
-bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* reason);
 
 } // namespace albums::settings

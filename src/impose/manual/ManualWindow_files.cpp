@@ -8,12 +8,12 @@
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Values.h"
+#include "platform/ui/WholeFile.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 
 namespace mi = impose::manual;
 
@@ -45,8 +45,7 @@ void ManualWindow::PushButton2_Action()
                                                 FileTypes1::Text().filter(), QString());
     if (path.isEmpty())
         return;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(mi::layoutText(l).toUtf8()) < 0 || !f.commit()) {
+    if (!ui::writeWholeFile(path, mi::layoutText(l).toUtf8())) {
         ui::dialogs().message(QStringLiteral("Unable to write ") + QFileInfo(path).fileName());
         return;
     }

@@ -4,13 +4,13 @@
 #include "app/Module1_questions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Values.h"
+#include "platform/ui/WholeFile.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace impose {
 
@@ -44,9 +44,7 @@ void saveDescriptions(const QString& job, const QString& plate)
         return;
     // Written beside the old file and renamed over it, so a failed write
     // leaves the saved description as it was.
-    QSaveFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::WriteOnly)
-        || f.write(descriptionRecord(job, plate).toUtf8()) < 0 || !f.commit()) {
+    if (path.isEmpty() || !ui::writeWholeFile(path, descriptionRecord(job, plate).toUtf8())) {
         ui::dialogs().message(QStringLiteral("Unable to save description."));
         return;
     }

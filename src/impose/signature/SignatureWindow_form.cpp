@@ -16,6 +16,7 @@
 #include "controls/measure_n.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Values.h"
+#include "platform/ui/WholeFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextEdit>
 
@@ -40,8 +40,7 @@ QString desktop() { return QStandardPaths::writableLocation(QStandardPaths::Desk
 // one is complete; a message names a file that cannot be written.
 bool writeTextFile(const QString& path, const QString& text)
 {
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) >= 0 && f.commit())
+    if (ui::writeWholeFile(path, text.toUtf8()))
         return true;
     ui::dialogs().message("Unable to save " + QFileInfo(path).fileName() + ".");
     return false;

@@ -9,6 +9,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/TextStreams.h"
 #include "platform/ui/Values.h"
+#include "platform/ui/WholeFile.h"
 #include "script/StepProtocol.h"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -169,8 +169,7 @@ void OpaWindow::write_defaults()
         return;
     }
     // Replaced whole, so a failed save leaves the earlier defaults.
-    QSaveFile out(Module1::opa_folder);
-    if (!out.open(QIODevice::WriteOnly) || out.write(line.toUtf8() + "\r") < 0 || !out.commit())
+    if (!ui::writeWholeFile(Module1::opa_folder, line.toUtf8() + "\r"))
         ui::dialogs().message(QStringLiteral("Unable to save ") + Module1::opa_folder);
 }
 

@@ -10,11 +10,11 @@
 #include "marks/opa/Code128.h"
 #include "pdfreader/ReaderText.h"
 #include "pdfreader/XrefTable.h"
+#include "platform/ui/WholeFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,7 @@ double mmPoints(const QString& t) { return num::val(Module1::mm(num::val(t))); }
 
 struct Output
 {
-    QSaveFile file;
+    ui::WholeFile file;
     qint64 pos = 0;
     std::map<long long, pdfreader::XrefEntry> written;
     QCryptographicHash digest{QCryptographicHash::Md5}; // of every byte put
@@ -226,7 +226,7 @@ namespace {
 class Writer
 {
 public:
-    Writer(Marker& m, const Options& o, Output& out, QSaveFile* csv)
+    Writer(Marker& m, const Options& o, Output& out, ui::WholeFile* csv)
         : mk(m)
         , rd(m.reader)
         , opt(o)
@@ -494,7 +494,7 @@ public:
     pdfreader::PdfReader& rd;
     const Options& opt;
     Output& out;
-    QSaveFile* csv;
+    ui::WholeFile* csv;
     long long scodixNo = 0;
     int rowsWritten = 0;
     std::unordered_map<long long, long long> pageMap;   // old page -> new page
@@ -552,17 +552,16 @@ bool write_pdf(Marker& marker, const Options& opt, const QString& pdfIn, QString
     const QString csvOut = dir.filePath(base + QStringLiteral("_csv.csv"));
 
     Output out;
-    out.file.setFileName(pdfOut);
-    QSaveFile csv(csvOut);
+    ui::WholeFile csv;
     auto refuseReplace = [&](const QString& name, int code) {
         say(QStringLiteral("Unable to delete existing ") + QFileInfo(name).fileName() + u'\r'
             + QStringLiteral("I/O Error Code : ") + QString::number(code));
         return false;
     };
-    if (!out.file.open(QIODevice::WriteOnly))
+    if (!out.file.open(pdfOut))
         return refuseReplace(pdfOut, int(out.file.error()));
     if (barCode) {
-        if (!csv.open(QIODevice::WriteOnly))
+        if (!csv.open(csvOut))
             return refuseReplace(csvOut, int(csv.error()));
         csv.write("ScodixPage,ScodixBarcode\n");
     }

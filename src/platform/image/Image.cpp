@@ -208,7 +208,7 @@ void Image::write(const QString& file) const
         format = "TIFF";
     const QByteArray bytes = encode(d->image, format, d->name);
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() || !out.commit())
         throw ImageError(QStringLiteral("Cannot write image file %1").arg(file));
 }
 

@@ -754,7 +754,9 @@ bool PdfEngine::Impl::writeTo(const QString& file)
             QString why;
             const bool whole = writeWhole(*doc->pdf, out, why);
             errno = 0;
-            if (!whole || !out.commit()) {
+            // A save file's commit does not fail for a last piece that did
+            // not fit: flushing does.
+            if (!whole || !out.flush() || !out.commit()) {
                 if (whole)
                     why = writeError(out);
                 out.cancelWriting();
@@ -799,7 +801,7 @@ bool PdfEngine::Impl::writeTo(const QString& file)
             const QByteArray chunk = optimised.read(1 << 20);
             copied = !chunk.isEmpty() && out.write(chunk) == chunk.size();
         }
-        if (!copied || !out.commit()) {
+        if (!copied || !out.flush() || !out.commit()) {
             const QString why = writeError(out);
             out.cancelWriting();
             fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, why));

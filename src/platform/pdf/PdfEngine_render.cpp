@@ -133,7 +133,7 @@ bool PdfEngine::RenderPageToImage(int p, const QString& file, int dpi, int w, in
         return false;
     }
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size() || !out.flush() || !out.commit()) {
         d->fail(PdfError::Unreadable, QStringLiteral("Cannot write image file %1").arg(file));
         return false;
     }

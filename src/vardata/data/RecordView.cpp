@@ -1,9 +1,9 @@
 #include "vardata/data/RecordView.h"
 
+#include "platform/ui/WholeFile.h"
 #include "vardata/data/TextRules.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace vardata {
 
@@ -59,24 +59,10 @@ QString updatedRecord(const QStringList& cells, const QString& stored)
 
 QString saveRecords(const QString& path, const QStringList& head, const QStringList& filedata)
 {
-    // Unbuffered, so a write cut short (a full disk) shows in its count.
-    QSaveFile f(path);
-    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    QString why = f.errorString();
-    if (ok) {
-        const QByteArray text = (head.join(QLatin1Char('\t')) + QLatin1Char('\n')
-                                 + filedata.join(QLatin1Char('\n')))
-                                    .toUtf8();
-        ok = f.write(text) == text.size();
-        why = ok ? QString() : QStringLiteral("Not all of the data could be written.");
-        if (ok) {
-            ok = f.commit();
-            why = f.errorString();
-        } else {
-            f.cancelWriting();
-        }
-    }
-    if (ok)
+    const QByteArray text =
+        (head.join(QLatin1Char('\t')) + QLatin1Char('\n') + filedata.join(QLatin1Char('\n'))).toUtf8();
+    QString why;
+    if (ui::writeWholeFile(path, text, &why))
         return {};
     return QStringLiteral("Unable to write the file ") + QDir::toNativeSeparators(path)
         + QStringLiteral("\r") + why;

@@ -19,8 +19,10 @@ QString unableToWrite(const QString& path, const QString& why)
     return QStringLiteral("Unable to write %1 : %2").arg(bareName(path), why);
 }
 
-// Copies the file `path` into `to`; the message naming the file when that failed.
-QString copyInto(const QString& path, QIODevice& to)
+// Copies the file `path` through `put`, which gives why a piece was not
+// taken (empty when it was); the message naming the file when that failed.
+template <class Put>
+QString copyInto(const QString& path, Put put)
 {
     QFile from(path);
     if (!from.open(QIODevice::ReadOnly))
@@ -29,8 +31,8 @@ QString copyInto(const QString& path, QIODevice& to)
         const QByteArray chunk = from.read(kChunk);
         if (chunk.isEmpty())
             break;
-        if (to.write(chunk) != chunk.size())
-            return unableToWrite(path, to.errorString());
+        if (const QString why = put(chunk); !why.isEmpty())
+            return unableToWrite(path, why);
     }
     if (from.error() != QFileDevice::NoError)
         return unableToRead(path, from.errorString());
@@ -126,7 +128,11 @@ bool PresentLines::open(const QString& path, QString* error)
         *error = unableToRead(path, m_copy->errorString());
         return false;
     }
-    if (const QString why = copyInto(path, *m_copy); !why.isEmpty()) {
+    QTemporaryFile& copy = *m_copy;
+    const auto put = [&copy](const QByteArray& chunk) {
+        return copy.write(chunk) == chunk.size() ? QString() : copy.errorString();
+    };
+    if (const QString why = copyInto(path, put); !why.isEmpty()) {
         *error = why;
         return false;
     }
@@ -157,18 +163,18 @@ qint64 PresentLines::count() const
 bool DataWriter::open(const QString& target, bool keepOld, QString* error)
 {
     m_name = target;
-    m_failed = false;
     m_pending.clear();
-    m_file = std::make_unique<QSaveFile>(target);
-    if (!m_file->open(QIODevice::WriteOnly)) {
-        *error = unableToWrite(target, m_file->errorString());
-        m_file.reset();
+    if (!m_file.open(target)) {
+        *error = unableToWrite(target, m_file.reason());
         return false;
     }
     if (keepOld && QFileInfo::exists(target)) {
-        if (const QString why = copyInto(target, *m_file); !why.isEmpty()) {
+        const auto put = [this](const QByteArray& chunk) {
+            return m_file.write(chunk) ? QString() : m_file.reason();
+        };
+        if (const QString why = copyInto(target, put); !why.isEmpty()) {
             *error = why;
-            m_file.reset();
+            m_file.cancel();
             return false;
         }
     }
@@ -178,11 +184,9 @@ bool DataWriter::open(const QString& target, bool keepOld, QString* error)
 
 void DataWriter::flush()
 {
-    if (!m_file || m_pending.isEmpty())
+    if (m_pending.isEmpty())
         return;
-    const QByteArray bytes = m_pending.toUtf8();
-    if (!m_failed && m_file->write(bytes) != bytes.size())
-        m_failed = true;
+    m_file.write(m_pending.toUtf8());
     m_pending.clear();
 }
 
@@ -202,17 +206,15 @@ void DataWriter::write(QChar c)
 
 bool DataWriter::commit(QString* error)
 {
-    if (!m_file) {
+    if (!m_file.isOpen()) {
         *error = unableToWrite(m_name, QStringLiteral("not open"));
         return false;
     }
     flush();
-    const QString why = m_file->errorString();
-    const bool ok = !m_failed && m_file->commit();
-    if (!ok)
-        *error = unableToWrite(m_name, m_failed ? why : m_file->errorString());
-    m_file.reset();
-    return ok;
+    if (m_file.commit())
+        return true;
+    *error = unableToWrite(m_name, m_file.reason());
+    return false;
 }
 
 } // namespace generator

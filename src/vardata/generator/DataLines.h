@@ -6,9 +6,10 @@
 // end in LF.
 #pragma once
 
+#include "platform/ui/WholeFile.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -83,10 +84,9 @@ public:
 private:
     void flush();
 
-    std::unique_ptr<QSaveFile> m_file;
+    ui::WholeFile m_file;
     QString m_pending;
     QString m_name;
-    bool m_failed = false;
 };
 
 // The file name without its folder, as the generators' messages show it.

@@ -1,11 +1,11 @@
 #include "vardata/generator/DataToolsFiles.h"
 
+#include "platform/ui/WholeFile.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <set>
 #include <unordered_set>
 
@@ -44,59 +44,19 @@ private:
     std::ifstream m_in;
 };
 
-// An output written to a temporary file beside its target and renamed over
-// it by commit(); dropped without commit, the temporary file goes and the
-// target stays as it was.
-class ReplacingFile
+// An output written whole or not at all (ui::WholeFile) through a stream:
+// dropped without commit, the target stays as it was.
+class ReplacingFile : private std::streambuf
 {
 public:
-    explicit ReplacingFile(fs::path target) : m_target(std::move(target))
-    {
-        m_out.rdbuf()->pubsetbuf(m_buf.get(), kSize);
-    }
-    ~ReplacingFile()
-    {
-        if (!m_temp.empty()) {
-            m_out.close();
-            std::error_code ec;
-            fs::remove(m_temp, ec);
-        }
-    }
-    ReplacingFile(const ReplacingFile&) = delete;
-    ReplacingFile& operator=(const ReplacingFile&) = delete;
+    explicit ReplacingFile(const fs::path& target) : m_target(target), m_out(this) {}
 
     bool open()
     {
-        std::random_device seed;
-        std::mt19937_64 draw(seed());
-        const fs::path folder = m_target.parent_path();
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            char tag[17];
-            std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(draw()));
-            std::string name(1, '.');
-            name += m_target.filename().string();
-            name += '.';
-            name += tag;
-            name += ".part";
-            const fs::path temp = folder / name;
-            errno = 0;
-            if (std::FILE* f = std::fopen(temp.c_str(), "wbx")) { // exclusive: never someone else's file
-                std::fclose(f);
-                m_temp = temp;
-                m_out.open(m_temp, std::ios::binary | std::ios::trunc);
-                if (m_out.is_open()) {
-                    errno = 0;
-                    return true;
-                }
-                m_error = reason(errno);
-                return false;
-            }
-            if (errno != EEXIST) {
-                m_error = reason(errno);
-                return false;
-            }
-        }
-        m_error = reason(EEXIST);
+        const std::u8string name = m_target.u8string();
+        if (m_file.open(QString::fromUtf8(reinterpret_cast<const char*>(name.data()), qsizetype(name.size()))))
+            return true;
+        m_error = m_file.reason().toStdString();
         return false;
     }
 
@@ -104,30 +64,31 @@ public:
 
     bool commit()
     {
-        m_out.flush();
-        m_out.close();
-        if (!m_out) { // errno still tells why the failing write failed
-            m_error = reason(errno ? errno : EIO);
-            return false;
-        }
-        std::error_code ec;
-        fs::rename(m_temp, m_target, ec);
-        if (ec) {
-            m_error = ec.message();
-            return false;
-        }
-        m_temp.clear();
-        return true;
+        if (m_file.commit())
+            return true;
+        m_error = m_file.reason().toStdString();
+        return false;
     }
 
     const std::string& error() const { return m_error; }
 
 private:
-    static constexpr std::size_t kSize = 1 << 16;
+    // Unbuffered here: the file gathers small writes itself.
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        return m_file.write(QByteArrayView(&ch, 1)) ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        return m_file.write(QByteArrayView(s, qsizetype(n))) ? n : 0;
+    }
+
     fs::path m_target;
-    fs::path m_temp;
-    std::unique_ptr<char[]> m_buf = std::make_unique<char[]>(kSize);
-    std::ofstream m_out;
+    ui::WholeFile m_file;
+    std::ostream m_out;
     std::string m_error;
 };
 

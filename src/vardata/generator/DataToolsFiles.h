@@ -1,13 +1,13 @@
 // The data generator's tools run on files: each takes the paths the window's
 // dialogs gave, asks its questions through a callback, and returns the
-// message the window shows. No Qt: paths are std::filesystem paths, texts
-// UTF-8.
+// message the window shows. No Qt in the interface: paths are std::filesystem
+// paths, texts UTF-8.
 //
 // OUTPUTS
 // Every output is written to a temporary file in its own folder and renamed
 // into place when it is complete, so a run that fails keeps the earlier file
 // of that name and reports the file; the success message comes only after
-// the rename. An output that is one of the inputs is refused before anything
+// the rename. A link at an output is written through to the file it names. An output that is one of the inputs is refused before anything
 // is written. Inputs are never changed.
 //
 // MESSAGES

@@ -1,10 +1,10 @@
 #include "viewer/job_list/StockLedger.h"
 
 #include "app/Numbers.h"
+#include "platform/ui/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace job_list {
 
@@ -66,12 +66,9 @@ std::optional<QString> readStockFile(const QString& path)
 
 QString writeStockFile(const QString& path, const QString& text)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return f.errorString();
-    f.write(text.toUtf8().toBase64());
-    if (!f.commit())
-        return f.errorString();
+    QString why;
+    if (!ui::writeWholeFile(path, text.toUtf8().toBase64(), &why))
+        return why;
     return {};
 }
 

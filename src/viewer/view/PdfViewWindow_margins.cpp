@@ -10,6 +10,7 @@
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Values.h"
+#include "platform/ui/WholeFile.h"
 #include "viewer/measure/MarginTable.h"
 #include "viewer/measure/MeasureMath.h"
 #include "viewer/view/ViewGeometry.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -316,8 +316,7 @@ void PdfViewWindow::save_data_Action()
     // The file describes the PDF the table belongs to.
     const QString text = measure::marginFileText(QDir::toNativeSeparators(Module1::pdf_name), rows,
                                                  Module1::pref_unit);
-    QSaveFile f(target);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit())
+    if (!ui::writeWholeFile(target, text.toUtf8()))
         ui::dialogs().message(QStringLiteral("Unable to write ") + QFileInfo(target).fileName());
 }
 

@@ -127,6 +127,28 @@ TEST_F(ManualLayout, CellsWithTheSeparatorsAreNotSaved)
     EXPECT_TRUE(dialogs.allAnswered());
 }
 
+// A full disk (the file size limit stands in for it): the earlier layout
+// file stays whole.
+TEST_F(ManualLayout, AFullDiskKeepsTheEarlierLayoutFile)
+{
+    ScriptedDialogs dialogs;
+    ManualWindow* w = open();
+    setRows(w, {{"210", "297", "1", "", "5", "5", "1"}});
+    QFile f(path("layout.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("earlier");
+    f.close();
+    dialogs.expectSaveFile(path("layout.txt"));
+    dialogs.expectMessage("Unable to write layout.txt");
+    {
+        testenv::FileSizeLimit limit(16);
+        QTest::mouseClick(w->PushButton2, Qt::LeftButton);
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "earlier");
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
 TEST_F(ManualLayout, CreatePdfWritesTheLayoutAndNamesTheFile)
 {
     ScriptedDialogs dialogs;

@@ -118,6 +118,24 @@ TEST_F(SingleCopyDescriptions, SaveThatCannotWriteSaysSo)
     EXPECT_EQ(w->job_desc->text(), "J");
 }
 
+// A full disk (the file size limit stands in for it): the earlier
+// descriptions stay whole.
+TEST_F(SingleCopyDescriptions, AFullDiskKeepsTheEarlierDescriptions)
+{
+    writeFile("Old job|Old plate");
+    ScriptedDialogs dialogs;
+    SingleCopyWindow* w = open();
+    type(w, "job_desc", "New job");
+    dialogs.expectConfirm(true, "Replace existing description ?");
+    dialogs.expectMessage("Unable to save description.");
+    {
+        testenv::FileSizeLimit limit(4);
+        w->PushButton6->click();
+    }
+    EXPECT_EQ(fileContent(), "Old job|Old plate");
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
 TEST_F(SingleCopyDescriptions, LoadReadsTheFirstLineIntoBothDescriptions)
 {
     struct Case

@@ -318,6 +318,22 @@ TEST_F(OpaTest, ValuesHoldingSeparatorsAreNotRecordedOrSaved)
     EXPECT_EQ(readAll(script), "");
 }
 
+// A full disk (the file size limit stands in for it): the earlier defaults
+// stay whole and the message names the file.
+TEST_F(OpaTest, AFullDiskKeepsTheEarlierDefaults)
+{
+    OpaWindow* w = open();
+    w->PushButton17_Action();
+    const QString saved = readAll(defaultsFile());
+    ui::setText(w->opa_dia, "6");
+    {
+        testenv::FileSizeLimit limit(16);
+        dialogs.expectMessage("Unable to save " + Module1::opa_folder);
+        w->PushButton17_Action();
+    }
+    EXPECT_EQ(readAll(defaultsFile()), saved);
+}
+
 TEST_F(OpaTest, DefaultsFileRestoresAllButTheSheetSize)
 {
     OpaWindow* w = open();

@@ -359,6 +359,27 @@ TEST(OpaWriter, RefusalsLeaveEarlierOutputs)
     EXPECT_EQ(b2.messages.back().rfind("Unable to delete existing x_cnc.pdf\rI/O Error Code : ", 0), 0u);
 }
 
+// An output that runs out of room (the file size limit stands in for a full
+// disk) in its last bytes: the earlier output stays whole.
+TEST(OpaWriter, AFullDiskKeepsTheEarlierOutput)
+{
+    Marked m("full", onePage("0 0 100 100"), cncDefaults());
+    ASSERT_TRUE(m.ok);
+    const std::string earlier = m.bytes;
+    ASSERT_GT(earlier.size(), 200u);
+    m.messages.clear();
+    {
+        testenv::FileSizeLimit limit(200);
+        m.run(onePage("0 0 100 100"), cncDefaults());
+    }
+    EXPECT_FALSE(m.ok);
+    ASSERT_FALSE(m.messages.empty());
+    EXPECT_EQ(m.messages.back(), "Unable to delete existing full_cnc.pdf\rI/O Error Code : 2");
+    EXPECT_EQ(fileBytes(m.out), earlier);
+    EXPECT_EQ(QDir(QFileInfo(m.in).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"full.pdf", "full_cnc.pdf"}));
+}
+
 TEST(OpaWriter, CatalogAnnotationsAndDestinationsFollowTheNewPages)
 {
     const std::string pdf = rawPdf({

@@ -4,6 +4,7 @@
 #include "platform/image/Image.h"
 #include "platform/image/ImageProbe.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <functional>
@@ -155,6 +156,21 @@ TEST(ImageStandIn, WriteEncodesByExtensionAndBlobsKeepTheSourceFormat)
     EXPECT_EQ(img::sniffFormat(blob.CopyString()), img::Format::Png);
     jpg.write(blob); // replaces the earlier bytes
     EXPECT_EQ(img::sniffFormat(blob.CopyString()), img::Format::Jpeg);
+}
+
+// A file that does not fit (the file size limit stands in for a full disk):
+// the write throws and the earlier file stays.
+TEST(ImageStandIn, AFullDiskKeepsTheEarlierFile)
+{
+    const img::Image png(writeFile("full.png", fixtures::encoded(fixtures::picture(40, 30, Qt::red), "png")));
+    const QString dir = testenv::freshFolder("write-full");
+    const QString target = fixtures::writeFile(dir, "Page_1.jpg", "earlier");
+    {
+        testenv::FileSizeLimit limit(100);
+        EXPECT_THROW(png.write(target), img::ImageError);
+    }
+    EXPECT_EQ(fixtures::readFile(target), "earlier");
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"Page_1.jpg"});
 }
 
 TEST(ImageStandIn, QualityChangesTheJpegSize)

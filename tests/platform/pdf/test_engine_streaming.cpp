@@ -336,6 +336,32 @@ TEST(EngineStreaming, AFailedWriteLeavesNoTemporaryFileAndTheEarlierOutput)
     EXPECT_EQ(bytesOf(out), earlier);
 }
 
+// A small document whose last bytes do not fit (the file size limit stands in
+// for a full disk), streamed or held whole: the failure is reported and the
+// earlier output stays.
+TEST(EngineStreaming, AFullDiskInTheLastBytesFailsTheWrite)
+{
+    for (bool stream : {true, false}) {
+        SCOPED_TRACE(stream ? "streamed" : "held");
+        const QString dir = folder();
+        const QString out = dir + "/out.pdf";
+        ASSERT_TRUE(pdffix::writeBytes(out, "earlier"));
+        PdfEngine e;
+        e.internals().spoolFiles = stream;
+        ASSERT_TRUE(e.CreateNewPDF(out));
+        drawSheet(e, 1, -1);
+        bool closed = true;
+        {
+            testenv::FileSizeLimit limit(200);
+            closed = e.CloseFile();
+        }
+        EXPECT_FALSE(closed);
+        EXPECT_TRUE(e.LastError().text.contains("File too large")) << e.LastError().text.toStdString();
+        EXPECT_EQ(bytesOf(out), "earlier");
+        EXPECT_EQ(entries(dir), QStringList{"out.pdf"});
+    }
+}
+
 TEST(EngineStreaming, InMemoryDocumentsAndClosedImportsStayUsable)
 {
     const QString dir = folder();

@@ -6,7 +6,9 @@
 #include "platform/image/Raster.h"
 #include "platform/pdf/PdfEngine.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,25 @@ TEST(EngineRender, PageImagesInEachPixelFormat)
     ASSERT_TRUE(e.RenderPageToImage(1, out, 0, 33, 44, 0, 2, 0, 1));
     EXPECT_EQ(img::probeJpeg(fixtures::readFile(out)).width, 33);
     EXPECT_EQ(img::probeJpeg(fixtures::readFile(out)).height, 44);
+}
+
+// A page image that does not fit (the file size limit stands in for a full
+// disk) fails and leaves the earlier file.
+TEST(EngineRender, AFullDiskKeepsTheEarlierPageImage)
+{
+    PdfEngine e;
+    e.CreateNewPDF();
+    leftRedPage(e);
+    const QString out = testenv::freshFolder("render-full") + "/page.jpg";
+    fixtures::writeFile(QFileInfo(out).path(), "page.jpg", "earlier");
+    bool written = true;
+    {
+        testenv::FileSizeLimit limit(100);
+        written = e.RenderPageToImage(1, out, 36, 0, 0, 0, 2, 0, 1);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(fixtures::readFile(out), "earlier");
+    EXPECT_EQ(QDir(QFileInfo(out).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.jpg"});
 }
 
 TEST(EngineRender, PageImageRefusals)

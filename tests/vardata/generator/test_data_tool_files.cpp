@@ -109,6 +109,19 @@ TEST_F(DataToolFiles, AFailedWriteKeepsTheEarlierFileAndNamesIt)
     EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"big.txt", "out.txt"}));
 }
 
+// An output that is a link: the file it names gets the data, the link stays.
+TEST_F(DataToolFiles, AnOutputLinkIsWrittenThrough)
+{
+    put(dir / "a.txt", "a1\na2");
+    fs::create_directory(dir / "shared");
+    put(dir / "shared" / "data.txt", "earlier");
+    fs::create_symlink(dir / "shared" / "data.txt", dir / "data.txt");
+    EXPECT_EQ(appendFiles({dir / "a.txt"}, dir / "data.txt"), "Data file data.txt created.");
+    EXPECT_TRUE(fs::is_symlink(dir / "data.txt"));
+    EXPECT_EQ(get(dir / "shared" / "data.txt"), "a1\na2");
+    EXPECT_EQ(namesIn(dir / "shared"), (std::vector<std::string>{"data.txt"}));
+}
+
 TEST_F(DataToolFiles, AnInputThatCannotBeReadIsNamedAndNothingIsWritten)
 {
     fs::create_directory(dir / "folder.txt");

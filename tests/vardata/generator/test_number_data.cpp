@@ -291,6 +291,16 @@ TEST_F(NumberData, FailuresKeepTheOldFileAndNameIt)
     EXPECT_TRUE(full.message.startsWith("Unable to write data.txt")) << full.message.toStdString();
     EXPECT_EQ(folder.read("data.txt"), "old content");
     EXPECT_EQ(folder.names(), QStringList{"data.txt"});
+
+    // A small file that runs out of room in its last piece, written at commit.
+    {
+        testenv::FileSizeLimit limit(64);
+        full = generator::writeNumberData(numbers("1", "6", "100"), folder.file("data.txt"), rnd);
+    }
+    EXPECT_FALSE(full.written);
+    EXPECT_EQ(full.message, "Unable to write data.txt : File too large");
+    EXPECT_EQ(folder.read("data.txt"), "old content");
+    EXPECT_EQ(folder.names(), QStringList{"data.txt"});
 }
 
 TEST_F(NumberData, TheButtonAsksForTheFileAndReports)

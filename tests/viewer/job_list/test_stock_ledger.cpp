@@ -100,6 +100,24 @@ TEST_F(StockLedgerTest, GetStockCarriesClosingForwardAndSaveWritesBase64)
     EXPECT_EQ(next->stock->cell(1, StOpening), "-290");
 }
 
+// A full disk (the file size limit stands in for it): the old stock stays
+// whole and the message says why.
+TEST_F(StockLedgerTest, AFullDiskKeepsTheOldStock)
+{
+    writeStock(stockPath(), "31-03-2024^16-03-2024^NT,1290^170,-40");
+    JobListWindow* w = withJobs();
+    w->PushButton6->click();
+    const QByteArray before = fileBytes(stockPath());
+    ui::setText(w->c_date, "15-04-2024");
+    {
+        testenv::FileSizeLimit limit(16);
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage("The closing stock could not be saved to " + stockPath() + ": File too large");
+        w->PushButton7->click();
+    }
+    EXPECT_EQ(fileBytes(stockPath()), before);
+}
+
 TEST_F(StockLedgerTest, QuestionsGuardOpeningRemovalAndReset)
 {
     writeStock(stockPath(), "31-03-2024^^NT,1290^EMPTY,0");
