@@ -669,6 +669,18 @@ int PdfEngine::GetInPageCount() const
     }
 }
 
+// False (failed with a message naming the page) for a kid of the page tree
+// that is no dictionary: an array, or null where the object is missing or
+// unreadable. No reader takes it for a page.
+static bool isPageObject(PdfEngine::Impl& d, QPDFObjectHandle page, int p, const QString& path)
+{
+    if (page.isDictionary())
+        return true;
+    d.fail(PdfError::Damaged,
+           QString("Page %1 of \"%2\" cannot be copied: it is not a page").arg(p).arg(QFileInfo(path).fileName()));
+    return false;
+}
+
 static QPDFObjectHandle importPageObject(PdfEngine::Impl& d, int p, const char* what)
 {
     auto* imp = d.current();
@@ -689,6 +701,8 @@ static QPDFObjectHandle importPageObject(PdfEngine::Impl& d, int p, const char* 
         d.fail(PdfError::Damaged, QString("%1: \"%2\" has no page %3").arg(what, imp->path).arg(p));
         return {};
     }
+    if (!isPageObject(d, pages[size_t(p - 1)], p, imp->path))
+        return {};
     return pages[size_t(p - 1)];
 }
 
@@ -956,6 +970,8 @@ static QPDFObjectHandle useTemplate(PdfEngine::Impl& d, int handle)
                     d.fail(PdfError::Damaged, QString("\"%1\" has no page %2").arg(full.path).arg(pending->page));
                     return {};
                 }
+                if (!isPageObject(d, pages[size_t(pending->page - 1)], pending->page, full.path))
+                    return {};
                 const auto made = templateFromFull(d, full, pages[size_t(pending->page - 1)], pending->page);
                 if (!made)
                     return {};
@@ -1119,26 +1135,31 @@ static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, doub
     imp->pdf->pushInheritedAttributesToPage();
     QPDFObjectHandle copied = out.copyForeignObject(src);
     QPDFObjectHandle page = d.insertPage(position, out.makeIndirectObject(copied.shallowCopy()));
-    keepSource(*d.doc, imp->pdf);
-    if (src.getKey("/Annots").isArray()) {
-        QPDFAcroFormDocumentHelper outAf(out);
-        QPDFAcroFormDocumentHelper srcAf(*imp->pdf);
-        outAf.fixCopiedAnnotations(page, src, srcAf);
-        dropDeadLinks(page);
-    }
-    if (std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && (sx != 1 || sy != 1)) {
-        QPDFPageObjectHelper ph(page);
-        QByteArray pre = "q\n";
-        putCm(pre, Mat::scale(sx, sy));
-        ph.addPageContents(QPDFObjectHandle::newStream(&out, pre.toStdString()), true);
-        ph.addPageContents(QPDFObjectHandle::newStream(&out, "\nQ\n"), false);
-        for (const char* key : {"/MediaBox", "/CropBox", "/BleedBox", "/TrimBox", "/ArtBox"}) {
-            if (auto r = rectOf(page.getKey(key)))
-                page.replaceKey(key, rectArray(r->Left * sx, r->Bottom * sy, r->Right * sx,
-                                               r->Top * sy));
-        }
-    }
     ++d.revision;
+    keepSource(*d.doc, imp->pdf);
+    try {
+        if (src.getKey("/Annots").isArray()) {
+            QPDFAcroFormDocumentHelper outAf(out);
+            QPDFAcroFormDocumentHelper srcAf(*imp->pdf);
+            outAf.fixCopiedAnnotations(page, src, srcAf);
+            dropDeadLinks(page);
+        }
+        if (std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && (sx != 1 || sy != 1)) {
+            QPDFPageObjectHelper ph(page);
+            QByteArray pre = "q\n";
+            putCm(pre, Mat::scale(sx, sy));
+            ph.addPageContents(QPDFObjectHandle::newStream(&out, pre.toStdString()), true);
+            ph.addPageContents(QPDFObjectHandle::newStream(&out, "\nQ\n"), false);
+            for (const char* key : {"/MediaBox", "/CropBox", "/BleedBox", "/TrimBox", "/ArtBox"}) {
+                if (auto r = rectOf(page.getKey(key)))
+                    page.replaceKey(key, rectArray(r->Left * sx, r->Bottom * sy, r->Right * sx, r->Top * sy));
+            }
+        }
+    } catch (...) {
+        // A failed copy adds no page.
+        d.erasePage(position);
+        throw;
+    }
     return position;
 }
 
@@ -1194,17 +1215,29 @@ int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
         QPDF& out = *d->doc->pdf;
         const int count = d->pageTotal();
         const int pages = int(imp->pdf->getAllPages().size());
-        int pos = std::clamp(dest, 1, count + 1);
+        const int first = std::clamp(dest, 1, count + 1);
+        int pos = first;
         int copied = 0;
+        // A failed copy adds nothing: the pages copied before it go again.
+        auto undo = [&] {
+            for (; copied > 0; --copied)
+                d->erasePage(first);
+        };
         for (int p = 1; p <= pages; ++p) {
             int r = 0;
             try {
                 r = copyPageInto(*d, p, pos, sx, sy);
             } catch (Uncopyable& e) {
+                undo();
                 return refuseUncopyable(*d, p, e);
+            } catch (...) {
+                undo();
+                throw;
             }
-            if (r < 0)
+            if (r < 0) {
+                undo();
                 return r;
+            }
             ++pos;
             ++copied;
         }

@@ -77,10 +77,8 @@ bool unfiltered(const SValue& dict)
 class Copier
 {
 public:
-    Copier(SourceFile& src, Spool& spool, std::vector<int>& ids) : src_(src), spool_(spool), ids_(ids)
+    Copier(SourceFile& src, Spool& spool, CopiedObjects& ids) : src_(src), spool_(spool), ids_(ids)
     {
-        if (ids_.size() < size_t(src.objectCount()))
-            ids_.resize(size_t(src.objectCount()), 0);
         ref_ = [this](int obj, int gen) { return ref(obj, gen); };
     }
 
@@ -150,21 +148,23 @@ public:
     // already written stay in the file, unused).
     void rollback()
     {
-        for (int obj : added_)
-            ids_[size_t(obj)] = 0;
+        for (auto [obj, gen] : added_)
+            ids_(obj, gen) = 0;
         added_.clear();
         todo_.clear();
     }
 
 private:
+    // Objects are keyed by number and generation: a reference to a
+    // generation the file does not hold reads as null (run() writes it so).
     std::string ref(int obj, int gen)
     {
-        if (obj <= 0 || size_t(obj) >= ids_.size())
+        if (obj <= 0 || obj >= src_.objectCount() || gen < 0)
             return "null";
-        int& id = ids_[size_t(obj)];
+        int& id = ids_(obj, gen);
         if (!id) {
             id = spool_.reserve(false);
-            added_.push_back(obj);
+            added_.emplace_back(obj, gen);
             todo_.emplace_back(obj, gen, id);
         }
         return std::to_string(id) + " 0 R";
@@ -172,9 +172,9 @@ private:
 
     SourceFile& src_;
     Spool& spool_;
-    std::vector<int>& ids_;
+    CopiedObjects& ids_;
     std::function<std::string(int, int)> ref_;
-    std::vector<int> added_;
+    std::vector<std::pair<int, int>> added_;
     std::vector<std::tuple<int, int, int>> todo_;
 };
 
