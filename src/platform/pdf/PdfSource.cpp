@@ -1467,6 +1467,8 @@ void writeName(const std::string& n, std::string& out)
     out.push_back('/');
     for (size_t i = n.empty() || n[0] != '/' ? 0 : 1; i < n.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(n[i]);
+        if (c == 0)
+            continue; // no name may hold it
         if (c <= 32 || c >= 127 || std::strchr("()<>[]{}/%#", c)) {
             out.push_back('#');
             out.push_back(hex[c >> 4]);

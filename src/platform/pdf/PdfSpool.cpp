@@ -369,6 +369,21 @@ bool plainName(const std::string& n)
     return true;
 }
 
+// A name of QPDF's as PDF text. QPDF holds a stray # of the file (one not
+// followed by two hexadecimal digits) as a null byte, which it writes back
+// as it was read, and readers warn about; it is written as the # it stands
+// for ("#23", which QPDF takes as an escape in a name it is given).
+void putName(std::string name, std::string& out)
+{
+    if (plainName(name)) {
+        out += name;
+        return;
+    }
+    for (size_t at; (at = name.find('\0')) != std::string::npos;)
+        name.replace(at, 1, "#23");
+    out += QPDFObjectHandle::newName(name).unparse();
+}
+
 } // namespace
 
 void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top, const std::function<int(QPDFObjectHandle)>* ref)
@@ -384,7 +399,7 @@ void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top, const std::f
             if (value.isNull() && !value.isIndirect())
                 continue;
             out += ' ';
-            out += plainName(key) ? key : QPDFObjectHandle::newName(key).unparse();
+            putName(key, out);
             out += ' ';
             unparse(value, out, false, ref);
         }
@@ -396,6 +411,8 @@ void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top, const std::f
             unparse(item, out, false, ref);
         }
         out += " ]";
+    } else if (o.isName()) {
+        putName(o.getName(), out);
     } else if (o.isInitialized()) {
         out += top ? o.unparseResolved() : o.unparse();
     } else {

@@ -84,7 +84,7 @@ inline std::string run(const uint8_t* data, size_t size)
         q.processFile(QFile::encodeName(out).constData());
         auto const& all = q.getAllPages();
         if (q.anyWarnings())
-            return "QPDF warns reading the output";
+            return std::string("QPDF warns reading the output: ") + q.getWarnings().front().what();
         if (int(all.size()) != expected)
             return "the output holds " + std::to_string(all.size()) + " pages, reported "
                    + std::to_string(expected);
