@@ -726,6 +726,14 @@ bool PdfEngine::Impl::writeTo(const QString& file)
     if (!doc)
         return false;
     try {
+        // Both ways of writing follow the output's links and refuse a file
+        // the user made read-only; the temporary files of killed runs go.
+        const OutputTarget target = outputTarget(file);
+        if (!target.error.isEmpty()) {
+            fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, target.error));
+            return false;
+        }
+        removeStaleParts(target.path);
         for (auto& hook : doc->beforeWrite)
             hook();
         // A spooled document completes its temporary file.
@@ -745,7 +753,7 @@ bool PdfEngine::Impl::writeTo(const QString& file)
                 }
                 return true;
             }
-            QSaveFile out(file);
+            QSaveFile out(target.path);
             if (!out.open(QIODevice::WriteOnly)) {
                 fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, out.errorString()));
                 return false;
@@ -766,7 +774,7 @@ bool PdfEngine::Impl::writeTo(const QString& file)
         // Optimised: the optimiser turns the complete file (the spool's, or
         // a temporary one beside the target) into a second one, which is
         // checked and put into place.
-        const QString dir = QFileInfo(file).absolutePath();
+        const QString dir = QFileInfo(target.path).absolutePath();
         QTemporaryFile in(dir + "/.tv_optimize_in_XXXXXX.pdf");
         QTemporaryFile outTmp(dir + "/.tv_optimize_out_XXXXXX.pdf");
         if ((!spool && !in.open()) || !outTmp.open()) {
@@ -792,7 +800,7 @@ bool PdfEngine::Impl::writeTo(const QString& file)
         // Into place like an unoptimised file, so it gets the same permissions
         // (the temporary files are private to the user).
         QFile optimised(outTmp.fileName());
-        QSaveFile out(file);
+        QSaveFile out(target.path);
         errno = 0;
         bool copied = optimised.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
         while (copied && !optimised.atEnd()) {
