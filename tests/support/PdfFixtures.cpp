@@ -954,6 +954,14 @@ std::vector<CraftedPdf> craftedPdfs()
     return c;
 }
 
+QByteArray craftedPdf(const std::string& name)
+{
+    for (const auto& c : craftedPdfs())
+        if (c.name == name)
+            return c.bytes;
+    return {};
+}
+
 WriterOutcome checkCraftedRun(const CraftedPdf& c, const std::string& writer,
                               const std::function<QString(const QString& in)>& outputOf,
                               const std::function<WriterOutcome(const QString& in)>& run)

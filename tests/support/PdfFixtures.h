@@ -172,6 +172,8 @@ struct CraftedPdf
 // filter, no stream in the contents) and broken cross-reference offsets.
 // Readers must refuse them with a message or read them soundly.
 std::vector<CraftedPdf> craftedPdfs();
+// The bytes of the crafted file of that name (empty when there is none).
+QByteArray craftedPdf(const std::string& name);
 void PrintTo(const CraftedPdf& c, std::ostream* os);
 
 // What a writer did with an input.

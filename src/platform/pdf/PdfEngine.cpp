@@ -7,6 +7,7 @@
 #include "PdfSpool_p.h"
 
 #include <qpdf/Pl_Concatenate.hh>
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFExc.hh>
@@ -147,6 +148,38 @@ QPDFObjectHandle copyForeign(QPDF& out, QPDFObjectHandle o)
         return r;
     }
     return o.shallowCopy();
+}
+
+// Whether a page's content can be read: /Contents (when given) a stream or
+// an array of streams, each of which decodes.
+bool contentReadable(QPDFObjectHandle page)
+{
+    if (!page.hasKey("/Contents"))
+        return true;
+    QPDFObjectHandle c = page.getKey("/Contents");
+    std::vector<QPDFObjectHandle> streams;
+    bool sound = true;
+    if (c.isStream()) {
+        streams.push_back(c);
+    } else if (c.isArray()) {
+        for (auto& item : c.aitems()) {
+            if (item.isStream())
+                streams.push_back(item);
+            else
+                sound = false;
+        }
+    } else {
+        sound = false;
+    }
+    for (auto& stream : streams) {
+        Pl_Discard discard;
+        try {
+            sound = stream.pipeStreamData(&discard, 0, qpdf_dl_generalized, true) && sound;
+        } catch (std::exception&) {
+            sound = false;
+        }
+    }
+    return sound;
 }
 
 // Content of a form XObject made of several content streams of a source file
@@ -832,6 +865,8 @@ static std::optional<Template> templateFromFull(PdfEngine::Impl& d, ImportFile& 
     }
     for (auto& s : streams)
         checkCopyable(s);
+    if (!contentReadable(src))
+        noteDamagedContent(d, p, imp.path);
 
     // Printable annotations with an appearance are drawn after the content.
     std::string extra;
@@ -1160,6 +1195,8 @@ static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, doub
         d.erasePage(position);
         throw;
     }
+    if (!contentReadable(src))
+        noteDamagedContent(d, p, imp->path);
     return position;
 }
 

@@ -7,7 +7,12 @@
 
 #include <QFileInfo>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <iterator>
+#include <limits>
+#include <set>
 #include <optional>
 #include <cmath>
 #include <string>
@@ -29,6 +34,13 @@ std::optional<PdfRect> rectOfValue(SourceFile& src, const SValue& value)
         r[i] = item.number();
     }
     return PdfRect{std::min(r[0], r[2]), std::min(r[1], r[3]), std::max(r[0], r[2]), std::max(r[1], r[3])};
+}
+
+void noteDamagedContent(PdfEngine::Impl& d, int p, const QString& path)
+{
+    d.note(QString("Page %1 of \"%2\": its content is damaged and is copied as it is")
+               .arg(p)
+               .arg(QFileInfo(path).fileName()));
 }
 
 int normaliseRotation(long long r)
@@ -71,6 +83,81 @@ bool unfiltered(const SValue& dict)
 {
     const SValue* f = dict.get("/Filter");
     return !f || (f->kind == SValue::Array && f->items.empty());
+}
+
+// Whether Flate data inflates to its end (data cut short counts, as readers
+// show what came before).
+bool inflates(const std::string& data)
+{
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    zs.avail_in = uInt(std::min<size_t>(data.size(), std::numeric_limits<uInt>::max()));
+    char scratch[16384];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        zs.next_out = reinterpret_cast<Bytef*>(scratch);
+        zs.avail_out = sizeof scratch;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc == Z_BUF_ERROR && zs.avail_in == 0)
+            break;
+    }
+    inflateEnd(&zs);
+    return rc == Z_STREAM_END || rc == Z_BUF_ERROR;
+}
+
+// Whether a content stream (its dictionary and data as stored) can be read:
+// filters that content may use, and Flate data (when undone first) that
+// inflates.
+bool contentReadable(const SValue& dict, const std::string& data)
+{
+    static const char* const known[] = {"/FlateDecode", "/Fl", "/LZWDecode", "/LZW", "/ASCII85Decode", "/A85",
+                                        "/ASCIIHexDecode", "/AHx", "/RunLengthDecode", "/RL"};
+    const SValue* f = dict.get("/Filter");
+    if (!f)
+        return true;
+    std::vector<const SValue*> filters;
+    if (f->kind == SValue::Array) {
+        for (const SValue& item : f->items)
+            filters.push_back(&item);
+    } else {
+        filters.push_back(f);
+    }
+    for (const SValue* one : filters)
+        if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return one->isName(k); }))
+            return false;
+    if (!filters.empty() && (filters[0]->isName("/FlateDecode") || filters[0]->isName("/Fl")))
+        return inflates(data);
+    return true;
+}
+
+// The references of a page's /Contents (value as written) that should name
+// content streams; false when the value holds anything else.
+bool contentRefs(SourceFile& src, const SValue* contents, std::vector<std::pair<int, int>>& refs)
+{
+    if (!contents)
+        return true;
+    if (contents->kind == SValue::Ref) {
+        const SObject o = src.object(int(contents->integer), contents->gen);
+        if (o.stream) {
+            refs.emplace_back(int(contents->integer), contents->gen);
+            return true;
+        }
+        if (o.value.kind != SValue::Array)
+            return false;
+        return contentRefs(src, &o.value, refs);
+    }
+    if (contents->kind != SValue::Array)
+        return false;
+    bool sound = true;
+    for (const SValue& item : contents->items) {
+        if (item.kind == SValue::Ref && src.object(int(item.integer), item.gen).stream)
+            refs.emplace_back(int(item.integer), item.gen);
+        else
+            sound = false;
+    }
+    return sound;
 }
 
 // Copies source objects into the spool, numbering each on first mention.
@@ -122,10 +209,15 @@ public:
             } else {
                 std::string data;
                 src_.readStream(o, [&data](const char* p, size_t n) { data.append(p, n); });
+                if (watched_.count({obj, gen}) && !contentReadable(o.value, data))
+                    ids_.damaged.insert({obj, gen});
                 writeStream(id, o.value, std::move(data));
             }
         }
     }
+
+    // Content streams to check as they are copied (CopiedObjects::damaged).
+    void watch(const std::vector<std::pair<int, int>>& streams) { watched_.insert(streams.begin(), streams.end()); }
 
     // Writes stream `id`; data without a filter is deflated.
     void writeStream(int id, const SValue& dict, std::string data, const std::string& head = {})
@@ -176,6 +268,7 @@ private:
     std::function<std::string(int, int)> ref_;
     std::vector<std::pair<int, int>> added_;
     std::vector<std::tuple<int, int, int>> todo_;
+    std::set<std::pair<int, int>> watched_;
 };
 
 } // namespace
@@ -261,25 +354,11 @@ int writeDirect(PdfEngine::Impl& d, const PendingPage& pending)
     SourceFile& src = *pending.source;
     const int i = pending.page - 1;
     const SObject page = src.page(i);
+    std::vector<std::pair<int, int>> refs;
+    bool damaged = !contentRefs(src, page.value.get("/Contents"), refs);
     std::vector<SObject> streams;
-    if (const SValue* c = page.value.get("/Contents")) {
-        SObject contents;
-        if (c->kind == SValue::Ref)
-            contents = src.object(int(c->integer), c->gen);
-        else
-            contents.value = *c;
-        if (contents.stream) {
-            streams.push_back(std::move(contents));
-        } else if (contents.value.kind == SValue::Array) {
-            for (auto const& item : contents.value.items) {
-                if (item.kind != SValue::Ref)
-                    continue;
-                SObject s = src.object(int(item.integer), item.gen);
-                if (s.stream)
-                    streams.push_back(std::move(s));
-            }
-        }
-    }
+    for (auto [obj, gen] : refs)
+        streams.push_back(src.object(obj, gen));
     // A shared resource dictionary stays shared.
     const SValue res = attributeOf(src, page, i, "/Resources");
     const SValue* group = page.value.get("/Group");
@@ -317,6 +396,7 @@ int writeDirect(PdfEngine::Impl& d, const PendingPage& pending)
                 }
             std::string data;
             src.readStream(streams[0], [&data](const char* p, size_t n) { data.append(p, n); });
+            damaged = damaged || !contentReadable(sd, data);
             copy.writeStream(form, filters, std::move(data), e);
         } else {
             std::string data;
@@ -327,6 +407,8 @@ int writeDirect(PdfEngine::Impl& d, const PendingPage& pending)
             copy.writeStream(form, SValue{}, std::move(data), e);
         }
         copy.run();
+        if (damaged)
+            noteDamagedContent(d, pending.page, pending.path);
         return form;
     } catch (...) {
         copy.rollback();
@@ -369,7 +451,11 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
     OutDoc& doc = *d.doc;
     const int parent = spool.refer(doc.pdf->getRoot().getKey("/Pages"));
     const bool scaled = std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && (sx != 1 || sy != 1);
-    Copier copy(src, spool, doc.copiedIds[imp.sourceId]);
+    CopiedObjects& copied = doc.copiedIds[imp.sourceId];
+    Copier copy(src, spool, copied);
+    std::vector<std::pair<int, int>> refs;
+    bool damaged = !contentRefs(src, dict.get("/Contents"), refs);
+    copy.watch(refs);
     try {
         std::string text = "<<";
         auto entry = [&](const std::string& key, const std::string& value) {
@@ -447,6 +533,8 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
         }
         text += " /Parent " + std::to_string(parent) + " 0 R >>";
         copy.run();
+        for (auto const& r : refs)
+            damaged = damaged || copied.damaged.count(r);
         for (auto& [id, n, body] : shared) {
             spool.putObject(n, std::move(body));
             doc.inheritedIds[id] = n;
@@ -458,6 +546,8 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
             position = count + 1;
         doc.order.insert(doc.order.begin() + (position - 1), id);
         ++d.revision;
+        if (damaged)
+            noteDamagedContent(d, p, imp.path);
         return position;
     } catch (...) {
         copy.rollback();

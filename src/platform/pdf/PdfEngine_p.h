@@ -163,6 +163,7 @@ struct CopiedObjects
 {
     std::vector<int> generationZero;               // by object number; 0: not copied
     std::map<std::pair<int, int>, int> otherGenerations; // (number, generation)
+    std::set<std::pair<int, int>> damaged; // content streams copied that cannot be read
     // The slot of (obj, gen): 0 until the object is given a number.
     int& operator()(int obj, int gen)
     {

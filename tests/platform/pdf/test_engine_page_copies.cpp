@@ -78,10 +78,7 @@ TEST_P(Copies, AKidThatIsNoPageIsRefused)
     for (const char* name : {"PageIsAnArray", "KidOfAnotherGeneration", "SecondPageUnparseable"}) {
         SCOPED_TRACE(name);
         const int page = std::string(name) == "SecondPageUnparseable" ? 2 : 1;
-        for (const auto& c : pdffix::craftedPdfs()) {
-            if (c.name == name)
-                ASSERT_TRUE(pdffix::writeBytes(in, c.bytes));
-        }
+        ASSERT_TRUE(pdffix::writeBytes(in, pdffix::craftedPdf(name)));
         PdfEngine e;
         const int before = copy == Copy::Template ? 1 : 0;
         EXPECT_LT(copyInto(e, way, copy, in, out, page), 0);
@@ -133,6 +130,26 @@ TEST_P(Copies, NumbersAreWrittenSoEveryReaderReadsThem)
     EXPECT_EQ(p.getArrayItem(5).getNumericValue(), -0.5);
 }
 
+// A page whose own content cannot be read (bad Flate data, an unknown
+// filter, no stream in its contents) is copied as it is, with a note naming
+// it; a sound page gets none.
+TEST_P(Copies, DamagedContentIsCopiedAndNamed)
+{
+    const auto [way, copy] = GetParam();
+    for (const char* name : {"ContentNotDecodable", "ContentOfAnUnknownFilter", "ContentArrayWithoutStreams", ""}) {
+        SCOPED_TRACE(name);
+        const bool sound = *name == 0;
+        ASSERT_TRUE(pdffix::writeBytes(
+            in, sound ? pdffix::rawPdf(pdffix::onePageObjects("/MediaBox [0 0 200 100]")) : pdffix::craftedPdf(name)));
+        PdfEngine e;
+        ASSERT_GE(copyInto(e, way, copy, in, out), 0) << e.LastError().text.toStdString();
+        ASSERT_TRUE(e.CloseFile());
+        EXPECT_EQ(pdffix::pageCount(out), 1);
+        EXPECT_EQ(e.TakeNotes(), sound ? QStringList()
+                                       : QStringList{"Page 1 of \"in.pdf\": its content is damaged and is copied as it is"});
+    }
+}
+
 // A copy that fails part way adds nothing: the page count stays, and the
 // closed file holds the pages the engine reported.
 TEST(FailedCopies, AddNothing)
@@ -144,10 +161,7 @@ TEST(FailedCopies, AddNothing)
     auto o = pdffix::onePageObjects("");
     o[2] = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 42 >>";
     ASSERT_TRUE(pdffix::writeBytes(in, pdffix::rawPdf(o)));
-    for (const auto& c : pdffix::craftedPdfs()) {
-        if (c.name == "SecondPageUnparseable")
-            ASSERT_TRUE(pdffix::writeBytes(second, c.bytes));
-    }
+    ASSERT_TRUE(pdffix::writeBytes(second, pdffix::craftedPdf("SecondPageUnparseable")));
     PdfEngine e;
     e.internals().spoolFiles = false;
     ASSERT_TRUE(e.CreateNewPDF(out));
