@@ -198,13 +198,11 @@ public:
     void run()
     {
         while (!todo_.empty()) {
-            const auto [obj, gen, id] = todo_.back();
+            Pending next = std::move(todo_.back());
             todo_.pop_back();
-            SObject o = src_.object(obj, gen);
-            // Page-tree nodes reached from a page's resources are left out.
-            if (o.value.kind == SValue::Null || isPageTreeNode(o.value)) {
-                spool_.putObject(id, "null");
-            } else if (!o.stream) {
+            const auto [obj, gen, id] = next.key;
+            SObject& o = next.object;
+            if (!o.stream) {
                 spool_.putObject(id, text(o.value));
             } else {
                 std::string data;
@@ -247,17 +245,22 @@ public:
     }
 
 private:
-    // Objects are keyed by number and generation: a reference to a
-    // generation the file does not hold reads as null (run() writes it so).
+    // Objects are keyed by number and generation. A reference to nothing
+    // (a free or missing object, a generation the file does not hold) is
+    // null, and so is one to a page-tree node reached from a page's
+    // resources: it is left out.
     std::string ref(int obj, int gen)
     {
         if (obj <= 0 || obj >= src_.objectCount() || gen < 0)
             return "null";
         int& id = ids_(obj, gen);
         if (!id) {
+            SObject o = src_.object(obj, gen);
+            if (o.value.kind == SValue::Null || isPageTreeNode(o.value))
+                return "null";
             id = spool_.reserve(false);
             added_.emplace_back(obj, gen);
-            todo_.emplace_back(obj, gen, id);
+            todo_.push_back({{obj, gen, id}, std::move(o)});
         }
         return std::to_string(id) + " 0 R";
     }
@@ -267,7 +270,12 @@ private:
     CopiedObjects& ids_;
     std::function<std::string(int, int)> ref_;
     std::vector<std::pair<int, int>> added_;
-    std::vector<std::tuple<int, int, int>> todo_;
+    struct Pending
+    {
+        std::tuple<int, int, int> key; // number, generation, number in the file
+        SObject object;
+    };
+    std::vector<Pending> todo_; // objects numbered, parsed, not written yet
     std::set<std::pair<int, int>> watched_;
 };
 
@@ -459,6 +467,8 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
     try {
         std::string text = "<<";
         auto entry = [&](const std::string& key, const std::string& value) {
+            if (value == "null") // refers to nothing: as absent
+                return;
             text += ' ';
             text += nameText(key);
             text += ' ';

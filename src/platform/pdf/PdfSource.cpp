@@ -1554,11 +1554,19 @@ void writeValue(const SValue& v, std::string& out, const std::function<std::stri
     case SValue::Dict:
         out += "<< ";
         for (size_t i = 0; i < v.keys.size() && i < v.items.size(); ++i) {
-            if (v.items[i].kind == SValue::Null)
+            const SValue& item = v.items[i];
+            if (item.kind == SValue::Null)
+                continue;
+            // An entry that refers to nothing is as absent.
+            const std::string target = item.kind == SValue::Ref ? ref(int(item.integer), item.gen) : std::string();
+            if (target == "null")
                 continue;
             writeName(v.keys[i], out);
             out.push_back(' ');
-            writeValue(v.items[i], out, ref);
+            if (item.kind == SValue::Ref)
+                out += target;
+            else
+                writeValue(item, out, ref);
             out.push_back(' ');
         }
         out += ">>";
