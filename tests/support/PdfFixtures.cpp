@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <chrono>
@@ -979,12 +980,34 @@ WriterOutcome checkCraftedRun(const CraftedPdf& c, const std::string& writer,
     const WriterOutcome r = run(in);
     if (r.written) {
         // Page copies carry the input's stream data as it is: an output is
-        // held to the checks its input passes.
+        // held to the checks its input passes, and gives no error of Poppler's
+        // that its input does not give.
         QString report;
         if (qpdfCheck(in)) {
             EXPECT_TRUE(qpdfCheck(out, &report)) << report.toStdString();
         }
-        EXPECT_GE(pageCount(out), 1);
+        // (Errors compared without the file offsets they name.)
+        const auto errorsOf = [](const QString& file) {
+            QStringList errors = popplerErrors(file);
+            for (QString& e : errors)
+                e.remove(QRegularExpression("\\(-?[0-9]+\\)"));
+            return errors;
+        };
+        const QStringList inputErrors = errorsOf(in);
+        for (const QString& e : errorsOf(out))
+            EXPECT_TRUE(inputErrors.contains(e)) << e.toStdString();
+        const int pages = pageCount(out);
+        EXPECT_GE(pages, 1);
+        if (r.pages >= 0) {
+            EXPECT_EQ(pages, r.pages);
+        }
+        for (int p = 1; p <= pages; ++p) {
+            const auto media = pageBox(out, p, "/MediaBox");
+            // (A page copied whole keeps the box it has, or has none.)
+            const bool onePoint = media && std::abs(std::abs(media->at(2) - media->at(0)) - 1) < 0.01
+                                  && std::abs(std::abs(media->at(3) - media->at(1)) - 1) < 0.01;
+            EXPECT_FALSE(onePoint) << "page " << p;
+        }
     } else {
         EXPECT_FALSE(r.message.isEmpty());
         EXPECT_EQ(readBytes(out), earlier);

@@ -181,12 +181,16 @@ struct WriterOutcome
 {
     bool written = false;
     QString message; // why nothing was written
+    int pages = -1;  // the output's pages as the writer reports them; -1 none
 };
 // Feeds crafted file `c` (as "in.pdf" in a fresh folder) to a writer whose
 // output for it is `outputOf(in)`, with an earlier output already there.
-// Requires a sound new output (qpdf --check passes), or a message with the
-// earlier output kept byte for byte; nothing else written, the input
-// unchanged, and an end within two minutes. Returns what the writer did.
+// Requires a sound new output (qpdf --check passes when the input's does;
+// Poppler reads it with no error its input does not give; no page of
+// 1 x 1 pt; the pages reported),
+// or a message with the earlier output kept byte for byte; nothing else
+// written, the input unchanged, and an end within two minutes. Returns what
+// the writer did.
 WriterOutcome checkCraftedRun(const CraftedPdf& c, const std::string& writer,
                               const std::function<QString(const QString& in)>& outputOf,
                               const std::function<WriterOutcome(const QString& in)>& run);

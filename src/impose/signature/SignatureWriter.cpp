@@ -217,6 +217,10 @@ private:
             refuse(error.arg(fileName(opt.pdf_in)));
             return false;
         }
+        if (qint64(lines.size()) * (opt.last_section ? 1 : plan.sections) > kMostSignatureSides) {
+            refuse(QStringLiteral("Too many sheet sides for ") + fileName(opt.pdf_in) + QLatin1Char('.'));
+            return false;
+        }
         if (plan.blanks > 0 &&
             !Module1::confirm(QStringLiteral("Add ") + QString::number(plan.blanks) +
                               QStringLiteral(" blank pages and proceed ?"))) {
@@ -247,7 +251,7 @@ private:
         marks = section_mark_size(opt.sec_width);
         markPosition = 0;
         int offset = plan.offset, side = 0;
-        const int total = int(lines.size()) * plan.sections;
+        const int total = int(lines.size() * plan.sections); // bounded by planSections()
         for (int section = 1; section <= plan.sections; ++section) {
             for (const QString& line : std::as_const(lines)) {
                 ++side;
@@ -452,8 +456,12 @@ SectionPlan plan_sections(int pages, int secPages, bool addBlanks, bool lastSect
     if (secPages < 1)
         return fail(QStringLiteral("Please give the pages of a section (more than 0)."));
     if (addBlanks) {
-        p.sections = int((qint64(pages) + secPages - 1) / secPages);
-        p.blanks = int(qint64(p.sections) * secPages - pages);
+        const qint64 sections = (qint64(pages) + secPages - 1) / secPages;
+        const qint64 blanks = sections * secPages - pages;
+        if (blanks > kMostSignatureBlanks)
+            return fail(QStringLiteral("Too many blank pages for %1."));
+        p.sections = int(sections);
+        p.blanks = int(blanks);
         return p;
     }
     p.sections = pages / secPages;

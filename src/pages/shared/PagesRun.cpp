@@ -36,8 +36,14 @@ RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
         if (in.isEmpty())
             return out;
         call(w.showFile, QFileInfo(in).fileName());
+        engine.TakeNotes(); // notes of earlier work are not this document's
         const DocOutcome r = each(i, in);
         engine.CloseImportFile();
+        // What the engine did differently from the file's word (pages copied
+        // with damaged content, a repaired file, an annotation it could not
+        // draw), named as warnings.
+        if (const QStringList notes = engine.TakeNotes(); !notes.isEmpty())
+            ui::dialogs().message(notes.join(QLatin1Char('\n')));
         if (r.stop)
             return out;
         if (r.ok) {
@@ -92,6 +98,7 @@ WriterHooks buttonHooks(QAbstractButton* runButton, QProgressBar* progress)
         runButton->setText(caption);
         runButton->repaint();
     };
+    h.warning = [](const QString& text) { ui::dialogs().message(text); };
     if (progress)
         h.progress = [progress](int page, int count) {
             progress->setMaximum(count);

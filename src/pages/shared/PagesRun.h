@@ -45,7 +45,8 @@ struct RunOutcome
 
 // For each entry of Module1::files in order: an empty entry, or a document
 // whose outcome says stop, ends the run at once (no closing steps); else its
-// name is shown, `each` runs, the engine's import is closed, and while a
+// name is shown, `each` runs, the engine's import is closed, the engine's
+// notes on the document are shown as one message (one line each), and while a
 // script is recorded or replayed a successful document's output takes its
 // place in Module1::files (a failed one keeps its input). Interactive runs
 // reset the run button after every document.
@@ -64,8 +65,8 @@ RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runB
                       QProgressBar* progress, const std::function<QString()>& resting);
 
 struct WriterHooks;
-// Writer hooks that show the stage in the run button's caption and the page
-// in the progress bar (nullptr: no progress shown).
+// Writer hooks that show the stage in the run button's caption, the page
+// in the progress bar (nullptr: no progress shown) and warnings as messages.
 WriterHooks buttonHooks(QAbstractButton* runButton, QProgressBar* progress);
 
 // True when Module1::pdfo exists; otherwise a message says it is missing.

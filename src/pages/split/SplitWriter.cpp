@@ -171,13 +171,9 @@ struct Writer
             return r;
         }
         const int P = pdf.GetInPageCount();
-        for (int k = 1; k <= P; ++k) {
-            const impose::DisplayedSize s = impose::displayedSize(pdf, k);
-            if (!(s.w > 0 && s.h > 0)) {
-                r.message = impose::unsizedPageText(k, pdfIn);
-                return r;
-            }
-        }
+        r.message = impose::unsizedPagesRefusal(pdf, pdfIn, 1, P);
+        if (!r.message.isEmpty())
+            return r;
         QString refusal;
         const QString chosen = opt.allPages
                                    ? QString()
