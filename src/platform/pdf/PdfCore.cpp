@@ -21,6 +21,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace pdfcore {
 
@@ -429,6 +430,29 @@ QByteArray pdfcore::deflateContent(const QByteArray& data)
         return CompressZLib(data, 6);
     out.resize(qsizetype(d.zs.total_out));
     return out;
+}
+
+bool pdfcore::inflateData(const char* data, size_t size, const std::function<void(const char*, size_t)>& sink)
+{
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    zs.avail_in = uInt(std::min<size_t>(size, std::numeric_limits<uInt>::max()));
+    char buf[65536];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        zs.next_out = reinterpret_cast<Bytef*>(buf);
+        zs.avail_out = sizeof buf;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        const size_t got = sizeof buf - zs.avail_out;
+        if (got > 0 && sink)
+            sink(buf, got);
+        if (rc == Z_OK && got == 0 && zs.avail_in == 0)
+            break; // cut short
+    }
+    inflateEnd(&zs);
+    return rc == Z_OK || rc == Z_STREAM_END || rc == Z_BUF_ERROR;
 }
 
 // A content stream; with a spool, written to it at once and referred to

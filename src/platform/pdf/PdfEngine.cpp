@@ -1334,25 +1334,9 @@ QByteArray CompressZLib(const QByteArray& bytes, int level)
 
 QByteArray DecompressZLib(const QByteArray& bytes, qsizetype expected)
 {
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        return {};
     QByteArray out;
     out.reserve(expected > 0 ? expected : std::max<qsizetype>(bytes.size() * 4, 1024));
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
-    zs.avail_in = uInt(bytes.size());
-    char buf[65536];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        zs.next_out = reinterpret_cast<Bytef*>(buf);
-        zs.avail_out = sizeof buf;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        const qsizetype got = qsizetype(sizeof buf - zs.avail_out);
-        if (rc == Z_OK || rc == Z_STREAM_END || rc == Z_DATA_ERROR || rc == Z_BUF_ERROR)
-            out.append(buf, got);
-        if (rc == Z_OK && got == 0 && zs.avail_in == 0)
-            break;
-    }
-    inflateEnd(&zs);
+    inflateData(bytes.constData(), size_t(bytes.size()),
+                [&out](const char* p, size_t n) { out.append(p, qsizetype(n)); });
     return out;
 }

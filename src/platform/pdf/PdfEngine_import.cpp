@@ -7,11 +7,8 @@
 
 #include <QFileInfo>
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <set>
 #include <optional>
 #include <cmath>
@@ -85,28 +82,6 @@ bool unfiltered(const SValue& dict)
     return !f || (f->kind == SValue::Array && f->items.empty());
 }
 
-// Whether Flate data inflates to its end (data cut short counts, as readers
-// show what came before).
-bool inflates(const std::string& data)
-{
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        return false;
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    zs.avail_in = uInt(std::min<size_t>(data.size(), std::numeric_limits<uInt>::max()));
-    char scratch[16384];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        zs.next_out = reinterpret_cast<Bytef*>(scratch);
-        zs.avail_out = sizeof scratch;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        if (rc == Z_BUF_ERROR && zs.avail_in == 0)
-            break;
-    }
-    inflateEnd(&zs);
-    return rc == Z_STREAM_END || rc == Z_BUF_ERROR;
-}
-
 // Whether a content stream (its dictionary and data as stored) can be read:
 // filters that content may use, and Flate data (when undone first) that
 // inflates.
@@ -128,7 +103,7 @@ bool contentReadable(const SValue& dict, const std::string& data)
         if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return one->isName(k); }))
             return false;
     if (!filters.empty() && (filters[0]->isName("/FlateDecode") || filters[0]->isName("/Fl")))
-        return inflates(data);
+        return inflateData(data.data(), data.size(), {});
     return true;
 }
 

@@ -66,6 +66,10 @@ void putCm(QByteArray& out, const Mat& m);
 
 // Deflated bytes (zlib stream); empty when compression failed.
 QByteArray deflateContent(const QByteArray& data);
+// Inflates a zlib stream, handing what comes out to `sink` (may be empty) as
+// it comes, up to any damage. True unless the data is damaged (data cut
+// short counts as sound: readers show what came before).
+bool inflateData(const char* data, size_t size, const std::function<void(const char*, size_t)>& sink);
 
 // True when text is a brace-enclosed PostScript calculator program taking
 // `in` operands and leaving `out` results.
