@@ -288,6 +288,10 @@ private:
                           (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
         }
         e.FreePDF();
+        // What the engine did differently from the file's word (pages
+        // copied with damaged content, say).
+        if (const QStringList notes = e.TakeNotes(); !notes.isEmpty())
+            ui::dialogs().message(notes.join(QLatin1Char('\n')));
         if (hooks.progress)
             hooks.progress(0, 0);
         res.written = true;
@@ -563,6 +567,7 @@ SignatureResult write_signature(const SignatureOptions& opt, PdfEngine& engine,
 {
     EngineScope scope(engine);
     UnitScope unit(opt.pref_unit);
+    engine.TakeNotes(); // notes of earlier work are not this run's
     return Run(opt, engine, hooks).go();
 }
 
