@@ -169,8 +169,12 @@ void removeStaleParts(const QString& target)
 {
     const QFileInfo fi(target);
     const QDir dir = fi.absoluteDir();
-    const QStringList parts = dir.entryList({"." + fi.fileName() + ".*.part"}, QDir::Files | QDir::Hidden);
+    // ".<name>.XXXXXX.part", matched as text (the name may hold wildcards).
+    const QString head = "." + fi.fileName() + ".";
+    const QStringList parts = dir.entryList({"*.part"}, QDir::Files | QDir::Hidden);
     for (const QString& name : parts) {
+        if (name.size() != head.size() + 6 + 5 || !name.startsWith(head))
+            continue;
         const QByteArray path = QFile::encodeName(dir.filePath(name));
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
