@@ -28,4 +28,14 @@ QString unsizedPageText(int page, const QString& pdfIn)
            QFileInfo(pdfIn).fileName() + QStringLiteral(" has no size.");
 }
 
+QString unsizedPagesRefusal(const PdfEngine& pdf, const QString& pdfIn, int first, int last)
+{
+    for (int p = first; p <= last; ++p) {
+        const DisplayedSize s = displayedSize(pdf, p);
+        if (!(s.w > 0 && s.h > 0))
+            return unsizedPageText(p, pdfIn);
+    }
+    return {};
+}
+
 } // namespace window_kit

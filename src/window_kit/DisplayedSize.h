@@ -21,4 +21,10 @@ DisplayedSize displayedSize(const PdfEngine& pdf, int page);
 // Why a page without a usable size is refused: "Page <n> of <file name> has no size."
 QString unsizedPageText(int page, const QString& pdfIn);
 
+// The refusal (unsizedPageText) of the first of pages `first`..`last` of the
+// current import without a usable size, or "" when each has one. Writers that
+// draw pages at their size check their input with it before they write, so
+// no page comes out 1 x 1 pt.
+QString unsizedPagesRefusal(const PdfEngine& pdf, const QString& pdfIn, int first, int last);
+
 } // namespace window_kit

@@ -39,8 +39,14 @@ RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
             return out;
         }
         call(w.showFile, QFileInfo(in).fileName());
+        engine.TakeNotes(); // notes of earlier work are not this document's
         const DocOutcome r = each(i, in);
         engine.CloseImportFile();
+        // What the engine did differently from the file's word (pages copied
+        // with damaged content, a repaired file, an annotation it could not
+        // draw), named as warnings.
+        if (const QStringList notes = engine.TakeNotes(); !notes.isEmpty())
+            ui::dialogs().message(notes.join(QLatin1Char('\n')));
         if (r.stop)
             return out;
         if (r.ok) {
@@ -118,6 +124,11 @@ std::function<void(const QString&)> captionHook(QAbstractButton* runButton)
 std::function<void(int, int)> progressHook(QProgressBar* progress)
 {
     return [progress](int page, int count) { run_button::showProgress(progress, page, count); };
+}
+
+std::function<void(const QString&)> warningHook()
+{
+    return [](const QString& text) { ui::dialogs().message(text); };
 }
 
 bool engineReady()

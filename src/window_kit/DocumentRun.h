@@ -46,8 +46,9 @@ struct RunOutcome
 
 // For each entry of Module1::files in order: an empty entry (unless
 // skipEmpty), or a document whose outcome says stop, ends the run at once (no
-// closing steps); else its
-// name is shown, `each` runs, the engine's import is closed, and while a
+// closing steps); else its name is shown, `each` runs, the engine's import is
+// closed, the engine's notes on the document are shown as one message (one
+// line each), and while a
 // script is recorded or replayed a successful document's output takes its
 // place in Module1::files (a failed one keeps its input). Interactive runs
 // reset the run button after every document.
@@ -79,9 +80,10 @@ RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runB
                       QProgressBar* progress, const std::function<QString()>& resting);
 
 // Writer hooks: the stage shown as the run button's caption, the page in the
-// progress bar (run_button::showProgress).
+// progress bar (run_button::showProgress), a warning as a message.
 std::function<void(const QString&)> captionHook(QAbstractButton* runButton);
 std::function<void(int page, int count)> progressHook(QProgressBar* progress);
+std::function<void(const QString&)> warningHook();
 
 // True when Module1::pdfo exists; otherwise a message says it is missing.
 bool engineReady();

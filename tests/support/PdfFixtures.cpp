@@ -13,6 +13,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-global.h>
 #include <poppler/cpp/poppler-image.h>
 #include <poppler/cpp/poppler-page-renderer.h>
 #include <poppler/cpp/poppler-page.h>
@@ -21,7 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -735,6 +738,34 @@ QImage checkedRendering(const QString& what, const std::function<QImage()>& rend
 
 } // namespace
 
+QStringList popplerErrors(const QString& file)
+{
+    QStringList said;
+    poppler::set_debug_error_function(
+        [](const std::string& text, void* to) { static_cast<QStringList*>(to)->append(QString::fromStdString(text)); },
+        &said);
+    std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(QFile::encodeName(file).toStdString()));
+    if (!doc || doc->is_locked()) {
+        said << QStringLiteral("cannot open %1").arg(file);
+    } else {
+        for (int i = 0; i < doc->pages(); ++i) {
+            std::unique_ptr<poppler::page> p(doc->create_page(i));
+            if (!p) {
+                said << QStringLiteral("no page %1").arg(i + 1);
+                continue;
+            }
+            const poppler::rectf r = p->page_rect();
+            const double side = std::max({r.width(), r.height(), 1.0});
+            const double dpi = std::min(72.0, 72.0 * 40 / side);
+            poppler::page_renderer renderer;
+            (void)renderer.render_page(p.get(), dpi, dpi);
+        }
+    }
+    poppler::set_debug_error_function([](const std::string& text, void*) { std::fprintf(stderr, "poppler: %s\n", text.c_str()); },
+                                      nullptr);
+    return said;
+}
+
 QImage render(const QString& file, int page, double dpi)
 {
     return checkedRendering(file, [&] {
@@ -825,6 +856,35 @@ QByteArray rawPdf(const std::vector<QByteArray>& objects, int xrefShift)
     return out;
 }
 
+QByteArray withGeneration(QByteArray pdf, int obj, int gen)
+{
+    const QByteArray header = "\n" + QByteArray::number(obj) + " 0 obj\n";
+    const qsizetype at = pdf.indexOf(header);
+    if (at < 0)
+        return pdf;
+    pdf.replace(at, header.size(), "\n" + QByteArray::number(obj) + " " + QByteArray::number(gen) + " obj\n");
+    // Rows of the cross-reference table are 20 bytes, object 0 first.
+    const qsizetype table = pdf.indexOf("\n", pdf.lastIndexOf("\nxref\n") + 6) + 1;
+    const qsizetype row = table + 20 * obj + 11;
+    pdf.replace(row, 5, QByteArray::number(gen).rightJustified(5, '0'));
+    return pdf;
+}
+
+QByteArray staleGenerationPdf()
+{
+    const QByteArray square = streamObject("/Type /XObject /Subtype /Form /BBox [0 0 100 50]",
+                                           "0 0 1 rg 0 0 100 50 re f");
+    std::vector<QByteArray> o{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R "
+        "/Resources << /XObject << /Old 5 0 R /Sq 5 1 R >> >> >>",
+        streamObject("", "/Old Do /Sq Do"),
+        square,
+    };
+    return withGeneration(rawPdf(o), 5, 1);
+}
+
 std::vector<QByteArray> onePageObjects(const QByteArray& pageExtra, const std::vector<QByteArray>& more)
 {
     std::vector<QByteArray> o{
@@ -858,6 +918,7 @@ std::vector<CraftedPdf> craftedPdfs()
                                        {streamObject("/Type /XObject /Subtype /Form /BBox [0 0 10 10] "
                                                      "/Resources << /XObject << /F 5 0 R >> >>",
                                                      "/F Do")}))});
+    c.push_back({"StaleGenerationBeforeTheObject", staleGenerationPdf()});
     c.push_back({"ResourceChainOfTwentyThousand", [&] {
                      std::vector<QByteArray> more;
                      const int n = 20000;
@@ -883,6 +944,17 @@ std::vector<CraftedPdf> craftedPdfs()
         c.push_back({"CountTooHigh", rawPdf(o)});
         o[1] = "<< /Type /Pages /Kids [3 0 R 3 0 R] /Count 0 >>";
         c.push_back({"CountZeroPageListedTwice", rawPdf(o)});
+    }
+    {
+        auto o = onePageObjects(media);
+        o[2] = "[/Type /Page /Parent 2 0 R " + media + " /Contents 4 0 R]";
+        c.push_back({"PageIsAnArray", rawPdf(o)});
+        o = onePageObjects(media);
+        o[1] = "<< /Type /Pages /Kids [3 8 R] /Count 1 >>";
+        c.push_back({"KidOfAnotherGeneration", rawPdf(o)});
+        o[1] = "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>";
+        o.push_back("} /Type /Page /Parent 2 0 R " + media + " >>");
+        c.push_back({"SecondPageUnparseable", rawPdf(o)});
     }
     {
         // 10,000 nested page-tree nodes: node k (object 4 + k) holds node k + 1.
@@ -911,6 +983,11 @@ std::vector<CraftedPdf> craftedPdfs()
     c.push_back({"MissingMediaBox", page("")});
     c.push_back({"MediaBoxOfNames", page("/MediaBox [/a /b /c /d]")});
     c.push_back({"MediaBoxHuge", page("/MediaBox [0 0 1e300 1e300]")});
+    c.push_back({"MediaBoxOf5000Digits", page("/MediaBox [0 0 " + QByteArray(5000, '7') + " 100]")});
+    c.push_back({"MediaBoxNested10000Deep", page("/MediaBox " + QByteArray(10000, '[') + QByteArray(10000, ']'))});
+    c.push_back({"ResourceOf5000Digits",
+                 page(media + " /Resources << /Properties << /P [1 " + QByteArray(5000, '9') + " 0."
+                      + QByteArray(5000, '1') + "] >> >>")});
     // Broken bytes.
     {
         auto o = onePageObjects(media);
@@ -920,6 +997,12 @@ std::vector<CraftedPdf> craftedPdfs()
         c.push_back({"FileCutInTheContent", whole.left(whole.indexOf("stream\n") + 20)});
         o[3] = "<< /Length 40 /Filter /FlateDecode >>\nstream\nnot deflated at all, not at all, no\nendstream";
         c.push_back({"ContentNotDecodable", rawPdf(o)});
+        o[3] = streamObject("/Filter /NoSuchDecode", markerContent({0, 0, 200, 100}));
+        c.push_back({"ContentOfAnUnknownFilter", rawPdf(o)});
+        o = onePageObjects(media);
+        o[2] = "<< /Type /Page /Parent 2 0 R " + media + " /Contents [4 0 R 5 0 R 42] >>";
+        o.push_back("<< /Type /XObject >>");
+        c.push_back({"ContentArrayWithoutStreams", rawPdf(o)});
     }
     c.push_back({"XrefOffsetsShifted", rawPdf(onePageObjects(media), 7)});
     c.push_back({"XrefOffsetsBeyondTheFile", rawPdf(onePageObjects(media), 1000000)});
@@ -929,6 +1012,14 @@ std::vector<CraftedPdf> craftedPdfs()
         c.push_back({"StartxrefWrong", b});
     }
     return c;
+}
+
+QByteArray craftedPdf(const std::string& name)
+{
+    for (const auto& c : craftedPdfs())
+        if (c.name == name)
+            return c.bytes;
+    return {};
 }
 
 WriterOutcome checkCraftedRun(const CraftedPdf& c, const std::string& writer,
@@ -948,12 +1039,34 @@ WriterOutcome checkCraftedRun(const CraftedPdf& c, const std::string& writer,
     const WriterOutcome r = run(in);
     if (r.written) {
         // Page copies carry the input's stream data as it is: an output is
-        // held to the checks its input passes.
+        // held to the checks its input passes, and gives no error of Poppler's
+        // that its input does not give.
         QString report;
         if (qpdfCheck(in)) {
             EXPECT_TRUE(qpdfCheck(out, &report)) << report.toStdString();
         }
-        EXPECT_GE(pageCount(out), 1);
+        // (Errors compared without the file offsets they name.)
+        const auto errorsOf = [](const QString& file) {
+            QStringList errors = popplerErrors(file);
+            for (QString& e : errors)
+                e.remove(QRegularExpression("\\(-?[0-9]+\\)"));
+            return errors;
+        };
+        const QStringList inputErrors = errorsOf(in);
+        for (const QString& e : errorsOf(out))
+            EXPECT_TRUE(inputErrors.contains(e)) << e.toStdString();
+        const int pages = pageCount(out);
+        EXPECT_GE(pages, 1);
+        if (r.pages >= 0) {
+            EXPECT_EQ(pages, r.pages);
+        }
+        for (int p = 1; p <= pages; ++p) {
+            const auto media = pageBox(out, p, "/MediaBox");
+            // (A page copied whole keeps the box it has, or has none.)
+            const bool onePoint = media && std::abs(std::abs(media->at(2) - media->at(0)) - 1) < 0.01
+                                  && std::abs(std::abs(media->at(3) - media->at(1)) - 1) < 0.01;
+            EXPECT_FALSE(onePoint) << "page " << p;
+        }
     } else {
         EXPECT_FALSE(r.message.isEmpty());
         EXPECT_EQ(readBytes(out), earlier);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -147,6 +148,11 @@ int formXObjectCount(const QString& file);
 // pages, whatever their object numbers and compression. Empty on failure.
 std::vector<QByteArray> pageDigests(const QString& file);
 
+// What Poppler says is wrong while it opens the file and renders every page
+// (each at most 40 pixels on its longer side); empty for a sound file. A file
+// it cannot open gives one entry.
+QStringList popplerErrors(const QString& file);
+
 // Renders a page with Poppler to an RGB picture (rotation applied).
 QImage render(const QString& file, int page, double dpi = 18);
 QImage renderData(const QByteArray& pdf, int page, double dpi = 18);
@@ -172,6 +178,13 @@ std::vector<QByteArray> onePageObjects(const QByteArray& pageExtra,
                                        const std::vector<QByteArray>& more = {});
 // A stream object body with an exact /Length.
 QByteArray streamObject(const QByteArray& dictEntries, const QByteArray& data);
+// A file of rawPdf() with object `obj` written as generation `gen` (its
+// header and its cross-reference entry; offsets stay exact).
+QByteArray withGeneration(QByteArray pdf, int obj, int gen);
+// A page showing a blue square over its lower-left quarter, drawn by a form
+// that "5 1 R" names, after "5 0 R" (a generation the file does not hold, so
+// null for every reader) named the same way: 200 x 100 points.
+QByteArray staleGenerationPdf();
 
 struct CraftedPdf
 {
@@ -180,11 +193,16 @@ struct CraftedPdf
 };
 // Files that look like PDFs but point where they should not or carry absurd
 // values: resources that are the page tree or refer to themselves, page-tree
-// cycles, wrong /Count, a 10,000-level page tree, odd /Rotate values, a
-// 200,000 pt page, zero, inverted and missing boxes, truncated streams and
-// broken cross-reference offsets. Readers must refuse them with a message or
-// read them soundly.
+// cycles, wrong /Count, a 10,000-level page tree, kids that are no page (an
+// array, another generation), odd /Rotate values, a 200,000 pt page, zero,
+// inverted and missing boxes, media boxes of a 5,000-digit number or 10,000
+// nested arrays, references to a generation the file does not hold,
+// truncated streams, damaged page content (bad Flate data, an unknown
+// filter, no stream in the contents) and broken cross-reference offsets.
+// Readers must refuse them with a message or read them soundly.
 std::vector<CraftedPdf> craftedPdfs();
+// The bytes of the crafted file of that name (empty when there is none).
+QByteArray craftedPdf(const std::string& name);
 void PrintTo(const CraftedPdf& c, std::ostream* os);
 
 // What a writer did with an input.
@@ -192,12 +210,16 @@ struct WriterOutcome
 {
     bool written = false;
     QString message; // why nothing was written
+    int pages = -1;  // the output's pages as the writer reports them; -1 none
 };
 // Feeds crafted file `c` (as "in.pdf" in a fresh folder) to a writer whose
 // output for it is `outputOf(in)`, with an earlier output already there.
-// Requires a sound new output (qpdf --check passes), or a message with the
-// earlier output kept byte for byte; nothing else written, the input
-// unchanged, and an end within two minutes. Returns what the writer did.
+// Requires a sound new output (qpdf --check passes when the input's does;
+// Poppler reads it with no error its input does not give; no page of
+// 1 x 1 pt; the pages reported),
+// or a message with the earlier output kept byte for byte; nothing else
+// written, the input unchanged, and an end within two minutes. Returns what
+// the writer did.
 WriterOutcome checkCraftedRun(const CraftedPdf& c, const std::string& writer,
                               const std::function<QString(const QString& in)>& outputOf,
                               const std::function<WriterOutcome(const QString& in)>& run);

@@ -36,6 +36,7 @@ public:
 
     UpsResult go()
     {
+        e.TakeNotes(); // notes of earlier work are not this run's
         res.pdf_out = gang_output(in, axis, opt.reverse);
         e.CreateNewPDF(res.pdf_out);
         const int handle = e.OpenImportFile(in, 0, QString());
@@ -87,6 +88,7 @@ public:
         res.sheets = sheetNo;
         res.total = int(pages.size());
         res.imposed = true;
+        res.warnings << e.TakeNotes();
         return res;
     }
 

@@ -217,6 +217,10 @@ private:
             refuse(error.arg(fileName(opt.pdf_in)));
             return false;
         }
+        if (qint64(lines.size()) * (opt.last_section ? 1 : plan.sections) > kMostSignatureSides) {
+            refuse(QStringLiteral("Too many sheet sides for ") + fileName(opt.pdf_in) + QLatin1Char('.'));
+            return false;
+        }
         if (plan.blanks > 0 &&
             !Module1::confirm(QStringLiteral("Add ") + QString::number(plan.blanks) +
                               QStringLiteral(" blank pages and proceed ?"))) {
@@ -247,7 +251,7 @@ private:
         marks = section_mark_size(opt.sec_width);
         markPosition = 0;
         int offset = plan.offset, side = 0;
-        const int total = int(lines.size()) * plan.sections;
+        const int total = int(lines.size() * plan.sections); // bounded by planSections()
         for (int section = 1; section <= plan.sections; ++section) {
             for (const QString& line : std::as_const(lines)) {
                 ++side;
@@ -284,6 +288,10 @@ private:
                           (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
         }
         e.FreePDF();
+        // What the engine did differently from the file's word (pages
+        // copied with damaged content, say).
+        if (const QStringList notes = e.TakeNotes(); !notes.isEmpty())
+            ui::dialogs().message(notes.join(QLatin1Char('\n')));
         if (hooks.progress)
             hooks.progress(0, 0);
         res.written = true;
@@ -452,8 +460,12 @@ SectionPlan plan_sections(int pages, int secPages, bool addBlanks, bool lastSect
     if (secPages < 1)
         return fail(QStringLiteral("Please give the pages of a section (more than 0)."));
     if (addBlanks) {
-        p.sections = int((qint64(pages) + secPages - 1) / secPages);
-        p.blanks = int(qint64(p.sections) * secPages - pages);
+        const qint64 sections = (qint64(pages) + secPages - 1) / secPages;
+        const qint64 blanks = sections * secPages - pages;
+        if (blanks > kMostSignatureBlanks)
+            return fail(QStringLiteral("Too many blank pages for %1."));
+        p.sections = int(sections);
+        p.blanks = int(blanks);
         return p;
     }
     p.sections = pages / secPages;
@@ -555,6 +567,7 @@ SignatureResult write_signature(const SignatureOptions& opt, PdfEngine& engine,
 {
     window_kit::EngineScope scope(engine);
     UnitScope unit(opt.pref_unit);
+    engine.TakeNotes(); // notes of earlier work are not this run's
     return Run(opt, engine, hooks).go();
 }
 

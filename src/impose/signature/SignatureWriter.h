@@ -57,8 +57,15 @@ struct SectionPlan
     int oddStart = -1;
 };
 
+// Most blank pages a plan adds, and most sheet sides a run writes; more is
+// refused with a message ("Too many blank pages for <name>.", "Too many
+// sheet sides for <name>.").
+inline constexpr qint64 kMostSignatureBlanks = 100000;
+inline constexpr qint64 kMostSignatureSides = 1000000;
+
 // The plan, without the question and the warning. `error` is set when the
-// plan cannot be written (see the .cpp for the texts).
+// plan cannot be written (see the .cpp for the texts; "%1" in them stands for
+// the file's name).
 SectionPlan plan_sections(int pages, int secPages, bool addBlanks, bool lastSection,
                           const QString& oddSection, QString* error = nullptr);
 

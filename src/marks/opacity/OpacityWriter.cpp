@@ -2,6 +2,7 @@
 
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
+#include "window_kit/DisplayedSize.h"
 #include "window_kit/PdfIntake.h"
 #include "platform/pdf/PdfEngine.h"
 
@@ -33,6 +34,12 @@ OpacityResult write_pdf(const OpacityOptions& o, PdfEngine& engine, const QStrin
         engine.FreePDF();
         r.message = QStringLiteral("Unable to open ") + QFileInfo(input).fileName()
                     + QStringLiteral(": ") + window_kit::unopenedReason(handle < 0 ? handle : 0);
+        return r;
+    }
+    // Every page is drawn at its size.
+    r.message = impose::unsizedPagesRefusal(engine, input, 1, n);
+    if (!r.message.isEmpty()) {
+        engine.FreePDF();
         return r;
     }
     const QString list = pagerange::expand(o.pageRange, n, pagerange::Flavour::Full);

@@ -111,26 +111,39 @@ BlankResult write_blank(const BlankOptions& opt, PdfEngine& engine, const QStrin
         return r;
     }
 
+    // Blank pages take the first page's size.
+    if (planned > 0) {
+        r.message = window_kit::unsizedPagesRefusal(engine, pdfIn, 1, 1);
+        if (!r.message.isEmpty())
+            return r;
+    }
     const window_kit::DisplayedSize ref = window_kit::displayedSize(engine, 1);
     const Blank size{ref.w, ref.h};
 
     engine.CreateNewPDF(r.pdf_out);
     addBlanks(engine, size, front);
+    // A page that cannot be copied stops the run: the engine's message names it.
+    bool copied = true;
     if (afterRule) {
-        for (int p = 1; p <= N; ++p) {
-            engine.ImportPDFPage(p, 1.0, 1.0);
+        for (int p = 1; p <= N && copied; ++p) {
+            copied = engine.ImportPDFPage(p, 1.0, 1.0) >= 0;
             if (listed(expanded, p))
                 addBlanks(engine, size, after);
         }
     } else if (groupRule) {
         int p = 1;
-        while (p <= N) {
-            for (long long k = 0; k < groupSize && p <= N; ++k)
-                engine.ImportPDFPage(p++, 1.0, 1.0);
+        while (p <= N && copied) {
+            for (long long k = 0; k < groupSize && p <= N && copied; ++k)
+                copied = engine.ImportPDFPage(p++, 1.0, 1.0) >= 0;
             addBlanks(engine, size, every);
         }
     } else {
-        engine.ImportPDFFile(int(front) + 1, 1.0, 1.0);
+        copied = engine.ImportPDFFile(int(front) + 1, 1.0, 1.0) >= 0;
+    }
+    if (!copied) {
+        r.message = engine.LastError().text;
+        engine.FreePDF();
+        return r;
     }
     addBlanks(engine, size, back);
     addBlanks(engine, size, fill);

@@ -47,7 +47,9 @@ long long countOf(const QString& field);
 // Writes the input with its blank pages. Refusals write nothing: an input
 // that cannot be read, a page count that is not a multiple of vpage (stop),
 // a group rule without a group of at least one page (stop), too many blank
-// pages, an output that cannot be written.
+// pages, blank pages to add when the first page has no usable size, a page
+// that cannot be copied (the engine's message), an output that cannot be
+// written.
 BlankResult write_blank(const BlankOptions& opt, PdfEngine& engine, const QString& pdfIn);
 
 struct BlankPdfResult

@@ -44,6 +44,17 @@ int openPages(PdfEngine& engine, const QString& path, int* handle = nullptr)
     return h < 0 ? 0 : engine.GetInPageCount();
 }
 
+// True, with the engine's message naming the page, when a page copy failed:
+// the writer then stops and writes nothing.
+bool copyFailed(PdfEngine& engine, int copied, CombineResult& r)
+{
+    if (copied >= 0)
+        return false;
+    r.message = engine.LastError().text;
+    engine.FreePDF();
+    return true;
+}
+
 // Writes the document begun on `engine`; false (document released) when it fails.
 bool finish(PdfEngine& engine, CombineResult& r, const QString& out)
 {
@@ -87,14 +98,21 @@ CombineResult do_combine(const QStringList& paths, bool addBlank, const QString&
             call(hooks.caption, QStringLiteral("Combine PDF"));
             return r;
         }
-        engine.ImportPDFFile(b, 1.0, 1.0);
+        if (copyFailed(engine, engine.ImportPDFFile(b, 1.0, 1.0), r)) {
+            engine.CloseImportFile();
+            call(hooks.caption, QStringLiteral("Combine PDF"));
+            return r;
+        }
         const long long rest = m > 0 ? v % m : 0;
         if (rest > 0) {
-            if (m - rest > blanks::kMaxBlankPages) {
+            // Blank pages of the last page's size.
+            QString refusal = impose::unsizedPagesRefusal(engine, paths[i], v, v);
+            if (refusal.isEmpty() && m - rest > blanks::kMaxBlankPages)
+                refusal = QStringLiteral("Too many blank pages for ") + nameOf(paths[i]) + QLatin1Char('.');
+            if (!refusal.isEmpty()) {
                 engine.CloseImportFile();
                 engine.FreePDF();
-                r.message = QStringLiteral("Too many blank pages for ") + nameOf(paths[i])
-                            + QLatin1Char('.');
+                r.message = refusal;
                 call(hooks.caption, QStringLiteral("Combine PDF"));
                 return r;
             }
@@ -162,7 +180,11 @@ CombineResult do_int(const QStringList& paths, PdfEngine& engine, const CombineH
         for (Input& f : in) {
             engine.ReOpenImportFile(f.handle);
             f.taken = f.taken + 1 > f.count ? 1 : f.taken + 1;
-            engine.ImportPDFPage(f.taken, 1.0, 1.0);
+            if (copyFailed(engine, engine.ImportPDFPage(f.taken, 1.0, 1.0), r)) {
+                closeAll();
+                call(hooks.caption, QStringLiteral("Combine PDF"));
+                return r;
+            }
         }
     closeAll();
     r.ok = finish(engine, r, out);
@@ -195,13 +217,13 @@ CombineResult do_last_pdf(const QStringList& paths, PdfEngine& engine, const Com
         engine.CreateNewPDF(out);
         call(hooks.rowTaken, i);
         engine.SetUseGlobalImpFiles(true);
-        const int f = openPages(engine, paths[i]);
-        engine.ImportPDFFile(1, 1.0, 1.0);
+        openPages(engine, paths[i]);
+        const int f = engine.ImportPDFFile(1, 1.0, 1.0);
         engine.CloseImportFile();
         openPages(engine, last);
-        engine.ImportPDFFile(f + 1, 1.0, 1.0);
+        const bool failed = copyFailed(engine, f, r) || copyFailed(engine, engine.ImportPDFFile(f + 1, 1.0, 1.0), r);
         engine.CloseImportFile();
-        if (!finish(engine, r, out)) {
+        if (failed || !finish(engine, r, out)) {
             call(hooks.caption, QStringLiteral("Combine PDF"));
             return r;
         }
@@ -279,13 +301,16 @@ CombineResult do_insert_replace(const QStringList& paths, bool insert, const QSt
                                    .arg(nameOf(paths[0])));
     engine.CreateNewPDF(out);
     engine.ReOpenImportFile(h1);
-    for (int i = 1; i <= a; ++i)
-        engine.ImportPDFPage(i, 1.0, 1.0);
+    bool copied = true;
+    for (int i = 1; i <= a && copied; ++i)
+        copied = !copyFailed(engine, engine.ImportPDFPage(i, 1.0, 1.0), r);
     engine.ReOpenImportFile(h2);
-    engine.ImportPDFFile(a + 1, 1.0, 1.0);
+    copied = copied && !copyFailed(engine, engine.ImportPDFFile(a + 1, 1.0, 1.0), r);
     engine.ReOpenImportFile(h1);
-    for (int p = b; p <= c; ++p)
-        engine.ImportPDFPage(p, 1.0, 1.0);
+    for (int p = b; p <= c && copied; ++p)
+        copied = !copyFailed(engine, engine.ImportPDFPage(p, 1.0, 1.0), r);
+    if (!copied)
+        return giveUp(r.message);
     engine.CloseImportFileEx(h1);
     engine.CloseImportFileEx(h2);
     r.ok = finish(engine, r, out);

@@ -48,7 +48,8 @@ struct OpenFiles
             if (h >= 0)
                 engine.CloseImportFileEx(h);
     }
-    // False with `message` naming the first file that cannot be read.
+    // False with `message` naming the first file that cannot be read, or
+    // the first page without a usable size (every page is drawn at its size).
     bool open(const QStringList& paths, QString& message)
     {
         for (const QString& p : paths) {
@@ -60,6 +61,9 @@ struct OpenFiles
                           + QLatin1Char('.');
                 return false;
             }
+            message = impose::unsizedPagesRefusal(engine, p, 1, counts.back());
+            if (!message.isEmpty())
+                return false;
         }
         return true;
     }

@@ -14,7 +14,12 @@ struct DuplicateOptions
     bool page_wise = false;     // each page repeated in place (else the whole run)
 };
 
-// The count that `times` gives: its leading number truncated (0 for "abc").
+// Most copies of a page one run makes; a larger `times` is capped, with a
+// warning.
+inline constexpr int kMaxCopies = 1000000;
+
+// The count that `times` gives: its leading number truncated (0 for "abc"),
+// at most kMaxCopies either way.
 int copiesOf(const QString& times);
 
 } // namespace page_duplicate

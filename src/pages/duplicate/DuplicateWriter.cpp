@@ -15,7 +15,7 @@ namespace page_duplicate {
 int copiesOf(const QString& times)
 {
     const double n = std::trunc(num::val(times));
-    return n > 1e6 ? 1000000 : n < -1e6 ? -1000000 : int(n);
+    return n > kMaxCopies ? kMaxCopies : n < -kMaxCopies ? -kMaxCopies : int(n);
 }
 
 QString duplicateOutputFor(const QString& pdfIn)
@@ -45,12 +45,14 @@ pages::WriteResult write_duplicate(const DuplicateOptions& opt, PdfEngine& pdf, 
 {
     pages::WriteResult r;
     r.pdf_out = duplicateOutputFor(pdfIn);
-    const int n = pages::openInput(pdf, pdfIn, r);
+    const int n = pages::openSizedInput(pdf, pdfIn, r);
     if (n == 0)
         return r;
     pdf.CreateNewPDF(r.pdf_out);
     const pages::PageChoice chosen(opt.pg_no.isEmpty(), opt.pg_no, n);
     const int N = copiesOf(opt.times);
+    if (std::trunc(num::val(opt.times)) > kMaxCopies)
+        hooks.warn(QStringLiteral("Warning : Times is more than %1; pages are duplicated %1 times.").arg(kMaxCopies));
     const auto classOf = [&](int p) {
         return chosen(p) ? Selected : opt.delete_others ? Dropped : Other;
     };

@@ -214,14 +214,12 @@ JoinResult write_join(const JoinOptions& opt, PdfEngine& engine, const QString& 
     const double margin = std::max(0.0, marks.length);
 
     call(hooks.caption, QStringLiteral("Reading PDF page sizes"));
-    const Sizes sizes(engine, count);
-    for (int p = 1; p <= count; ++p) {
-        if (!(sizes.at(p).w > 0 && sizes.at(p).h > 0)) {
-            engine.FreePDF();
-            res.mess = window_kit::unsizedPageText(p, pdfIn);
-            return res;
-        }
+    res.mess = window_kit::unsizedPagesRefusal(engine, pdfIn, 1, count);
+    if (!res.mess.isEmpty()) {
+        engine.FreePDF();
+        return res;
     }
+    const Sizes sizes(engine, count);
     const Groups g = buildGroups(opt, count);
     if (!g.error.isEmpty()) {
         engine.FreePDF();

@@ -115,8 +115,14 @@ SelectResult write_selection(QChar code, const PageOptions& opt, PdfEngine& pdf,
         call(hooks.message, QStringLiteral("Unable to copy ") + what + QLatin1Char('.'));
         return r;
     };
-    if (deleting && pdf.ImportPDFFile(1, 1.0, 1.0) < 0)
-        return uncopied(QStringLiteral("the pages of ") + name);
+    if (deleting && pdf.ImportPDFFile(1, 1.0, 1.0) < 0) {
+        // The engine's message names the page that cannot be copied.
+        const QString why = pdf.LastError().text;
+        pdf.FreePDF();
+        call(hooks.progress, -1, -1);
+        call(hooks.message, why.isEmpty() ? QStringLiteral("Unable to copy the pages of ") + name + QLatin1Char('.') : why);
+        return r;
+    }
     for (int j = 0; j < count; ++j) {
         call(hooks.progress, j, std::max(0, count - 1));
         if (deleting)

@@ -4,6 +4,7 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
+#include "impose/sheet/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -74,6 +75,12 @@ bool Job::openInput()
         return false;
     }
     count = std::max(0, pdf.GetInPageCount());
+    // Every page is drawn at its size.
+    const QString unsized = impose::unsizedPagesRefusal(pdf, m_in, 1, count);
+    if (!unsized.isEmpty()) {
+        refuse(unsized);
+        return false;
+    }
     return true;
 }
 

@@ -30,7 +30,8 @@ class Job
 public:
     Job(PdfEngine& engine, const QString& pdfIn, const QString& pdfOut, const ResizeHooks& hooks);
 
-    // Opens the input; false (with the message shown) when it cannot be read.
+    // Opens the input; false (with the message shown) when it cannot be read
+    // or a page has no usable size.
     bool openInput();
     // Refuses with `text` (shown); nothing is written.
     ResizeResult refuse(const QString& text);

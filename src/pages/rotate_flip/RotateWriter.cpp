@@ -36,7 +36,13 @@ pages::WriteResult write_rotate(const RotateOptions& opt, PdfEngine& pdf, const 
     pdf.CreateNewPDF(r.pdf_out);
     const pages::PageChoice chosen(opt.allPages, opt.ex_pages, count);
     hooks.say(QStringLiteral("Rotating PDF pages"));
-    r.pages = std::max(0, pdf.ImportPDFFile(1, 1.0, 1.0));
+    r.pages = pdf.ImportPDFFile(1, 1.0, 1.0);
+    if (r.pages < 0) { // a page that cannot be copied: the engine names it
+        r.pages = 0;
+        r.message = pdf.LastError().text;
+        pdf.FreePDF();
+        return r;
+    }
     for (int i = 1; i <= r.pages; ++i) {
         hooks.at(i, count);
         if (!chosen(i) || !pdf.EditPage(i))
@@ -57,7 +63,7 @@ pages::WriteResult write_flip(const RotateOptions& opt, PdfEngine& pdf, const QS
     pages::WriteResult r;
     PdfMatrix mirror;
     r.pdf_out = pages::outputBeside(pdfIn, QStringLiteral("_flipped.pdf"));
-    const int count = pages::openInput(pdf, pdfIn, r);
+    const int count = pages::openSizedInput(pdf, pdfIn, r);
     if (count == 0)
         return r;
     pdf.CreateNewPDF(r.pdf_out);

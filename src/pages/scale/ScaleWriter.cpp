@@ -134,7 +134,7 @@ ScaleResult write_scale(const ScaleOptions& given, PdfEngine& pdf, const QString
     const ScaleOptions opt = afterPercentTargets(given);
     ScaleResult r;
     r.pdf_out = pages::outputBeside(pdfIn, QStringLiteral("_scaled.pdf"));
-    const int count = pages::openInput(pdf, pdfIn, r);
+    const int count = pages::openSizedInput(pdf, pdfIn, r);
     if (count == 0)
         return r;
     pdf.CreateNewPDF(r.pdf_out);

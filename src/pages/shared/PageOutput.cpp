@@ -1,6 +1,7 @@
 #include "pages/shared/PageOutput.h"
 
 #include "controls/PageRangeText.h"
+#include "impose/sheet/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -30,6 +31,13 @@ int openInput(PdfEngine& engine, const QString& pdfIn, WriteResult& r)
         return 0;
     }
     return engine.GetInPageCount();
+}
+
+int openSizedInput(PdfEngine& engine, const QString& pdfIn, WriteResult& r)
+{
+    const int count = openInput(engine, pdfIn, r);
+    r.message = count > 0 ? impose::unsizedPagesRefusal(engine, pdfIn, 1, count) : r.message;
+    return r.message.isEmpty() ? count : 0;
 }
 
 void appendPlaced(PdfEngine& engine, int tpl, double w, double h, double x, double y, double pw,

@@ -25,8 +25,10 @@ struct WriterHooks
 {
     std::function<void(const QString&)> caption;       // the run button's stage caption
     std::function<void(int page, int count)> progress; // page being processed
+    std::function<void(const QString&)> warning;       // a warning; the writer goes on
     void say(const QString& text) const { if (caption) caption(text); }
     void at(int page, int count) const { if (progress) progress(page, count); }
+    void warn(const QString& text) const { if (warning) warning(text); }
 };
 
 // The pages a writer acts on: every page, or those that the expansion of a
@@ -48,6 +50,9 @@ QString outputBeside(const QString& pdfIn, const QString& suffix);
 // Opens `pdfIn` for import on `engine`; its page count, or 0 with
 // r.message set when it cannot be read or has no pages.
 int openInput(PdfEngine& engine, const QString& pdfIn, WriteResult& r);
+// The same for writers that draw every page at its size: 0 with the
+// refusal of the first page without a usable size too.
+int openSizedInput(PdfEngine& engine, const QString& pdfIn, WriteResult& r);
 
 // A new page of w x h points (device CMYK) showing template `tpl` scaled to
 // pw x ph at (x, y).

@@ -171,13 +171,9 @@ struct Writer
             return r;
         }
         const int P = pdf.GetInPageCount();
-        for (int k = 1; k <= P; ++k) {
-            const window_kit::DisplayedSize s = window_kit::displayedSize(pdf, k);
-            if (!(s.w > 0 && s.h > 0)) {
-                r.message = window_kit::unsizedPageText(k, pdfIn);
-                return r;
-            }
-        }
+        r.message = window_kit::unsizedPagesRefusal(pdf, pdfIn, 1, P);
+        if (!r.message.isEmpty())
+            return r;
         QString refusal;
         const QString chosen = opt.allPages
                                    ? QString()

@@ -9,13 +9,34 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pdf_tile {
 
 namespace {
 
 double pointsOf(const QString& field) { return num::val(Module1::points(num::val(field))); }
+
+// How a page is tiled on the sheet: the tile width, the grid counts, and
+// whether it fits as it is.
+struct Layout
+{
+    double T = 0;
+    int C = 0, N = 0;
+    bool fits = false;
+};
+
+// The steps of a tiling walk over `extent` (0, -step, -2 step ... while
+// within it), counted the way the writer walks; `cap` + 1 at most.
+long long walkSteps(double extent, double step, long long cap)
+{
+    long long n = 0;
+    for (double v = 0; std::abs(v) <= extent && n <= cap; v -= step)
+        ++n;
+    return n;
+}
 
 struct Sheet
 {
@@ -45,8 +66,12 @@ QString outputFor(const QString& pdfIn)
 
 int countFor(double tile, double overlap, double extent)
 {
-    // c * (tile + overlap) - overlap > extent
-    int c = 0;
+    // c * (tile + overlap) - overlap > extent: worked out, then made exact
+    // in the arithmetic the writer uses (a step or two).
+    const double guess = std::floor((extent + overlap) / (tile + overlap));
+    if (!(guess < double(std::numeric_limits<int>::max() - 2)))
+        return std::numeric_limits<int>::max();
+    int c = std::max(0, int(guess) - 1);
     while (c * tile + (c - 1) * overlap <= extent)
         ++c;
     return c;
@@ -104,6 +129,47 @@ TileResult write_tile(const TileSettings& s, PdfEngine& engine, const QString& p
         r.pages.push_back(p);
     }
 
+    r.message = impose::unsizedPagesRefusal(engine, pdfIn, 1, n);
+    if (!r.message.isEmpty())
+        return r;
+
+    // The sheet turned when the page fits only so, or when turned it needs
+    // fewer tiles; the turn stays for the pages after it.
+    auto layout = [&](Sheet& sh, const SurveyedPage& pg) {
+        const double W = pg.w, H = pg.h;
+        auto fits = [&] { return sh.opx - IS >= W && sh.opy >= H; };
+        int C = countFor(sh.opx - IS, OV, W), N = countFor(sh.opy, OV, H);
+        // The counts add the overlap, so a page that just fits counts more
+        // than one tile: one that fits either way round is never tiled.
+        if (s.auto_rotate && !fits() && sh.opy - IS >= W && sh.opx >= H)
+            sh.turn();
+        if (s.auto_rotate && !fits()) {
+            const int C2 = countFor(sh.opy - IS, OV, W), N2 = countFor(sh.opx, OV, H);
+            if (qint64(C2) * N2 < qint64(C) * N) {
+                sh.turn();
+                C = C2;
+                N = N2;
+            }
+        }
+        return Layout{sh.opx - IS, C, N, fits()};
+    };
+    // Every page the run writes, counted before anything is written.
+    {
+        Sheet planned = sheet;
+        long long pages = 0;
+        for (int k = 1; k <= n && pages <= kMaxTilePages; k += step) {
+            const SurveyedPage& pg = r.pages[size_t(k - 1)];
+            const Layout l = layout(planned, pg);
+            if (!l.fits)
+                pages += walkSteps(pg.h, planned.opy - OV, kMaxTilePages) * walkSteps(pg.w, l.T - OV, kMaxTilePages)
+                         * step;
+        }
+        if (pages > kMaxTilePages) {
+            r.message = QStringLiteral("Too many tiles for ") + inName + QLatin1Char('.');
+            return r;
+        }
+    }
+
     engine.CreateNewPDF(r.pdf_out);
     const double A = num::val(Module1::mm(4)), B = num::val(Module1::mm(5));
     auto writeCaption = [&](double T, const QString& text) {
@@ -130,22 +196,10 @@ TileResult write_tile(const TileSettings& s, PdfEngine& engine, const QString& p
         const double W = pg.w, H = pg.h;
         const int R = pg.rotation;
         const int front = engine.ImportPage(k);
-        auto fits = [&] { return sheet.opx - IS >= W && sheet.opy >= H; };
-        int C = countFor(sheet.opx - IS, OV, W), N = countFor(sheet.opy, OV, H);
-        // The counts add the overlap, so a page that just fits counts more
-        // than one tile: one that fits either way round is never tiled.
-        if (s.auto_rotate && !fits() && sheet.opy - IS >= W && sheet.opx >= H)
-            sheet.turn();
-        if (s.auto_rotate && !fits()) {
-            const int C2 = countFor(sheet.opy - IS, OV, W), N2 = countFor(sheet.opx, OV, H);
-            if (C2 * N2 < C * N) {
-                sheet.turn();
-                C = C2;
-                N = N2;
-            }
-        }
-        const double T = sheet.opx - IS;
-        if (fits()) {
+        const Layout l = layout(sheet, pg);
+        const double T = l.T;
+        const int C = l.C, N = l.N;
+        if (l.fits) {
             if (notice)
                 notice(QStringLiteral("Page ") + QString::number(k)
                        + QStringLiteral(" does not need tiling."));

@@ -34,6 +34,10 @@ struct SurveyedPage
     int rotation = 0;
 };
 
+// Most pages one run may write (front and back tiles); more is refused
+// with "Too many tiles for <name>.".
+inline constexpr long long kMaxTilePages = 100000;
+
 struct TileResult
 {
     bool written = false;
@@ -56,7 +60,9 @@ int countFor(double tile, double overlap, double extent);
 QString caption(int page, int row, int column, bool duplex, bool back);
 
 // Tiles `pdfIn`. `notice` is told of every page that fits as it is
-// ("Page k does not need tiling.").
+// ("Page k does not need tiling."). Refused with a message, nothing written:
+// an input that cannot be read, a page without a usable size, pages of a
+// duplex pair that differ, more than kMaxTilePages pages to write.
 TileResult write_tile(const TileSettings& s, PdfEngine& engine, const QString& pdfIn,
                       const std::function<void(const QString&)>& notice = {});
 

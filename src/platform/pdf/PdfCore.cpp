@@ -21,6 +21,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace pdfcore {
 
@@ -431,6 +432,29 @@ QByteArray pdfcore::deflateContent(const QByteArray& data)
     return out;
 }
 
+bool pdfcore::inflateData(const char* data, size_t size, const std::function<void(const char*, size_t)>& sink)
+{
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    zs.avail_in = uInt(std::min<size_t>(size, std::numeric_limits<uInt>::max()));
+    char buf[65536];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        zs.next_out = reinterpret_cast<Bytef*>(buf);
+        zs.avail_out = sizeof buf;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        const size_t got = sizeof buf - zs.avail_out;
+        if (got > 0 && sink)
+            sink(buf, got);
+        if (rc == Z_OK && got == 0 && zs.avail_in == 0)
+            break; // cut short
+    }
+    inflateEnd(&zs);
+    return rc == Z_OK || rc == Z_STREAM_END || rc == Z_BUF_ERROR;
+}
+
 // A content stream; with a spool, written to it at once and referred to
 // by a stand-in (it never changes once the page has ended).
 static QPDFObjectHandle contentStream(QPDF& pdf, const QByteArray& data, Spool* spool = nullptr)
@@ -726,6 +750,14 @@ bool PdfEngine::Impl::writeTo(const QString& file)
     if (!doc)
         return false;
     try {
+        // Both ways of writing follow the output's links and refuse a file
+        // the user made read-only; the temporary files of killed runs go.
+        const OutputTarget target = outputTarget(file);
+        if (!target.error.isEmpty()) {
+            fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, target.error));
+            return false;
+        }
+        removeStaleParts(target.path);
         for (auto& hook : doc->beforeWrite)
             hook();
         // A spooled document completes its temporary file.
@@ -745,7 +777,7 @@ bool PdfEngine::Impl::writeTo(const QString& file)
                 }
                 return true;
             }
-            QSaveFile out(file);
+            QSaveFile out(target.path);
             if (!out.open(QIODevice::WriteOnly)) {
                 fail(PdfError::Unreadable, QString("Cannot write \"%1\": %2").arg(file, out.errorString()));
                 return false;
@@ -768,7 +800,7 @@ bool PdfEngine::Impl::writeTo(const QString& file)
         // Optimised: the optimiser turns the complete file (the spool's, or
         // a temporary one beside the target) into a second one, which is
         // checked and put into place.
-        const QString dir = QFileInfo(file).absolutePath();
+        const QString dir = QFileInfo(target.path).absolutePath();
         QTemporaryFile in(dir + "/.tv_optimize_in_XXXXXX.pdf");
         QTemporaryFile outTmp(dir + "/.tv_optimize_out_XXXXXX.pdf");
         if ((!spool && !in.open()) || !outTmp.open()) {
@@ -794,7 +826,7 @@ bool PdfEngine::Impl::writeTo(const QString& file)
         // Into place like an unoptimised file, so it gets the same permissions
         // (the temporary files are private to the user).
         QFile optimised(outTmp.fileName());
-        QSaveFile out(file);
+        QSaveFile out(target.path);
         errno = 0;
         bool copied = optimised.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
         while (copied && !optimised.atEnd()) {

@@ -7,6 +7,7 @@
 #include "PdfSpool_p.h"
 
 #include <qpdf/Pl_Concatenate.hh>
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFExc.hh>
@@ -149,6 +150,38 @@ QPDFObjectHandle copyForeign(QPDF& out, QPDFObjectHandle o)
         return r;
     }
     return o.shallowCopy();
+}
+
+// Whether a page's content can be read: /Contents (when given) a stream or
+// an array of streams, each of which decodes.
+bool contentReadable(QPDFObjectHandle page)
+{
+    if (!page.hasKey("/Contents"))
+        return true;
+    QPDFObjectHandle c = page.getKey("/Contents");
+    std::vector<QPDFObjectHandle> streams;
+    bool sound = true;
+    if (c.isStream()) {
+        streams.push_back(c);
+    } else if (c.isArray()) {
+        for (auto& item : c.aitems()) {
+            if (item.isStream())
+                streams.push_back(item);
+            else
+                sound = false;
+        }
+    } else {
+        sound = false;
+    }
+    for (auto& stream : streams) {
+        Pl_Discard discard;
+        try {
+            sound = stream.pipeStreamData(&discard, 0, qpdf_dl_generalized, true) && sound;
+        } catch (std::exception&) {
+            sound = false;
+        }
+    }
+    return sound;
 }
 
 // Content of a form XObject made of several content streams of a source file
@@ -727,6 +760,18 @@ int PdfEngine::GetInPageCount() const
     }
 }
 
+// False (failed with a message naming the page) for a kid of the page tree
+// that is no dictionary: an array, or null where the object is missing or
+// unreadable. No reader takes it for a page.
+static bool isPageObject(PdfEngine::Impl& d, QPDFObjectHandle page, int p, const QString& path)
+{
+    if (page.isDictionary())
+        return true;
+    d.fail(PdfError::Damaged,
+           QString("Page %1 of \"%2\" cannot be copied: it is not a page").arg(p).arg(QFileInfo(path).fileName()));
+    return false;
+}
+
 static QPDFObjectHandle importPageObject(PdfEngine::Impl& d, int p, const char* what)
 {
     auto* imp = d.current();
@@ -747,6 +792,8 @@ static QPDFObjectHandle importPageObject(PdfEngine::Impl& d, int p, const char* 
         d.fail(PdfError::Damaged, QString("%1: \"%2\" has no page %3").arg(what, imp->path).arg(p));
         return {};
     }
+    if (!isPageObject(d, pages[size_t(p - 1)], p, imp->path))
+        return {};
     return pages[size_t(p - 1)];
 }
 
@@ -876,6 +923,8 @@ static std::optional<Template> templateFromFull(PdfEngine::Impl& d, ImportFile& 
     }
     for (auto& s : streams)
         checkCopyable(s);
+    if (!contentReadable(src))
+        noteDamagedContent(d, p, imp.path);
 
     // Printable annotations with an appearance are drawn after the content.
     std::string extra;
@@ -1014,6 +1063,8 @@ static QPDFObjectHandle useTemplate(PdfEngine::Impl& d, int handle)
                     d.fail(PdfError::Damaged, QString("\"%1\" has no page %2").arg(full.path).arg(pending->page));
                     return {};
                 }
+                if (!isPageObject(d, pages[size_t(pending->page - 1)], pending->page, full.path))
+                    return {};
                 const auto made = templateFromFull(d, full, pages[size_t(pending->page - 1)], pending->page);
                 if (!made)
                     return {};
@@ -1177,26 +1228,33 @@ static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, doub
     imp->pdf->pushInheritedAttributesToPage();
     QPDFObjectHandle copied = out.copyForeignObject(src);
     QPDFObjectHandle page = d.insertPage(position, out.makeIndirectObject(copied.shallowCopy()));
-    keepSource(*d.doc, imp->pdf);
-    if (src.getKey("/Annots").isArray()) {
-        QPDFAcroFormDocumentHelper outAf(out);
-        QPDFAcroFormDocumentHelper srcAf(*imp->pdf);
-        outAf.fixCopiedAnnotations(page, src, srcAf);
-        dropDeadLinks(page);
-    }
-    if (std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && (sx != 1 || sy != 1)) {
-        QPDFPageObjectHelper ph(page);
-        QByteArray pre = "q\n";
-        putCm(pre, Mat::scale(sx, sy));
-        ph.addPageContents(QPDFObjectHandle::newStream(&out, pre.toStdString()), true);
-        ph.addPageContents(QPDFObjectHandle::newStream(&out, "\nQ\n"), false);
-        for (const char* key : {"/MediaBox", "/CropBox", "/BleedBox", "/TrimBox", "/ArtBox"}) {
-            if (auto r = rectOf(page.getKey(key)))
-                page.replaceKey(key, rectArray(r->Left * sx, r->Bottom * sy, r->Right * sx,
-                                               r->Top * sy));
-        }
-    }
     ++d.revision;
+    keepSource(*d.doc, imp->pdf);
+    try {
+        if (src.getKey("/Annots").isArray()) {
+            QPDFAcroFormDocumentHelper outAf(out);
+            QPDFAcroFormDocumentHelper srcAf(*imp->pdf);
+            outAf.fixCopiedAnnotations(page, src, srcAf);
+            dropDeadLinks(page);
+        }
+        if (std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && (sx != 1 || sy != 1)) {
+            QPDFPageObjectHelper ph(page);
+            QByteArray pre = "q\n";
+            putCm(pre, Mat::scale(sx, sy));
+            ph.addPageContents(QPDFObjectHandle::newStream(&out, pre.toStdString()), true);
+            ph.addPageContents(QPDFObjectHandle::newStream(&out, "\nQ\n"), false);
+            for (const char* key : {"/MediaBox", "/CropBox", "/BleedBox", "/TrimBox", "/ArtBox"}) {
+                if (auto r = rectOf(page.getKey(key)))
+                    page.replaceKey(key, rectArray(r->Left * sx, r->Bottom * sy, r->Right * sx, r->Top * sy));
+            }
+        }
+    } catch (...) {
+        // A failed copy adds no page.
+        d.erasePage(position);
+        throw;
+    }
+    if (!contentReadable(src))
+        noteDamagedContent(d, p, imp->path);
     return position;
 }
 
@@ -1252,17 +1310,29 @@ int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
         QPDF& out = *d->doc->pdf;
         const int count = d->pageTotal();
         const int pages = int(imp->pdf->getAllPages().size());
-        int pos = std::clamp(dest, 1, count + 1);
+        const int first = std::clamp(dest, 1, count + 1);
+        int pos = first;
         int copied = 0;
+        // A failed copy adds nothing: the pages copied before it go again.
+        auto undo = [&] {
+            for (; copied > 0; --copied)
+                d->erasePage(first);
+        };
         for (int p = 1; p <= pages; ++p) {
             int r = 0;
             try {
                 r = copyPageInto(*d, p, pos, sx, sy);
             } catch (Uncopyable& e) {
+                undo();
                 return refuseUncopyable(*d, p, e);
+            } catch (...) {
+                undo();
+                throw;
             }
-            if (r < 0)
+            if (r < 0) {
+                undo();
                 return r;
+            }
             ++pos;
             ++copied;
         }
@@ -1322,25 +1392,9 @@ QByteArray CompressZLib(const QByteArray& bytes, int level)
 
 QByteArray DecompressZLib(const QByteArray& bytes, qsizetype expected)
 {
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        return {};
     QByteArray out;
     out.reserve(expected > 0 ? expected : std::max<qsizetype>(bytes.size() * 4, 1024));
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
-    zs.avail_in = uInt(bytes.size());
-    char buf[65536];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        zs.next_out = reinterpret_cast<Bytef*>(buf);
-        zs.avail_out = sizeof buf;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        const qsizetype got = qsizetype(sizeof buf - zs.avail_out);
-        if (rc == Z_OK || rc == Z_STREAM_END || rc == Z_DATA_ERROR || rc == Z_BUF_ERROR)
-            out.append(buf, got);
-        if (rc == Z_OK && got == 0 && zs.avail_in == 0)
-            break;
-    }
-    inflateEnd(&zs);
+    inflateData(bytes.constData(), size_t(bytes.size()),
+                [&out](const char* p, size_t n) { out.append(p, qsizetype(n)); });
     return out;
 }

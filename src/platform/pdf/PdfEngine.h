@@ -40,8 +40,9 @@ public:
     };
     Error LastError() const;
     // Notes on things done differently from the file's own word (a damaged
-    // file repaired, an annotation that could not be drawn), recorded since
-    // the last call; each also becomes LastError() with code 0.
+    // file repaired, an annotation that could not be drawn, a page copied
+    // with content that cannot be read), recorded since the last call; each
+    // also becomes LastError() with code 0.
     QStringList TakeNotes();
 
     // DOCUMENTS AND PAGES
@@ -62,7 +63,10 @@ public:
     bool SetOrientation(int deg);
     int GetPageCount() const;
     bool DeletePage(int n);
-    // Ends the page and writes a file document (atomically); releases the document.
+    // Ends the page and writes a file document (atomically); releases the
+    // document. A symbolic link at the output is written through (the file
+    // it leads to is replaced, the link stays); a file made read-only is
+    // refused; temporary files that killed runs left beside it are removed.
     bool CloseFile();
     // Releases the document without writing.
     bool FreePDF();
@@ -78,7 +82,8 @@ public:
     // A template (form XObject) of import page p as displayed: rotation applied,
     // cut to its visible box, its printable annotations drawn (appearances
     // made where missing; a note for those that cannot be drawn). The same page
-    // gives the same template per document.
+    // gives the same template per document. A kid of the page tree that is no
+    // page dictionary is refused with a message naming it.
     int ImportPage(int p);
     // A template of t's page turned as /Rotate `angle` would turn it from the
     // page's stored orientation. The flag is ignored.
@@ -90,9 +95,15 @@ public:
     // proportional; negative mirrors about (x, y). The page draws from the
     // initial graphics state, whatever is in force where it is placed.
     bool PlaceTemplateEx(int t, double x, double y, double w, double h);
-    // Appends a copy of import page p as the last output page.
+    // Appends a copy of import page p as the last output page. Objects are
+    // copied by number and generation (a reference to a generation the file
+    // does not hold is null); numbers beyond what readers take are written as
+    // the nearest they take. A kid that is no page is refused with a message
+    // naming it; a refused copy adds no page. Content that cannot be read is
+    // copied as it is, with a note naming the page.
     int ImportPDFPage(int p, double sx = 1.0, double sy = 1.0);
-    // Copies every import page so the first becomes output page dest.
+    // Copies every import page so the first becomes output page dest; when a
+    // page is refused, the pages copied before it go again.
     int ImportPDFFile(int dest, double sx = 1.0, double sy = 1.0);
     bool SetImportFlags(uint32_t flags);
     bool SetImportFlags2(uint32_t flags);

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <optional>
 #include <cmath>
 #include <string>
@@ -29,6 +31,13 @@ std::optional<PdfRect> rectOfValue(SourceFile& src, const SValue& value)
         r[i] = item.number();
     }
     return PdfRect{std::min(r[0], r[2]), std::min(r[1], r[3]), std::max(r[0], r[2]), std::max(r[1], r[3])};
+}
+
+void noteDamagedContent(PdfEngine::Impl& d, int p, const QString& path)
+{
+    d.note(QString("Page %1 of \"%2\": its content is damaged and is copied as it is")
+               .arg(p)
+               .arg(QFileInfo(path).fileName()));
 }
 
 int normaliseRotation(long long r)
@@ -73,14 +82,65 @@ bool unfiltered(const SValue& dict)
     return !f || (f->kind == SValue::Array && f->items.empty());
 }
 
+// Whether a content stream (its dictionary and data as stored) can be read:
+// filters that content may use, and Flate data (when undone first) that
+// inflates.
+bool contentReadable(const SValue& dict, const std::string& data)
+{
+    static const char* const known[] = {"/FlateDecode", "/Fl", "/LZWDecode", "/LZW", "/ASCII85Decode", "/A85",
+                                        "/ASCIIHexDecode", "/AHx", "/RunLengthDecode", "/RL"};
+    const SValue* f = dict.get("/Filter");
+    if (!f)
+        return true;
+    std::vector<const SValue*> filters;
+    if (f->kind == SValue::Array) {
+        for (const SValue& item : f->items)
+            filters.push_back(&item);
+    } else {
+        filters.push_back(f);
+    }
+    for (const SValue* one : filters)
+        if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return one->isName(k); }))
+            return false;
+    if (!filters.empty() && (filters[0]->isName("/FlateDecode") || filters[0]->isName("/Fl")))
+        return inflateData(data.data(), data.size(), {});
+    return true;
+}
+
+// The references of a page's /Contents (value as written) that should name
+// content streams; false when the value holds anything else.
+bool contentRefs(SourceFile& src, const SValue* contents, std::vector<std::pair<int, int>>& refs)
+{
+    if (!contents)
+        return true;
+    if (contents->kind == SValue::Ref) {
+        const SObject o = src.object(int(contents->integer), contents->gen);
+        if (o.stream) {
+            refs.emplace_back(int(contents->integer), contents->gen);
+            return true;
+        }
+        if (o.value.kind != SValue::Array)
+            return false;
+        return contentRefs(src, &o.value, refs);
+    }
+    if (contents->kind != SValue::Array)
+        return false;
+    bool sound = true;
+    for (const SValue& item : contents->items) {
+        if (item.kind == SValue::Ref && src.object(int(item.integer), item.gen).stream)
+            refs.emplace_back(int(item.integer), item.gen);
+        else
+            sound = false;
+    }
+    return sound;
+}
+
 // Copies source objects into the spool, numbering each on first mention.
 class Copier
 {
 public:
-    Copier(SourceFile& src, Spool& spool, std::vector<int>& ids) : src_(src), spool_(spool), ids_(ids)
+    Copier(SourceFile& src, Spool& spool, CopiedObjects& ids) : src_(src), spool_(spool), ids_(ids)
     {
-        if (ids_.size() < size_t(src.objectCount()))
-            ids_.resize(size_t(src.objectCount()), 0);
         ref_ = [this](int obj, int gen) { return ref(obj, gen); };
     }
 
@@ -113,21 +173,24 @@ public:
     void run()
     {
         while (!todo_.empty()) {
-            const auto [obj, gen, id] = todo_.back();
+            Pending next = std::move(todo_.back());
             todo_.pop_back();
-            SObject o = src_.object(obj, gen);
-            // Page-tree nodes reached from a page's resources are left out.
-            if (o.value.kind == SValue::Null || isPageTreeNode(o.value)) {
-                spool_.putObject(id, "null");
-            } else if (!o.stream) {
+            const auto [obj, gen, id] = next.key;
+            SObject& o = next.object;
+            if (!o.stream) {
                 spool_.putObject(id, text(o.value));
             } else {
                 std::string data;
                 src_.readStream(o, [&data](const char* p, size_t n) { data.append(p, n); });
+                if (watched_.count({obj, gen}) && !contentReadable(o.value, data))
+                    ids_.damaged.insert({obj, gen});
                 writeStream(id, o.value, std::move(data));
             }
         }
     }
+
+    // Content streams to check as they are copied (CopiedObjects::damaged).
+    void watch(const std::vector<std::pair<int, int>>& streams) { watched_.insert(streams.begin(), streams.end()); }
 
     // Writes stream `id`; data without a filter is deflated.
     void writeStream(int id, const SValue& dict, std::string data, const std::string& head = {})
@@ -150,32 +213,45 @@ public:
     // already written stay in the file, unused).
     void rollback()
     {
-        for (int obj : added_)
-            ids_[size_t(obj)] = 0;
+        for (auto [obj, gen] : added_)
+            ids_(obj, gen) = 0;
         added_.clear();
         todo_.clear();
     }
 
 private:
+    // Objects are keyed by number and generation. A reference to nothing
+    // (a free or missing object, a generation the file does not hold) is
+    // null, and so is one to a page-tree node reached from a page's
+    // resources: it is left out.
     std::string ref(int obj, int gen)
     {
-        if (obj <= 0 || size_t(obj) >= ids_.size())
+        if (obj <= 0 || obj >= src_.objectCount() || gen < 0)
             return "null";
-        int& id = ids_[size_t(obj)];
+        int& id = ids_(obj, gen);
         if (!id) {
+            SObject o = src_.object(obj, gen);
+            if (o.value.kind == SValue::Null || isPageTreeNode(o.value))
+                return "null";
             id = spool_.reserve(false);
-            added_.push_back(obj);
-            todo_.emplace_back(obj, gen, id);
+            added_.emplace_back(obj, gen);
+            todo_.push_back({{obj, gen, id}, std::move(o)});
         }
         return std::to_string(id) + " 0 R";
     }
 
     SourceFile& src_;
     Spool& spool_;
-    std::vector<int>& ids_;
+    CopiedObjects& ids_;
     std::function<std::string(int, int)> ref_;
-    std::vector<int> added_;
-    std::vector<std::tuple<int, int, int>> todo_;
+    std::vector<std::pair<int, int>> added_;
+    struct Pending
+    {
+        std::tuple<int, int, int> key; // number, generation, number in the file
+        SObject object;
+    };
+    std::vector<Pending> todo_; // objects numbered, parsed, not written yet
+    std::set<std::pair<int, int>> watched_;
 };
 
 } // namespace
@@ -261,25 +337,11 @@ int writeDirect(PdfEngine::Impl& d, const PendingPage& pending)
     SourceFile& src = *pending.source;
     const int i = pending.page - 1;
     const SObject page = src.page(i);
+    std::vector<std::pair<int, int>> refs;
+    bool damaged = !contentRefs(src, page.value.get("/Contents"), refs);
     std::vector<SObject> streams;
-    if (const SValue* c = page.value.get("/Contents")) {
-        SObject contents;
-        if (c->kind == SValue::Ref)
-            contents = src.object(int(c->integer), c->gen);
-        else
-            contents.value = *c;
-        if (contents.stream) {
-            streams.push_back(std::move(contents));
-        } else if (contents.value.kind == SValue::Array) {
-            for (auto const& item : contents.value.items) {
-                if (item.kind != SValue::Ref)
-                    continue;
-                SObject s = src.object(int(item.integer), item.gen);
-                if (s.stream)
-                    streams.push_back(std::move(s));
-            }
-        }
-    }
+    for (auto [obj, gen] : refs)
+        streams.push_back(src.object(obj, gen));
     // A shared resource dictionary stays shared.
     const SValue res = attributeOf(src, page, i, "/Resources");
     const SValue* group = page.value.get("/Group");
@@ -317,6 +379,7 @@ int writeDirect(PdfEngine::Impl& d, const PendingPage& pending)
                 }
             std::string data;
             src.readStream(streams[0], [&data](const char* p, size_t n) { data.append(p, n); });
+            damaged = damaged || !contentReadable(sd, data);
             copy.writeStream(form, filters, std::move(data), e);
         } else {
             std::string data;
@@ -327,6 +390,8 @@ int writeDirect(PdfEngine::Impl& d, const PendingPage& pending)
             copy.writeStream(form, SValue{}, std::move(data), e);
         }
         copy.run();
+        if (damaged)
+            noteDamagedContent(d, pending.page, pending.path);
         return form;
     } catch (...) {
         copy.rollback();
@@ -369,10 +434,16 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
     OutDoc& doc = *d.doc;
     const int parent = spool.refer(doc.pdf->getRoot().getKey("/Pages"));
     const bool scaled = std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && (sx != 1 || sy != 1);
-    Copier copy(src, spool, doc.copiedIds[imp.sourceId]);
+    CopiedObjects& copied = doc.copiedIds[imp.sourceId];
+    Copier copy(src, spool, copied);
+    std::vector<std::pair<int, int>> refs;
+    bool damaged = !contentRefs(src, dict.get("/Contents"), refs);
+    copy.watch(refs);
     try {
         std::string text = "<<";
         auto entry = [&](const std::string& key, const std::string& value) {
+            if (value == "null") // refers to nothing: as absent
+                return;
             text += ' ';
             text += nameText(key);
             text += ' ';
@@ -447,6 +518,8 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
         }
         text += " /Parent " + std::to_string(parent) + " 0 R >>";
         copy.run();
+        for (auto const& r : refs)
+            damaged = damaged || copied.damaged.count(r);
         for (auto& [id, n, body] : shared) {
             spool.putObject(n, std::move(body));
             doc.inheritedIds[id] = n;
@@ -458,6 +531,8 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
             position = count + 1;
         doc.order.insert(doc.order.begin() + (position - 1), id);
         ++d.revision;
+        if (damaged)
+            noteDamagedContent(d, p, imp.path);
         return position;
     } catch (...) {
         copy.rollback();

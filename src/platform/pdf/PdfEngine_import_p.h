@@ -35,6 +35,10 @@ int checkPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p);
 // Throws SourceError (nothing written is then referred to).
 int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, double sx, double sy);
 
+// Notes that page p of `path` is copied with content that cannot be read
+// (bad compressed data, an unknown filter, no stream in its contents).
+void noteDamagedContent(PdfEngine::Impl& d, int p, const QString& path);
+
 // A page box from a parsed value (references resolved), as rectOf() does.
 std::optional<PdfRect> rectOfValue(SourceFile& src, const SValue& v);
 // A /Rotate value as 0, 90, 180 or 270 (anything else: 0).

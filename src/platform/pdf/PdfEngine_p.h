@@ -66,6 +66,10 @@ void putCm(QByteArray& out, const Mat& m);
 
 // Deflated bytes (zlib stream); empty when compression failed.
 QByteArray deflateContent(const QByteArray& data);
+// Inflates a zlib stream, handing what comes out to `sink` (may be empty) as
+// it comes, up to any damage. True unless the data is damaged (data cut
+// short counts as sound: readers show what came before).
+bool inflateData(const char* data, size_t size, const std::function<void(const char*, size_t)>& sink);
 
 // True when text is a brace-enclosed PostScript calculator program taking
 // `in` operands and leaving `out` results.
@@ -156,6 +160,25 @@ struct PendingPage
     int rotation = 0;
 };
 
+// Numbers in the spooled file of the objects copied from one source file.
+// An object is its number and its generation: "5 0 R" and "5 1 R" are two
+// objects (at most one of them is in the file; the other reads as null).
+struct CopiedObjects
+{
+    std::vector<int> generationZero;               // by object number; 0: not copied
+    std::map<std::pair<int, int>, int> otherGenerations; // (number, generation)
+    std::set<std::pair<int, int>> damaged; // content streams copied that cannot be read
+    // The slot of (obj, gen): 0 until the object is given a number.
+    int& operator()(int obj, int gen)
+    {
+        if (gen != 0)
+            return otherGenerations[{obj, gen}];
+        if (generationZero.size() <= size_t(obj))
+            generationZero.resize(size_t(obj) + 1, 0);
+        return generationZero[size_t(obj)];
+    }
+};
+
 struct Template
 {
     QPDFObjectHandle xobj;  // the form XObject in the output (unset: fileId)
@@ -230,8 +253,8 @@ struct OutDoc
     // QPDF objects of pages taken out of the tree, reused for new pages.
     std::vector<QPDFObjGen> spareObjects;
     // Objects copied straight from source files into the spooled file: by
-    // source id, each source object's number in the file (0: not copied).
-    std::map<int, std::vector<int>> copiedIds;
+    // source id, each source object's number in the file.
+    std::map<int, CopiedObjects> copiedIds;
     // Dictionaries and arrays pages inherit, written once as objects of
     // their own when pages are copied whole: (source id, node, key) -> number.
     std::map<std::tuple<int, int, int>, int> inheritedIds;

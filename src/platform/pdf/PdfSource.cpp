@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -1470,6 +1471,8 @@ void writeName(const std::string& n, std::string& out)
     out.push_back('/');
     for (size_t i = n.empty() || n[0] != '/' ? 0 : 1; i < n.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(n[i]);
+        if (c == 0)
+            continue; // no name may hold it
         if (c <= 32 || c >= 127 || std::strchr("()<>[]{}/%#", c)) {
             out.push_back('#');
             out.push_back(hex[c >> 4]);
@@ -1479,6 +1482,59 @@ void writeName(const std::string& n, std::string& out)
         }
     }
 }
+
+// Reals readers accept: at most this large (PDF's architectural limit) and
+// written in at most this many characters.
+constexpr double kMaxReal = 3.403e38;
+constexpr size_t kMaxNumberText = 32;
+
+// PDF's number syntax: a sign, digits with at most one point, one digit at least.
+bool plainNumber(const std::string& t)
+{
+    size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    bool digit = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9')
+            digit = true;
+        else if (t[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+// A real as written when readers take it so; else the nearest value they
+// take (a 5,000-digit number becomes the largest real, a long fraction its
+// first ten significant digits, a malformed one the value read from it).
+void writeReal(const SValue& v, std::string& out)
+{
+    const bool asWritten = v.text.size() <= kMaxNumberText && plainNumber(v.text) && std::isfinite(v.real)
+                           && std::abs(v.real) <= kMaxReal;
+    if (asWritten) {
+        out += v.text;
+        // An integer too large for readers' integers is written as a real.
+        if (v.text.find_first_of(".eE") == std::string::npos)
+            out += '.';
+        return;
+    }
+    double r = std::isnan(v.real) ? 0.0 : std::clamp(v.real, -kMaxReal, kMaxReal);
+    if (r == 0)
+        r = 0; // no "-0"
+    const double magnitude = std::abs(r);
+    const int decimals = magnitude >= 1e10 || magnitude == 0 ? 0 : std::min(16, 9 - int(std::floor(std::log10(magnitude))));
+    char b[64];
+    auto [p, ec] = std::to_chars(b, b + sizeof b, r, std::chars_format::fixed, std::max(decimals, 0));
+    std::string t(b, ec == std::errc() ? p : b);
+    if (t.find('.') != std::string::npos) {
+        while (t.back() == '0')
+            t.pop_back();
+    }
+    if (t.find('.') == std::string::npos)
+        t += '.';
+    out += t;
+}
+
 } // namespace
 
 void writeValue(const SValue& v, std::string& out, const std::function<std::string(int, int)>& ref)
@@ -1487,18 +1543,7 @@ void writeValue(const SValue& v, std::string& out, const std::function<std::stri
     case SValue::Null: out += "null"; return;
     case SValue::Bool: out += v.boolean ? "true" : "false"; return;
     case SValue::Int: appendInt(out, v.integer); return;
-    case SValue::Real:
-        if (!v.text.empty()) {
-            out += v.text;
-            // An integer too large for readers' integers is written as a real.
-            if (v.text.find_first_of(".eE") == std::string::npos)
-                out += '.';
-        } else {
-            char b[512];
-            auto [p, ec] = std::to_chars(b, b + sizeof b, v.real, std::chars_format::fixed);
-            out.append(b, ec == std::errc() ? p : b);
-        }
-        return;
+    case SValue::Real: writeReal(v, out); return;
     case SValue::Name: writeName(v.text, out); return;
     case SValue::String: out += v.text.empty() ? std::string("()") : v.text; return;
     case SValue::Ref: out += ref(int(v.integer), v.gen); return;
@@ -1513,11 +1558,19 @@ void writeValue(const SValue& v, std::string& out, const std::function<std::stri
     case SValue::Dict:
         out += "<< ";
         for (size_t i = 0; i < v.keys.size() && i < v.items.size(); ++i) {
-            if (v.items[i].kind == SValue::Null)
+            const SValue& item = v.items[i];
+            if (item.kind == SValue::Null)
+                continue;
+            // An entry that refers to nothing is as absent.
+            const std::string target = item.kind == SValue::Ref ? ref(int(item.integer), item.gen) : std::string();
+            if (target == "null")
                 continue;
             writeName(v.keys[i], out);
             out.push_back(' ');
-            writeValue(v.items[i], out, ref);
+            if (item.kind == SValue::Ref)
+                out += target;
+            else
+                writeValue(item, out, ref);
             out.push_back(' ');
         }
         out += ">>";

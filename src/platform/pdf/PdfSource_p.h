@@ -118,7 +118,8 @@ private:
 };
 
 // The value as PDF text; references written through `ref(obj, gen)`, which
-// returns the text to put in their place (e.g. "12 0 R" or "null").
+// returns the text to put in their place (e.g. "12 0 R" or "null"; a
+// dictionary entry whose reference gives "null" is left out, as absent).
 void writeValue(const SValue& v, std::string& out, const std::function<std::string(int, int)>& ref);
 
 } // namespace pdfcore

@@ -5,11 +5,14 @@
 
 #include <qpdf/Buffer.hh>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,16 +147,60 @@ std::string hexOf(const QByteArray& b)
 
 } // namespace
 
+OutputTarget outputTarget(const QString& file)
+{
+    OutputTarget t;
+    QFileInfo fi(file);
+    // Links are followed as far as they go (a loop stops after 40).
+    for (int left = 40; fi.isSymLink() && left > 0; --left)
+        fi.setFile(fi.symLinkTarget());
+    t.path = fi.absoluteFilePath();
+    struct stat st {};
+    if (::stat(QFile::encodeName(t.path).constData(), &st) != 0)
+        return t; // a new file
+    if (S_ISDIR(st.st_mode))
+        t.error = QStringLiteral("it is a folder");
+    else if ((st.st_mode & 0222) == 0 || ::access(QFile::encodeName(t.path).constData(), W_OK) != 0)
+        t.error = QStringLiteral("it is read-only");
+    return t;
+}
+
+void removeStaleParts(const QString& target)
+{
+    const QFileInfo fi(target);
+    const QDir dir = fi.absoluteDir();
+    // ".<name>.XXXXXX.part", matched as text (the name may hold wildcards).
+    const QString head = "." + fi.fileName() + ".";
+    const QStringList parts = dir.entryList({"*.part"}, QDir::Files | QDir::Hidden);
+    for (const QString& name : parts) {
+        if (name.size() != head.size() + 6 + 5 || !name.startsWith(head))
+            continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A run still writing holds the lock of its file.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
 std::unique_ptr<Spool> Spool::open(QPDF& pdf, const QString& target, QString* error)
 {
     auto file = std::make_shared<SpoolFile>();
-    const QFileInfo fi(target);
+    const QString real = outputTarget(target).path;
+    removeStaleParts(real);
+    const QFileInfo fi(real);
     file->tmp.setFileTemplate(fi.absolutePath() + "/." + fi.fileName() + ".XXXXXX.part");
     if (!file->tmp.open()) {
         if (error)
             *error = file->tmp.errorString();
         return nullptr;
     }
+    // Held while the run writes: a later run takes a file without it for
+    // one a killed run left.
+    ::flock(file->tmp.handle(), LOCK_EX | LOCK_NB);
     std::unique_ptr<Spool> s(new Spool(pdf, file));
     static const char header[] = "%PDF-1.6\n%\xbf\xf7\xa2\xfe\n";
     file->put(header, sizeof header - 1);
@@ -369,6 +416,21 @@ bool plainName(const std::string& n)
     return true;
 }
 
+// A name of QPDF's as PDF text. QPDF holds a stray # of the file (one not
+// followed by two hexadecimal digits) as a null byte, which it writes back
+// as it was read, and readers warn about; it is written as the # it stands
+// for ("#23", which QPDF takes as an escape in a name it is given).
+void putName(std::string name, std::string& out)
+{
+    if (plainName(name)) {
+        out += name;
+        return;
+    }
+    for (size_t at; (at = name.find('\0')) != std::string::npos;)
+        name.replace(at, 1, "#23");
+    out += QPDFObjectHandle::newName(name).unparse();
+}
+
 } // namespace
 
 void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top, const std::function<int(QPDFObjectHandle)>* ref)
@@ -384,7 +446,7 @@ void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top, const std::f
             if (value.isNull() && !value.isIndirect())
                 continue;
             out += ' ';
-            out += plainName(key) ? key : QPDFObjectHandle::newName(key).unparse();
+            putName(key, out);
             out += ' ';
             unparse(value, out, false, ref);
         }
@@ -396,6 +458,8 @@ void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top, const std::f
             unparse(item, out, false, ref);
         }
         out += " ]";
+    } else if (o.isName()) {
+        putName(o.getName(), out);
     } else if (o.isInitialized()) {
         out += top ? o.unparseResolved() : o.unparse();
     } else {
@@ -834,8 +898,13 @@ bool Spool::commit(const QString& target)
 {
     if (!finished_ || file_->failed)
         return false;
+    const OutputTarget real = outputTarget(target);
+    if (!real.error.isEmpty()) {
+        file_->fail(real.error);
+        return false;
+    }
     const QByteArray from = QFile::encodeName(file_->tmp.fileName());
-    const QByteArray to = QFile::encodeName(target);
+    const QByteArray to = QFile::encodeName(real.path);
     // Same permissions as a file written directly: an existing file's, else
     // the default for new files.
     struct stat st {};

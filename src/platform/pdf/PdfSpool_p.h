@@ -18,8 +18,8 @@
 // colour spaces, pages with annotations, the catalog) stay in memory;
 // finish() writes them with every other object not yet written (non-stream
 // objects packed into object streams) and a cross-reference stream. commit()
-// puts the file into place atomically; the temporary file is removed when the
-// spool dies uncommitted.
+// puts the file into place atomically (see outputTarget()); the temporary
+// file is removed when the spool dies uncommitted.
 #pragma once
 
 #include <qpdf/QPDF.hh>
@@ -37,13 +37,31 @@
 
 namespace pdfcore {
 
+// Where an output named `file` is written, by both ways of writing a file
+// document: `file` itself, or the file its symbolic links lead to (written
+// through the links, which stay; the target need not exist yet). `error`
+// says why it cannot be written there ("it is read-only"): the target is a
+// folder, or a file the user made read-only (no write permission, whoever
+// runs the program).
+struct OutputTarget
+{
+    QString path;
+    QString error;
+};
+OutputTarget outputTarget(const QString& file);
+// Removes the temporary files (".<name>.XXXXXX.part" beside `target`) that
+// runs writing `target` left when they were killed; those of runs still
+// writing are kept (each holds a lock on its own).
+void removeStaleParts(const QString& target);
+
 class SpoolFile;
 
 class Spool
 {
 public:
-    // A spool for `pdf` writing beside `target`; null (and `error`) when the
-    // temporary file cannot be made.
+    // A spool for `pdf` writing beside `target` (beside the file its links
+    // lead to); null (and `error`) when the temporary file cannot be made.
+    // Temporary files that killed runs left there are removed first.
     static std::unique_ptr<Spool> open(QPDF& pdf, const QString& target, QString* error);
     ~Spool();
     Spool(const Spool&) = delete;
@@ -62,7 +80,8 @@ public:
     // Writes everything the document reaches that is not written yet, the
     // cross-reference stream and the trailer. The file is then complete.
     bool finish();
-    // Moves the finished file over `target` (atomic rename).
+    // Moves the finished file over `target` (atomic rename; through its
+    // links). Refused when outputTarget() says it cannot be written there.
     bool commit(const QString& target);
     // The whole document as it stands, as PDF bytes, without writing
     // anything more to the file.

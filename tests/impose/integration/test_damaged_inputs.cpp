@@ -115,7 +115,9 @@ QString outputOf(Writer w, const QString& in)
     }
 }
 
-pdffix::WriterOutcome runWriter(Writer w, PdfEngine& e, const QString& in)
+// What the writer did; `warnings` gets the warnings it gave (in its result,
+// or said through the dialog service).
+pdffix::WriterOutcome runWriter(Writer w, PdfEngine& e, const QString& in, QStringList& warnings)
 {
     pdffix::WriterOutcome out;
     switch (w) {
@@ -125,11 +127,13 @@ pdffix::WriterOutcome runWriter(Writer w, PdfEngine& e, const QString& in)
         hooks.ask = [](const QString&) { return true; };
         const auto r = impose::write_single_copy(o, e, in, hooks);
         out = {r.imposed, r.message};
+        warnings = r.warnings;
         break;
     }
     case Writer::Ups: {
         const auto r = impose::write_ups(upsOptions(), e, in);
         out = {r.imposed, r.message};
+        warnings = r.warnings;
         break;
     }
     case Writer::Turn:
@@ -137,6 +141,7 @@ pdffix::WriterOutcome runWriter(Writer w, PdfEngine& e, const QString& in)
         const auto mode = w == Writer::Turn ? impose::PairMode::Turn : impose::PairMode::Tumble;
         const auto r = impose::write_pairs(mode, upsOptions(), e, in);
         out = {r.imposed, r.message};
+        warnings = r.warnings;
         break;
     }
     case Writer::Book:
@@ -150,12 +155,14 @@ pdffix::WriterOutcome runWriter(Writer w, PdfEngine& e, const QString& in)
         const book::BookRun r = o.hor ? book::write_pdf_hor(o, e) : book::write_pdf_ver(o, e);
         const QStringList said = dialogs.messages();
         out = {r.ok, said.join('\n')};
+        warnings = r.warnings;
         break;
     }
     case Writer::Gang: {
         const GangOptions o = gangOptions();
         const auto r = impose::write_gang(o, impose::gang_axis(o), e, in);
         out = {r.imposed, r.message};
+        warnings = r.warnings;
         break;
     }
     case Writer::Signature: {
@@ -163,6 +170,7 @@ pdffix::WriterOutcome runWriter(Writer w, PdfEngine& e, const QString& in)
         dialogs.allowAnyMessages();
         const auto r = impose::write_signature(signatureOptions(in), e);
         out = {r.written, dialogs.messages().join('\n')};
+        warnings = dialogs.messages();
         break;
     }
     case Writer::Spreads: {
@@ -195,9 +203,18 @@ TEST_P(DamagedInput, MessageOrSoundOutputAndTheEarlierOutputKept)
 {
     const auto& [c, writer] = GetParam();
     PdfEngine e;
+    QStringList warnings;
     const pdffix::WriterOutcome r = pdffix::checkCraftedRun(
         c, nameOf(writer), [writer = writer](const QString& in) { return outputOf(writer, in); },
-        [&](const QString& in) { return runWriter(writer, e, in); });
+        [&](const QString& in) { return runWriter(writer, e, in, warnings); });
+    // A page placed with content that cannot be read is named in the warnings
+    // (the spreads writer gives none).
+    const bool damaged = c.name == "ContentNotDecodable" || c.name == "ContentOfAnUnknownFilter"
+                         || c.name == "ContentArrayWithoutStreams";
+    if (damaged && r.written && writer != Writer::Spreads) {
+        EXPECT_TRUE(warnings.join('\n').contains("Page 1 of \"in.pdf\": its content is damaged"))
+            << warnings.join(" | ").toStdString();
+    }
     // A page without a usable media box is named (the pairs writers first
     // refuse the odd page count).
     const bool named = writer != Writer::Turn && writer != Writer::Tumble;

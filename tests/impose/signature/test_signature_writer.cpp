@@ -11,6 +11,7 @@
 #include "platform/pdf/PdfEngine.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-page.h>
@@ -162,6 +163,21 @@ TEST_F(SignatureWriterTest, PagesOfAnotherSizeAreRefusedAndAnEarlierOutputStays)
     EXPECT_TRUE(run(input("mixed.pdf", pages)).written);
 }
 
+// A page order of more sides than a run may write is refused before
+// anything is written.
+TEST_F(SignatureWriterTest, TooManySheetSidesAreRefused)
+{
+    const QString in = input("one.pdf", kit::samePages(2, 200, 100));
+    QStringList lines;
+    for (int i = 0; i <= impose::kMostSignatureSides; ++i)
+        lines << "1 2";
+    opt.custom = lines.join('\n');
+    ScriptedDialogs d;
+    d.expectMessage("Too many sheet sides for one.pdf.");
+    EXPECT_FALSE(run(in).written);
+    EXPECT_FALSE(QFileInfo::exists(dir + "/one_signature.pdf"));
+}
+
 TEST_F(SignatureWriterTest, SheetFitsTheGridOrIsTurnedOrTooSmall)
 {
     const QString in = input("cells.pdf", kit::samePages(2, 420, 300));
@@ -257,6 +273,14 @@ TEST(SignaturePlan, PlansThatCannotBeWrittenSayWhy)
     error.clear();
     impose::plan_sections(5, 8, false, true, "", &error);
     EXPECT_TRUE(error.isEmpty());
+    // Blank pages beyond the bound (a section of 2^31 - 1 pages).
+    error.clear();
+    impose::plan_sections(10, std::numeric_limits<int>::max(), true, false, "", &error);
+    EXPECT_EQ(error.arg("a.pdf"), "Too many blank pages for a.pdf.");
+    error.clear();
+    const impose::SectionPlan most = impose::plan_sections(10, 100010, true, false, "", &error);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(most.blanks, 100000);
 }
 
 TEST_F(SignatureWriterTest, BlankPagesAreAskedForAndCompleteTheLastSection)

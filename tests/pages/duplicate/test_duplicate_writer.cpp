@@ -117,3 +117,24 @@ TEST_F(DuplicateWriterTest, EarlierOutputReplacedWhole)
     ASSERT_TRUE(r.written);
     EXPECT_EQ(pdffix::pageCount(out), 6);
 }
+
+// More than a million copies: capped, and the writer says so.
+TEST_F(PagesTest, TimesAboveTheCapAreCappedAloud)
+{
+    const QString in = numbered("brochure.pdf", 1);
+    DuplicateOptions opt;
+    opt.pg_no = "2"; // no such page: page 1 is kept once, nothing is repeated
+    opt.times = "5000000";
+    QStringList warnings;
+    pages::WriterHooks hooks;
+    hooks.warning = [&](const QString& t) { warnings << t; };
+    const pages::WriteResult r = write_duplicate(opt, *Module1::pdfo, in, hooks);
+    ASSERT_TRUE(r.written) << r.message.toStdString();
+    EXPECT_EQ(warnings, QStringList{"Warning : Times is more than 1000000; pages are duplicated 1000000 times."});
+    EXPECT_EQ(copiesOf(opt.times), kMaxCopies);
+    opt.times = "1000000";
+    warnings.clear();
+    EXPECT_TRUE(write_duplicate(opt, *Module1::pdfo, in, hooks).written);
+    EXPECT_TRUE(warnings.isEmpty());
+}
+

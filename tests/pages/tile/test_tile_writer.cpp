@@ -184,3 +184,29 @@ TEST_F(TileWriterTest, OutputNames)
     EXPECT_EQ(pdf_tile::countFor(892.91, 28.35, 2384), 3);
     EXPECT_EQ(pdf_tile::countFor(1275.59, 28.35, 2384), 2);
 }
+
+// A print area of a hundredth of a millimetre, or a page 10^11 pt wide,
+// would need hundreds of millions of tiles: refused before anything is
+// written, at once.
+TEST_F(TileWriterTest, TooManyTilesAreRefusedBeforeAnythingIsWritten)
+{
+    pdffix::HangGuard guard(30, "tiling bound");
+    const QString a4 = write("a4.pdf", {sized(595.28, 841.89)});
+    s.prt_wd = s.prt_ht = "0.01";
+    s.overlap = "0";
+    s.info_space = "0";
+    s.auto_rotate = false;
+    pdf_tile::TileResult r = run(a4);
+    EXPECT_FALSE(r.written);
+    EXPECT_EQ(r.message, "Too many tiles for a4.pdf.");
+    EXPECT_FALSE(QFileInfo::exists(r.pdf_out));
+
+    SetUp();
+    const QString wide = write("wide.pdf", {sized(1e11, 800)});
+    r = run(wide);
+    EXPECT_FALSE(r.written);
+    EXPECT_EQ(r.message, "Too many tiles for wide.pdf.");
+    EXPECT_EQ(pdf_tile::countFor(0.01, 0, 1e11), std::numeric_limits<int>::max());
+    EXPECT_EQ(pdf_tile::countFor(10, 1, 100), 10); // 10 x 10 + 9 x 1 > 100
+}
+

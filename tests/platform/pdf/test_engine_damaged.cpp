@@ -60,17 +60,20 @@ TEST_P(CraftedInput, RefusedWithAMessageOrReadSoundly)
         // Page copies.
         ASSERT_TRUE(e.CreateNewPDF(copies));
         ASSERT_GE(e.ReOpenImportFile(h), true);
-        bool copied = true;
+        int copied = 0;
         for (int p = 1; p <= pages; ++p) {
-            if (e.ImportPDFPage(p) < 0) {
+            if (e.ImportPDFPage(p) < 0)
                 EXPECT_FALSE(e.LastError().text.isEmpty());
-                copied = false;
-            }
+            else
+                ++copied;
         }
         // Copies carry the pages' own stream data unchanged, damage included:
-        // their structure must be sound.
-        if (e.CloseFile() && copied) {
-            EXPECT_EQ(pdffix::pageCount(copies), pages);
+        // their structure must be sound, and a refused copy adds nothing.
+        EXPECT_EQ(e.GetPageCount(), copied);
+        if (e.CloseFile()) {
+            EXPECT_EQ(pdffix::pageCount(copies), copied);
+            QString report;
+            EXPECT_TRUE(!pdffix::qpdfCheck(in) || pdffix::qpdfCheck(copies, &report)) << report.toStdString();
         }
     }
     EXPECT_EQ(pdffix::readBytes(in), c.bytes);

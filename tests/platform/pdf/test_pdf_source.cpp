@@ -781,7 +781,8 @@ TEST(WriteValue, NamesEscapedNullEntriesLeftOut)
     d.items = {name, SValue(), ref};
     std::string out;
     pdfcore::writeValue(d, out, [](int o, int g) { return o == 12 && g == 0 ? std::string("null") : refText(o, g); });
-    EXPECT_EQ(out, "<< /N /a#20b#23#28#29#3C#3E#5B#5D#7B#7D#2F#25#7F#E9x /R null >>");
+    // An entry whose reference leads to nothing is as absent: left out too.
+    EXPECT_EQ(out, "<< /N /a#20b#23#28#29#3C#3E#5B#5D#7B#7D#2F#25#7F#E9x >>");
     // Reals keep their text; an integer too large for 64 bits becomes a real.
     SValue big;
     big.kind = SValue::Real;
