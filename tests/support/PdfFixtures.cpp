@@ -773,6 +773,15 @@ QImage render(const QString& file, int page, double dpi)
     });
 }
 
+QImage renderBroken(const QString& file, int page, double dpi)
+{
+    poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
+    QImage img = renderDoc(poppler::document::load_from_file(QFile::encodeName(file).toStdString()), page, dpi);
+    poppler::set_debug_error_function([](const std::string& text, void*) { std::fprintf(stderr, "poppler: %s\n", text.c_str()); },
+                                      nullptr);
+    return img;
+}
+
 QImage renderData(const QByteArray& pdf, int page, double dpi)
 {
     return checkedRendering("PDF data", [&] {

@@ -156,6 +156,9 @@ QStringList popplerErrors(const QString& file);
 // Renders a page with Poppler to an RGB picture (rotation applied).
 QImage render(const QString& file, int page, double dpi = 18);
 QImage renderData(const QByteArray& pdf, int page, double dpi = 18);
+// The same for a file that is broken on purpose (a test of what a copy does
+// with damage): what Poppler says about it does not fail the test.
+QImage renderBroken(const QString& file, int page, double dpi = 18);
 
 // What Poppler says is wrong while it reads and renders every page of the
 // file (its error callback, e.g. "Bad image parameters"); empty for a sound file.

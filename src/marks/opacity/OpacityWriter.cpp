@@ -37,7 +37,7 @@ OpacityResult write_pdf(const OpacityOptions& o, PdfEngine& engine, const QStrin
         return r;
     }
     // Every page is drawn at its size.
-    r.message = impose::unsizedPagesRefusal(engine, input, 1, n);
+    r.message = window_kit::unsizedPagesRefusal(engine, input, 1, n);
     if (!r.message.isEmpty()) {
         engine.FreePDF();
         return r;

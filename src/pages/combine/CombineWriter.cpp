@@ -106,7 +106,7 @@ CombineResult do_combine(const QStringList& paths, bool addBlank, const QString&
         const long long rest = m > 0 ? v % m : 0;
         if (rest > 0) {
             // Blank pages of the last page's size.
-            QString refusal = impose::unsizedPagesRefusal(engine, paths[i], v, v);
+            QString refusal = window_kit::unsizedPagesRefusal(engine, paths[i], v, v);
             if (refusal.isEmpty() && m - rest > blanks::kMaxBlankPages)
                 refusal = QStringLiteral("Too many blank pages for ") + nameOf(paths[i]) + QLatin1Char('.');
             if (!refusal.isEmpty()) {

@@ -61,7 +61,7 @@ struct OpenFiles
                           + QLatin1Char('.');
                 return false;
             }
-            message = impose::unsizedPagesRefusal(engine, p, 1, counts.back());
+            message = window_kit::unsizedPagesRefusal(engine, p, 1, counts.back());
             if (!message.isEmpty())
                 return false;
         }

@@ -126,8 +126,8 @@ void DuplicateWindow::do_action()
         return;
     }
     PdfEngine& engine = *Module1::pdfo;
-    const pages::WriterHooks hooks = {captionHook(),
-                                      page_wise->isChecked() ? progressHook() : nullptr};
+    const pages::WriterHooks hooks = {captionHook(), page_wise->isChecked() ? progressHook() : nullptr,
+                                      window_kit::warningHook()};
     const auto report = window_kit::closingMessage(
         window_kit::Single::Document,
         [this](const auto&) {

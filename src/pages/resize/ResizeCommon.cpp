@@ -4,7 +4,7 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -76,7 +76,7 @@ bool Job::openInput()
     }
     count = std::max(0, pdf.GetInPageCount());
     // Every page is drawn at its size.
-    const QString unsized = impose::unsizedPagesRefusal(pdf, m_in, 1, count);
+    const QString unsized = window_kit::unsizedPagesRefusal(pdf, m_in, 1, count);
     if (!unsized.isEmpty()) {
         refuse(unsized);
         return false;

@@ -38,7 +38,7 @@ void RotateWindow::do_action()
     if (!window_kit::engineReady())
         return;
     PdfEngine& engine = *Module1::pdfo;
-    const pages::WriterHooks hooks = {captionHook(), progressHook()};
+    const pages::WriterHooks hooks = {captionHook(), progressHook(), window_kit::warningHook()};
     const QString word = rotating() ? QStringLiteral("Rotated") : QStringLiteral("Flipped");
     const auto report = window_kit::closingMessage(
         window_kit::Single::Document,

@@ -71,7 +71,7 @@ void ScaleWindow::do_action()
     if (!window_kit::engineReady() || (!Module1::files.isEmpty() && !targetsUsable()))
         return;
     PdfEngine& engine = *Module1::pdfo;
-    const pages::WriterHooks hooks = {captionHook(), {}};
+    const pages::WriterHooks hooks = {captionHook(), {}, window_kit::warningHook()};
     const auto report = window_kit::closingMessage(
         window_kit::Single::Document,
         [this](const auto&) {

@@ -1,7 +1,7 @@
 #include "pages/shared/PageOutput.h"
 
 #include "controls/PageRangeText.h"
-#include "impose/sheet/DisplayedSize.h"
+#include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ int openInput(PdfEngine& engine, const QString& pdfIn, WriteResult& r)
 int openSizedInput(PdfEngine& engine, const QString& pdfIn, WriteResult& r)
 {
     const int count = openInput(engine, pdfIn, r);
-    r.message = count > 0 ? impose::unsizedPagesRefusal(engine, pdfIn, 1, count) : r.message;
+    r.message = count > 0 ? window_kit::unsizedPagesRefusal(engine, pdfIn, 1, count) : r.message;
     return r.message.isEmpty() ? count : 0;
 }
 

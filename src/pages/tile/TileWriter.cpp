@@ -129,7 +129,7 @@ TileResult write_tile(const TileSettings& s, PdfEngine& engine, const QString& p
         r.pages.push_back(p);
     }
 
-    r.message = impose::unsizedPagesRefusal(engine, pdfIn, 1, n);
+    r.message = window_kit::unsizedPagesRefusal(engine, pdfIn, 1, n);
     if (!r.message.isEmpty())
         return r;
 

@@ -3,7 +3,7 @@
 // message after the document; notes of earlier work are not.
 #include "PagesFixture.h"
 #include "ScriptedDialogs.h"
-#include "pages/shared/PagesRun.h"
+#include "window_kit/DocumentRun.h"
 
 TEST_F(PagesTest, NotesOnEachDocumentAreShownAfterIt)
 {
@@ -21,11 +21,11 @@ TEST_F(PagesTest, NotesOnEachDocumentAreShownAfterIt)
     Module1::files = {damaged, sound};
     ScriptedDialogs dialogs;
     dialogs.expectMessage("Page 1 of \"in.pdf\": its content is damaged and is copied as it is");
-    const pages::RunOutcome out = pages::runFiles(e, pages::RunWindow(), [&](int, const QString& in) {
+    const window_kit::RunOutcome out = window_kit::runFiles(e, window_kit::RunWindow(), [&](int, const QString& in) {
         e.OpenImportFile(in);
         e.CreateNewPDF(in + ".out.pdf");
         const bool ok = e.ImportPDFPage(1) > 0 && e.CloseFile();
-        return pages::DocOutcome{ok, in + ".out.pdf"};
+        return window_kit::DocOutcome{ok, in + ".out.pdf"};
     });
     EXPECT_EQ(out.succeeded, 2);
     EXPECT_TRUE(dialogs.allAnswered());

@@ -53,20 +53,22 @@ protected:
 };
 
 // "5 0 R" (no such generation: null) before "5 1 R" (a form drawing a blue
-// square): the square is drawn, as in the file itself.
+// square): the square is drawn, as in the file itself. The content still
+// names the missing form, which readers report in the file and the copy.
 TEST_P(Copies, AnObjectIsItsNumberAndItsGeneration)
 {
     const auto [way, copy] = GetParam();
     ASSERT_TRUE(pdffix::writeBytes(in, pdffix::staleGenerationPdf()));
     const QRgb blue = qRgb(0, 0, 255);
-    ASSERT_EQ(pdffix::pixelAt(pdffix::render(in, 1), 0.25, 0.75), blue); // the file itself
+    ASSERT_EQ(pdffix::pixelAt(pdffix::renderBroken(in, 1), 0.25, 0.75), blue); // the file itself
 
     PdfEngine e;
     ASSERT_GE(copyInto(e, way, copy, in, out), 0);
     ASSERT_TRUE(e.CloseFile());
     EXPECT_TRUE(pdffix::qpdfCheck(out));
-    EXPECT_EQ(pdffix::pixelAt(pdffix::render(out, 1), 0.25, 0.75), blue);
-    EXPECT_EQ(pdffix::pixelAt(pdffix::render(out, 1), 0.75, 0.25), qRgb(255, 255, 255));
+    const QImage copied = pdffix::renderBroken(out, 1);
+    EXPECT_EQ(pdffix::pixelAt(copied, 0.25, 0.75), blue);
+    EXPECT_EQ(pdffix::pixelAt(copied, 0.75, 0.25), qRgb(255, 255, 255));
 }
 
 // A kid of the page tree that is an array, or null (another generation, an
