@@ -302,12 +302,12 @@ ShapedParagraph::ShapedParagraph(const Paragraph& p,
                     continue;
                 int64_t units = 0;
                 size_t count = 0;
-                const auto g = scripts_[c] == 0 || scripts_[c] == r.script ? cut(r, from, to)
-                                                                           : std::nullopt;
-                if (g && g->first < g->second) {
-                    for (size_t k = g->first; k < g->second; ++k)
+                const auto own = scripts_[c] == 0 || scripts_[c] == r.script ? cut(r, from, to)
+                                                                             : std::nullopt;
+                if (own && own->first < own->second) {
+                    for (size_t k = own->first; k < own->second; ++k)
                         units += r.glyphs[k].advance;
-                    count = g->second - g->first;
+                    count = own->second - own->first;
                 } else {
                     const std::vector<ShapedGlyph> alone = r.face->shape(p.chars[c].text);
                     for (const ShapedGlyph& g : alone)
@@ -357,30 +357,33 @@ std::optional<std::pair<size_t, size_t>> ShapedParagraph::cut(const Run& r, qsiz
     return std::make_pair(g0, g1);
 }
 
-QString ShapedParagraph::text(size_t begin, size_t end) const
+std::optional<ShapedParagraph::Piece> ShapedParagraph::piece(size_t begin, size_t end) const
 {
     if (begin >= end || end > widths_.size() || end > runOf(begin).end)
-        return {};
+        return std::nullopt;
     const Run& r = runOf(begin);
-    const qsizetype a = r.at[begin - r.begin], b = r.at[end - r.begin];
-    return r.text.mid(a, b - a);
+    return Piece{&r, r.at[begin - r.begin], r.at[end - r.begin]};
+}
+
+QString ShapedParagraph::text(size_t begin, size_t end) const
+{
+    const auto p = piece(begin, end);
+    return p ? p->run->text.mid(p->from, p->to - p->from) : QString();
 }
 
 std::vector<ShapedGlyph> ShapedParagraph::glyphs(size_t begin, size_t end) const
 {
-    if (begin >= end || end > widths_.size() || end > runOf(begin).end)
+    const auto p = piece(begin, end);
+    if (!p || !p->run->face || p->from == p->to)
         return {};
-    const Run& r = runOf(begin);
-    const qsizetype a = r.at[begin - r.begin], b = r.at[end - r.begin];
-    if (!r.face || a == b)
-        return {};
-    const auto g = script(begin, end) == r.script ? cut(r, a, b) : std::nullopt;
+    const Run& r = *p->run;
+    const auto g = script(begin, end) == r.script ? cut(r, p->from, p->to) : std::nullopt;
     if (!g)
-        return r.face->shape(r.text.mid(a, b - a));
+        return r.face->shape(r.text.mid(p->from, p->to - p->from));
     std::vector<ShapedGlyph> out(r.glyphs.begin() + std::ptrdiff_t(g->first),
                                  r.glyphs.begin() + std::ptrdiff_t(g->second));
     for (ShapedGlyph& glyph : out)
-        glyph.cluster -= uint32_t(a);
+        glyph.cluster -= uint32_t(p->from);
     return out;
 }
 

@@ -102,7 +102,8 @@ public:
     // (per glyph) and horizontal scaling included.
     const std::vector<double>& widths() const { return widths_; }
 
-    // Characters [begin, end) of one run, as one string.
+    // Characters [begin, end) of one run, as one string (empty when they are
+    // not in one run).
     QString text(size_t begin, size_t end) const;
     // Their glyphs, clusters counting in text(begin, end): taken from the run
     // where it may be cut at both ends and they are shaped in the run's
@@ -120,7 +121,14 @@ private:
         uint32_t script = 0;        // FontFace::script of text
         bool ordered = true;        // clusters never decrease (left to right)
     };
+    struct Piece
+    {
+        const Run* run = nullptr;
+        qsizetype from = 0, to = 0; // offsets in run->text
+    };
     const Run& runOf(size_t c) const;
+    // Characters [begin, end) in their run; nullopt when empty or not in one run.
+    std::optional<Piece> piece(size_t begin, size_t end) const;
     // Script of characters [begin, end) shaped on their own.
     uint32_t script(size_t begin, size_t end) const;
     // Glyphs [g0, g1) of run r standing for its text from offset a to b, or

@@ -26,13 +26,7 @@
 namespace {
 
 using M = std::array<double, 6>;
-
-M mul(const M& a, const M& b)
-{
-    return {a[0] * b[0] + a[1] * b[2],        a[0] * b[1] + a[1] * b[3],
-            a[2] * b[0] + a[3] * b[2],        a[2] * b[1] + a[3] * b[3],
-            a[4] * b[0] + a[5] * b[2] + b[4], a[4] * b[1] + a[5] * b[3] + b[5]};
-}
+using pdffix::concat;
 
 // Widths of a Type0 font's CIDs (codes are glyph ids), thousandths of the size.
 struct Widths
@@ -98,7 +92,7 @@ public:
             ctm_ = stack_.back();
             stack_.pop_back();
         } else if (op == "cm") {
-            ctm_ = mul({n(0), n(1), n(2), n(3), n(4), n(5)}, ctm_);
+            ctm_ = concat({n(0), n(1), n(2), n(3), n(4), n(5)}, ctm_);
         } else if (op == "BT") {
             tm_ = {1, 0, 0, 1, 0, 0};
         } else if (op == "Tm") {
@@ -122,7 +116,7 @@ public:
                     show(item.getStringValue());
             }
         } else if (op == "re") {
-            const M at = mul({1, 0, 0, 1, n(0), n(1)}, ctm_);
+            const M at = concat({1, 0, 0, 1, n(0), n(1)}, ctm_);
             lines << QStringLiteral("r %1 %2 %3 %4").arg(f3(at[4]), f3(at[5]), f3(n(2)), f3(n(3)));
         }
         ops_.clear();
@@ -137,12 +131,12 @@ private:
             it = cache_.emplace(name, widthsOf(fonts_.getKey(name))).first;
         return it->second;
     }
-    void move(double tx) { tm_ = mul({1, 0, 0, 1, tx, 0}, tm_); }
+    void move(double tx) { tm_ = concat({1, 0, 0, 1, tx, 0}, tm_); }
     void show(const std::string& codes)
     {
         for (size_t i = 0; i + 1 < codes.size(); i += 2) {
             const int gid = (uint8_t(codes[i]) << 8) | uint8_t(codes[i + 1]);
-            const M at = mul(mul({1, 0, 0, 1, 0, rise_}, tm_), ctm_);
+            const M at = concat(concat({1, 0, 0, 1, 0, rise_}, tm_), ctm_);
             lines << QStringLiteral("g %1 %2 %3 %4").arg(gid).arg(f3(at[4]), f3(at[5]), f3(size_));
             move(((font_ ? font_->of(gid) : 0) / 1000 * size_ + tc_) * th_);
         }
