@@ -163,6 +163,13 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
 }
 
+std::array<double, 6> concat(const std::array<double, 6>& x, const std::array<double, 6>& y)
+{
+    return {x[0] * y[0] + x[1] * y[2],        x[0] * y[1] + x[1] * y[3],
+            x[2] * y[0] + x[3] * y[2],        x[2] * y[1] + x[3] * y[3],
+            x[4] * y[0] + x[5] * y[2] + y[4], x[4] * y[1] + x[5] * y[3] + y[5]};
+}
+
 namespace {
 
 std::unique_ptr<QPDF> open(const QString& file)
@@ -182,12 +189,6 @@ QPDFObjectHandle pageOf(QPDF& pdf, int page)
 }
 
 using M = std::array<double, 6>;
-M mul(const M& x, const M& y) // x then y
-{
-    return {x[0] * y[0] + x[1] * y[2],        x[0] * y[1] + x[1] * y[3],
-            x[2] * y[0] + x[3] * y[2],        x[2] * y[1] + x[3] * y[3],
-            x[4] * y[0] + x[5] * y[2] + y[4], x[4] * y[1] + x[5] * y[3] + y[5]};
-}
 
 class PlacementCollector : public QPDFObjectHandle::ParserCallbacks
 {
@@ -211,7 +212,7 @@ public:
             M m;
             for (size_t i = 0; i < 6; ++i)
                 m[i] = operands_[i].getNumericValue();
-            ctm_ = mul(m, ctm_);
+            ctm_ = concat(m, ctm_);
         } else if (op == "Do" && operands_.size() == 1 && operands_[0].isName()) {
             found.push_back({operands_[0].getName().substr(1), ctm_});
         }
@@ -248,7 +249,7 @@ public:
                 stack_.pop_back();
             }
         } else if (op == "cm" && operands_.size() == 6) {
-            s_.ctm = mul({n(0), n(1), n(2), n(3), n(4), n(5)}, s_.ctm);
+            s_.ctm = concat({n(0), n(1), n(2), n(3), n(4), n(5)}, s_.ctm);
         } else if (op == "w") {
             s_.width = n(0) * std::sqrt(std::abs(s_.ctm[0] * s_.ctm[3] - s_.ctm[1] * s_.ctm[2]));
         } else if (op == "G" || op == "RG" || op == "K" || op == "SC" || op == "SCN") {
@@ -276,10 +277,10 @@ public:
         } else if (op == "Tm" && operands_.size() == 6) {
             tm_ = tlm_ = {n(0), n(1), n(2), n(3), n(4), n(5)};
         } else if (op == "Td" || op == "TD") {
-            tlm_ = mul({1, 0, 0, 1, n(0), n(1)}, tlm_);
+            tlm_ = concat({1, 0, 0, 1, n(0), n(1)}, tlm_);
             tm_ = tlm_;
         } else if (op == "Tj" || op == "TJ" || op == "'" || op == "\"") {
-            const M at = mul(tm_, s_.ctm);
+            const M at = concat(tm_, s_.ctm);
             origins.push_back({round2(at[4]), round2(at[5])});
         }
         operands_.clear();

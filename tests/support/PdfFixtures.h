@@ -113,6 +113,9 @@ int pageCount(const QString& file);
 std::optional<Box> pageBox(const QString& file, int page, const char* key);
 int pageRotate(const QString& file, int page);
 
+// Matrix product, x then y (PDF order: a point p goes to p * x * y).
+std::array<double, 6> concat(const std::array<double, 6>& x, const std::array<double, 6>& y);
+
 // Decoded content of a page (all content streams joined).
 QByteArray pageContent(const QString& file, int page);
 

@@ -175,7 +175,8 @@ std::vector<ShapedGlyph> FontFace::shape(const QString& text) const
     out.reserve(n);
     for (unsigned i = 0; i < n; ++i)
         out.push_back({info[i].codepoint, pos[i].x_advance, pos[i].x_offset, pos[i].y_offset,
-                       info[i].cluster});
+                       info[i].cluster,
+                       (hb_glyph_info_get_glyph_flags(&info[i]) & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) != 0});
     hb_buffer_destroy(buf);
     return out;
 }
@@ -186,6 +187,22 @@ int64_t FontFace::advance(const QString& text) const
     for (const ShapedGlyph& g : shape(text))
         sum += g.advance;
     return sum;
+}
+
+uint32_t FontFace::script(const QString& text)
+{
+    hb_unicode_funcs_t* funcs = hb_unicode_funcs_get_default();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        const hb_script_t s = hb_unicode_script(funcs, c);
+        if (s != HB_SCRIPT_COMMON && s != HB_SCRIPT_INHERITED && s != HB_SCRIPT_UNKNOWN)
+            return uint32_t(s);
+    }
+    return 0;
 }
 
 QByteArray FontFace::subset(const std::vector<uint32_t>& gids) const

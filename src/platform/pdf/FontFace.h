@@ -23,6 +23,10 @@ struct ShapedGlyph
     int32_t xOffset = 0;  // font units
     int32_t yOffset = 0;
     uint32_t cluster = 0; // index of the first UTF-16 unit of its characters
+    // Cutting the text before this glyph's cluster and shaping the parts
+    // apart may give other glyphs or positions; when false, the parts shape
+    // exactly as this glyph run cut there.
+    bool unsafeToBreak = false;
 };
 
 class FontFace
@@ -60,10 +64,15 @@ public:
 
     uint32_t glyphFor(char32_t c) const; // 0 when missing
     int32_t glyphAdvance(uint32_t gid) const; // font units
-    // Shapes UTF-16 text (callers remove control characters first).
+    // Shapes UTF-16 text (callers remove control characters first); glyphs
+    // in visual order (clusters decreasing for right-to-left scripts).
     std::vector<ShapedGlyph> shape(const QString& text) const;
     // Advance of the shaped text in font units.
     int64_t advance(const QString& text) const;
+    // The script text is shaped in (HarfBuzz script tag): that of its first
+    // character with a script of its own; 0 when none has (blanks, digits,
+    // punctuation, combining marks).
+    static uint32_t script(const QString& text);
 
     // A subset keeping the given glyph ids in place; empty on failure.
     QByteArray subset(const std::vector<uint32_t>& gids) const;

@@ -176,11 +176,18 @@ Paragraph parseParagraph(const QString& t, const ParaStyle& start, int align,
 std::vector<ParaLine> layoutParagraph(const Paragraph& p, double w, int startAlign,
                                       const ParaMetrics& m)
 {
+    std::vector<double> widths(p.chars.size(), 0.0);
+    for (size_t i = 0; i < p.chars.size(); ++i)
+        widths[i] = p.chars[i].text.isEmpty() ? 0.0 : m.width(p.chars[i]);
+    return layoutParagraph(p, w, startAlign, widths, m.ascent);
+}
+
+std::vector<ParaLine> layoutParagraph(const Paragraph& p, double w, int startAlign,
+                                      const std::vector<double>& widths,
+                                      const std::function<double(int style)>& ascent)
+{
     std::vector<ParaLine> lines;
     const size_t n = p.chars.size();
-    std::vector<double> widths(n, 0.0);
-    for (size_t i = 0; i < n; ++i)
-        widths[i] = p.chars[i].text.isEmpty() ? 0.0 : m.width(p.chars[i]);
 
     auto lineWidth = [&](size_t b, size_t e) {
         while (e > b && isBlank(p.chars[e - 1]))
@@ -199,7 +206,7 @@ std::vector<ParaLine> layoutParagraph(const Paragraph& p, double w, int startAli
         l.align = b < n ? first.align : startAlign;
         l.paragraphEnd = paragraphEnd;
         if (lines.empty()) {
-            l.baselineDrop = m.ascent(first.style);
+            l.baselineDrop = ascent(first.style);
         } else if (first.lineDistance >= 0) {
             l.baselineDrop = first.lineDistance;
         } else {
@@ -255,6 +262,129 @@ std::vector<ParaLine> layoutParagraph(const Paragraph& p, double w, int startAli
         s = e;
     }
     return lines;
+}
+
+ShapedParagraph::ShapedParagraph(const Paragraph& p,
+                                 const std::function<const FontFace*(int style)>& face)
+{
+    const size_t n = p.chars.size();
+    widths_.assign(n, 0.0);
+    runIndex_.assign(n, 0);
+    scripts_.reserve(n);
+    for (const ParaChar& c : p.chars)
+        scripts_.push_back(FontFace::script(c.text));
+    for (size_t b = 0; b < n;) {
+        Run r;
+        r.begin = b;
+        const int style = p.chars[b].style;
+        size_t e = b;
+        while (e < n && p.chars[e].style == style) {
+            r.at.push_back(r.text.size());
+            r.text += p.chars[e].text;
+            runIndex_[e] = runs_.size();
+            if (p.chars[e++].breakAfter)
+                break;
+        }
+        r.at.push_back(r.text.size());
+        r.end = e;
+        const ParaStyle& ps = p.styles[size_t(style)];
+        r.face = ps.size > 0 ? face(style) : nullptr;
+        if (r.face && !r.text.isEmpty()) {
+            r.script = script(b, e);
+            r.glyphs = r.face->shape(r.text);
+            r.ordered = std::is_sorted(r.glyphs.begin(), r.glyphs.end(),
+                                       [](const ShapedGlyph& x, const ShapedGlyph& y) {
+                                           return x.cluster < y.cluster;
+                                       });
+            for (size_t c = b; c < e; ++c) {
+                const qsizetype from = r.at[c - b], to = r.at[c - b + 1];
+                if (from == to)
+                    continue;
+                int64_t units = 0;
+                size_t count = 0;
+                const auto own = scripts_[c] == 0 || scripts_[c] == r.script ? cut(r, from, to)
+                                                                             : std::nullopt;
+                if (own && own->first < own->second) {
+                    for (size_t k = own->first; k < own->second; ++k)
+                        units += r.glyphs[k].advance;
+                    count = own->second - own->first;
+                } else {
+                    const std::vector<ShapedGlyph> alone = r.face->shape(p.chars[c].text);
+                    for (const ShapedGlyph& g : alone)
+                        units += g.advance;
+                    count = alone.size();
+                }
+                const double advance = double(units) * ps.size / r.face->unitsPerEm();
+                widths_[c] = (advance + ps.charSpacing * double(count)) * ps.hscale / 100.0;
+            }
+        }
+        runs_.push_back(std::move(r));
+        b = e;
+    }
+}
+
+const ShapedParagraph::Run& ShapedParagraph::runOf(size_t c) const
+{
+    return runs_[runIndex_[c]];
+}
+
+uint32_t ShapedParagraph::script(size_t begin, size_t end) const
+{
+    for (size_t c = begin; c < end; ++c)
+        if (scripts_[c] != 0)
+            return scripts_[c];
+    return 0;
+}
+
+std::optional<std::pair<size_t, size_t>> ShapedParagraph::cut(const Run& r, qsizetype a, qsizetype b)
+{
+    if (!r.ordered)
+        return std::nullopt;
+    auto firstFrom = [&](qsizetype offset) {
+        return size_t(std::lower_bound(r.glyphs.begin(), r.glyphs.end(), uint32_t(offset),
+                                       [](const ShapedGlyph& g, uint32_t o) { return g.cluster < o; })
+                      - r.glyphs.begin());
+    };
+    // A cut must fall where a cluster starts, on a glyph safe to break before.
+    auto cleanCut = [&](size_t g, qsizetype offset) {
+        if (offset == 0 || offset == r.text.size())
+            return true;
+        return g < r.glyphs.size() && r.glyphs[g].cluster == uint32_t(offset) && !r.glyphs[g].unsafeToBreak;
+    };
+    const size_t g0 = firstFrom(a), g1 = firstFrom(b);
+    if (!cleanCut(g0, a) || !cleanCut(g1, b))
+        return std::nullopt;
+    return std::make_pair(g0, g1);
+}
+
+std::optional<ShapedParagraph::Piece> ShapedParagraph::piece(size_t begin, size_t end) const
+{
+    if (begin >= end || end > widths_.size() || end > runOf(begin).end)
+        return std::nullopt;
+    const Run& r = runOf(begin);
+    return Piece{&r, r.at[begin - r.begin], r.at[end - r.begin]};
+}
+
+QString ShapedParagraph::text(size_t begin, size_t end) const
+{
+    const auto p = piece(begin, end);
+    return p ? p->run->text.mid(p->from, p->to - p->from) : QString();
+}
+
+std::vector<ShapedGlyph> ShapedParagraph::glyphs(size_t begin, size_t end) const
+{
+    const auto p = piece(begin, end);
+    if (!p || !p->run->face || p->from == p->to)
+        return {};
+    const Run& r = *p->run;
+    const auto g = script(begin, end) == r.script ? cut(r, p->from, p->to) : std::nullopt;
+    if (!g)
+        return r.face->shape(r.text.mid(p->from, p->to - p->from));
+    std::vector<ShapedGlyph> out(r.glyphs.begin() + std::ptrdiff_t(g->first),
+                                 r.glyphs.begin() + std::ptrdiff_t(g->second));
+    for (ShapedGlyph& glyph : out)
+        glyph.cluster -= uint32_t(p->from);
+    return out;
 }
 
 } // namespace fonts

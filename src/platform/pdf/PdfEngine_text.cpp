@@ -438,22 +438,17 @@ bool PdfEngine::WriteFTextEx(double x, double y, double w, double h, int align, 
     auto styleFace = [&](int style) -> const SelectedFace* {
         return st.face(para.styles[size_t(style)].font);
     };
-    fonts::ParaMetrics metrics;
-    metrics.width = [&](const fonts::ParaChar& c) {
-        const fonts::ParaStyle& ps = para.styles[size_t(c.style)];
-        const SelectedFace* sf = styleFace(c.style);
-        if (!sf || ps.size <= 0)
-            return 0.0;
-        const auto glyphs = sf->face->shape(c.text);
-        const double adv = unitsToPoints(*sf->face, double(sf->face->advance(c.text)), ps.size);
-        return (adv + ps.charSpacing * double(glyphs.size())) * ps.hscale / 100.0;
-    };
-    metrics.ascent = [&](int style) {
+    const fonts::ShapedParagraph shaped(para, [&](int style) -> const fonts::FontFace* {
+        const SelectedFace* sf = styleFace(style);
+        return sf ? sf->face.get() : nullptr;
+    });
+    const std::vector<double>& widths = shaped.widths();
+    auto ascent = [&](int style) {
         const SelectedFace* sf = styleFace(style);
         const double size = para.styles[size_t(style)].size;
         return sf && size > 0 ? unitsToPoints(*sf->face, sf->face->ascender(), size) : 0.0;
     };
-    const std::vector<fonts::ParaLine> lines = fonts::layoutParagraph(para, w, align, metrics);
+    const std::vector<fonts::ParaLine> lines = fonts::layoutParagraph(para, w, align, widths, ascent);
 
     const pdfcore::Colour savedFill = p->gs.fill;
     double baseline = y;
@@ -490,19 +485,18 @@ bool PdfEngine::WriteFTextEx(double x, double y, double w, double h, int align, 
         for (size_t k = line.begin; k < end;) {
             const int style = para.chars[k].style;
             size_t r = k;
-            QString text;
             double runWidth = 0;
             int blanks = 0;
             while (r < end && para.chars[r].style == style) {
-                text += para.chars[r].text;
-                runWidth += metrics.width(para.chars[r]);
+                runWidth += widths[r];
                 blanks += para.chars[r].text == QLatin1String(" ");
                 ++r;
             }
+            const QString text = shaped.text(k, r);
             const fonts::ParaStyle& ps = para.styles[size_t(style)];
             const SelectedFace* sf = styleFace(style);
             if (sf && ps.size > 0 && !text.isEmpty()) {
-                const auto glyphs = sf->face->shape(text);
+                const auto glyphs = shaped.glyphs(k, r);
                 std::vector<double> extra;
                 if (gap > 0) {
                     extra.resize(glyphs.size(), 0.0);

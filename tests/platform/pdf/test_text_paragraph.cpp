@@ -1,9 +1,14 @@
-// Formatted paragraphs: command language and line breaking (no document).
+// Formatted paragraphs: command language and line breaking (no document),
+// and runs shaped once in the installed faces.
 #include "platform/pdf/FontParagraph.h"
+
+#include "platform/pdf/FontCatalog.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
+
+#include <set>
 
 using namespace fonts;
 
@@ -171,4 +176,136 @@ TEST(Paragraph, LineWidthIgnoresTrailingBlanksAndMarksParagraphEnds)
     EXPECT_FALSE(l[0].paragraphEnd);
     EXPECT_TRUE(l[1].paragraphEnd);
     EXPECT_TRUE(l[2].paragraphEnd);
+}
+
+// Shaping runs: the installed faces themselves.
+namespace {
+
+// Kerning pairs, blanks, digits, punctuation, accents as one character and
+// as combining marks (placed by the font, so not safe to cut before), runs
+// mixing scripts (right to left ones inside a left-to-right run and the other
+// way round), a character outside the basic plane, joiners; spacing, scaling
+// and size changing on the way; a line break.
+const char* kMixed =
+    "AVATAR Wave To Yo, 12,50 \xE2\x82\xAC q\xCC\x83 x\xCC\x81\xCC\xA3 ok \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D "
+    "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 ok "
+    "\\CS[0.7]T\xC3\xB6 Caf\x65\xCC\x81 n\xCC\x83o\\CS[0] "
+    "\\TR[80]\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 \xD0\x9F\xD1\x80\xD0\xB8\\TR[100]"
+    "\\FS[12]\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D ok AV\n"
+    "\\FS[14]x\xE2\x80\x8Dy a\xC2\xAD" "b \xF0\x9F\x98\x80 \"ffi\" L'Ta";
+
+Paragraph mixedParagraph()
+{
+    ParaStyle start;
+    start.font = 0;
+    start.size = 11;
+    FontResolver r;
+    r.resolve = [](const QString&, uint32_t) { return 0; };
+    return parseParagraph(QString::fromUtf8(kMixed), start, 0, r);
+}
+
+// Advance of one character shaped on its own, as a paragraph measures it.
+double aloneWidth(const FontFace& face, const ParaStyle& s, const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    const auto glyphs = face.shape(text);
+    int64_t units = 0;
+    for (const auto& g : glyphs)
+        units += g.advance;
+    return (double(units) * s.size / face.unitsPerEm() + s.charSpacing * double(glyphs.size())) * s.hscale / 100.0;
+}
+
+// Characters [begin, end) of each run: same style, no line break inside.
+std::vector<std::pair<size_t, size_t>> runsOf(const Paragraph& p)
+{
+    std::vector<std::pair<size_t, size_t>> out;
+    for (size_t b = 0; b < p.chars.size();) {
+        size_t e = b;
+        while (e < p.chars.size() && p.chars[e].style == p.chars[b].style)
+            if (p.chars[e++].breakAfter)
+                break;
+        out.emplace_back(b, e);
+        b = e;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(ShapedParagraph, EveryCharacterMeasuresAsShapedAloneInEveryInstalledFace)
+{
+    const Paragraph p = mixedParagraph();
+    std::set<std::pair<QString, int>> seen;
+    for (const FaceRecord& rec : installedFaces()) {
+        if (!seen.insert({rec.file, rec.index}).second)
+            continue;
+        const auto face = FontFace::load(rec.file, rec.index);
+        ASSERT_TRUE(face) << rec.file.toStdString();
+        const ShapedParagraph shaped(p, [&](int) { return face.get(); });
+        ASSERT_EQ(shaped.widths().size(), p.chars.size());
+        for (size_t i = 0; i < p.chars.size(); ++i) {
+            const ParaStyle& s = p.styles[size_t(p.chars[i].style)];
+            EXPECT_DOUBLE_EQ(shaped.widths()[i], aloneWidth(*face, s, p.chars[i].text))
+                << rec.file.toStdString() << " character " << i << " " << p.chars[i].text.toStdString();
+        }
+    }
+    EXPECT_GT(seen.size(), 20u);
+}
+
+TEST(ShapedParagraph, AnyPieceOfARunHasTheGlyphsOfThePieceShapedAnew)
+{
+    const Paragraph p = mixedParagraph();
+    for (const char* family : {"Helvetica", "Times", "DejaVu Sans", "Open Sans", "Z003", "Liberation Serif"}) {
+        const auto choice = matchFace(QString::fromLatin1(family), 0);
+        ASSERT_TRUE(choice) << family;
+        const auto face = FontFace::load(choice->file, choice->index);
+        ASSERT_TRUE(face) << family;
+        const ShapedParagraph shaped(p, [&](int) { return face.get(); });
+        for (const auto& [runBegin, runEnd] : runsOf(p))
+            for (size_t b = runBegin; b < runEnd; ++b)
+                for (size_t e = b + 1; e <= runEnd; ++e) {
+                    QString expectedText;
+                    for (size_t k = b; k < e; ++k)
+                        expectedText += p.chars[k].text;
+                    ASSERT_EQ(shaped.text(b, e), expectedText) << family << " " << b << ".." << e;
+                    const auto anew = face->shape(expectedText);
+                    const auto cut = shaped.glyphs(b, e);
+                    ASSERT_EQ(cut.size(), anew.size()) << family << " " << expectedText.toStdString();
+                    for (size_t g = 0; g < anew.size(); ++g) {
+                        EXPECT_EQ(cut[g].gid, anew[g].gid) << family << " " << expectedText.toStdString();
+                        EXPECT_EQ(cut[g].advance, anew[g].advance) << family << " " << expectedText.toStdString();
+                        EXPECT_EQ(cut[g].xOffset, anew[g].xOffset) << family;
+                        EXPECT_EQ(cut[g].yOffset, anew[g].yOffset) << family;
+                        EXPECT_EQ(cut[g].cluster, anew[g].cluster) << family << " " << expectedText.toStdString();
+                    }
+                }
+    }
+}
+
+TEST(ShapedParagraph, StylesWithoutAFaceOrSizeTakeNoRoom)
+{
+    ParaStyle start;
+    start.font = 0;
+    start.size = 10;
+    FontResolver r;
+    r.resolve = [](const QString& family, uint32_t) { return family == QLatin1String("None") ? -1 : 1; };
+    const Paragraph p = parseParagraph(QStringLiteral("ab\\FS[0]cd\\FS[10]\\FT[Other: 0]ef"), start, 0, r);
+    const auto choice = matchFace(QStringLiteral("Helvetica"), 0);
+    ASSERT_TRUE(choice);
+    const auto face = FontFace::load(choice->file, choice->index);
+    // Handle 0 has a face, handle 1 none.
+    const ShapedParagraph shaped(p, [&](int style) {
+        return p.styles[size_t(style)].font == 0 ? face.get() : nullptr;
+    });
+    ASSERT_EQ(p.chars.size(), 6u);
+    const std::vector<double>& w = shaped.widths();
+    EXPECT_GT(w[0], 0);
+    EXPECT_GT(w[1], 0);
+    for (size_t i = 2; i < 6; ++i)
+        EXPECT_EQ(w[i], 0) << i;
+    EXPECT_EQ(shaped.glyphs(0, 2).size(), 2u);
+    EXPECT_TRUE(shaped.glyphs(2, 4).empty());
+    EXPECT_TRUE(shaped.glyphs(4, 6).empty());
+    EXPECT_EQ(shaped.text(4, 6), QStringLiteral("ef"));
 }
