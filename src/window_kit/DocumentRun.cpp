@@ -25,6 +25,19 @@ template <class F, class... A> void call(const F& f, A&&... args)
 }
 } // namespace
 
+DocOutcome writerOutcome(bool written, const QString& out, const QString& refusal,
+                         const QStringList& notes)
+{
+    if (!written) {
+        if (!refusal.isEmpty())
+            ui::dialogs().message(refusal);
+        return {};
+    }
+    DocOutcome d{true, out};
+    d.notes = notes;
+    return d;
+}
+
 RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
                     const std::function<DocOutcome(int, const QString&)>& each)
 {
@@ -40,6 +53,7 @@ RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
         }
         call(w.showFile, QFileInfo(in).fileName());
         const DocOutcome r = each(i, in);
+        showNotes(r.notes);
         engine.CloseImportFile();
         if (r.stop)
             return out;
@@ -118,6 +132,12 @@ std::function<void(const QString&)> captionHook(QAbstractButton* runButton)
 std::function<void(int, int)> progressHook(QProgressBar* progress)
 {
     return [progress](int page, int count) { run_button::showProgress(progress, page, count); };
+}
+
+void showNotes(const QStringList& notes)
+{
+    if (!notes.isEmpty())
+        ui::dialogs().message(notes.join(QLatin1Char('\n')));
 }
 
 bool engineReady()

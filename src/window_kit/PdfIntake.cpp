@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/pdf/PdfTypes.h"
+#include <algorithm>
+
+#include "platform/pdf/PdfEngine.h"
 
 namespace window_kit {
 
@@ -30,6 +32,27 @@ QString unopenedReason(int code)
     case 0: return QStringLiteral("it has no pages.");
     default: return QStringLiteral("it cannot be read.");
     }
+}
+
+QString unopenedText(const QString& path, int code)
+{
+    return QStringLiteral("Unable to open ") + QFileInfo(path).fileName() + QStringLiteral(": ")
+           + unopenedReason(code);
+}
+
+int openPages(PdfEngine& engine, const QString& path, QString& refusal, int* handle)
+{
+    const int h = engine.OpenImportFile(path, 0, QString());
+    // A refused file leaves an earlier import current: its count is not this file's.
+    const int count = h < 0 ? 0 : engine.GetInPageCount();
+    if (count <= 0) {
+        if (h >= 0)
+            engine.CloseImportFileEx(h);
+        refusal = unopenedText(path, h < 0 ? h : 0);
+    }
+    if (handle)
+        *handle = count > 0 ? h : -1;
+    return std::max(count, 0);
 }
 
 } // namespace window_kit

@@ -1,8 +1,11 @@
 // Checks on the documents handed to a module window's run button (by drop or
-// open dialog) before they replace Module1::files.
+// open dialog) before they replace Module1::files, and the one refusal every
+// writer gives for an input whose pages the engine does not give.
 #pragma once
 
 #include <QString>
+
+class PdfEngine;
 
 namespace window_kit {
 
@@ -15,5 +18,15 @@ QString pdfProblem(const QString& path);
 // is the engine's negative result of opening it, or 0 when it opened without
 // pages ("it is protected by a password.", "it has no pages." ...).
 QString unopenedReason(int code);
+
+// The refusal of such an input, the same in every writer:
+// "Unable to open <file name>: <unopenedReason(code)>".
+QString unopenedText(const QString& path, int code);
+
+// Opens `path` as the engine's current import. Its page count; or 0 when the
+// engine refuses it or it has no pages: then no import of it stays open,
+// `refusal` holds unopenedText and `handle` (when given) -1. The handle of the
+// opened import goes to `handle`.
+int openPages(PdfEngine& engine, const QString& path, QString& refusal, int* handle = nullptr);
 
 } // namespace window_kit

@@ -350,8 +350,11 @@ TEST_P(DocumentRun, OutputsMessagesAndFilesHandedOn)
     const window_kit::RunOutcome out = w->runDocuments(
         [] { return QStringLiteral("Run"); }, report, [&](int, const QString& in) {
             shown << w->pdf_file->text();
+            // A refusal is the document's one message; a document named
+            // "noted..." comes with a note of the engine's.
             const bool ok = in != QLatin1String("bad");
-            return window_kit::DocOutcome{ok, ok ? in + ".out" : QString()};
+            const QStringList notes = in.startsWith("noted") ? QStringList{"note on " + in} : QStringList();
+            return window_kit::writerOutcome(ok, in + ".out", "Unable to open " + in, notes);
         });
     Module1::script_file_out.close();
     EXPECT_EQ(out.succeeded, c.succeeded);
@@ -365,12 +368,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DocumentRun,
     ::testing::Values(
         RunCase{"OneDocument", {"a"}, "", {"one a.out"}, {"a"}, 1},
-        RunCase{"TwoDocumentsOneFails", {"a", "bad"}, "", {"1 done"}, {"a", "bad"}, 1},
-        RunCase{"NoneSucceedsNoMessage", {"bad"}, "", {}, {"bad"}, 0},
+        RunCase{"TwoDocumentsOneFails", {"a", "bad"}, "", {"Unable to open bad", "1 done"}, {"a", "bad"}, 1},
+        RunCase{"NoneSucceedsNoClosingMessage", {"bad"}, "", {"Unable to open bad"}, {"bad"}, 0},
         RunCase{"EmptyEntryEndsTheRunWithoutMessage", {"a", "", "b"}, "", {}, {"a", "", "b"}, 1},
-        RunCase{"RecordedOutputsTakeTheirInputsPlaces", {"a", "bad"}, "n", {"1 done"},
+        RunCase{"RecordedOutputsTakeTheirInputsPlaces", {"a", "bad"}, "n", {"Unable to open bad", "1 done"},
                 {"a.out", "bad"}, 1},
-        RunCase{"ReplayedRunsSayNothing", {"a", "b"}, "r", {}, {"a.out", "b.out"}, 2}),
+        RunCase{"ReplayedRunsSayNothing", {"a", "b"}, "r", {}, {"a.out", "b.out"}, 2},
+        RunCase{"NotesFollowTheirDocument", {"noted", "bad", "b"}, "",
+                {"note on noted", "Unable to open bad", "2 done"}, {"noted", "bad", "b"}, 2},
+        RunCase{"NotesAreShownInAReplayToo", {"noted"}, "r", {"note on noted"}, {"noted.out"}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ModuleWindowTest, OneWrittenDocumentIsNamedWhenTheRuleSaysSo)

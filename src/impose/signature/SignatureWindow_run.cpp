@@ -3,6 +3,8 @@
 // the window's script step and its replay.
 #include "impose/signature/SignatureWindow.h"
 
+#include "window_kit/DocumentRun.h"
+
 #include "window_kit/FormStep.h"
 #include "impose/sheet/SheetForm.h"
 #include "impose/signature/SignatureTemplates.h"
@@ -147,6 +149,7 @@ void SignatureWindow::do_action()
             resetRunButton();
             return;
         }
+        window_kit::showNotes(r.notes);
         // A full run remembers where this document's odd section starts, or
         // that it left none.
         if (!o.last_section) {

@@ -145,9 +145,7 @@ void DuplicateWindow::do_action()
         const pages::WriteResult r =
             page_duplicate::write_duplicate(collectOptions(), engine, in, hooks);
         pdf_out = r.pdf_out;
-        if (!r.written)
-            ui::dialogs().message(r.message);
-        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::writerOutcome(r.written, r.pdf_out, r.message, r.notes);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
 #include "platform/pdf/PdfEngine.h"
+#include "window_kit/PdfIntake.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,11 +70,13 @@ Job::Job(PdfEngine& engine, const QString& pdfIn, const QString& pdfOut, const R
 
 bool Job::openInput()
 {
-    if (pdf.OpenImportFile(m_in, 0, QString()) < 0) {
-        refuse(QStringLiteral("Unable to read ") + QFileInfo(m_in).fileName() + QLatin1Char('.'));
+    pdf.TakeNotes(); // notes of earlier work are not this run's
+    QString refusal;
+    count = window_kit::openPages(pdf, m_in, refusal);
+    if (count == 0) {
+        refuse(refusal);
         return false;
     }
-    count = std::max(0, pdf.GetInPageCount());
     return true;
 }
 
@@ -109,7 +112,7 @@ ResizeResult Job::finish()
     if (!ok)
         return refuse(QStringLiteral("Unable to write ") + QFileInfo(m_out).fileName()
                       + QLatin1Char('.'));
-    return {true, m_out, QString()};
+    return {true, m_out, QString(), pdf.TakeNotes()};
 }
 
 ResizeResult Job::abandon(const QString& text)

@@ -136,7 +136,7 @@ bool PdfInfoWindow::analyze()
     display_pages();
     image_count->setText(QString());
     if (result.pageCount < 1)
-        ui::dialogs().message(QStringLiteral("No pages could be read from ") + QFileInfo(pdf_in).fileName());
+        ui::dialogs().message(result.refusal);
     return true;
 }
 

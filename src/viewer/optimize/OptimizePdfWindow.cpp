@@ -111,10 +111,12 @@ bool OptimizePdfWindow::optimize_pages()
     action_button->setText(QStringLiteral("Optimizing PDF"));
     action_button->repaint();
     run_button::showProgress(progress, 0, 1);
-    const bool ok = optimize::optimize_pages(*Module1::pdfo, pdf_in, out, collectOptions());
+    const optimize::Outcome r = optimize::optimize_pages(*Module1::pdfo, pdf_in, out, collectOptions());
     action_button->setText(QStringLiteral("Optimize PDF"));
     run_button::showProgress(progress, 0, -1);
-    if (!ok)
+    failure = r.why;
+    notes = r.notes;
+    if (!r.written)
         return false;
     pdf_out = out;
     Module1::files[cfn] = pdf_out;
@@ -139,11 +141,14 @@ void OptimizePdfWindow::do_action()
         pdf_file->clear();
         if (pdf_in.isEmpty())
             return;
+        failure.clear();
+        notes.clear();
         if (optimize_pages()) {
             lastOut = pdf_out;
             if (!script::replaying())
                 ui::dialogs().message(QFileInfo(pdf_in).fileName() + QStringLiteral(" optimized and saved as ")
                                       + QFileInfo(pdf_out).fileName());
+            window_kit::showNotes(notes);
             if (Module1::run_mode.isEmpty()) {
                 action_button->setText(QStringLiteral("Optimize PDF"));
                 action_button->repaint();
@@ -151,7 +156,9 @@ void OptimizePdfWindow::do_action()
             }
             Module1::pdfo->CloseImportFile();
         } else {
-            ui::dialogs().message(QStringLiteral("Unable to Optimize ") + QFileInfo(pdf_in).fileName());
+            // One message: why, then the window's own words.
+            const QString failed = QStringLiteral("Unable to Optimize ") + QFileInfo(pdf_in).fileName();
+            ui::dialogs().message(failure.isEmpty() ? failed : failure + QLatin1Char('\n') + failed);
         }
         QCoreApplication::processEvents();
     }

@@ -191,7 +191,8 @@ void PdfJpegWindow::do_action()
             action_button->setText(QStringLiteral("Convert Pages to JPEG"));
             action_button->repaint();
             if (r.pageCount < 1)
-                ui::dialogs().message(QStringLiteral("No pages could be read from ") + QFileInfo(pdf_in).fileName());
+                ui::dialogs().message(r.refusal);
+            window_kit::showNotes(r.notes);
             pdf_out = r.lastImage;
             written += r.written;
             if (r.written > 0)

@@ -1,0 +1,34 @@
+// Every writer of the program over one input file, with settings that write
+// a plain file of 300 x 200 pt, and what each made of it in one shape: for
+// tables that hold all writers to the same rule.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class PdfEngine;
+
+namespace everywriter {
+
+struct Outcome
+{
+    bool written = false;
+    QString out;         // the output written (a picture for the page-image writer)
+    QStringList said;    // what the writer said: its refusal, its messages
+    QStringList notes;   // the engine's notes it handed back
+};
+
+struct Writer
+{
+    const char* name;
+    // The output the writer makes of `in` (a picture for the page-image writer).
+    std::function<QString(const QString& in)> output;
+    std::function<Outcome(PdfEngine& e, const QString& in)> run;
+};
+
+const std::vector<Writer>& writers();
+
+} // namespace everywriter
