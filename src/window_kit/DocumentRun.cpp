@@ -129,9 +129,11 @@ std::function<void(const QString&)> captionHook(QAbstractButton* runButton)
     };
 }
 
-std::function<void(int, int)> progressHook(QProgressBar* progress)
+std::function<void(int, int)> progressHook(QProgressBar* progress, bool zeroHides)
 {
-    return [progress](int page, int count) { run_button::showProgress(progress, page, count); };
+    return [progress, zeroHides](int page, int count) {
+        run_button::showProgress(progress, page, zeroHides && count == 0 ? -1 : count);
+    };
 }
 
 void showNotes(const QStringList& notes)

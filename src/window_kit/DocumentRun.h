@@ -88,9 +88,10 @@ RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runB
                       QProgressBar* progress, const std::function<QString()>& resting);
 
 // Writer hooks: the stage shown as the run button's caption, the page in the
-// progress bar (run_button::showProgress).
+// progress bar (run_button::showProgress; a negative count hides the bar, and
+// so does a count of 0 for writers that say `zeroHides`).
 std::function<void(const QString&)> captionHook(QAbstractButton* runButton);
-std::function<void(int page, int count)> progressHook(QProgressBar* progress);
+std::function<void(int page, int count)> progressHook(QProgressBar* progress, bool zeroHides = false);
 
 // The engine's notes on a document a writer handed back (a repaired file,
 // annotations that could not be drawn): one message, a line each, in every

@@ -2,6 +2,8 @@
 
 #include "app/MainMenu.h"
 #include "app/Module1.h"
+#include "app/Module1_yield.h"
+#include "platform/pdf/PdfEngine.h"
 #include "controls/HelpWindow.h"
 #include "platform/ui/FileDrop.h"
 #include "script/StepProtocol.h"
@@ -49,6 +51,37 @@ void ModuleWindow::bindShared(Intake intake)
                              [this](const QStringList& p) { action_button_DropObject(p); }});
 }
 
+// ---- The run
+
+namespace {
+// Thrown by the yield check of a run whose window was closed; caught by run().
+struct RunStopped
+{};
+} // namespace
+
+void ModuleWindow::run()
+{
+    // The window outlives its close until the run has unwound.
+    const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    const std::function<void()> outer = Module1::set_yield_check([this] {
+        if (property("tvClosed").toBool())
+            throw RunStopped();
+    });
+    try {
+        do_action();
+    } catch (const RunStopped&) {
+        if (Module1::pdfo) {
+            Module1::pdfo->FreePDF();
+            Module1::pdfo->CloseImportFile();
+        }
+    }
+    Module1::set_yield_check(outer);
+    setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+    if (deleteOnClose && property("tvClosed").toBool())
+        deleteLater();
+}
+
 // ---- Glue
 
 void ModuleWindow::help_button_Action() { help::showHelp(name()); }
@@ -64,18 +97,18 @@ bool ModuleWindow::take(const QStringList& paths) const
 void ModuleWindow::action_button_Action()
 {
     if (m_intake.title.isEmpty()) {
-        do_action();
+        run();
         return;
     }
     if (!sizesGiven())
         return;
     if (Module1::wait) {
-        do_action();
+        run();
         return;
     }
     const QStringList chosen = run_button::chooseDocuments(m_intake.title);
     if (!chosen.isEmpty() && take(chosen))
-        do_action();
+        run();
 }
 
 void ModuleWindow::action_button_DragEnter(const QStringList& paths)
@@ -91,12 +124,12 @@ void ModuleWindow::action_button_DropObject(const QStringList& paths)
     if (!sizesGiven() || paths.isEmpty())
         return;
     if (take(paths))
-        do_action();
+        run();
 }
 
 void ModuleWindow::script_button_Action()
 {
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
+    if (run_button::replayStep(action_button, [this] { run(); }))
         close();
 }
 
@@ -149,9 +182,9 @@ std::function<void(const QString&)> ModuleWindow::captionHook() const
     return window_kit::captionHook(action_button);
 }
 
-std::function<void(int, int)> ModuleWindow::progressHook() const
+std::function<void(int, int)> ModuleWindow::progressHook(bool zeroHides) const
 {
-    return window_kit::progressHook(progress);
+    return window_kit::progressHook(progress, zeroHides);
 }
 
 } // namespace window_kit

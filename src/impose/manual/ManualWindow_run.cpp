@@ -29,14 +29,14 @@ const QString kCreate = QStringLiteral("Create PDF");
 void ManualWindow::action_button_Action()
 {
     if (ui::caption(action_button) != kImpose) {
-        do_action();
+        run();
         return;
     }
     const QStringList chosen = run_button::chooseDocuments(QStringLiteral("Select PDF file to impose"));
     if (chosen.isEmpty())
         return;
     Module1::files = chosen;
-    do_action();
+    run();
 }
 
 void ManualWindow::do_action()

@@ -120,10 +120,7 @@ void SignatureWindow::do_action()
 
     impose::SignatureHooks hooks;
     hooks.caption = [this](const QString& text) { setRunCaption(text); };
-    hooks.progress = [this](int side, int count) {
-        progress->setVisible(count > 0);
-        progress->setValue(count > 0 ? side * 100 / count : 0);
-    };
+    hooks.progress = progressHook(true); // a count of 0 hides the bar
     hooks.yield = [] { Module1::yield_pass(); };
 
     for (qsizetype i = 0; i < Module1::files.size(); ++i) {

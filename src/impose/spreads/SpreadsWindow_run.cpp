@@ -31,10 +31,7 @@ bool SpreadsWindow::split(bool horizontal)
     o.last_rotate = last_rotate->isChecked();
     spreads::SpreadsHooks hooks;
     hooks.caption = [this](const QString& c) { setRunCaption(c); };
-    // A maximum of 0 hides the bar.
-    hooks.progress = [bar = progressHook()](int value, int maximum) {
-        bar(value, maximum > 0 ? maximum : -1);
-    };
+    hooks.progress = progressHook(true); // a maximum of 0 hides the bar
     const spreads::SpreadsResult r = spreads::split_spreads(o, *Module1::pdfo, hooks);
     pdf_out = r.pdf_out;
     p_w = r.p_w;
