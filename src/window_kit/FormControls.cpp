@@ -37,6 +37,7 @@ void build(QWidget* window, const QList<Row>& rows)
             list->setObjectName(name);
             list->setGeometry(r.left, r.top, r.width, r.height);
             list->setEditableColumn(0);
+            list->setLastColumnFills();
             list->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
             w = list;
             break;

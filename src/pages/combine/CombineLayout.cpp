@@ -84,6 +84,7 @@ void build(QWidget* window)
     list->setObjectName(QStringLiteral("file_list"));
     list->setGeometry(200 - kTabLeft, 148 - dy, 500, 110);
     list->setColumnWidth(0, 482);
+    list->setLastColumnFills(); // the path column: the narrow strip left
     list->setDropExtensions({QStringLiteral("pdf")});
 
     auto* sort = window->findChild<QCheckBox*>(QStringLiteral("name_sort"));

@@ -79,6 +79,7 @@ void build(QWidget* window)
     list->setObjectName(QStringLiteral("file_list"));
     list->setGeometry(70 - kTabLeft, 250 - dy, 550, 110);
     list->setFixedColumnWidths({257, 50, 65, 65, 46});
+    list->setLastColumnFills(); // the path column: what is left, in effect none
     list->setDropExtensions({QStringLiteral("pdf")});
     list->setEditableColumn(1);
     auto* canvas = new QLabel(page);

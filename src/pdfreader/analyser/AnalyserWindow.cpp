@@ -58,8 +58,8 @@ void AnalyserWindow::build()
     TabPanel1 = ui::place<QTabWidget>(this, QStringLiteral("TabPanel1"), {}, kPanelLeft, kPanelTop, 800, 525);
     auto* file = new QWidget;
     auto* an = new QWidget;
-    TabPanel1->addTab(file, QStringLiteral("PDF FILE"));
-    TabPanel1->addTab(an, QStringLiteral("Analyze"));
+    ui::addTab(TabPanel1, file, QStringLiteral("PDF FILE"));
+    ui::addTab(TabPanel1, an, QStringLiteral("Analyze"));
     // Positions below are window coordinates.
     auto at = [](QWidget* page) {
         return [page]<class T>(T*, const char* name, const QString& caption, int l, int t, int w, int h) {

@@ -1,6 +1,7 @@
 #include "Layout.h"
 
 #include <QColor>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
 
@@ -22,7 +23,10 @@ QString unescapeMnemonics(const QString& text)
 
 int addTab(QTabWidget* tabs, QWidget* page, const QString& caption)
 {
-    return tabs->addTab(page, escapeMnemonics(caption));
+    const int index = tabs->addTab(page, escapeMnemonics(caption));
+    // A bar with one tab has nothing to choose: Tab passes it by.
+    tabs->tabBar()->setFocusPolicy(tabs->count() > 1 ? Qt::TabFocus : Qt::NoFocus);
+    return index;
 }
 
 void setCaption(QWidget* w, const QString& caption)

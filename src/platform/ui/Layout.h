@@ -23,7 +23,8 @@ void setCaption(QWidget* w, const QString& caption);
 // The caption as written (escaped ampersands read back as one "&").
 QString caption(const QWidget* w);
 
-// Adds a tab page with its caption shown as written ("&" stays "&").
+// Adds a tab page with its caption shown as written ("&" stays "&"). A tab
+// bar takes the keyboard focus by Tab only once it has two tabs or more.
 int addTab(QTabWidget* tabs, QWidget* page, const QString& caption);
 // A caption as Qt shows it on buttons, group boxes and tabs, and back.
 QString escapeMnemonics(const QString& caption);

@@ -52,7 +52,7 @@ void PdfInfoWindow::build()
     auto* tabs = put<QTabWidget>(this, "TabPanel1", "", 50, 29, 800, 525);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabPanel1_page0"));
-    tabs->addTab(page, QStringLiteral("PDF INFO"));
+    ui::addTab(tabs, page, QStringLiteral("PDF INFO"));
     // Controls are placed in window coordinates; the tab page starts below the tab bar.
     const QPoint o = QPoint(50, 29 + tabs->tabBar()->sizeHint().height());
     auto at = [&](auto* w, int l, int t, int wd, int ht) { w->setGeometry(l - o.x(), t - o.y(), wd, ht); };
