@@ -53,9 +53,8 @@ void PdfInfoWindow::build()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabPanel1_page0"));
     ui::addTab(tabs, page, QStringLiteral("PDF INFO"));
-    // Controls are placed in window coordinates; the tab page starts below the tab bar.
-    const QPoint o = QPoint(50, 29 + tabs->tabBar()->sizeHint().height());
-    auto at = [&](auto* w, int l, int t, int wd, int ht) { w->setGeometry(l - o.x(), t - o.y(), wd, ht); };
+    // Controls are placed in window coordinates.
+    auto at = [](QWidget* w, int l, int t, int wd, int ht) { ui::setWindowPlace(w, QRect(l, t, wd, ht)); };
     auto* l1 = put<QLabel>(page, "Label1", "PDF Filename", 0, 0, 100, 20);
     l1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     at(l1, 231, 116, 100, 20);
