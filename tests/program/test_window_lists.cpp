@@ -30,31 +30,46 @@ bool inside(const QWidget* w, const QWidget* list)
     return w && (w == list || list->isAncestorOf(w));
 }
 
+// Tab and Shift+Tab from each shown list of `w`, given rows; the lists tried.
+int tabOutOfLists(const QString& name, QWidget* w)
+{
+    int lists = 0;
+    for (QTableWidget* list : w->findChildren<QTableWidget*>()) {
+        if (!list->isVisibleTo(w) || !list->isEnabled())
+            continue;
+        list->setRowCount(3);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < list->columnCount(); ++c)
+                list->setItem(r, c, new QTableWidgetItem("row"));
+        // Shown as the window shows it: its tab page brought to the front.
+        front(list, w);
+        for (const auto modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            w->activateWindow();
+            if (!QTest::qWaitForWindowActive(w)) {
+                ADD_FAILURE() << name.toStdString() << " is not active";
+                return lists;
+            }
+            list->setFocus(Qt::TabFocusReason);
+            list->setCurrentCell(1, 0);
+            if (!inside(QApplication::focusWidget(), list)) {
+                ADD_FAILURE() << name.toStdString() << "/" << list->objectName().toStdString() << " takes no focus";
+                continue;
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            EXPECT_FALSE(inside(QApplication::focusWidget(), list))
+                << name.toStdString() << "/" << list->objectName().toStdString()
+                << (modifiers == Qt::ShiftModifier ? ": Shift+Tab" : ": Tab") << " stayed in the list";
+        }
+        ++lists;
+    }
+    return lists;
+}
+
 TEST_F(WindowLists, TabAndShiftTabLeaveAListWithRows)
 {
     int lists = 0;
-    eachRegisteredWindow([&](const QString& name, QWidget* w) {
-        for (ui::CellList* list : w->findChildren<ui::CellList*>()) {
-            if (!list->isVisibleTo(w) || !list->isEnabled())
-                continue;
-            for (int r = 0; r < 3; ++r)
-                list->addRow(QStringList(list->columnCount(), "row"));
-            // Shown as the window shows it: its tab page brought to the front.
-            front(list, w);
-            for (const auto modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
-                w->activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << name.toStdString();
-                list->setFocus(Qt::TabFocusReason);
-                list->setCurrentCell(1, 0);
-                ASSERT_TRUE(inside(QApplication::focusWidget(), list)) << name.toStdString();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
-                EXPECT_FALSE(inside(QApplication::focusWidget(), list))
-                    << name.toStdString() << "/" << list->objectName().toStdString()
-                    << (modifiers == Qt::ShiftModifier ? ": Shift+Tab" : ": Tab") << " stayed in the list";
-            }
-            ++lists;
-        }
-    });
+    eachRegisteredWindow([&](const QString& name, QWidget* w) { lists += tabOutOfLists(name, w); });
+    eachRegisteredDialog([&](const QString& name, QWidget* w) { lists += tabOutOfLists(name, w); });
     EXPECT_GT(lists, 15);
 }
 
