@@ -9,18 +9,28 @@
 
 namespace window_kit {
 
+namespace {
+
+// "Unable to open <file name>: <reason>"
+QString refusal(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Unable to open ") + QFileInfo(path).fileName() + QStringLiteral(": ") + reason;
+}
+
+} // namespace
+
 QString pdfProblem(const QString& path)
 {
     const QFileInfo info(path);
-    const QString shown = QLatin1Char('"') + info.fileName() + QLatin1Char('"');
+    const QString notPdf = refusal(path, QStringLiteral("it is not a PDF file."));
     if (info.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
-        return shown + QStringLiteral(" is not a PDF file.");
+        return notPdf;
     QFile f(path);
     if (!info.isFile() || !f.open(QIODevice::ReadOnly))
-        return QStringLiteral("Unable to read ") + shown + QLatin1Char('.');
+        return unopenedText(path, PdfError::Unreadable);
     // Readers accept the header anywhere in the first kilobyte.
     if (!f.read(1024).contains("%PDF-"))
-        return shown + QStringLiteral(" is not a PDF file.");
+        return notPdf;
     return {};
 }
 
@@ -36,8 +46,7 @@ QString unopenedReason(int code)
 
 QString unopenedText(const QString& path, int code)
 {
-    return QStringLiteral("Unable to open ") + QFileInfo(path).fileName() + QStringLiteral(": ")
-           + unopenedReason(code);
+    return refusal(path, unopenedReason(code));
 }
 
 int openPages(PdfEngine& engine, const QString& path, QString& refusal, int* handle)

@@ -9,9 +9,11 @@ class PdfEngine;
 
 namespace window_kit {
 
-// The message for a document that cannot be taken, or the empty text:
-// a name without the extension ".pdf" (any letter case), a file that cannot
-// be opened and read, or one that does not begin with a PDF header.
+// The message for a document that cannot be taken, or the empty text, in the
+// words of the writers' refusal: a name without the extension ".pdf" (any
+// letter case) or a file that does not begin with a PDF header ("... it is
+// not a PDF file."), a file that cannot be opened and read ("... it cannot be
+// read.").
 QString pdfProblem(const QString& path);
 
 // Why the engine did not give an input's pages, in the user's words: `code`

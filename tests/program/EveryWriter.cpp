@@ -1,5 +1,6 @@
 #include "EveryWriter.h"
 
+#include "PdfFixtures.h"
 #include "app/Module1.h"
 #include "impose/book/BookWriter.h"
 #include "impose/gang/GangWriter.h"
@@ -32,6 +33,7 @@
 #include "viewer/page_images/PageImageWriter.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -337,6 +339,32 @@ const std::vector<Writer>& writers()
          }},
     };
     return all;
+}
+
+const std::vector<BadInput>& badInputs()
+{
+    static const std::vector<BadInput> all = {
+        {"Protected",
+         [](const QString& p) { return pdffix::writeEncryptedPdf(p, {pdffix::whitePage(300, 200)}, "secret"); },
+         "it is protected by a password.", nullptr},
+        {"Damaged", [](const QString& p) { return pdffix::writeBytes(p, "%PDF-1.4\n1 0 obj\n<< /Type /Cat"); },
+         "it is damaged, empty or not a PDF file.", nullptr},
+        {"NoPages", [](const QString& p) { return pdffix::writePdf(p, {}); }, "it has no pages.", nullptr},
+        {"NotAPdf", [](const QString& p) { return pdffix::writeBytes(p, "Name,Copies\nAda,3\n"); },
+         "it is damaged, empty or not a PDF file.", "it is not a PDF file."},
+    };
+    return all;
+}
+
+std::map<QString, QByteArray> folderContents(const QString& dir)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        files[QDir(dir).relativeFilePath(f)] = pdffix::readBytes(f);
+    }
+    return files;
 }
 
 } // namespace everywriter

@@ -3,10 +3,12 @@
 // tables that hold all writers to the same rule.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class PdfEngine;
@@ -30,5 +32,18 @@ struct Writer
 };
 
 const std::vector<Writer>& writers();
+
+// Inputs whose pages no writer can have, and the reason every writer gives.
+struct BadInput
+{
+    const char* name;
+    std::function<bool(const QString& path)> write;
+    const char* reason;       // what the writers say
+    const char* intakeReason; // what a run button's intake says first; nullptr: it takes the file
+};
+const std::vector<BadInput>& badInputs();
+
+// Every file below `dir`, by its relative path, with its bytes.
+std::map<QString, QByteArray> folderContents(const QString& dir);
 
 } // namespace everywriter

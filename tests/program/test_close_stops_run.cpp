@@ -3,43 +3,19 @@
 // it, no message follows and the window is gone. Left open, the same run
 // writes its output.
 #include "PdfFixtures.h"
+#include "WindowRuns.h"
 #include "WindowWalk.h"
 
 #include "platform/pdf/PdfEngine.h"
 #include "window_kit/ModuleWindow.h"
 
 #include <QDir>
-#include <QLineEdit>
 #include <QProgressBar>
-#include <QRadioButton>
 #include <QTimer>
 
 namespace {
 
-struct RunCase
-{
-    const char* window;
-    std::vector<std::pair<const char*, const char*>> fields; // typed before the run
-    const char* radio;                                        // chosen before the run, or nullptr
-    const char* output;                                       // beside the input "in.pdf"
-};
-
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.window; }
-
-// clang-format off
-const RunCase kCases[] = {
-    {"ups", {{"sh_wd", "700"}, {"sh_ht", "500"}, {"prt_wd", "700"}, {"prt_ht", "500"}}, nullptr, "in_ups.pdf"},
-    {"gang", {{"sh_wd", "700"}, {"sh_ht", "500"}, {"prt_wd", "700"}, {"prt_ht", "500"}}, nullptr, "in_gang_ht.pdf"},
-    {"split", {}, nullptr, "in_split.pdf"},
-    {"page", {}, "even_odd_3", "in_Reverse.pdf"},
-    {"rotate", {}, nullptr, "in_rotated.pdf"},
-    {"join", {{"jpages", "2"}}, nullptr, "in_joined.pdf"},
-    {"opacity", {}, nullptr, "in_opacity.pdf"},
-    {"ss_perfect", {}, nullptr, "in_perfect.pdf"},
-};
-// clang-format on
-
-class CloseStopsRun : public WindowWalk, public ::testing::WithParamInterface<RunCase>
+class CloseStopsRun : public WindowWalk, public ::testing::WithParamInterface<windowruns::Run>
 {
 protected:
     void SetUp() override
@@ -55,23 +31,10 @@ protected:
         out = dir + "/" + GetParam().output;
     }
 
-    // The window of the case, opened and set up.
     window_kit::ModuleWindow* open()
     {
-        auto* w = qobject_cast<window_kit::ModuleWindow*>(ui::window(GetParam().window));
-        EXPECT_TRUE(w);
-        if (!w)
-            return nullptr;
-        w->show();
-        for (const auto& [name, text] : GetParam().fields)
-            w->findChild<QLineEdit*>(name)->setText(text);
-        if (const char* radio = GetParam().radio) {
-            const QString n = QString::fromLatin1(radio);
-            const int index = n.section('_', -1).toInt();
-            for (QRadioButton* b : w->findChildren<QRadioButton*>(n.section('_', 0, -2)))
-                if (b->property("tvIndex").toInt() == index)
-                    b->setChecked(true);
-        }
+        window_kit::ModuleWindow* w = windowruns::open(GetParam());
+        EXPECT_TRUE(w) << GetParam().window;
         return w;
     }
 
@@ -118,7 +81,7 @@ TEST_P(CloseStopsRun, LeftOpenTheRunWritesItsOutput)
     EXPECT_TRUE(w);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CloseStopsRun, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Windows, CloseStopsRun, ::testing::ValuesIn(windowruns::runs()),
                          [](const auto& info) { return std::string(info.param.window); });
 
 } // namespace

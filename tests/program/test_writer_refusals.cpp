@@ -10,7 +10,6 @@
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -19,41 +18,6 @@
 #include <tuple>
 
 namespace {
-
-struct Input
-{
-    const char* name;
-    std::function<bool(const QString& path)> write;
-    const char* reason;
-};
-
-const std::vector<Input>& inputs()
-{
-    static const std::vector<Input> all = {
-        {"Protected",
-         [](const QString& p) { return pdffix::writeEncryptedPdf(p, {pdffix::whitePage(300, 200)}, "secret"); },
-         "it is protected by a password."},
-        {"Damaged",
-         [](const QString& p) { return pdffix::writeBytes(p, "%PDF-1.4\n1 0 obj\n<< /Type /Cat"); },
-         "it is damaged, empty or not a PDF file."},
-        {"NoPages", [](const QString& p) { return pdffix::writePdf(p, {}); }, "it has no pages."},
-        {"NotAPdf", [](const QString& p) { return pdffix::writeBytes(p, "Name,Copies\nAda,3\n"); },
-         "it is damaged, empty or not a PDF file."},
-    };
-    return all;
-}
-
-// Every file below `dir`, relative, with its bytes.
-std::map<QString, QByteArray> contents(const QString& dir)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        files[QDir(dir).relativeFilePath(f)] = pdffix::readBytes(f);
-    }
-    return files;
-}
 
 class WriterCase : public ::testing::Test
 {
@@ -76,14 +40,14 @@ class Refusal : public WriterCase, public ::testing::WithParamInterface<Param>
 TEST_P(Refusal, OneMessageNamesTheFileAndTheReasonAndKeepsTheEarlierOutput)
 {
     const everywriter::Writer& w = everywriter::writers()[std::get<0>(GetParam())];
-    const Input& input = inputs()[std::get<1>(GetParam())];
+    const everywriter::BadInput& input = everywriter::badInputs()[std::get<1>(GetParam())];
     const QString dir = testenv::freshFolder(QString("refusal_%1_%2").arg(w.name, input.name));
     const QString in = dir + "/in.pdf";
     ASSERT_TRUE(input.write(in));
     const QString earlier = w.output(in);
     QDir().mkpath(QFileInfo(earlier).absolutePath());
     ASSERT_TRUE(pdffix::writeBytes(earlier, "earlier output, kept as it is"));
-    const auto before = contents(dir);
+    const auto before = everywriter::folderContents(dir);
 
     ScriptedDialogs dialogs; // any other message fails the test
     const everywriter::Outcome r = w.run(*Module1::pdfo, in);
@@ -91,15 +55,15 @@ TEST_P(Refusal, OneMessageNamesTheFileAndTheReasonAndKeepsTheEarlierOutput)
 
     EXPECT_FALSE(r.written);
     EXPECT_EQ(r.said, QStringList{QString("Unable to open in.pdf: ") + input.reason});
-    EXPECT_EQ(contents(dir), before) << "an output or a temporary file changed";
+    EXPECT_EQ(everywriter::folderContents(dir), before) << "an output or a temporary file changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, Refusal,
                          ::testing::Combine(::testing::Range(size_t(0), everywriter::writers().size()),
-                                            ::testing::Range(size_t(0), inputs().size())),
+                                            ::testing::Range(size_t(0), everywriter::badInputs().size())),
                          [](const auto& info) {
                              return std::string(everywriter::writers()[std::get<0>(info.param)].name) + "_"
-                                    + inputs()[std::get<1>(info.param)].name;
+                                    + everywriter::badInputs()[std::get<1>(info.param)].name;
                          });
 
 class Notes : public WriterCase, public ::testing::WithParamInterface<size_t>

@@ -166,7 +166,7 @@ TEST_F(ModuleWindowTest, DragFeedbackAndDropOfCheckedDocuments)
     Module1::files = {"kept.pdf"};
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage("\"notes.txt\" is not a PDF file.");
+        dialogs.expectMessage("Unable to open notes.txt: it is not a PDF file.");
         drop({a, notes});
     }
     EXPECT_TRUE(rec.runs.isEmpty());
