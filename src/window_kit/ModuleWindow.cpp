@@ -57,29 +57,50 @@ namespace {
 // Thrown by the yield check of a run whose window was closed; caught by run().
 struct RunStopped
 {};
+
+// For the length of a run: the window outlives its close until the run has
+// unwound, and the run's yield passes check for the close.
+class RunScope
+{
+public:
+    explicit RunScope(QWidget* window)
+        : m_window(window), m_deleteOnClose(window->testAttribute(Qt::WA_DeleteOnClose))
+    {
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_outer = Module1::set_yield_check([window] {
+            if (window->property("tvClosed").toBool())
+                throw RunStopped();
+        });
+    }
+    ~RunScope()
+    {
+        Module1::set_yield_check(m_outer);
+        m_window->setAttribute(Qt::WA_DeleteOnClose, m_deleteOnClose);
+        if (m_deleteOnClose && m_window->property("tvClosed").toBool())
+            m_window->deleteLater();
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+private:
+    QWidget* m_window;
+    bool m_deleteOnClose;
+    std::function<void()> m_outer;
+};
 } // namespace
 
 void ModuleWindow::run()
 {
-    // The window outlives its close until the run has unwound.
-    const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    const std::function<void()> outer = Module1::set_yield_check([this] {
-        if (property("tvClosed").toBool())
-            throw RunStopped();
-    });
+    const RunScope scope(this);
     try {
         do_action();
     } catch (const RunStopped&) {
+        // The unwritten document goes; an earlier output stays as it was.
         if (Module1::pdfo) {
             Module1::pdfo->FreePDF();
             Module1::pdfo->CloseImportFile();
         }
     }
-    Module1::set_yield_check(outer);
-    setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
-    if (deleteOnClose && property("tvClosed").toBool())
-        deleteLater();
 }
 
 // ---- Glue

@@ -7,7 +7,10 @@
 #include "TestEnv.h"
 #include "app/Module1.h"
 #include "platform/pdf/PdfEngine.h"
+#include "app/Module1_yield.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
+#include "window_kit/RunButton.h"
 #include "platform/ui/TextStreams.h"
 #include "script/StepProtocol.h"
 #include "window_kit/FormLayout.h"
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -55,6 +59,7 @@ struct Record
     QList<QStringList> runs; // Module1::files at each run
     QStringList applied;     // step lines applied
     bool sizes = true;       // the window's own check before taking documents
+    std::function<void(window_kit::ModuleWindow&)> work; // the run's own work, if any
 };
 
 // A module window with nothing of its own but a record of its runs and steps.
@@ -67,7 +72,12 @@ public:
         form_layout::build(this, kitRows());
         bindShared(std::move(intake));
     }
-    void do_action() override { m_record.runs << Module1::files; }
+    void do_action() override
+    {
+        m_record.runs << Module1::files;
+        if (m_record.work)
+            m_record.work(*this);
+    }
     QString scriptLine() const override { return QStringLiteral("a~1|b~2"); }
     void applyScriptLine(const QString& line) override { m_record.applied << line; }
     bool sizesGiven() override { return m_record.sizes; }
@@ -405,3 +415,43 @@ TEST_F(ModuleWindowTest, AResumedReplayEndsByClosingTheWindow)
 }
 
 } // namespace
+
+TEST_F(ModuleWindowTest, ClosingTheWindowStopsItsRunAtTheNextPage)
+{
+    QList<int> begun;
+    rec.work = [&begun](window_kit::ModuleWindow& win) {
+        for (int page = 1; page <= 10; ++page) {
+            begun << page;
+            if (page == 3) // the user's close reaches the window with the next events
+                QTimer::singleShot(0, &win, [&win] { win.close(); });
+            run_button::showProgress(win.progress, page, 10);
+        }
+        ui::dialogs().message("done");
+    };
+    open(window_kit::ModuleWindow::Intake::runOnly());
+    ScriptedDialogs dialogs; // "done" would fail the test
+    w->action_button->click();
+    EXPECT_EQ(begun, (QList<int>{1, 2, 3}));
+    EXPECT_FALSE(Module1::set_yield_check({})) << "the run's check outlived it";
+    ASSERT_TRUE(w) << "the window is deleted only once the run has unwound";
+    QTest::qWait(1);
+    EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(ModuleWindowTest, ARunLeftOpenGoesToItsEnd)
+{
+    int pages = 0;
+    rec.work = [&pages](window_kit::ModuleWindow& win) {
+        for (int page = 1; page <= 10; ++page, ++pages)
+            run_button::showProgress(win.progress, page, 10);
+        ui::dialogs().message("done");
+    };
+    open(window_kit::ModuleWindow::Intake::runOnly());
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage("done");
+    w->action_button->click();
+    EXPECT_EQ(pages, 10);
+    EXPECT_FALSE(Module1::set_yield_check({}));
+    QTest::qWait(1);
+    EXPECT_TRUE(w);
+}
