@@ -59,7 +59,7 @@ int main(int argc, char** argv)
                 popplerMs, popplerMs > 0 ? writerMs / popplerMs : 0.0);
 
     t.start();
-    const bool ok = optimize::optimize_pages(e, large, tmp.path() + "/large_Optimized.pdf", optimize::Options{});
+    const bool ok = optimize::optimize_pages(e, large, tmp.path() + "/large_Optimized.pdf", optimize::Options{}).written;
     e.CloseImportFile();
     const double optMs = double(t.elapsed());
     t.start();

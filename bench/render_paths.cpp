@@ -51,7 +51,7 @@ int runMode(const char* mode, const QString& in, const QString& out)
         return page_resize::write_bleed_jpeg(o, e, in, {}).written ? 0 : 1;
     }
     if (std::strcmp(mode, "optimise") == 0)
-        return optimize::optimize_pages(e, in, out, optimize::Options{}) ? 0 : 1;
+        return optimize::optimize_pages(e, in, out, optimize::Options{}).written ? 0 : 1;
     return 2;
 }
 

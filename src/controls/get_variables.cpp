@@ -58,6 +58,7 @@ get_variables::get_variables(QWidget* parent) : ui::Window("get_variables", pare
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setShowGrid(false);
     m_list->setSortingEnabled(false);
+    m_list->setTabKeyNavigation(false); // Tab leaves the list; a cell being typed in moves on by Tab
     m_list->setDragEnabled(false);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setItemDelegate(new GridDelegate(m_list));

@@ -54,6 +54,7 @@ QTableWidget* presetList(QWidget* w, const QString& name, const QString& heading
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setTabKeyNavigation(false); // Tab leaves the list
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setShowGrid(true);
     list->setDragEnabled(false);

@@ -25,6 +25,19 @@ template <class F, class... A> void call(const F& f, A&&... args)
 }
 } // namespace
 
+DocOutcome writerOutcome(bool written, const QString& out, const QString& refusal,
+                         const QStringList& notes)
+{
+    if (!written) {
+        if (!refusal.isEmpty())
+            ui::dialogs().message(refusal);
+        return {};
+    }
+    DocOutcome d{true, out};
+    d.notes = notes;
+    return d;
+}
+
 RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
                     const std::function<DocOutcome(int, const QString&)>& each)
 {
@@ -41,12 +54,12 @@ RunOutcome runFiles(PdfEngine& engine, const RunWindow& w,
         call(w.showFile, QFileInfo(in).fileName());
         engine.TakeNotes(); // notes of earlier work are not this document's
         const DocOutcome r = each(i, in);
-        engine.CloseImportFile();
         // What the engine did differently from the file's word (pages copied
         // with damaged content, a repaired file, an annotation it could not
-        // draw), named as warnings.
-        if (const QStringList notes = engine.TakeNotes(); !notes.isEmpty())
-            ui::dialogs().message(notes.join(QLatin1Char('\n')));
+        // draw): the writer's notes and any it left with the engine, in one
+        // message.
+        showNotes(r.notes + engine.TakeNotes());
+        engine.CloseImportFile();
         if (r.stop)
             return out;
         if (r.ok) {
@@ -121,9 +134,17 @@ std::function<void(const QString&)> captionHook(QAbstractButton* runButton)
     };
 }
 
-std::function<void(int, int)> progressHook(QProgressBar* progress)
+std::function<void(int, int)> progressHook(QProgressBar* progress, bool zeroHides)
 {
-    return [progress](int page, int count) { run_button::showProgress(progress, page, count); };
+    return [progress, zeroHides](int page, int count) {
+        run_button::showProgress(progress, page, zeroHides && count == 0 ? -1 : count);
+    };
+}
+
+void showNotes(const QStringList& notes)
+{
+    if (!notes.isEmpty())
+        ui::dialogs().message(notes.join(QLatin1Char('\n')));
 }
 
 std::function<void(const QString&)> warningHook()

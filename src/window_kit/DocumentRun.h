@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -35,7 +36,14 @@ struct DocOutcome
     bool ok = false;
     QString out;
     bool stop = false; // the run ends here, as at an empty entry
+    QStringList notes{}; // the engine's notes on the document, shown by showNotes
 };
+
+// The outcome of a writer's document: when nothing was written its refusal
+// is shown (the one message of the failure) and the document failed;
+// otherwise it succeeded with `out` and the writer's notes.
+DocOutcome writerOutcome(bool written, const QString& out, const QString& refusal,
+                         const QStringList& notes = {});
 
 struct RunOutcome
 {
@@ -46,9 +54,9 @@ struct RunOutcome
 
 // For each entry of Module1::files in order: an empty entry (unless
 // skipEmpty), or a document whose outcome says stop, ends the run at once (no
-// closing steps); else its name is shown, `each` runs, the engine's import is
-// closed, the engine's notes on the document are shown as one message (one
-// line each), and while a
+// closing steps); else its name is shown, `each` runs, its notes and those
+// the engine still holds are shown (showNotes), the engine's import is
+// closed, and while a
 // script is recorded or replayed a successful document's output takes its
 // place in Module1::files (a failed one keeps its input). Interactive runs
 // reset the run button after every document.
@@ -80,10 +88,17 @@ RunWindow standardRun(QWidget* window, QLineEdit* pdfFile, QAbstractButton* runB
                       QProgressBar* progress, const std::function<QString()>& resting);
 
 // Writer hooks: the stage shown as the run button's caption, the page in the
-// progress bar (run_button::showProgress), a warning as a message.
+// progress bar (run_button::showProgress; a negative count hides the bar, and
+// so does a count of 0 for writers that say `zeroHides`), a warning as a
+// message.
 std::function<void(const QString&)> captionHook(QAbstractButton* runButton);
-std::function<void(int page, int count)> progressHook(QProgressBar* progress);
+std::function<void(int page, int count)> progressHook(QProgressBar* progress, bool zeroHides = false);
 std::function<void(const QString&)> warningHook();
+
+// The engine's notes on a document a writer handed back (a repaired file,
+// annotations that could not be drawn): one message, a line each, in every
+// run mode; nothing when there are none.
+void showNotes(const QStringList& notes);
 
 // True when Module1::pdfo exists; otherwise a message says it is missing.
 bool engineReady();

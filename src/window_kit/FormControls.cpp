@@ -10,7 +10,7 @@
 
 namespace form_controls {
 
-void build(QWidget* window, const QList<Row>& rows)
+void build(QWidget* window, const QList<Row>& rows, form_layout::Frame frame)
 {
     QWidget* page = window->findChild<QWidget*>(QStringLiteral("TabPanel1_page0"));
     if (!page)
@@ -37,6 +37,7 @@ void build(QWidget* window, const QList<Row>& rows)
             list->setObjectName(name);
             list->setGeometry(r.left, r.top, r.width, r.height);
             list->setEditableColumn(0);
+            list->setLastColumnFills();
             list->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
             w = list;
             break;
@@ -47,18 +48,9 @@ void build(QWidget* window, const QList<Row>& rows)
         }
         if (w && r.index >= 0)
             w->setProperty("tvIndex", r.index);
+        if (w && frame == form_layout::Frame::Window)
+            ui::setWindowPlace(w, QRect(r.left, r.top, r.width, r.height));
     }
-}
-
-QList<form_layout::Row> onTabPage(QList<form_layout::Row> rows, int tabLeft, int tabTop)
-{
-    for (form_layout::Row& r : rows)
-        if (!(r.flags & (form_layout::OnWindow | form_layout::InButton))
-            && r.kind != form_layout::Kind::TabPanel) {
-            r.left -= tabLeft;
-            r.top -= tabTop + kTabBarHeight;
-        }
-    return rows;
 }
 
 } // namespace form_controls

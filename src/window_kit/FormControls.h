@@ -25,13 +25,9 @@ struct Row
     bool checked = false;
 };
 
-void build(QWidget* window, const QList<Row>& rows);
-
-// Layout rows given in window coordinates moved onto the tab page of a tab
-// panel whose top-left corner is (tabLeft, tabTop): the page starts below the
-// tab bar. Rows on the window or inside the run button keep their places.
-QList<form_layout::Row> onTabPage(QList<form_layout::Row> rows, int tabLeft, int tabTop);
-inline constexpr int kTabBarHeight = 25;
+// Places are measured from `frame` (form_layout::Frame): with Frame::Window
+// the members of a group box too are given in window coordinates.
+void build(QWidget* window, const QList<Row>& rows, form_layout::Frame frame = form_layout::Frame::Page);
 
 // The members of the set `name` (controls carrying their index in "tvIndex").
 template <class T> ui::ControlSet<T> controlSet(const QWidget* window, const char* name)

@@ -112,7 +112,7 @@ void applyState(QWidget* w, const Row& r)
 
 } // namespace
 
-void build(QWidget* window, const QList<Row>& rows)
+void build(QWidget* window, const QList<Row>& rows, Frame frame)
 {
     QWidget* page = nullptr;
     QWidget* button = nullptr;
@@ -121,6 +121,13 @@ void build(QWidget* window, const QList<Row>& rows)
         QWidget* w = make(r, parent);
         if (!w)
             continue;
+        if (frame == Frame::Window) {
+            const QRect place(r.left, r.top, r.width, r.height);
+            if (!(r.flags & InButton))
+                ui::setWindowPlace(w, place);
+            else if (button && button->property("tvPlace").isValid())
+                w->setProperty("tvPlace", place.translated(button->property("tvPlace").toRect().topLeft()));
+        }
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
             const QSignalBlocker block(tabs);
             page = new QWidget;

@@ -1,7 +1,8 @@
 // Layout tables of the module windows: every control in creation order
 // with its name, kind, caption or start text, position, size and start state.
-// Positions are relative to the tab page, except the controls marked OnWindow
-// (window coordinates) and InButton (inside the run button).
+// Positions are measured from the table's frame (below): the tab page, or the
+// window; the controls marked OnWindow are in window coordinates and those
+// marked InButton inside the run button in either frame.
 #pragma once
 
 #include <QList>
@@ -49,10 +50,18 @@ struct Row
     int fontSize = 0;            // the table's text size, taken as pixels; 0: the base size
 };
 
+// Where a table measures its places from.
+enum class Frame {
+    Page,   // the tab page
+    Window, // the window, as the tables that give window places: a control
+            // of the tab page stands at its place in the window wherever the
+            // style puts the page, and keeps it as "tvPlace" (ui::setWindowPlace)
+};
+
 // Creates the controls of `rows` on `window` with signals blocked; runs no
 // handler. The tab panel comes first; the run button ("action_button") before
 // the controls placed in it. Unit labels carry their index in the property
 // "tvIndex". Timers are left to the window.
-void build(QWidget* window, const QList<Row>& rows);
+void build(QWidget* window, const QList<Row>& rows, Frame frame = Frame::Page);
 
 } // namespace form_layout

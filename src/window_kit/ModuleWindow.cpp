@@ -2,6 +2,8 @@
 
 #include "app/MainMenu.h"
 #include "app/Module1.h"
+#include "app/Module1_yield.h"
+#include "platform/pdf/PdfEngine.h"
 #include "controls/HelpWindow.h"
 #include "platform/ui/FileDrop.h"
 #include "script/StepProtocol.h"
@@ -49,6 +51,58 @@ void ModuleWindow::bindShared(Intake intake)
                              [this](const QStringList& p) { action_button_DropObject(p); }});
 }
 
+// ---- The run
+
+namespace {
+// Thrown by the yield check of a run whose window was closed; caught by run().
+struct RunStopped
+{};
+
+// For the length of a run: the window outlives its close until the run has
+// unwound, and the run's yield passes check for the close.
+class RunScope
+{
+public:
+    explicit RunScope(QWidget* window)
+        : m_window(window), m_deleteOnClose(window->testAttribute(Qt::WA_DeleteOnClose))
+    {
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_outer = Module1::set_yield_check([window] {
+            if (window->property("tvClosed").toBool())
+                throw RunStopped();
+        });
+    }
+    ~RunScope()
+    {
+        Module1::set_yield_check(m_outer);
+        m_window->setAttribute(Qt::WA_DeleteOnClose, m_deleteOnClose);
+        if (m_deleteOnClose && m_window->property("tvClosed").toBool())
+            m_window->deleteLater();
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+private:
+    QWidget* m_window;
+    bool m_deleteOnClose;
+    std::function<void()> m_outer;
+};
+} // namespace
+
+void ModuleWindow::run()
+{
+    const RunScope scope(this);
+    try {
+        do_action();
+    } catch (const RunStopped&) {
+        // The unwritten document goes; an earlier output stays as it was.
+        if (Module1::pdfo) {
+            Module1::pdfo->FreePDF();
+            Module1::pdfo->CloseImportFile();
+        }
+    }
+}
+
 // ---- Glue
 
 void ModuleWindow::help_button_Action() { help::showHelp(name()); }
@@ -64,18 +118,18 @@ bool ModuleWindow::take(const QStringList& paths) const
 void ModuleWindow::action_button_Action()
 {
     if (m_intake.title.isEmpty()) {
-        do_action();
+        run();
         return;
     }
     if (!sizesGiven())
         return;
     if (Module1::wait) {
-        do_action();
+        run();
         return;
     }
     const QStringList chosen = run_button::chooseDocuments(m_intake.title);
     if (!chosen.isEmpty() && take(chosen))
-        do_action();
+        run();
 }
 
 void ModuleWindow::action_button_DragEnter(const QStringList& paths)
@@ -91,12 +145,12 @@ void ModuleWindow::action_button_DropObject(const QStringList& paths)
     if (!sizesGiven() || paths.isEmpty())
         return;
     if (take(paths))
-        do_action();
+        run();
 }
 
 void ModuleWindow::script_button_Action()
 {
-    if (run_button::replayStep(action_button, [this] { do_action(); }))
+    if (run_button::replayStep(action_button, [this] { run(); }))
         close();
 }
 
@@ -149,9 +203,9 @@ std::function<void(const QString&)> ModuleWindow::captionHook() const
     return window_kit::captionHook(action_button);
 }
 
-std::function<void(int, int)> ModuleWindow::progressHook() const
+std::function<void(int, int)> ModuleWindow::progressHook(bool zeroHides) const
 {
-    return window_kit::progressHook(progress);
+    return window_kit::progressHook(progress, zeroHides);
 }
 
 } // namespace window_kit

@@ -18,6 +18,14 @@
 // Each handler below does what most module windows do under that name; a
 // window with rules of its own for a handler overrides it.
 //
+// CLOSING STOPS THE RUN
+// The glue starts do_action through run(): while it runs, every yield pass
+// (Module1::yield_pass: each move of the run button's bar, the writers' own
+// passes) lets a close of the window through, and the run stops at the next
+// one. The engine's unwritten document is dropped (an earlier output stays
+// as it was, no temporary file is left) and nothing more is shown: no message,
+// no step recorded, no output opened.
+//
 // OPENING AND THE RUN
 // beginOpening and openStep are the usual start and end of an opening.
 // standardRun and runDocuments hand the window's controls to the run over
@@ -84,6 +92,9 @@ public:
     // The step replayed: applyScriptLine on the step's line (script::readStepLine).
     virtual void load_script();
 
+    // do_action as a run that a close of the window stops (above).
+    void run();
+
     // ---- Glue
     // The window's help window (help::showHelp under the window's name).
     virtual void help_button_Action();
@@ -140,7 +151,7 @@ protected:
     void endRun(const QString& lastOut);
     // A writer's stage as the run button's caption, its page in the progress bar.
     std::function<void(const QString&)> captionHook() const;
-    std::function<void(int page, int count)> progressHook() const;
+    std::function<void(int page, int count)> progressHook(bool zeroHides = false) const;
 
 private:
     // Makes `paths` the run's documents as the intake says; false when refused.

@@ -1,19 +1,34 @@
 // Checks on the documents handed to a module window's run button (by drop or
-// open dialog) before they replace Module1::files.
+// open dialog) before they replace Module1::files, and the one refusal every
+// writer gives for an input whose pages the engine does not give.
 #pragma once
 
 #include <QString>
 
+class PdfEngine;
+
 namespace window_kit {
 
-// The message for a document that cannot be taken, or the empty text:
-// a name without the extension ".pdf" (any letter case), a file that cannot
-// be opened and read, or one that does not begin with a PDF header.
+// The message for a document that cannot be taken, or the empty text, in the
+// words of the writers' refusal: a name without the extension ".pdf" (any
+// letter case) or a file that does not begin with a PDF header ("... it is
+// not a PDF file."), a file that cannot be opened and read ("... it cannot be
+// read.").
 QString pdfProblem(const QString& path);
 
 // Why the engine did not give an input's pages, in the user's words: `code`
 // is the engine's negative result of opening it, or 0 when it opened without
 // pages ("it is protected by a password.", "it has no pages." ...).
 QString unopenedReason(int code);
+
+// The refusal of such an input, the same in every writer:
+// "Unable to open <file name>: <unopenedReason(code)>".
+QString unopenedText(const QString& path, int code);
+
+// Opens `path` as the engine's current import. Its page count; or 0 when the
+// engine refuses it or it has no pages: then no import of it stays open,
+// `refusal` holds unopenedText and `handle` (when given) -1. The handle of the
+// opened import goes to `handle`.
+int openPages(PdfEngine& engine, const QString& path, QString& refusal, int* handle = nullptr);
 
 } // namespace window_kit

@@ -4,6 +4,7 @@
 
 #include "window_kit/PdfIntake.h"
 #include "app/Module1.h"
+#include "app/Module1_yield.h"
 #include "app/Numbers.h"
 #include "controls/HelpWindow.h"
 #include "platform/ui/DialogService.h"
@@ -84,6 +85,7 @@ void showProgress(QProgressBar* bar, int value, int maximum)
     bar->setValue(value);
     bar->show();
     bar->repaint();
+    Module1::yield_pass();
 }
 
 } // namespace run_button

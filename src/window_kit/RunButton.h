@@ -39,7 +39,9 @@ bool holdForResume(QWidget* runButton);
 bool replayStep(QWidget* runButton, const std::function<void()>& run);
 
 // The progress bar inside the run button at `value` of `maximum`, shown and
-// redrawn at once; a negative maximum sets it to 0 and hides it.
+// redrawn at once, then the program's other work runs once
+// (Module1::yield_pass: a run whose window was closed meanwhile stops there);
+// a negative maximum sets it to 0 and hides it.
 void showProgress(QProgressBar* bar, int value, int maximum);
 
 // A module window's closing: the first entry of its name leaves

@@ -2,26 +2,12 @@
 // writer: markup whose /Rect misses its drawing, empty fields framed by their
 // /MK colours, an office suite's form with appearance streams. Each output is
 // rendered with Poppler and must show each colour of the input's drawing.
+#include "EveryWriter.h"
 #include "PdfFixtures.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 #include "app/Module1.h"
-#include "impose/book/BookWriter.h"
-#include "impose/gang/GangWriter.h"
-#include "impose/manual/ManualWriter.h"
-#include "impose/multiple_copies/UpsWriter.h"
-#include "impose/signature/SignatureWriter.h"
-#include "impose/single_copy/SingleCopyWriter.h"
-#include "impose/spreads/SpreadsWriter.h"
-#include "marks/add_text/AddTextWriter.h"
-#include "pages/combine/CombineWriter.h"
-#include "pages/join/JoinWriter.h"
-#include "pages/labels/LabelWriter.h"
-#include "pages/page_order/PageWriter.h"
-#include "pages/rotate_flip/RotateWriter.h"
-#include "pages/tile/TileWriter.h"
 #include "platform/pdf/PdfEngine.h"
-#include "viewer/page_images/PageImageWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,193 +70,27 @@ int countInk(const std::vector<QImage>& pictures, QRgb want)
 
 constexpr double Dpi = 72;
 
-// Every page of a written PDF, rendered; nothing when it was not written or
-// does not pass qpdf --check.
-std::vector<QImage> pagesOf(bool written, const QString& file, const QString& why)
+// Every page of a writer's output, rendered; nothing when it was not written
+// or does not pass qpdf --check. The page-image writer's output is its picture.
+std::vector<QImage> pagesOf(const everywriter::Outcome& r)
 {
-    EXPECT_TRUE(written) << why.toStdString();
+    EXPECT_TRUE(r.written) << r.said.join('\n').toStdString();
+    if (!r.written)
+        return {};
+    if (!r.out.endsWith(".pdf", Qt::CaseInsensitive)) {
+        const QImage img(r.out);
+        EXPECT_FALSE(img.isNull()) << r.out.toStdString();
+        return {img.convertToFormat(QImage::Format_RGB32)};
+    }
     QString report;
-    if (!written || !pdffix::qpdfCheck(file, &report)) {
-        ADD_FAILURE() << file.toStdString() << ": " << report.toStdString();
+    if (!pdffix::qpdfCheck(r.out, &report)) {
+        ADD_FAILURE() << r.out.toStdString() << ": " << report.toStdString();
         return {};
     }
     std::vector<QImage> out;
-    for (int p = 1; p <= pdffix::pageCount(file); ++p)
-        out.push_back(pdffix::render(file, p, Dpi));
+    for (int p = 1; p <= pdffix::pageCount(r.out); ++p)
+        out.push_back(pdffix::render(r.out, p, Dpi));
     return out;
-}
-
-using Run = std::function<std::vector<QImage>(PdfEngine& e, const QString& in)>;
-
-struct Writer
-{
-    const char* name;
-    Run run;
-};
-
-UpsOptions upsOptions()
-{
-    UpsOptions o;
-    o.pref_unit = "pt";
-    o.sh_wd = o.prt_wd = "700";
-    o.sh_ht = o.prt_ht = "500";
-    o.xg = o.yg = "10";
-    o.cg = "30";
-    o.auto_rotate = false;
-    o.job_color_picker_text = "None";
-    o.cut_mark_color = "0 0 0 1";
-    return o;
-}
-
-const std::vector<Writer>& writers()
-{
-    static const std::vector<Writer> all = {
-        {"SingleCopy",
-         [](PdfEngine& e, const QString& in) {
-             SingleCopyOptions o;
-             o.sh_wd = o.prt_wd = "600";
-             o.sh_ht = o.prt_ht = "400";
-             o.repeat_text = "Repeat On";
-             o.auto_rotate = false;
-             o.auto_rotate_caption = "Auto Rotate";
-             o.duplex = false;
-             o.job_color_picker_text = "None";
-             o.cut_mark_color = "0 0 0 1";
-             impose::SingleCopyHooks hooks;
-             hooks.ask = [](const QString&) { return true; };
-             const auto r = impose::write_single_copy(o, e, in, hooks);
-             return pagesOf(r.imposed, r.pdf_out, r.message);
-         }},
-        {"MultipleCopies",
-         [](PdfEngine& e, const QString& in) {
-             const auto r = impose::write_ups(upsOptions(), e, in);
-             return pagesOf(r.imposed, r.pdf_out, r.message);
-         }},
-        {"Book",
-         [](PdfEngine& e, const QString& in) {
-             ScriptedDialogs dialogs;
-             dialogs.allowAnyMessages();
-             CentrePinOptions o;
-             o.pdf_in = in;
-             o.add_blanks = true;
-             const book::BookRun r = book::write_pdf_hor(o, e);
-             return pagesOf(r.ok, r.pdf_out, dialogs.messages().join('\n'));
-         }},
-        {"Signature",
-         [](PdfEngine& e, const QString& in) {
-             ScriptedDialogs dialogs;
-             dialogs.allowAnyMessages();
-             dialogs.expectConfirm(true, "Add 1 blank pages and proceed ?");
-             SignatureOptions o;
-             o.pdf_in = in;
-             o.pref_unit = "pt";
-             o.set_name = "None";
-             o.rows = "1";
-             o.columns = "2";
-             o.sec_pages = "2";
-             o.custom = "1 2";
-             o.add_blanks = true;
-             const auto r = impose::write_signature(o, e);
-             return pagesOf(r.written, r.pdf_out, dialogs.messages().join('\n'));
-         }},
-        {"Spreads",
-         [](PdfEngine& e, const QString& in) {
-             spreads::SpreadsOptions o;
-             o.pdf_in = in;
-             const auto r = spreads::split_spreads(o, e);
-             return pagesOf(r.written, r.pdf_out, r.message);
-         }},
-        {"Gang",
-         [](PdfEngine& e, const QString& in) {
-             GangOptions o;
-             o.pref_unit = "pt";
-             o.sh_wd = o.prt_wd = "600";
-             o.sh_ht = o.prt_ht = "400";
-             o.xg = o.yg = "10";
-             const auto r = impose::write_gang(o, impose::gang_axis(o), e, in);
-             return pagesOf(r.imposed, r.pdf_out, r.message);
-         }},
-        {"Manual",
-         [](PdfEngine&, const QString& in) {
-             impose::manual::ManualJob job;
-             job.pdf_in = in;
-             job.sh_wd = 320;
-             job.sh_ht = 475;
-             job.sheet_count = 1;
-             job.rows.append({"1", "105.83", "70.56", "1", "", "10", "100", "1"});
-             PdfEngine fresh; // the manual writer takes a fresh engine
-             const auto r = impose::manual::write_manual(job, fresh);
-             return pagesOf(r.written, r.pdf_out, r.message);
-         }},
-        {"Tile",
-         [](PdfEngine& e, const QString& in) {
-             pdf_tile::TileSettings s;
-             s.sh_wd = "200";
-             s.sh_ht = "160";
-             s.prt_wd = "180";
-             s.prt_ht = "140";
-             s.overlap = "10";
-             const auto r = pdf_tile::write_tile(s, e, in);
-             return pagesOf(r.written, r.pdf_out, r.message);
-         }},
-        {"Join",
-         [](PdfEngine& e, const QString& in) {
-             const auto r = page_join::write_join(page_join::JoinOptions(), e, in, {});
-             return pagesOf(r.written, r.pdf_out, r.mess);
-         }},
-        {"Labels",
-         [](PdfEngine& e, const QString& in) {
-             pdf_labels::LabelOptions o;
-             o.items = {{in, "1", ""}};
-             o.sh_wd = "400";
-             o.sh_ht = "300";
-             const auto r = pdf_labels::write_labels(o, e);
-             return pagesOf(r.imposed, r.pdf_out, r.message);
-         }},
-        {"PageOrder",
-         [](PdfEngine& e, const QString& in) {
-             QStringList said;
-             page_order::PageHooks hooks;
-             hooks.message = [&](const QString& t) { said << t; };
-             const auto r = page_order::write_selection(QLatin1Char('d'), page_order::PageOptions(), e, in, hooks);
-             return pagesOf(r.written, r.pdf_out, said.join('\n'));
-         }},
-        {"Rotate",
-         [](PdfEngine& e, const QString& in) {
-             const auto r = page_rotate::write_rotate(page_rotate::RotateOptions(), e, in);
-             return pagesOf(r.written, r.pdf_out, r.message);
-         }},
-        {"Combine",
-         [](PdfEngine& e, const QString& in) {
-             const auto r = pdf_combine::do_combine({in}, false, "", e);
-             return pagesOf(r.ok, r.pdf_out, r.message);
-         }},
-        {"TextStamp",
-         [](PdfEngine& e, const QString& in) {
-             add_text::AddTextOptions o;
-             o.font_name = "Helvetica";
-             o.text_size = "10";
-             o.stroke_col = "None";
-             o.prefix_text = "Proof";
-             const auto r = add_text::writeDocument(e, in, o);
-             return pagesOf(r.ok, r.out, r.problem);
-         }},
-        {"PageImages",
-         [](PdfEngine& e, const QString& in) {
-             page_images::Options o;
-             o.folder = QFileInfo(in).absolutePath() + "/jpegs";
-             QDir().mkpath(o.folder);
-             o.pages = [](int) { return QStringLiteral(",1,"); };
-             o.dpi = int(Dpi);
-             o.pixFmt = 2;
-             const auto r = page_images::write_pdf(e, in, o, {});
-             EXPECT_EQ(r.written, 1);
-             QImage img(r.lastImage);
-             EXPECT_FALSE(img.isNull()) << r.lastImage.toStdString();
-             return std::vector<QImage>{img.convertToFormat(QImage::Format_RGB32)};
-         }},
-    };
-    return all;
 }
 
 using Param = std::tuple<size_t, size_t>; // writer, shape
@@ -288,12 +108,14 @@ protected:
     void TearDown() override { Module1::reset(); }
 
     // The writer's output for the shape written as a file of its own.
-    static std::vector<QImage> through(const Writer& w, const Shape& s)
+    static std::vector<QImage> through(const everywriter::Writer& w, const Shape& s)
     {
         const QString dir = testenv::freshFolder(QString("printed_%1_%2").arg(w.name, s.name));
         const QString in = dir + "/" + s.name + ".pdf";
         EXPECT_TRUE(s.write(in));
-        std::vector<QImage> out = w.run(*Module1::pdfo, in);
+        ScriptedDialogs dialogs;
+        dialogs.allowAnyMessages();
+        std::vector<QImage> out = pagesOf(w.run(*Module1::pdfo, in));
         Module1::pdfo->CloseImportFile();
         return out;
     }
@@ -301,10 +123,13 @@ protected:
 
 TEST_P(PrintedAnnotations, EveryColourOfTheDrawingShows)
 {
-    const Writer& w = writers()[std::get<0>(GetParam())];
+    const everywriter::Writer& w = everywriter::writers()[std::get<0>(GetParam())];
     const Shape& s = shapes()[std::get<1>(GetParam())];
-    if (std::string(w.name) == "Rotate" && std::string(s.name) == "OfficeForm")
+    const std::string writer = w.name;
+    if ((writer == "Rotate" || writer == "BlankPages") && std::string(s.name) == "OfficeForm")
         GTEST_SKIP() << "whole-page copies of this form still fail when the spooled file is closed";
+    if (writer == "WorkAndTurn")
+        GTEST_SKIP() << "the pairs writer takes an even page count; the shapes are one page each";
     const QString dir = testenv::freshFolder(QString("printed_alone_%1").arg(s.name));
     ASSERT_TRUE(s.write(dir + "/in.pdf"));
     QString report;
@@ -322,10 +147,10 @@ TEST_P(PrintedAnnotations, EveryColourOfTheDrawingShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, PrintedAnnotations,
-                         ::testing::Combine(::testing::Range(size_t(0), writers().size()),
+                         ::testing::Combine(::testing::Range(size_t(0), everywriter::writers().size()),
                                             ::testing::Range(size_t(0), shapes().size() - 1)),
                          [](const auto& info) {
-                             return std::string(writers()[std::get<0>(info.param)].name) + "_"
+                             return std::string(everywriter::writers()[std::get<0>(info.param)].name) + "_"
                                     + shapes()[std::get<1>(info.param)].name;
                          });
 

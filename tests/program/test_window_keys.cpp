@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -171,11 +172,13 @@ TEST_F(WindowKeys, TabRunsTopLeftToBottomRight)
         auto* win = qobject_cast<ui::Window*>(w);
         if (!win || !win->tabOrderByPlace())
             return;
-        // The controls of the (circular) focus chain, from the top-left one on.
+        // The controls of the (circular) focus chain, from the top-left one
+        // on; a tab bar's scroll buttons are parts of the bar.
         QList<QWidget*> order;
         for (QWidget* c = w->nextInFocusChain(); c != w; c = c->nextInFocusChain())
             if ((c->focusPolicy() & Qt::TabFocus) && !c->focusProxy() && !c->isWindow()
-                && c->parentWidget()->focusPolicy() == Qt::NoFocus)
+                && c->parentWidget()->focusPolicy() == Qt::NoFocus
+                && !qobject_cast<QTabBar*>(c->parentWidget()))
                 order << c;
         if (order.isEmpty())
             return;

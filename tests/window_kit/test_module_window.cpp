@@ -7,7 +7,10 @@
 #include "TestEnv.h"
 #include "app/Module1.h"
 #include "platform/pdf/PdfEngine.h"
+#include "app/Module1_yield.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/Layout.h"
+#include "window_kit/RunButton.h"
 #include "platform/ui/TextStreams.h"
 #include "script/StepProtocol.h"
 #include "window_kit/FormLayout.h"
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -55,6 +59,7 @@ struct Record
     QList<QStringList> runs; // Module1::files at each run
     QStringList applied;     // step lines applied
     bool sizes = true;       // the window's own check before taking documents
+    std::function<void(window_kit::ModuleWindow&)> work; // the run's own work, if any
 };
 
 // A module window with nothing of its own but a record of its runs and steps.
@@ -67,7 +72,12 @@ public:
         form_layout::build(this, kitRows());
         bindShared(std::move(intake));
     }
-    void do_action() override { m_record.runs << Module1::files; }
+    void do_action() override
+    {
+        m_record.runs << Module1::files;
+        if (m_record.work)
+            m_record.work(*this);
+    }
     QString scriptLine() const override { return QStringLiteral("a~1|b~2"); }
     void applyScriptLine(const QString& line) override { m_record.applied << line; }
     bool sizesGiven() override { return m_record.sizes; }
@@ -166,7 +176,7 @@ TEST_F(ModuleWindowTest, DragFeedbackAndDropOfCheckedDocuments)
     Module1::files = {"kept.pdf"};
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage("\"notes.txt\" is not a PDF file.");
+        dialogs.expectMessage("Unable to open notes.txt: it is not a PDF file.");
         drop({a, notes});
     }
     EXPECT_TRUE(rec.runs.isEmpty());
@@ -350,8 +360,11 @@ TEST_P(DocumentRun, OutputsMessagesAndFilesHandedOn)
     const window_kit::RunOutcome out = w->runDocuments(
         [] { return QStringLiteral("Run"); }, report, [&](int, const QString& in) {
             shown << w->pdf_file->text();
+            // A refusal is the document's one message; a document named
+            // "noted..." comes with a note of the engine's.
             const bool ok = in != QLatin1String("bad");
-            return window_kit::DocOutcome{ok, ok ? in + ".out" : QString()};
+            const QStringList notes = in.startsWith("noted") ? QStringList{"note on " + in} : QStringList();
+            return window_kit::writerOutcome(ok, in + ".out", "Unable to open " + in, notes);
         });
     Module1::script_file_out.close();
     EXPECT_EQ(out.succeeded, c.succeeded);
@@ -365,12 +378,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DocumentRun,
     ::testing::Values(
         RunCase{"OneDocument", {"a"}, "", {"one a.out"}, {"a"}, 1},
-        RunCase{"TwoDocumentsOneFails", {"a", "bad"}, "", {"1 done"}, {"a", "bad"}, 1},
-        RunCase{"NoneSucceedsNoMessage", {"bad"}, "", {}, {"bad"}, 0},
+        RunCase{"TwoDocumentsOneFails", {"a", "bad"}, "", {"Unable to open bad", "1 done"}, {"a", "bad"}, 1},
+        RunCase{"NoneSucceedsNoClosingMessage", {"bad"}, "", {"Unable to open bad"}, {"bad"}, 0},
         RunCase{"EmptyEntryEndsTheRunWithoutMessage", {"a", "", "b"}, "", {}, {"a", "", "b"}, 1},
-        RunCase{"RecordedOutputsTakeTheirInputsPlaces", {"a", "bad"}, "n", {"1 done"},
+        RunCase{"RecordedOutputsTakeTheirInputsPlaces", {"a", "bad"}, "n", {"Unable to open bad", "1 done"},
                 {"a.out", "bad"}, 1},
-        RunCase{"ReplayedRunsSayNothing", {"a", "b"}, "r", {}, {"a.out", "b.out"}, 2}),
+        RunCase{"ReplayedRunsSayNothing", {"a", "b"}, "r", {}, {"a.out", "b.out"}, 2},
+        RunCase{"NotesFollowTheirDocument", {"noted", "bad", "b"}, "",
+                {"note on noted", "Unable to open bad", "2 done"}, {"noted", "bad", "b"}, 2},
+        RunCase{"NotesAreShownInAReplayToo", {"noted"}, "r", {"note on noted"}, {"noted.out"}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ModuleWindowTest, OneWrittenDocumentIsNamedWhenTheRuleSaysSo)
@@ -399,3 +415,43 @@ TEST_F(ModuleWindowTest, AResumedReplayEndsByClosingTheWindow)
 }
 
 } // namespace
+
+TEST_F(ModuleWindowTest, ClosingTheWindowStopsItsRunAtTheNextPage)
+{
+    QList<int> begun;
+    rec.work = [&begun](window_kit::ModuleWindow& win) {
+        for (int page = 1; page <= 10; ++page) {
+            begun << page;
+            if (page == 3) // the user's close reaches the window with the next events
+                QTimer::singleShot(0, &win, [&win] { win.close(); });
+            run_button::showProgress(win.progress, page, 10);
+        }
+        ui::dialogs().message("done");
+    };
+    open(window_kit::ModuleWindow::Intake::runOnly());
+    ScriptedDialogs dialogs; // "done" would fail the test
+    w->action_button->click();
+    EXPECT_EQ(begun, (QList<int>{1, 2, 3}));
+    EXPECT_FALSE(Module1::set_yield_check({})) << "the run's check outlived it";
+    ASSERT_TRUE(w) << "the window is deleted only once the run has unwound";
+    QTest::qWait(1);
+    EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(ModuleWindowTest, ARunLeftOpenGoesToItsEnd)
+{
+    int pages = 0;
+    rec.work = [&pages](window_kit::ModuleWindow& win) {
+        for (int page = 1; page <= 10; ++page, ++pages)
+            run_button::showProgress(win.progress, page, 10);
+        ui::dialogs().message("done");
+    };
+    open(window_kit::ModuleWindow::Intake::runOnly());
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage("done");
+    w->action_button->click();
+    EXPECT_EQ(pages, 10);
+    EXPECT_FALSE(Module1::set_yield_check({}));
+    QTest::qWait(1);
+    EXPECT_TRUE(w);
+}

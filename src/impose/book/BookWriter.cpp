@@ -134,11 +134,10 @@ bool planBook(const CentrePinOptions& o, PdfEngine& pdf, const CaptionHook& capt
 
     const QString inName = QFileInfo(o.pdf_in).fileName();
     pdf.TakeNotes(); // notes of earlier work are not this run's
-    if (const int handle = pdf.OpenImportFile(o.pdf_in, 0, QString()); handle < 0)
-        return refuse("Unable to open " + inName + ": " + window_kit::unopenedReason(handle));
-    const int n = pdf.GetInPageCount();
-    if (n <= 0)
-        return refuse("The file " + inName + " has no pages to impose.");
+    QString refusal;
+    const int n = window_kit::openPages(pdf, o.pdf_in, refusal);
+    if (n == 0)
+        return refuse(refusal);
 
     if (caption)
         caption("Checking page sizes.");

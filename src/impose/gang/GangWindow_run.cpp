@@ -24,11 +24,8 @@ void GangWindow::do_action()
     if (!window_kit::engineReady())
         return;
     // A count of 0 hides the bar.
-    const auto bar = [show = progressHook()](int page, int count) {
-        show(page, count > 0 ? count : -1);
-    };
     impose::UpsRunWindow w{standardRun([] { return QStringLiteral("Impose Gang Printing"); }),
-                           captionHook(), bar, [] { Module1::yield_pass(); }};
+                           captionHook(), progressHook(true), [] { Module1::yield_pass(); }};
     w.resetButton = [this, reset = w.resetButton] {
         ui::clearDragFeedback(action_button);
         reset();

@@ -10,6 +10,7 @@
 #include "impose/sheet/Marks.h"
 #include "impose/single_copy/SingleCopyWriter.h"
 #include "platform/pdf/PdfEngine.h"
+#include "window_kit/PdfIntake.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,11 +40,11 @@ public:
         e.TakeNotes(); // notes of earlier work are not this run's
         res.pdf_out = gang_output(in, axis, opt.reverse);
         e.CreateNewPDF(res.pdf_out);
-        const int handle = e.OpenImportFile(in, 0, QString());
-        const int count = handle < 0 ? 0 : e.GetInPageCount();
-        if (count <= 0) {
+        QString refusal;
+        const int count = window_kit::openPages(e, in, refusal);
+        if (count == 0) {
             res.unreadable = true;
-            return stop(ups_unreadable_text(in, handle < 0 ? handle : 0));
+            return stop(refusal);
         }
         if (opt.duplex && count % 2 != 0)
             return stop(QStringLiteral("Page count is not even."));
@@ -77,18 +78,10 @@ public:
         progress(QStringLiteral("Wrting Imposed PDF"));
         if (hooks.page)
             hooks.page(0, 0);
-        if (!e.CloseFile()) {
-            const QString why = e.LastError().text;
-            e.FreePDF();
-            res.message = QStringLiteral("Unable to write ") + QDir::toNativeSeparators(res.pdf_out) +
-                          (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+        if (!closeOutput())
             return res;
-        }
-        e.FreePDF();
         res.sheets = sheetNo;
         res.total = int(pages.size());
-        res.imposed = true;
-        res.warnings << e.TakeNotes();
         return res;
     }
 

@@ -160,7 +160,7 @@ void ManualWindow::script_button_Action()
 {
     // The window stays open after the step: its stages go on by hand.
     if (!Module1::files.isEmpty() && !run_button::holdForResume(action_button))
-        do_action();
+        run();
 }
 
 void ManualWindow::PushButton1_Action()

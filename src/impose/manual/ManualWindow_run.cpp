@@ -3,6 +3,7 @@
 
 #include "impose/manual/ManualCanvas.h"
 #include "impose/manual/ManualIntake.h"
+#include "window_kit/DocumentRun.h"
 #include "window_kit/PdfIntake.h"
 #include "window_kit/RunButton.h"
 #include "app/Module1.h"
@@ -28,14 +29,14 @@ const QString kCreate = QStringLiteral("Create PDF");
 void ManualWindow::action_button_Action()
 {
     if (ui::caption(action_button) != kImpose) {
-        do_action();
+        run();
         return;
     }
     const QStringList chosen = run_button::chooseDocuments(QStringLiteral("Select PDF file to impose"));
     if (chosen.isEmpty())
         return;
     Module1::files = chosen;
-    do_action();
+    run();
 }
 
 void ManualWindow::do_action()
@@ -70,6 +71,7 @@ bool ManualWindow::write_pdf()
     pdf_out = r.pdf_out;
     if (!r.written)
         ui::dialogs().message(r.message);
+    window_kit::showNotes(r.notes);
     return r.written;
 }
 
@@ -78,7 +80,6 @@ void ManualWindow::readDocument()
     if (Module1::files.isEmpty())
         return;
     const QString input = Module1::files.first();
-    const QString shown = QLatin1Char('"') + QFileInfo(input).fileName() + QLatin1Char('"');
     if (const QString problem = window_kit::pdfProblem(input); !problem.isEmpty()) {
         ui::dialogs().message(problem);
         return;
@@ -86,15 +87,9 @@ void ManualWindow::readDocument()
     // An earlier output stays until a new one replaces it whole.
     PdfEngine& pdf = *Module1::pdfo;
     pdf.CreateNewPDF();
-    if (pdf.OpenImportFile(input, 0, QString()) < 0) {
+    if (QString refusal; window_kit::openPages(pdf, input, refusal) == 0) {
         pdf.FreePDF();
-        ui::dialogs().message(shown + QStringLiteral(" cannot be read as a PDF file."));
-        return;
-    }
-    if (pdf.GetInPageCount() <= 0) {
-        pdf.CloseImportFile();
-        pdf.FreePDF();
-        ui::dialogs().message(shown + QStringLiteral(" has no pages."));
+        ui::dialogs().message(refusal);
         return;
     }
     pdf_in = input;

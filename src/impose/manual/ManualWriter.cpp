@@ -4,6 +4,7 @@
 #include "impose/manual/ManualIntake.h"
 #include "app/Numbers.h"
 #include "platform/pdf/PdfEngine.h"
+#include "window_kit/PdfIntake.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -68,12 +69,11 @@ ManualResult write_manual(const ManualJob& job, PdfEngine& e)
     if (!(job.sh_wd > 0) || !(job.sh_ht > 0))
         return stop(res, QStringLiteral("Please enter the sheet size."));
 
-    const int input = e.OpenImportFile(job.pdf_in, 0, QString());
-    const int pageCount = input < 0 ? 0 : e.GetInPageCount();
-    if (pageCount <= 0) {
-        e.CloseImportFile();
-        return stop(res, QLatin1Char('"') + inName + QStringLiteral("\" cannot be read as a PDF file."));
-    }
+    e.TakeNotes(); // notes of earlier work are not this run's
+    QString refusal;
+    const int pageCount = window_kit::openPages(e, job.pdf_in, refusal);
+    if (pageCount == 0)
+        return stop(res, refusal);
     for (int row = 0; row < job.rows.count(); ++row) {
         const qint64 sheet = sheetOf(job.rows, row);
         const double page = job.rows.num(row, Page);
@@ -119,6 +119,7 @@ ManualResult write_manual(const ManualJob& job, PdfEngine& e)
         return stop(res, QStringLiteral("Unable to write ") + QFileInfo(res.pdf_out).fileName()
                              + (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
     res.written = true;
+    res.notes = e.TakeNotes();
     return res;
 }
 

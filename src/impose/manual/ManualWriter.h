@@ -18,6 +18,7 @@
 #include "impose/manual/ManualPages.h"
 
 #include <QString>
+#include <QStringList>
 
 class PdfEngine;
 
@@ -39,6 +40,7 @@ struct ManualResult
     QString pdf_out;  // named also when nothing was written
     QString message;  // why nothing was written
     int sheets = 0;   // pages written
+    QStringList notes; // the engine's notes on a written output
 };
 
 // The last sheet written: the sheet count, or the highest sheet that holds a

@@ -12,6 +12,7 @@
 #include "impose/multiple_copies/UpsFurniture.h"
 #include "impose/multiple_copies/UpsRun.h"
 #include "platform/pdf/PdfEngine.h"
+#include "window_kit/PdfIntake.h"
 
 #include <QFileInfo>
 
@@ -43,7 +44,6 @@ public:
 
     UpsResult go()
     {
-        e.TakeNotes(); // notes of earlier work are not this run's
         res.pdf_out = ups_output(in);
         if (!openInput() || !measurePages())
             return res;
@@ -71,10 +71,7 @@ public:
         progress(mode == PairMode::Turn ? QStringLiteral("Writing PDF.") : QStringLiteral("Writing PDF"));
         if (hooks.page)
             hooks.page(0, -1);
-        res.message = ups_close_output(e, res.pdf_out);
-        res.imposed = res.message.isEmpty();
-        if (res.imposed)
-            res.warnings << e.TakeNotes();
+        closeOutput();
         return res;
     }
 
@@ -82,15 +79,15 @@ private:
     bool openInput()
     {
         e.CreateNewPDF(res.pdf_out);
-        const int handle = e.OpenImportFile(in, 0, QString());
-        pageCount = handle < 0 ? 0 : e.GetInPageCount();
+        QString refusal;
+        pageCount = window_kit::openPages(e, in, refusal);
         if (pageCount > 0 && pageCount % 2 == 0)
             return true;
         if (pageCount > 0) {
             fail(QStringLiteral("Page count is not even."));
             return false;
         }
-        fail(ups_unreadable_text(in, handle < 0 ? handle : 0));
+        fail(refusal);
         res.unreadable = true;
         return false;
     }

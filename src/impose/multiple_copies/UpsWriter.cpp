@@ -46,7 +46,6 @@ public:
 
     UpsResult go()
     {
-        e.TakeNotes(); // notes of earlier work are not this run's
         res.pdf_out = ups_output(in);
         if (!openAndSurvey())
             return res;
@@ -82,13 +81,7 @@ public:
         progress(QStringLiteral("Writing PDF"));
         if (hooks.page)
             hooks.page(0, -1);
-        const QString unwritten = ups_close_output(e, res.pdf_out);
-        if (!unwritten.isEmpty()) {
-            res.message = unwritten;
-            return res;
-        }
-        res.imposed = true;
-        res.warnings << e.TakeNotes();
+        closeOutput();
         return res;
     }
 
@@ -99,10 +92,10 @@ private:
         e.SetImportFlags(0x8FFFFFFE);
         e.SetUseGlobalImpFiles(true);
         e.SetGStateFlags(1024, false);
-        const int handle = e.OpenImportFile(in, 0, QString());
-        const int count = handle < 0 ? 0 : e.GetInPageCount();
-        if (count <= 0) {
-            fail(ups_unreadable_text(in, handle < 0 ? handle : 0));
+        QString refusal;
+        const int count = window_kit::openPages(e, in, refusal);
+        if (count == 0) {
+            fail(refusal);
             res.unreadable = true;
             return false;
         }
@@ -295,12 +288,6 @@ QString ups_output(const QString& pdfIn)
                                                    QStringLiteral("_ups.pdf"));
 }
 
-QString ups_unreadable_text(const QString& pdfIn, int code)
-{
-    return QStringLiteral("Unable to impose ") + fileName(pdfIn) + QStringLiteral(": ") +
-           window_kit::unopenedReason(code);
-}
-
 void ups_discard_output(PdfEngine& engine)
 {
     engine.FreePDF();
@@ -316,6 +303,21 @@ QString ups_close_output(PdfEngine& engine, const QString& pdfOut)
     ups_discard_output(engine);
     return QStringLiteral("Unable to write ") + QDir::toNativeSeparators(pdfOut) +
            (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+}
+
+UpsRunSteps::UpsRunSteps(PdfEngine& e, const QString& in, const UpsHooks& hooks)
+    : e(e), in(in), hooks(hooks)
+{
+    e.TakeNotes();
+}
+
+bool UpsRunSteps::closeOutput()
+{
+    res.message = ups_close_output(e, res.pdf_out);
+    res.imposed = res.message.isEmpty();
+    if (res.imposed)
+        res.warnings << e.TakeNotes();
+    return res.imposed;
 }
 
 void UpsRunSteps::progress(const QString& caption) const

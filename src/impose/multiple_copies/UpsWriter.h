@@ -61,9 +61,6 @@ QString ups_output(const QString& pdfIn);
 // RUN STEPS SHARED BY THE MULTIPLE-COPIES WRITERS
 // An earlier output is never deleted: the engine replaces it only with a
 // complete new file.
-// Why an input cannot be imposed: `code` is the engine's negative result of
-// opening it, or 0 when it opened without pages.
-QString ups_unreadable_text(const QString& pdfIn, int code);
 // A stop once the output document exists: the document is freed unwritten;
 // an earlier output stays as it was.
 void ups_discard_output(PdfEngine& engine);
@@ -75,12 +72,17 @@ QString ups_close_output(PdfEngine& engine, const QString& pdfOut);
 class UpsRunSteps
 {
 protected:
-    UpsRunSteps(PdfEngine& e, const QString& in, const UpsHooks& hooks) : e(e), in(in), hooks(hooks) {}
+    // The engine's notes of earlier work are dropped: they are not this run's.
+    UpsRunSteps(PdfEngine& e, const QString& in, const UpsHooks& hooks);
 
     void progress(const QString& caption) const;
     void yield() const;
     // A stop once the output document exists: freed unwritten.
     void fail(const QString& message);
+    // Writes and frees the output (ups_close_output): res.imposed, or
+    // res.message saying why not. A written output adds the engine's notes
+    // to res.warnings.
+    bool closeOutput();
 
     PdfEngine& e;
     const QString in;

@@ -97,10 +97,11 @@ void loadSheetPreset(const SheetFields& f, const CustomSheet& custom, const QStr
         set(f.prt_ht, QString::fromLatin1(custom.prt_ht));
         set(f.left_margin, QString());
         set(f.bottom_margin, QString());
-        ui::setText(f.bleed, QStringLiteral("0.00"));
-        ui::setText(f.bleed_length, QStringLiteral("1.00mm"));
-        ui::setText(f.bleed_offset, QStringLiteral("1.00mm"));
-        f.cut_color_picker->set_color(QStringLiteral("Black"));
+        set(f.bleed, QStringLiteral("0.00"));
+        set(f.bleed_length, QStringLiteral("1.00mm"));
+        set(f.bleed_offset, QStringLiteral("1.00mm"));
+        if (f.cut_color_picker)
+            f.cut_color_picker->set_color(QStringLiteral("Black"));
         return;
     }
     const QList<std::pair<const char*, QLineEdit*>> lengths = {
@@ -125,7 +126,7 @@ void loadSheetPreset(const SheetFields& f, const CustomSheet& custom, const QStr
                 set(field, l.value.isEmpty()
                                        ? QString()
                                        : Module1::convert_units(l.value + presetUnit));
-        if (same(l.key, QStringLiteral("cut_mark_color")))
+        if (same(l.key, QStringLiteral("cut_mark_color")) && f.cut_color_picker)
             f.cut_color_picker->set_color(l.value);
     }
 }

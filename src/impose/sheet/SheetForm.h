@@ -64,7 +64,8 @@ struct CustomSheet
 // cut marks; otherwise the preset's lines whose name is `shownName` (the row
 // the sheet pop-up shows). Keys the preset lacks leave their fields alone; an
 // empty margin value empties the margin. The colour key selects that row of
-// the cut-mark colour pop-up, running its handler.
+// the cut-mark colour pop-up, running its handler. A window without some of
+// the fields or the pop-up passes nullptr for them: their keys are passed by.
 void loadSheetPreset(const SheetFields& f, const CustomSheet& custom, const QString& name,
                      const QString& shownName);
 

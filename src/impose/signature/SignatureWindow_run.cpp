@@ -3,6 +3,8 @@
 // the window's script step and its replay.
 #include "impose/signature/SignatureWindow.h"
 
+#include "window_kit/DocumentRun.h"
+
 #include "window_kit/FormStep.h"
 #include "impose/sheet/SheetForm.h"
 #include "impose/signature/SignatureTemplates.h"
@@ -118,10 +120,7 @@ void SignatureWindow::do_action()
 
     impose::SignatureHooks hooks;
     hooks.caption = [this](const QString& text) { setRunCaption(text); };
-    hooks.progress = [this](int side, int count) {
-        progress->setVisible(count > 0);
-        progress->setValue(count > 0 ? side * 100 / count : 0);
-    };
+    hooks.progress = progressHook(true); // a count of 0 hides the bar
     hooks.yield = [] { Module1::yield_pass(); };
 
     for (qsizetype i = 0; i < Module1::files.size(); ++i) {
@@ -147,6 +146,7 @@ void SignatureWindow::do_action()
             resetRunButton();
             return;
         }
+        window_kit::showNotes(r.notes);
         // A full run remembers where this document's odd section starts, or
         // that it left none.
         if (!o.last_section) {

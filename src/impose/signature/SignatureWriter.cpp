@@ -15,6 +15,7 @@
 #include "impose/signature/SignatureTemplates.h"
 #include "impose/single_copy/SingleCopyWriter.h"
 #include "platform/pdf/PdfEngine.h"
+#include "window_kit/PdfIntake.h"
 #include "platform/ui/DialogService.h"
 
 #include <QDir>
@@ -58,12 +59,13 @@ public:
         res.pdf_out = signature_output(opt.pdf_in, opt.last_section);
         if (!checkForm())
             return res;
+        e.TakeNotes(); // notes of earlier work are not this run's
         e.CreateNewPDF(res.pdf_out);
         e.SetGStateFlags(1024, false);
-        const int handle = e.OpenImportFile(opt.pdf_in, 0, QString());
-        const int count = handle < 0 ? 0 : e.GetInPageCount();
-        if (count <= 0)
-            return refuse(ups_unreadable_text(opt.pdf_in, handle < 0 ? handle : 0));
+        QString refusal;
+        const int count = window_kit::openPages(e, opt.pdf_in, refusal);
+        if (count == 0)
+            return refuse(refusal);
         res.pages = count;
         if (!readPages() || !layOut() || !planSections())
             return res;
@@ -295,6 +297,7 @@ private:
         if (hooks.progress)
             hooks.progress(0, 0);
         res.written = true;
+        res.notes = e.TakeNotes();
         return res;
     }
 

@@ -119,6 +119,7 @@ struct SignatureResult
     // its pages; -1 when it left none.
     int oddStart = -1;
     int oddPages = 0;
+    QStringList notes; // the engine's notes on a written output
 };
 
 // The output file for an input (no file-system access).

@@ -27,13 +27,6 @@ QString fileName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-// Why the engine could not open an input, in the user's words.
-QString openFailure(const QString& path, int code)
-{
-    return QStringLiteral("Unable to open ") + fileName(path) + QStringLiteral(": ")
-           + window_kit::unopenedReason(code);
-}
-
 class Run
 {
 public:
@@ -125,14 +118,10 @@ private:
     {
         e.CreateNewPDF(res.pdf_out);
         e.SetGStateFlags(1024, false);
-        const int handle = e.OpenImportFile(in, 0, QString());
-        if (handle < 0) {
-            fail(openFailure(in, handle));
-            return false;
-        }
-        const int count = e.GetInPageCount();
-        if (count <= 0) {
-            fail(fileName(in) + QStringLiteral(" has no pages to impose."));
+        QString refusal;
+        const int count = window_kit::openPages(e, in, refusal);
+        if (count == 0) {
+            fail(refusal);
             return false;
         }
         progress(QStringLiteral("Reading page sizes."));

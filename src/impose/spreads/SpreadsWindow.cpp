@@ -24,24 +24,24 @@ T* at(QWidget* parent, const char* name, const QString& caption, int l, int t, i
     return ui::place<T>(parent, QString::fromLatin1(name), caption, l, t, w, h);
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int l, int t, int w,
-              Qt::Alignment align, int fontSize = 0)
-{
-    QLabel* lb = at<QLabel>(parent, name, caption, l, t, w, 20);
-    lb->setAlignment(align | Qt::AlignVCenter);
-    if (fontSize > 0)
-        ui::setFontSize(lb, fontSize);
-    return lb;
-}
-
-// Window places of the design, less the tab page's corner.
-constexpr int kPageX = 46, kPageY = 48;
-
 // A control of the tab page, placed by its window coordinates.
 template <class T>
 T* pg(QWidget* page, const char* name, const QString& caption, int l, int t, int w, int h)
 {
-    return at<T>(page, name, caption, l - kPageX, t - kPageY, w, h);
+    T* c = at<T>(page, name, caption, 0, 0, w, h);
+    ui::setWindowPlace(c, QRect(l, t, w, h));
+    return c;
+}
+
+// A label of the tab page, placed by its window coordinates.
+QLabel* label(QWidget* page, const char* name, const QString& caption, int l, int t, int w,
+              Qt::Alignment align, int fontSize = 0)
+{
+    QLabel* lb = pg<QLabel>(page, name, caption, l, t, w, 20);
+    lb->setAlignment(align | Qt::AlignVCenter);
+    if (fontSize > 0)
+        ui::setFontSize(lb, fontSize);
+    return lb;
 }
 
 } // namespace
@@ -68,19 +68,19 @@ void SpreadsWindow::buildControls()
                                 116, 109, 20));
     ss_or_perfect.add(1, pg<QRadioButton>(page, "ss_or_perfect",
                                 "Section Sewed Perfect", 422, 116, 176, 20));
-    Label14 = label(page, "Label14", "Section Breakup", 370 - kPageX, 148 - kPageY, 153, centred);
+    Label14 = label(page, "Label14", "Section Breakup", 370, 148, 153, centred);
     Label14->setVisible(false);
     ex_pages = pg<QLineEdit>(page, "ex_pages", {}, 327, 172, 238, 22);
     ex_pages->setVisible(false);
-    Label13 = label(page, "Label13", "e.g. 8x16,1x8+4,1x8", 327 - kPageX, 194 - kPageY, 238,
+    Label13 = label(page, "Label13", "e.g. 8x16,1x8+4,1x8", 327, 194, 238,
                     centred, 10);
     Label13->setVisible(false);
     Placard1 = pg<QWidget>(page, "Placard1", {}, 356, 226, 181, 34);
-    hor_ver.add(0, at<QRadioButton>(Placard1, "hor_ver", "Horizontal", 7, 8, 94, 20));
+    hor_ver.add(0, at<QRadioButton>(Placard1, "hor_ver", "Horizontal", 7, 8, 94, 20)); // widened to fit its caption
     hor_ver.add(1, at<QRadioButton>(Placard1, "hor_ver", "Vertical", 104, 8, 72, 20));
     last_rotate = pg<QCheckBox>(page, "last_rotate", "Last Page Rotate", 459, 265, 131, 20);
     last_rotate->setVisible(false);
-    Label1 = label(page, "Label1", "PDF Filename", 237 - kPageX, 334 - kPageY, 100,
+    Label1 = label(page, "Label1", "PDF Filename", 237, 334, 100,
                    Qt::AlignRight);
     pdf_file = pg<QLineEdit>(page, "pdf_file", {}, 345, 334, 302, 22);
     pdf_file->setEnabled(false);
@@ -92,7 +92,7 @@ void SpreadsWindow::buildControls()
     progress->setValue(0);
     progress->setTextVisible(false);
     Label11 = label(page, "Label11", "Drop pdf files in the above box or Select pdf files",
-                    248 - kPageX, 447 - kPageY, 396, centred, 10);
+                    248, 447, 396, centred, 10);
     Canvas1 = pg<QLabel>(page, "Canvas1", {}, 781, 54, 50, 50);
 
     help_button = at<QPushButton>(this, "help_button", "HELP", 785, 19, 50, 15);

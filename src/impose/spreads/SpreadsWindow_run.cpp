@@ -1,6 +1,8 @@
 // The spreads-to-pages run over Module1::files, and the window's script step.
 #include "impose/spreads/SpreadsWindow.h"
 
+#include "window_kit/DocumentRun.h"
+
 #include "impose/spreads/SpreadsWriter.h"
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
@@ -29,17 +31,7 @@ bool SpreadsWindow::split(bool horizontal)
     o.last_rotate = last_rotate->isChecked();
     spreads::SpreadsHooks hooks;
     hooks.caption = [this](const QString& c) { setRunCaption(c); };
-    hooks.progress = [this](int value, int maximum) {
-        if (maximum <= 0) {
-            progress->setValue(0);
-            progress->hide();
-            return;
-        }
-        progress->setMaximum(maximum);
-        progress->setValue(value);
-        progress->show();
-        progress->repaint();
-    };
+    hooks.progress = progressHook(true); // a maximum of 0 hides the bar
     const spreads::SpreadsResult r = spreads::split_spreads(o, *Module1::pdfo, hooks);
     pdf_out = r.pdf_out;
     p_w = r.p_w;
@@ -48,6 +40,7 @@ bool SpreadsWindow::split(bool horizontal)
     ipage = r.ipage;
     if (!r.message.isEmpty())
         ui::dialogs().message(r.message);
+    window_kit::showNotes(r.notes);
     return r.written;
 }
 

@@ -45,12 +45,11 @@ SpreadsResult split_spreads(const SpreadsOptions& o, PdfEngine& pdf, const Sprea
 
     r.pdf_out = perfectPath(o.pdf_in);
     const QString inName = QFileInfo(o.pdf_in).fileName();
-    if (const int handle = pdf.OpenImportFile(o.pdf_in, 0, QString()); handle < 0)
-        return refuse(QStringLiteral("Unable to open ") + inName + QStringLiteral(": ") +
-                      window_kit::unopenedReason(handle));
-    const int n = pdf.GetInPageCount();
-    if (n <= 0)
-        return refuse(QStringLiteral("The file ") + inName + QStringLiteral(" has no pages."));
+    pdf.TakeNotes(); // notes of earlier work are not this run's
+    QString refusal;
+    const int n = window_kit::openPages(pdf, o.pdf_in, refusal);
+    if (n == 0)
+        return refuse(refusal);
 
     r.p_w.assign(1, 0);
     r.p_h.assign(1, 0);
@@ -136,6 +135,7 @@ SpreadsResult split_spreads(const SpreadsOptions& o, PdfEngine& pdf, const Sprea
         return refuse(QStringLiteral("Unable to write ")
                       + QFileInfo(r.pdf_out).fileName() + QLatin1Char('.'));
     r.written = true;
+    r.notes = pdf.TakeNotes();
     return r;
 }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -44,6 +45,7 @@ struct SpreadsResult
     std::vector<double> p_w, p_h; // per spread from index 1 (index 0 holds 0)
     std::vector<int> p_r;
     std::vector<int> ipage;   // the order list
+    QStringList notes;        // the engine's notes on a written output
 };
 
 // "<name up to its first .pdf>_perfect.pdf" in the input's folder.

@@ -98,9 +98,8 @@ void AddTextWindow::do_action()
         const add_text::Outcome r = add_text::writeDocument(pdf, pdf_in, opts);
         pdf_out = r.out;
         page_no = r.page_no;
-        if (!r.ok)
-            ui::dialogs().message(r.problem); // the failed document keeps its input
-        return window_kit::DocOutcome{r.ok, r.ok ? r.out : QString()};
+        // A failed document keeps its input.
+        return window_kit::writerOutcome(r.ok, r.out, r.problem, r.notes);
     });
 }
 

@@ -428,13 +428,10 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const AddTextOptions
     Outcome r;
     r.out = outputPath(input);
     const QString name = QFileInfo(input).fileName();
-    const int code = pdf.OpenImportFile(input, 0, QString());
-    const int inCount = code < 0 ? 0 : pdf.GetInPageCount();
-    if (inCount <= 0) {
-        r.problem = QStringLiteral("Unable to read ") + name + QStringLiteral(": ")
-                    + window_kit::unopenedReason(code < 0 ? code : 0);
+    pdf.TakeNotes(); // notes of earlier work are not this run's
+    const int inCount = window_kit::openPages(pdf, input, r.problem);
+    if (inCount == 0)
         return r;
-    }
     const bool quantity = quantityMode(o);
     double pageCount = inCount;
     const long long repeated = quantity ? whole(o.pg_no) : 0;
@@ -513,6 +510,7 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const AddTextOptions
     }
     pdf.FreePDF();
     r.ok = true;
+    r.notes = pdf.TakeNotes();
     return r;
 }
 

@@ -68,6 +68,7 @@ struct Outcome
     QString out;     // the output path
     QString problem; // message when nothing was written
     long long page_no = 0; // the last number printed
+    QStringList notes{};   // the engine's notes on a written output
 };
 // Writes the output of `input`; an earlier output is replaced only by a
 // complete new one, and a failure leaves no document open in the engine.

@@ -2,6 +2,8 @@
 // a snapshot of the window's settings taken when the file is written.
 #include "marks/opa/OpaWindow.h"
 
+#include "window_kit/RunButton.h"
+
 #include "app/Module1_questions.h"
 #include "controls/page_list.h"
 #include "marks/opa/OpaMarker.h"
@@ -52,10 +54,7 @@ void showCaption(OpaWindow& w, const QString& text)
 
 void showBar(OpaWindow& w, int value, int maximum)
 {
-    w.progress->setMaximum(maximum);
-    w.progress->setValue(value);
-    w.progress->setVisible(true);
-    w.progress->repaint();
+    run_button::showProgress(w.progress, value, maximum);
 }
 
 } // namespace

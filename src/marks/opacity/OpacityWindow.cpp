@@ -164,10 +164,9 @@ void OpacityWindow::do_action()
         pdf_in = in;
         const page_opacity::OpacityResult r = page_opacity::write_pdf(opt, engine, pdf_in, hooks);
         pdf_out = r.pdf_out;
-        if (!r.written)
-            ui::dialogs().message(r.message);
+        const window_kit::DocOutcome d = window_kit::writerOutcome(r.written, r.pdf_out, r.message, r.notes);
         QCoreApplication::processEvents();
-        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return d;
     });
 }
 

@@ -27,13 +27,11 @@ OpacityResult write_pdf(const OpacityOptions& o, PdfEngine& engine, const QStrin
     OpacityResult r;
     r.pdf_out = outputName(input);
     caption("Reading PDF");
+    engine.TakeNotes(); // notes of earlier work are not this run's
     engine.CreateNewPDF(r.pdf_out);
-    const int handle = engine.OpenImportFile(input, 0, QString());
-    const int n = handle < 0 ? 0 : engine.GetInPageCount();
-    if (n <= 0) {
+    const int n = window_kit::openPages(engine, input, r.message);
+    if (n == 0) {
         engine.FreePDF();
-        r.message = QStringLiteral("Unable to open ") + QFileInfo(input).fileName()
-                    + QStringLiteral(": ") + window_kit::unopenedReason(handle < 0 ? handle : 0);
         return r;
     }
     // Every page is drawn at its size.
@@ -85,7 +83,9 @@ OpacityResult write_pdf(const OpacityOptions& o, PdfEngine& engine, const QStrin
     caption("Writing PDF with opacity.");
     r.written = engine.CloseFile();
     engine.FreePDF();
-    if (!r.written)
+    if (r.written)
+        r.notes = engine.TakeNotes();
+    else
         r.message = QStringLiteral("Unable to write ") + QFileInfo(r.pdf_out).fileName();
     return r;
 }

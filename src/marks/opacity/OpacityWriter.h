@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,6 +30,7 @@ struct OpacityResult
     bool written = false;
     QString pdf_out;
     QString message; // why nothing was written
+    QStringList notes; // the engine's notes on a written output
 };
 
 // "<folder>/<name without extension>_opacity.pdf".

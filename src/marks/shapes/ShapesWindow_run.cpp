@@ -138,9 +138,8 @@ void ShapesWindow::do_action()
         caption(QStringLiteral("Reading PDF"));
         const shapes::Outcome r = shapes::writeDocument(pdf, pdf_in, opts);
         pdf_out = r.out;
-        if (!r.ok)
-            ui::dialogs().message(r.problem); // the failed document keeps its input
-        return window_kit::DocOutcome{r.ok, r.ok ? r.out : QString()};
+        // A failed document keeps its input.
+        return window_kit::writerOutcome(r.ok, r.out, r.problem, r.notes);
     });
 }
 

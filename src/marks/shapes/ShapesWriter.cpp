@@ -391,13 +391,10 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const ShapesOptions&
     Outcome r;
     r.out = outputPath(input);
     const QString name = QFileInfo(input).fileName();
-    const int code = pdf.OpenImportFile(input, 0, QString());
-    const int n = code < 0 ? 0 : pdf.GetInPageCount();
-    if (n <= 0) {
-        r.problem = QStringLiteral("Unable to read ") + name + QStringLiteral(": ")
-                    + window_kit::unopenedReason(code < 0 ? code : 0);
+    pdf.TakeNotes(); // notes of earlier work are not this run's
+    const int n = window_kit::openPages(pdf, input, r.problem);
+    if (n == 0)
         return r;
-    }
     pdf.CreateNewPDF(r.out);
     const QSet<int> chosen = selectedPages(pagerange::expand(o.pages, n, pagerange::Flavour::Full));
     for (int i = 1; i <= n; ++i) {
@@ -421,6 +418,7 @@ Outcome writeDocument(PdfEngine& pdf, const QString& input, const ShapesOptions&
     }
     pdf.FreePDF();
     r.ok = true;
+    r.notes = pdf.TakeNotes();
     return r;
 }
 

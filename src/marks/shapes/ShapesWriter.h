@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -74,6 +75,7 @@ struct Outcome
     bool ok = false;
     QString out;     // the output path
     QString problem; // message when nothing was written
+    QStringList notes; // the engine's notes on a written output
 };
 // Writes the output of `input`; an earlier output is replaced only by a
 // complete new one.

@@ -77,7 +77,7 @@ void buildBlankPdf(QWidget* window)
         {K::ProgressBar, "progress",        -1, "", 11, 53, 374, 20, InButton | Hidden},
     };
     // clang-format on
-    build(window, form_controls::onTabPage(rows, 50, 29));
+    build(window, rows, Frame::Window);
 }
 
 } // namespace blank_layout

@@ -51,7 +51,7 @@ void BlankPdfWindow::script_button_Action()
 {
     if (run_button::holdForResume(action_button))
         return;
-    do_action();
+    run();
     close();
 }
 

@@ -134,9 +134,9 @@ void BlankWindow::do_action()
         const blanks::BlankResult r = blanks::write_blank(opt, engine, in);
         if (r.written)
             pdf_out = r.pdf_out;
-        else
-            ui::dialogs().message(r.message);
-        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString(), r.stop};
+        window_kit::DocOutcome d = window_kit::writerOutcome(r.written, r.pdf_out, r.message, r.notes);
+        d.stop = r.stop;
+        return d;
     });
 }
 

@@ -4,6 +4,7 @@
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
 #include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -59,11 +60,10 @@ BlankResult write_blank(const BlankOptions& opt, PdfEngine& engine, const QStrin
     BlankResult r;
     r.pdf_out = blankOutputFor(pdfIn);
     const QString name = QFileInfo(pdfIn).fileName();
-    if (engine.OpenImportFile(pdfIn, 0, QString()) < 0 || engine.GetInPageCount() < 1) {
-        r.message = QStringLiteral("Unable to read ") + name + QLatin1Char('.');
+    engine.TakeNotes(); // notes of earlier work are not this run's
+    const int N = window_kit::openPages(engine, pdfIn, r.message);
+    if (N == 0)
         return r;
-    }
-    const int N = engine.GetInPageCount();
 
     // The page-count check, made whenever vpage is above 0.
     const long long groupSize = countOf(opt.vpage);
@@ -156,6 +156,7 @@ BlankResult write_blank(const BlankOptions& opt, PdfEngine& engine, const QStrin
     }
     engine.FreePDF();
     r.written = true;
+    r.notes = engine.TakeNotes();
     return r;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class PdfEngine;
 
@@ -35,6 +36,7 @@ struct BlankResult
     QString pdf_out;      // the output's path (set even when nothing was written)
     QString message;      // why nothing was written
     int pages = 0;        // pages of the output
+    QStringList notes;    // the engine's notes on a written output
 };
 
 // "<name without extension>_blank.pdf" beside the input.

@@ -3,6 +3,7 @@
 #include "window_kit/FormLayout.h"
 #include "window_kit/FormControls.h"
 #include "platform/ui/CellList.h"
+#include "platform/ui/Layout.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -16,18 +17,18 @@ namespace {
 using namespace form_layout;
 using K = Kind;
 constexpr unsigned L = AlignLeft, R = AlignRight, C = AlignCenter;
-constexpr int kTabLeft = 50, kTabTop = 23;
 } // namespace
 
 void build(QWidget* window)
 {
+    // Window coordinates (Frame::Window).
     // clang-format off
     static const QList<Row> rows = {
-        {K::TabPanel,    "TabPanel1",       -1, "COMBINE PDF", kTabLeft, kTabTop, 800, 525, OnWindow},
+        {K::TabPanel,    "TabPanel1",       -1, "COMBINE PDF", 50, 23, 800, 525, OnWindow},
         {K::Canvas,      "Canvas1",         -1, "", 785, 54, 50, 50},
         {K::PushButton,  "help_button",     -1, "HELP", 785, 19, 50, 20, OnWindow},
         {K::Label,       "copyright_label", -1, "", 705, 560, 141, 20, OnWindow | R},
-        {K::CheckBox,    "name_sort",       -1, "Sort by File name", 380, 84, 145, 20},
+        {K::CheckBox,    "name_sort",       -1, "Sort by File name", 380, 84, 145, 20}, // widened and moved 4 left (bold caption) to fit it
         {K::PushButton,  "PushButton4",     -1, "Select files to combine", 317, 118, 267, 20},
         {K::PushButton,  "PushButton5",     -1, "C", 592, 118, 30, 20},
         {K::PushButton,  "PushButton1",     -1, "-", 704, 146, 30, 20},
@@ -46,10 +47,10 @@ void build(QWidget* window)
         {K::CheckBox,    "bottom_side",     -1, "Bottom side", 652, 330, 123, 20},
         {K::CheckBox,    "join_hor",        -1, "Join PDFs Hor.", 210, 360, 117, 20},
         {K::CheckBox,    "join_ver",        -1, "Join PDFs Ver.", 333, 360, 117, 20},
-        {K::Label,       "Label8",          -1, "Gutter", 160, 382, 50, 20, R, nullptr, 11},
-        {K::MeasureN,    "gx",              -1, "", 212, 381, 60, 22, R},
-        {K::CheckBox,    "alternate",       -1, "Alternate", 276, 383, 89, 20, 0, nullptr, 11},
-        {K::CheckBox,    "reverse",         -1, "Reverse", 367, 383, 80, 20, 0, nullptr, 11},
+        {K::Label,       "Label8",          -1, "Gutter", 160, 382, 50, 20, R, nullptr, 11}, // widened and moved 5 left to fit its caption
+        {K::MeasureN,    "gx",              -1, "", 212, 381, 60, 22, R}, // moved 7 left, after the wider Label8
+        {K::CheckBox,    "alternate",       -1, "Alternate", 276, 383, 89, 20, 0, nullptr, 11}, // widened and moved 19 left to fit its caption
+        {K::CheckBox,    "reverse",         -1, "Reverse", 367, 383, 80, 20, 0, nullptr, 11}, // widened and moved 15 left to fit its caption
         {K::CheckBox,    "last_insert",     -1, "Insert Second PDF after page", 457, 360, 206, 20},
         {K::TextField,   "after",           -1, "", 663, 360, 55, 22},
         {K::CheckBox,    "last_replace",    -1, "Replace pages", 455, 390, 115, 20},
@@ -72,18 +73,18 @@ void build(QWidget* window)
         {K::PushButton,  "script_button",   -1, "SCRIPT", 50, 10, 80, 20, OnWindow | Hidden},
     };
     // clang-format on
-    form_layout::build(window, form_controls::onTabPage(rows, kTabLeft, kTabTop));
-    const int dy = kTabTop + form_controls::kTabBarHeight;
+    form_layout::build(window, rows, form_layout::Frame::Window);
     static const QList<form_controls::Row> extra = {
-        {form_controls::Kind::PageField, "pages", -1, "", 660 - kTabLeft, 483 - dy, 129, 22},
+        {form_controls::Kind::PageField, "pages", -1, "", 660, 483, 129, 22},
     };
-    form_controls::build(window, extra);
+    form_controls::build(window, extra, form_layout::Frame::Window);
 
     QWidget* page = window->findChild<QWidget*>(QStringLiteral("TabPanel1_page0"));
     auto* list = new ui::CellList(page, {QStringLiteral("Files to combine"), QString()});
     list->setObjectName(QStringLiteral("file_list"));
-    list->setGeometry(200 - kTabLeft, 148 - dy, 500, 110);
+    ui::setWindowPlace(list, {200, 148, 500, 110});
     list->setColumnWidth(0, 482);
+    list->setLastColumnFills(); // the path column: the narrow strip left
     list->setDropExtensions({QStringLiteral("pdf")});
 
     auto* sort = window->findChild<QCheckBox*>(QStringLiteral("name_sort"));

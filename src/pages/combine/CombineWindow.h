@@ -36,13 +36,14 @@ class CellList;
 class CombineWindow;
 
 namespace pdf_combine {
-// The join and place writers: each reads the list and options of the window,
-// sets its pdf_out to the last output it wrote and returns whether it wrote.
+// The join and place writers: each reads the list and options of the window
+// and returns what it did (the window shows it).
 struct JoinWriters
 {
-    std::function<bool(CombineWindow&)> do_join;   // last file on a side of each other
-    std::function<bool(CombineWindow&)> do_attach; // files side by side or one above the other
-    std::function<bool(CombineWindow&)> do_place;  // last file placed on pages of the others
+    using Writer = std::function<CombineResult(CombineWindow&)>;
+    Writer do_join;   // last file on a side of each other
+    Writer do_attach; // files side by side or one above the other
+    Writer do_place;  // last file placed on pages of the others
 };
 void setJoinWriters(JoinWriters writers);
 const JoinWriters& joinWriters();
@@ -134,6 +135,8 @@ private:
     void sortByName();
     void swapRows(int a, int b);
     QList<QCheckBox*> optionBoxes() const; // in the order handlers clear them
-    bool runWriter(int code, QString& failure);
+    // Runs the writer of `code`: true when it wrote pdf_out; else why in `failure`.
+    // The engine's notes on what it wrote go to `notes`.
+    bool runWriter(int code, QString& failure, QStringList& notes);
     bool m_stepRefused = false; // a replayed step named a constant file that is gone
 };

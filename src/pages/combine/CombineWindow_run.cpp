@@ -83,7 +83,7 @@ pdf_combine::CombineHooks CombineWindow::writerHooks()
     return hooks;
 }
 
-bool CombineWindow::runWriter(int code, QString& failure)
+bool CombineWindow::runWriter(int code, QString& failure, QStringList& notes)
 {
     PdfEngine& engine = *Module1::pdfo;
     const pdf_combine::CombineHooks hooks = writerHooks();
@@ -110,8 +110,7 @@ bool CombineWindow::runWriter(int code, QString& failure)
     case 8: {
         const pdf_combine::JoinWriters& jw = pdf_combine::joinWriters();
         const auto& writer = code == 6 ? jw.do_join : code == 7 ? jw.do_attach : jw.do_place;
-        r.ok = writer(*this);
-        r.pdf_out = pdf_out;
+        r = writer(*this);
         break;
     }
     default:
@@ -123,6 +122,7 @@ bool CombineWindow::runWriter(int code, QString& failure)
     // No success without the file it names.
     if (!r.ok || r.pdf_out.isEmpty() || !QFileInfo::exists(r.pdf_out))
         return false;
+    notes = r.notes;
     pdf_out = r.pdf_out;
     Module1::files = {pdf_out};
     return true;
@@ -168,11 +168,12 @@ void CombineWindow::do_action()
 
     const int rows = file_list->rowCount();
     QString problem;
-    const bool ok = runWriter(choice, problem);
+    QStringList notes;
+    const bool ok = runWriter(choice, problem, notes);
     if (wording && !ok) {
-        if (!problem.isEmpty())
-            ui::dialogs().message(problem);
-        ui::dialogs().message(QString::fromUtf8(wording->failed));
+        // One message box: the writer's reason, then the window's own words.
+        const QString failed = QString::fromUtf8(wording->failed);
+        ui::dialogs().message(problem.isEmpty() ? failed : problem + QLatin1Char('\n') + failed);
     } else if (wording && !script::replaying()) {
         const QString name = QFileInfo(pdf_out).fileName();
         switch (choice) {
@@ -206,6 +207,7 @@ void CombineWindow::do_action()
             break;
         }
     }
+    window_kit::showNotes(notes);
     action_button->setText(QStringLiteral("Combine PDF"));
 
     Module1::pdfo->CloseImportFile();

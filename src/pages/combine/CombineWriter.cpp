@@ -2,6 +2,7 @@
 
 #include "app/Numbers.h"
 #include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "pages/blanks/BlankWriter.h"
 #include "platform/pdf/PdfEngine.h"
 
@@ -25,23 +26,16 @@ template <class F, class... A> void call(const F& f, A&&... args)
 
 QString nameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
-QString unreadable(const QString& path)
-{
-    return QStringLiteral("Unable to read ") + nameOf(path) + QLatin1Char('.');
-}
-
 QString unwritable(const QString& path)
 {
     return QStringLiteral("Unable to write ") + nameOf(path) + QLatin1Char('.');
 }
 
-// Opens `path` as the current import; its page count, 0 when it cannot be read.
-int openPages(PdfEngine& engine, const QString& path, int* handle = nullptr)
+// Opens `path` as the current import (window_kit::openPages); its page
+// count, or 0 with the refusal in r.message.
+int openPages(PdfEngine& engine, const QString& path, CombineResult& r, int* handle = nullptr)
 {
-    const int h = engine.OpenImportFile(path, 0, QString());
-    if (handle)
-        *handle = h;
-    return h < 0 ? 0 : engine.GetInPageCount();
+    return window_kit::openPages(engine, path, r.message, handle);
 }
 
 // True, with the engine's message naming the page, when a page copy failed:
@@ -55,8 +49,9 @@ bool copyFailed(PdfEngine& engine, int copied, CombineResult& r)
     return true;
 }
 
-// Writes the document begun on `engine`; false (document released) when it fails.
-bool finish(PdfEngine& engine, CombineResult& r, const QString& out)
+} // namespace
+
+bool finishOutput(PdfEngine& engine, CombineResult& r, const QString& out)
 {
     const bool written = engine.CloseFile();
     engine.FreePDF();
@@ -66,10 +61,9 @@ bool finish(PdfEngine& engine, CombineResult& r, const QString& out)
     }
     r.pdf_out = out;
     ++r.outputs;
+    r.notes << engine.TakeNotes();
     return true;
 }
-
-} // namespace
 
 QString outputFor(const QString& path, const QString& suffix)
 {
@@ -87,14 +81,13 @@ CombineResult do_combine(const QStringList& paths, bool addBlank, const QString&
     const QString out = outputFor(paths.first(), QStringLiteral("_Combined.pdf"));
     call(hooks.caption, QStringLiteral("Combining PDFs"));
     const long long m = addBlank ? blanks::countOf(multiples) : 0;
+    engine.TakeNotes(); // notes of earlier work are not this run's
     engine.CreateNewPDF(out);
     int b = 1;
     for (int i = 0; i < paths.size(); ++i) {
-        const int v = openPages(engine, paths[i]);
+        const int v = openPages(engine, paths[i], r);
         if (v < 1) {
-            engine.CloseImportFile();
             engine.FreePDF();
-            r.message = unreadable(paths[i]);
             call(hooks.caption, QStringLiteral("Combine PDF"));
             return r;
         }
@@ -128,7 +121,7 @@ CombineResult do_combine(const QStringList& paths, bool addBlank, const QString&
         call(hooks.rowTaken, i);
         b += v;
     }
-    r.ok = finish(engine, r, out);
+    r.ok = finishOutput(engine, r, out);
     call(hooks.caption, QStringLiteral("Combine PDF"));
     return r;
 }
@@ -155,12 +148,12 @@ CombineResult do_int(const QStringList& paths, PdfEngine& engine, const CombineH
             if (f.handle >= 0)
                 engine.CloseImportFileEx(f.handle);
     };
+    engine.TakeNotes(); // notes of earlier work are not this run's
     int n = 0;
     for (qsizetype k = 0; k < paths.size(); ++k) {
-        in[size_t(k)].count = openPages(engine, paths[k], &in[size_t(k)].handle);
+        in[size_t(k)].count = openPages(engine, paths[k], r, &in[size_t(k)].handle);
         if (in[size_t(k)].count < 1) {
             closeAll();
-            r.message = unreadable(paths[k]);
             call(hooks.caption, QStringLiteral("Combine PDF"));
             return r;
         }
@@ -187,7 +180,7 @@ CombineResult do_int(const QStringList& paths, PdfEngine& engine, const CombineH
             }
         }
     closeAll();
-    r.ok = finish(engine, r, out);
+    r.ok = finishOutput(engine, r, out);
     call(hooks.caption, QStringLiteral("Combine PDF"));
     return r;
 }
@@ -204,12 +197,12 @@ CombineResult do_last_pdf(const QStringList& paths, PdfEngine& engine, const Com
         // Every file readable before any output is written.
         PdfEngine probe;
         for (const QString& p : paths)
-            if (openPages(probe, p) < 1) {
-                r.message = unreadable(p);
+            if (openPages(probe, p, r) < 1) {
                 call(hooks.caption, QStringLiteral("Combine PDF"));
                 return r;
             }
     }
+    engine.TakeNotes(); // notes of earlier work are not this run's
     call(hooks.caption, QStringLiteral("Combining PDFs"));
     const QString& last = paths.last();
     for (int i = 0; i + 1 < paths.size(); ++i) {
@@ -217,13 +210,14 @@ CombineResult do_last_pdf(const QStringList& paths, PdfEngine& engine, const Com
         engine.CreateNewPDF(out);
         call(hooks.rowTaken, i);
         engine.SetUseGlobalImpFiles(true);
-        openPages(engine, paths[i]);
-        const int f = engine.ImportPDFFile(1, 1.0, 1.0);
+        const int f = openPages(engine, paths[i], r);
+        const int first = engine.ImportPDFFile(1, 1.0, 1.0);
         engine.CloseImportFile();
-        openPages(engine, last);
-        const bool failed = copyFailed(engine, f, r) || copyFailed(engine, engine.ImportPDFFile(f + 1, 1.0, 1.0), r);
+        openPages(engine, last, r);
+        const bool failed =
+            copyFailed(engine, first, r) || copyFailed(engine, engine.ImportPDFFile(f + 1, 1.0, 1.0), r);
         engine.CloseImportFile();
-        if (failed || !finish(engine, r, out)) {
+        if (failed || !finishOutput(engine, r, out)) {
             call(hooks.caption, QStringLiteral("Combine PDF"));
             return r;
         }
@@ -276,9 +270,10 @@ CombineResult do_insert_replace(const QStringList& paths, bool insert, const QSt
     const QString out = outputFor(paths[0], insert ? QStringLiteral("_Inserted.pdf")
                                                    : QStringLiteral("_Replaced.pdf"));
     call(hooks.caption, insert ? QStringLiteral("Inserting PDFs") : QStringLiteral("Replacing PDFs"));
+    engine.TakeNotes(); // notes of earlier work are not this run's
     int h1 = -1, h2 = -1;
-    const int c = openPages(engine, paths[0], &h1);
-    const int c2 = c < 1 ? 0 : openPages(engine, paths[1], &h2);
+    const int c = openPages(engine, paths[0], r, &h1);
+    const int c2 = c < 1 ? 0 : openPages(engine, paths[1], r, &h2);
     auto giveUp = [&](const QString& message) {
         engine.CloseImportFileEx(h1);
         engine.CloseImportFileEx(h2);
@@ -286,10 +281,8 @@ CombineResult do_insert_replace(const QStringList& paths, bool insert, const QSt
         call(hooks.caption, QStringLiteral("Combine PDF"));
         return r;
     };
-    if (c < 1)
-        return giveUp(unreadable(paths[0]));
-    if (c2 < 1)
-        return giveUp(unreadable(paths[1]));
+    if (c < 1 || c2 < 1)
+        return giveUp(r.message);
     int a = 0, b = 0;
     if (!insertBounds(insert, field, c, a, b))
         return giveUp(insert ? QStringLiteral("Please give the page to insert after: 0 to %1 for %2.")
@@ -313,7 +306,7 @@ CombineResult do_insert_replace(const QStringList& paths, bool insert, const QSt
         return giveUp(r.message);
     engine.CloseImportFileEx(h1);
     engine.CloseImportFileEx(h2);
-    r.ok = finish(engine, r, out);
+    r.ok = finishOutput(engine, r, out);
     call(hooks.caption, QStringLiteral("Combine PDF"));
     return r;
 }

@@ -32,7 +32,13 @@ struct CombineResult
     QString pdf_out;  // the last output written; empty when none
     QString message;  // why not, naming the file ("" when the user declined)
     int outputs = 0;  // outputs written
+    QStringList notes; // the engine's notes on the outputs written
 };
+
+// Writes the document begun on `engine` as `out`: then r.pdf_out is `out`,
+// r.outputs counts it and r.notes gets the engine's notes. False (document
+// released, r.message naming the file) when it cannot be written.
+bool finishOutput(PdfEngine& engine, CombineResult& r, const QString& out);
 
 // "<name without extension><suffix>" beside `path`.
 QString outputFor(const QString& path, const QString& suffix);

@@ -6,6 +6,7 @@
 #include "controls/measure_n.h"
 #include "controls/page_list.h"
 #include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "pages/combine/CombineWindow.h"
 #include "pages/shared/PageOutput.h"
 #include "platform/pdf/PdfEngine.h"
@@ -53,14 +54,11 @@ struct OpenFiles
     bool open(const QStringList& paths, QString& message)
     {
         for (const QString& p : paths) {
-            const int h = engine.OpenImportFile(p, 0, QString());
+            int h = -1;
+            counts.push_back(window_kit::openPages(engine, p, message, &h));
             handles.push_back(h);
-            counts.push_back(h < 0 ? 0 : engine.GetInPageCount());
-            if (counts.back() < 1) {
-                message = QStringLiteral("Unable to read ") + QFileInfo(p).fileName()
-                          + QLatin1Char('.');
+            if (counts.back() < 1)
                 return false;
-            }
             message = window_kit::unsizedPagesRefusal(engine, p, 1, counts.back());
             if (!message.isEmpty())
                 return false;
@@ -81,20 +79,6 @@ void templateSize(PdfEngine& engine, int tpl, int p, double& w, double& h)
     const int o = engine.GetInOrientation(p);
     if (o != 0 && o != 180)
         std::swap(w, h);
-}
-
-bool write(PdfEngine& engine, CombineResult& r, const QString& out)
-{
-    const bool written = engine.CloseFile();
-    engine.FreePDF();
-    if (!written) {
-        r.message = QStringLiteral("Unable to write ") + QFileInfo(out).fileName()
-                    + QLatin1Char('.');
-        return false;
-    }
-    r.pdf_out = out;
-    ++r.outputs;
-    return true;
 }
 
 const char* suffixOf(Side side)
@@ -124,6 +108,7 @@ bool openAll(const QStringList& paths, qsizetype least, OpenFiles& files, Combin
     }
     say(hooks, QStringLiteral("Reading PDF"));
     importOptions(files.engine);
+    files.engine.TakeNotes(); // notes of earlier work are not this run's
     if (!files.open(paths, r.message)) {
         say(hooks, QStringLiteral("Combine PDF"));
         return false;
@@ -185,7 +170,7 @@ CombineResult do_join(const QStringList& paths, Side side, PdfEngine& engine,
                 break;
             }
         }
-        if (!write(engine, r, out))
+        if (!finishOutput(engine, r, out))
             break;
     }
     r.ok = r.message.isEmpty();
@@ -249,7 +234,7 @@ CombineResult do_attach(const QStringList& paths, const AttachOptions& options, 
         if (options.alternate)
             state = 3 - state;
     }
-    r.ok = write(engine, r, out);
+    r.ok = finishOutput(engine, r, out);
     say(hooks, QStringLiteral("Combine PDF"));
     return r;
 }
@@ -330,28 +315,13 @@ CombineResult do_place(const QStringList& paths, const PlaceOptions& options, Pd
                 engine.PlaceTemplateEx(T, 0, 0, page.w, page.h);
             }
         }
-        if (!write(engine, r, out))
+        if (!finishOutput(engine, r, out))
             break;
     }
     r.ok = r.message.isEmpty();
     say(hooks, QStringLiteral("Combine PDF"));
     return r;
 }
-
-namespace {
-
-// Runs a writer on the window's list and shows why it refused.
-bool runOn(CombineWindow& w, const std::function<CombineResult(const QStringList&,
-                                                                const CombineHooks&)>& writer)
-{
-    const CombineResult r = writer(w.paths(), w.writerHooks());
-    if (!r.message.isEmpty())
-        ui::dialogs().message(r.message);
-    w.pdf_out = r.pdf_out;
-    return r.ok;
-}
-
-} // namespace
 
 void installJoinWriters()
 {
@@ -361,9 +331,7 @@ void installJoinWriters()
                           : w.right_side->isChecked() ? Side::Right
                           : w.top_side->isChecked()   ? Side::Top
                                                       : Side::Bottom;
-        return runOn(w, [&](const QStringList& p, const CombineHooks& h) {
-            return do_join(p, side, *Module1::pdfo, h);
-        });
+        return do_join(w.paths(), side, *Module1::pdfo, w.writerHooks());
     };
     jw.do_attach = [](CombineWindow& w) {
         AttachOptions o;
@@ -371,9 +339,7 @@ void installJoinWriters()
         o.gutter = num::val(Module1::spoints(num::val(w.gx->text())));
         o.reverse = w.reverse->isChecked();
         o.alternate = w.alternate->isChecked();
-        return runOn(w, [&](const QStringList& p, const CombineHooks& h) {
-            return do_attach(p, o, *Module1::pdfo, h);
-        });
+        return do_attach(w.paths(), o, *Module1::pdfo, w.writerHooks());
     };
     jw.do_place = [](CombineWindow& w) {
         PlaceOptions o;
@@ -383,9 +349,7 @@ void installJoinWriters()
         o.scale = w.scale_factor->text();
         o.foreground = w.top_bottom->currentIndex() == 0;
         o.pages = w.pages->text();
-        return runOn(w, [&](const QStringList& p, const CombineHooks& h) {
-            return do_place(p, o, *Module1::pdfo, h);
-        });
+        return do_place(w.paths(), o, *Module1::pdfo, w.writerHooks());
     };
     setJoinWriters(std::move(jw));
 }

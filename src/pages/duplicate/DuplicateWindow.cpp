@@ -27,26 +27,26 @@ using namespace form_layout;
 using K = Kind;
 constexpr unsigned R = AlignRight, C = AlignCenter;
 
-// Tab-page controls sit 50 pt left of and 50 pt above their window places.
+// Window coordinates (Frame::Window).
 const QList<Row>& formRows()
 {
     // clang-format off
     static const QList<Row> table = {
         {K::PushButton,  "help_button",     -1, "HELP", 785, 19, 50, 20, OnWindow},
-        {K::Label,       "copyright_label", -1, "", 505, 560, 341, 20, OnWindow | R},
+        {K::Label,       "copyright_label", -1, "", 505, 560, 341, 20, OnWindow | R}, // widened to the left to fit the notice
         {K::TabPanel,    "TabPanel1",       -1, "DUPLICATE PAGE", 50, 29, 800, 525, OnWindow},
-        {K::BevelButton, "action_button",   -1, "Duplicate Pages", 202, 322, 396, 78},
+        {K::BevelButton, "action_button",   -1, "Duplicate Pages", 252, 372, 396, 78},
         {K::ProgressBar, "progress",        -1, "", 11, 53, 374, 20, InButton},
-        {K::TextField,   "pdf_file",        -1, "", 299, 290, 299, 22, Disabled},
-        {K::Label,       "Label1",          -1, "PDF Filename", 187, 290, 100, 20, R},
-        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 102, 403, 596, 20, C, nullptr, 11},
-        {K::Canvas,      "Canvas1",         -1, "", 735, 10, 50, 50},
-        {K::TextField,   "times",           -1, "2", 303, 250, 54, 22, R},
-        {K::Label,       "Label12",         -1, "Duplicate pages", 299, 160, 150, 20, R},
-        {K::Label,       "Label13",         -1, "times", 362, 250, 40, 20},
-        {K::Label,       "Label14",         -1, "e.g. 1,5-7,10 or Odd or Even or blank for all pages", 200, 210, 400, 20, C, nullptr, 10},
-        {K::CheckBox,    "page_wise",       -1, "Page Wise", 406, 250, 100, 20},
-        {K::CheckBox,    "delete_others",   -1, "Delete other pages", 527, 188, 170, 20, Disabled},
+        {K::TextField,   "pdf_file",        -1, "", 349, 340, 299, 22, Disabled},
+        {K::Label,       "Label1",          -1, "PDF Filename", 237, 340, 100, 20, R},
+        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 152, 453, 596, 20, C, nullptr, 11}, // widened, centre kept, to fit its caption
+        {K::Canvas,      "Canvas1",         -1, "", 785, 60, 50, 50},
+        {K::TextField,   "times",           -1, "2", 353, 300, 54, 22, R},
+        {K::Label,       "Label12",         -1, "Duplicate pages", 349, 210, 150, 20, R}, // widened to the left to fit its caption
+        {K::Label,       "Label13",         -1, "times", 412, 300, 40, 20},
+        {K::Label,       "Label14",         -1, "e.g. 1,5-7,10 or Odd or Even or blank for all pages", 250, 260, 400, 20, C, nullptr, 10}, // widened, centre kept, to fit its caption
+        {K::CheckBox,    "page_wise",       -1, "Page Wise", 456, 300, 100, 20}, // widened to fit its caption
+        {K::CheckBox,    "delete_others",   -1, "Delete other pages", 577, 238, 170, 20, Disabled}, // widened to fit its caption
         {K::PushButton,  "script_button",   -1, "SCRIPT", 50, 10, 80, 20, OnWindow | Hidden},
     };
     // clang-format on
@@ -56,7 +56,7 @@ const QList<Row>& formRows()
 const QList<form_controls::Row>& extraRows()
 {
     static const QList<form_controls::Row> table = {
-        {form_controls::Kind::PageField, "pg_no", -1, "", 302, 187, 191, 22},
+        {form_controls::Kind::PageField, "pg_no", -1, "", 352, 237, 191, 22},
     };
     return table;
 }
@@ -66,8 +66,8 @@ const QList<form_controls::Row>& extraRows()
 DuplicateWindow::DuplicateWindow()
     : ModuleWindow(QStringLiteral("duplicate"), QStringLiteral("Duplicate Page"))
 {
-    form_layout::build(this, formRows());
-    form_controls::build(this, extraRows());
+    form_layout::build(this, formRows(), form_layout::Frame::Window);
+    form_controls::build(this, extraRows(), form_layout::Frame::Window);
     bindShared({QStringLiteral("Select PDF files to duplicate pages")});
     TV_BIND(times);
     TV_BIND(pg_no);
@@ -145,9 +145,7 @@ void DuplicateWindow::do_action()
         const pages::WriteResult r =
             page_duplicate::write_duplicate(collectOptions(), engine, in, hooks);
         pdf_out = r.pdf_out;
-        if (!r.written)
-            ui::dialogs().message(r.message);
-        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::writerOutcome(r.written, r.pdf_out, r.message, r.notes);
     });
 }
 

@@ -90,7 +90,9 @@ void JoinWindow::do_action()
         action_button->setText(QStringLiteral("Join Pages"));
         action_button->repaint();
         progress->setVisible(false);
-        return window_kit::DocOutcome{lastJoined, lastJoined ? r.pdf_out : QString()};
+        window_kit::DocOutcome d{lastJoined, lastJoined ? r.pdf_out : QString()};
+        d.notes = r.notes;
+        return d;
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -194,12 +195,11 @@ JoinResult write_join(const JoinOptions& opt, PdfEngine& engine, const QString& 
     const QString outName = QFileInfo(res.pdf_out).fileName();
     const RandomInt random = orProgram(hooks.random);
 
+    engine.TakeNotes(); // notes of earlier work are not this run's
     engine.CreateNewPDF(res.pdf_out);
-    engine.OpenImportFile(pdfIn, 0, QString());
-    const int count = engine.GetInPageCount();
-    if (count < 1) {
+    const int count = window_kit::openPages(engine, pdfIn, res.mess);
+    if (count == 0) {
         engine.FreePDF();
-        res.mess = QStringLiteral("Unable to read ") + inName + QLatin1Char('.');
         return res;
     }
     const double gx = pointsOf(opt.g_x, true), gy = pointsOf(opt.g_y, true);
@@ -289,6 +289,7 @@ JoinResult write_join(const JoinOptions& opt, PdfEngine& engine, const QString& 
         return res;
     }
     res.written = true;
+    res.notes = engine.TakeNotes();
     res.mess = QStringLiteral("Joined file ") + outName + QStringLiteral(" created.");
     return res;
 }

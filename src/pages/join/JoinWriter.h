@@ -13,6 +13,7 @@
 #include "pages/join/JoinOptions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +35,7 @@ struct JoinResult
     QString pdf_out; // set before anything can fail
     QString mess;    // "Joined file <name> created." or why nothing was written
     int pages = 0;   // output pages
+    QStringList notes; // the engine's notes on a written output
 };
 
 // "report.pdf" -> "report_joined.pdf" beside it: the name before the first

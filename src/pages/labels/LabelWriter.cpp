@@ -6,6 +6,8 @@
 #include "app/Numbers.h"
 #include "impose/multiple_copies/UpsWriter.h"
 #include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
+#include "window_kit/DocumentRun.h"
 #include "window_kit/EngineScope.h"
 #include "impose/sheet/Marks.h"
 #include "pages/labels/LabelMath.h"
@@ -65,13 +67,14 @@ public:
         if (opt.items.isEmpty())
             return stop(QStringLiteral("No label files to impose."));
         res.pdf_out = labels_output(opt.items.first().path);
+        e.TakeNotes(); // notes of earlier work are not this run's
         double copies = 0;
         for (const LabelItem& item : opt.items) {
-            const int h = e.OpenImportFile(item.path, 0, QString());
-            if (h >= 0)
-                handles.push_back(h);
-            if (h < 0 || e.GetInPageCount() <= 0)
-                return stop(impose::ups_unreadable_text(item.path, h < 0 ? h : 0));
+            QString refusal;
+            int h = -1;
+            if (window_kit::openPages(e, item.path, refusal, &h) == 0)
+                return stop(refusal);
+            handles.push_back(h);
             copies = std::trunc(copies + num::val(item.repeat));
         }
         for (int i = 0; i < opt.items.size(); ++i) {
@@ -131,6 +134,7 @@ public:
             return res;
         }
         res.imposed = true;
+        res.notes = e.TakeNotes();
         show(QStringLiteral("Impose Labels"));
         return res;
     }
@@ -360,9 +364,10 @@ bool runInWindow(LabelsWindow& w,
     w.progress->setValue(0);
     w.progress->hide();
     if (!res.imposed) {
-        ui::dialogs().message(res.message);
+        w.failure = res.message;
         return false;
     }
+    window_kit::showNotes(res.notes);
     w.pdf_out = res.pdf_out;
     return true;
 }

@@ -21,6 +21,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -57,6 +58,7 @@ struct LabelResult
     std::vector<int> rot;     // first page's rotation, per listed file
     double total_width = 0;   // points
     int rows = 0;             // rows of the row writer
+    QStringList notes;        // the engine's notes on a written output
 };
 
 // Captions shown while a run reads and imposes: "Reading PDF", "Imposing Labels".
@@ -94,7 +96,8 @@ void copy_cut_marks(PdfEngine& e, const LabelOptions& opt, double x, double y, d
                     double height);
 
 // The window's writers: a snapshot of the window, the run on Module1::pdfo,
-// the sizes written back, a stop's reason shown.
+// the sizes written back, a stop's reason left in the window's `failure`, the
+// engine's notes on a written output shown (window_kit::showNotes).
 bool impose_labels(LabelsWindow& w);
 bool impose_labels_random(LabelsWindow& w);
 

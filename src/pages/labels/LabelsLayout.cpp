@@ -3,6 +3,7 @@
 #include "window_kit/FormLayout.h"
 #include "window_kit/FormControls.h"
 #include "platform/ui/CellList.h"
+#include "platform/ui/Layout.h"
 
 #include <QLabel>
 
@@ -13,18 +14,17 @@ namespace {
 using namespace form_layout;
 using K = Kind;
 constexpr unsigned L = AlignLeft, R = AlignRight, C = AlignCenter;
-constexpr int kTabLeft = 50, kTabTop = 29;
 
 } // namespace
 
 void build(QWidget* window)
 {
-    // Window coordinates; moved onto the tab page below.
+    // Window coordinates (Frame::Window).
     // clang-format off
     const QList<Row> rows = {
         {K::PushButton,  "help_button",     -1, "HELP", 785, 19, 50, 20, OnWindow},
         {K::Label,       "copyright_label", -1, "", 505, 560, 341, 20, OnWindow | R},
-        {K::TabPanel,    "TabPanel1",       -1, "IMPOSE LABELS", kTabLeft, kTabTop, 800, 525, OnWindow},
+        {K::TabPanel,    "TabPanel1",       -1, "IMPOSE LABELS", 50, 29, 800, 525, OnWindow},
         {K::Canvas,      "Canvas1",         -1, "", 785, 60, 50, 50},
         {K::Label,       "Label33",         -1, "Sheet Name", 70, 70, 150, 20, R},
         {K::PopupMenu,   "set_names",       -1, "", 228, 69, 200, 22},
@@ -70,20 +70,20 @@ void build(QWidget* window)
         {K::PushButton,  "script_button",   -1, "SCRIPT", 50, 5, 80, 20, OnWindow | Hidden},
     };
     // clang-format on
-    form_layout::build(window, form_controls::onTabPage(rows, kTabLeft, kTabTop));
-    const int dy = kTabTop + form_controls::kTabBarHeight;
+    form_layout::build(window, rows, form_layout::Frame::Window);
     QWidget* page = window->findChild<QWidget*>(QStringLiteral("TabPanel1_page0"));
     auto* list = new ui::CellList(page, {QStringLiteral("Files to impose"), QStringLiteral("Repeat"),
                                          QStringLiteral("Width"), QStringLiteral("Height"),
                                          QStringLiteral("Rotate"), QString()});
     list->setObjectName(QStringLiteral("file_list"));
-    list->setGeometry(70 - kTabLeft, 250 - dy, 550, 110);
+    ui::setWindowPlace(list, {70, 250, 550, 110});
     list->setFixedColumnWidths({257, 50, 65, 65, 46});
+    list->setLastColumnFills(); // the path column: what is left, in effect none
     list->setDropExtensions({QStringLiteral("pdf")});
     list->setEditableColumn(1);
     auto* canvas = new QLabel(page);
     canvas->setObjectName(QStringLiteral("pdf_canvas"));
-    canvas->setGeometry(700 - kTabLeft, 260 - dy, 100, 100);
+    ui::setWindowPlace(canvas, {700, 260, 100, 100});
     canvas->setScaledContents(true);
 }
 

@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
+#include "window_kit/PdfIntake.h"
 #include "window_kit/HandlerWiring.h"
 #include "window_kit/RunButton.h"
 #include "impose/sheet/SheetForm.h"
@@ -204,12 +205,11 @@ void LabelsWindow::do_check()
     QStringList unreadable;
     for (int r = 0; r < file_list->rowCount();) {
         const QString path = file_list->cell(r, 5);
-        const int handle = e.OpenImportFile(path, 0, QString());
-        if (handle < 0 || e.GetInPageCount() < 1) {
+        int handle = -1;
+        QString refusal;
+        if (window_kit::openPages(e, path, refusal, &handle) == 0) {
             // A file that cannot be measured is not kept in the list.
-            if (handle >= 0)
-                e.CloseImportFileEx(handle);
-            unreadable << file_list->cell(r, 0);
+            unreadable << refusal;
             file_list->removeRow(r);
             continue;
         }
@@ -230,8 +230,7 @@ void LabelsWindow::do_check()
     }
     e.FreePDF();
     if (!unreadable.isEmpty())
-        ui::dialogs().message(QStringLiteral("Unable to read ") + unreadable.join(QStringLiteral(", "))
-                              + QLatin1Char('.'));
+        ui::dialogs().message(unreadable.join(QLatin1Char('\n')));
     const int n = file_list->rowCount();
     if (n == 0) {
         total_width->clear(); // no row, no width
@@ -438,10 +437,12 @@ void LabelsWindow::do_action()
     Module1::files.clear();
     const int rows = file_list->rowCount();
     pdf_out.clear(); // no earlier output is reported or opened for this run
+    failure.clear();
     const bool ok = rows > 0 && writer(*this) && !pdf_out.isEmpty() && QFileInfo::exists(pdf_out);
     if (!ok) {
-        // A failed run keeps the list for another try.
-        ui::dialogs().message(QStringLiteral("Unable to impose PDFs"));
+        // A failed run keeps the list for another try; one message says why.
+        const QString failed = QStringLiteral("Unable to impose PDFs");
+        ui::dialogs().message(failure.isEmpty() ? failed : failure + QLatin1Char('\n') + failed);
         return;
     }
     ui::dialogs().message(QString::number(rows) + QStringLiteral(" PDFs imposed in ")

@@ -28,7 +28,8 @@ class LabelsWindow;
 
 namespace pdf_labels {
 // The label writers: each reads the list and settings of the window, sets its
-// pdf_out and returns whether it wrote the output.
+// pdf_out and returns whether it wrote the output; when not, `failure` may
+// say why.
 struct LabelWriters
 {
     std::function<bool(LabelsWindow&)> impose_labels;        // "Top", "Centre", "Bottom"
@@ -76,6 +77,7 @@ public:
 
     // ---- Properties
     QString pdf_out;
+    QString failure; // why the last run wrote nothing, from its writer
     int crow = 0;
     QStringList file;          // per row at the last check: the file
     std::vector<double> w, h;  // label size in points

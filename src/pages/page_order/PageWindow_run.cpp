@@ -88,8 +88,19 @@ void PageWindow::do_action()
     const PageOptions opt = collectOptions();
     PdfEngine& engine = *Module1::pdfo;
     auto message = [](const QString& text) { ui::dialogs().message(text); };
+    // A failure is one message box: the writer's refusal, then the window's
+    // failure text.
+    QStringList said;
+    QStringList notes;
+    auto failed = [&](const QString& text) {
+        if (!text.isEmpty())
+            said << text;
+        if (!said.isEmpty())
+            message(said.join(QLatin1Char('\n')));
+    };
     PageHooks hooks;
-    hooks.message = message;
+    hooks.message = [&](const QString& text) { said << text; };
+    hooks.notes = [&](const QStringList& n) { notes << n; };
     const window_kit::RunWindow w = standardRun([] { return QStringLiteral("Extract PDF"); });
     hooks.caption = captionHook();
     hooks.showFile = w.showFile;
@@ -99,26 +110,42 @@ void PageWindow::do_action()
     window_kit::runFiles(engine, w, [&](int i, const QString& in) -> window_kit::DocOutcome {
         cfn = i;
         pdf_in = in;
+        said.clear();
+        notes.clear();
+        // The messages of a document that succeeded; its notes follow.
+        auto done = [&](const QString& out) {
+            for (const QString& t : std::as_const(said))
+                message(t);
+            window_kit::DocOutcome d{true, out};
+            d.notes = notes;
+            return d;
+        };
         const QString name = QFileInfo(in).fileName();
         const QString base = PdfEngine::NameWithoutExtension(name);
         if (ex_index == SplitIntoFiles) {
             const bool ok = file_splitter()(*this, opt, engine, in, hooks);
-            if (!ok)
-                message(QStringLiteral("Unable to split pages in ") + name);
-            else if (!replay)
-                message(name + QStringLiteral(" split and saved as separated PDFs in a folder named 'Pages from ")
-                        + base + QLatin1Char('\''));
-            return {ok, QString()};
+            if (!ok) {
+                failed(QStringLiteral("Unable to split pages in ") + name);
+                return window_kit::DocOutcome{};
+            }
+            if (!replay)
+                said << name + QStringLiteral(" split and saved as separated PDFs in a folder named 'Pages from ")
+                            + base + QLatin1Char('\'');
+            return done(QString());
         }
         if (ex_index == SeparateBwColor) {
             const SeparationResult r = separate_bw_color(engine, in, opt.back, hooks);
-            if (r.done && !replay)
-                message(Module1::files.size() > 1
-                            ? QString::number(Module1::files.size())
-                                  + QStringLiteral(" PDFs separated into B&W and Color pages.")
-                            : QFileInfo(Module1::files.first()).fileName()
-                                  + QStringLiteral(" separated into B&W and Color pages."));
-            return {r.done, QString()};
+            if (!r.done) {
+                failed(QString()); // its own refusal alone
+                return window_kit::DocOutcome{};
+            }
+            if (!replay)
+                said << (Module1::files.size() > 1
+                             ? QString::number(Module1::files.size())
+                                   + QStringLiteral(" PDFs separated into B&W and Color pages.")
+                             : QFileInfo(Module1::files.first()).fileName()
+                                   + QStringLiteral(" separated into B&W and Color pages."));
+            return done(QString());
         }
         const Wording& words = kWording[std::clamp(ex_index, 0, 7)];
         const SelectResult r = write_selection(words.code, opt, engine, in, hooks);
@@ -126,22 +153,22 @@ void PageWindow::do_action()
         cpin = r.cpin;
         if (!r.written) {
             if (words.code == QLatin1Char('s') && isCentrePin(opt.ex_pages))
-                message(QStringLiteral("Unable to reorder pages for Centre Pin binding."));
+                failed(QStringLiteral("Unable to reorder pages for Centre Pin binding."));
             else
-                message(QString::fromLatin1(words.failed) + name);
-            return {false, QString()};
+                failed(QString::fromLatin1(words.failed) + name);
+            return window_kit::DocOutcome{};
         }
         Module1::files[i] = r.pdf_out;
         if (!replay) {
             if (words.code != QLatin1Char('s'))
-                message(name + QString::fromLatin1(words.done));
+                said << name + QString::fromLatin1(words.done);
             else if (!cpin.isEmpty())
-                message(base + QLatin1Char('_') + cpin
-                        + QStringLiteral(" created with pages reordered for Centre Pin binding."));
+                said << base + QLatin1Char('_') + cpin
+                            + QStringLiteral(" created with pages reordered for Centre Pin binding.");
             else
-                message(base + QStringLiteral("_Selected created with selected pages."));
+                said << base + QStringLiteral("_Selected created with selected pages.");
         }
-        return {true, r.pdf_out};
+        return done(r.pdf_out);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "pages/page_order/PageOrder.h"
 #include "platform/pdf/PdfEngine.h"
+#include "window_kit/PdfIntake.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,20 +26,26 @@ QString besideInput(const QString& pdfIn, const QString& suffix)
                              + QStringLiteral(".pdf"));
 }
 
-// Opens the input for import; false after the message naming it.
+} // namespace
+
 bool openInput(PdfEngine& pdf, const QString& pdfIn, const PageHooks& hooks)
 {
-    const QString name = QFileInfo(pdfIn).fileName();
-    if (pdf.OpenImportFile(pdfIn, 0, QString()) < 0) {
-        call(hooks.message, QStringLiteral("Unable to read ") + name + QLatin1Char('.'));
-        return false;
-    }
-    if (pdf.GetInPageCount() <= 0) {
-        call(hooks.message, name + QStringLiteral(" has no pages."));
-        return false;
-    }
-    return true;
+    pdf.TakeNotes(); // notes of earlier work are not this run's
+    QString refusal;
+    if (window_kit::openPages(pdf, pdfIn, refusal) > 0)
+        return true;
+    call(hooks.message, refusal);
+    return false;
 }
+
+void passNotes(PdfEngine& pdf, const PageHooks& hooks)
+{
+    const QStringList notes = pdf.TakeNotes();
+    if (!notes.isEmpty())
+        call(hooks.notes, notes);
+}
+
+namespace {
 
 QString workingCaption(QChar code, bool centrePin)
 {
@@ -138,6 +145,7 @@ SelectResult write_selection(QChar code, const PageOptions& opt, PdfEngine& pdf,
                                 + QLatin1Char('.'));
         return r;
     }
+    passNotes(pdf, hooks);
     call(hooks.caption, QStringLiteral("Extract PDF"));
     call(hooks.progress, -1, -1);
     return r;
@@ -223,6 +231,8 @@ SeparationResult separate_bw_color(PdfEngine& pdf, const QString& pdfIn, bool pa
     if (!ok)
         call(hooks.message, QStringLiteral("Unable to write the separated files of ") + name
                                 + QLatin1Char('.'));
+    else
+        passNotes(pdf, hooks);
     r.done = ok;
     return r;
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -23,6 +24,7 @@ struct PageHooks
     std::function<void(const QString&)> caption;       // the run button's caption
     std::function<void(const QString&)> showFile;      // the input's name in pdf_file
     std::function<void(int value, int maximum)> progress; // (-1, -1) hides the bar
+    std::function<void(const QStringList&)> notes;     // the engine's notes on written outputs
 };
 
 struct SelectResult
@@ -32,13 +34,21 @@ struct SelectResult
     QString cpin;    // the centre-pin text of a centre-pin order
 };
 
+// Opens `pdfIn` as the engine's current import (window_kit::openPages), the
+// notes of earlier work dropped; false after its refusal went to hooks.message.
+bool openInput(PdfEngine& engine, const QString& pdfIn, const PageHooks& hooks);
+// The engine's notes since, handed to hooks.notes (nothing when there are none).
+void passNotes(PdfEngine& engine, const PageHooks& hooks);
+
 // The output suffix of a code ("_Selected", "_Even" ...; "_" + cpin for a
 // centre-pin order).
 QString selectionSuffix(QChar code, const QString& cpin);
 
 // Writes the page order of `code` for `pdfIn`. Refusals show their message
-// through hooks.message and write nothing: an unreadable input, a refused
-// order, an order with no page, or a page number outside the document.
+// through hooks.message and write nothing: an unreadable input
+// (window_kit::openPages), a refused order, an order with no page, or a page
+// number outside the document. The engine's notes on the written output go
+// to hooks.notes; the notes of earlier work are dropped.
 SelectResult write_selection(QChar code, const PageOptions& opt, PdfEngine& engine,
                              const QString& pdfIn, const PageHooks& hooks = {});
 

@@ -107,13 +107,10 @@ bool split_into_files(const QString& field, PdfEngine& engine, const QString& pd
     if (pdfIn.isEmpty())
         return false;
     const QString name = QFileInfo(pdfIn).fileName();
-    engine.OpenImportFile(pdfIn, 0, QString());
-    const int count = engine.GetInPageCount();
     call(hooks.showFile, name);
-    if (count < 1) {
-        call(hooks.message, QStringLiteral("Unable to read ") + name + QLatin1Char('.'));
+    if (!openInput(engine, pdfIn, hooks))
         return false;
-    }
+    const int count = engine.GetInPageCount();
     QString refusal;
     const QList<SplitGroup> groups = splitGroups(field, count, [&](int p) {
         const window_kit::DisplayedSize d = window_kit::displayedSize(engine, p);
@@ -165,6 +162,7 @@ bool split_into_files(const QString& field, PdfEngine& engine, const QString& pd
         engine.OpenImportFile(pdfIn, 0, QString());
     }
     engine.FreePDF();
+    passNotes(engine, hooks);
     call(hooks.caption, QStringLiteral("Extract PDF"));
     call(hooks.progress, -1, -1);
     return true;

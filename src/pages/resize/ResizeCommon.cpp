@@ -6,6 +6,7 @@
 #include "controls/PageRangeText.h"
 #include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
+#include "window_kit/PdfIntake.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,11 +71,13 @@ Job::Job(PdfEngine& engine, const QString& pdfIn, const QString& pdfOut, const R
 
 bool Job::openInput()
 {
-    if (pdf.OpenImportFile(m_in, 0, QString()) < 0) {
-        refuse(QStringLiteral("Unable to read ") + QFileInfo(m_in).fileName() + QLatin1Char('.'));
+    pdf.TakeNotes(); // notes of earlier work are not this run's
+    QString refusal;
+    count = window_kit::openPages(pdf, m_in, refusal);
+    if (count == 0) {
+        refuse(refusal);
         return false;
     }
-    count = std::max(0, pdf.GetInPageCount());
     // Every page is drawn at its size.
     const QString unsized = window_kit::unsizedPagesRefusal(pdf, m_in, 1, count);
     if (!unsized.isEmpty()) {
@@ -116,7 +119,7 @@ ResizeResult Job::finish()
     if (!ok)
         return refuse(QStringLiteral("Unable to write ") + QFileInfo(m_out).fileName()
                       + QLatin1Char('.'));
-    return {true, m_out, QString()};
+    return {true, m_out, QString(), pdf.TakeNotes()};
 }
 
 ResizeResult Job::abandon(const QString& text)

@@ -30,8 +30,9 @@ class Job
 public:
     Job(PdfEngine& engine, const QString& pdfIn, const QString& pdfOut, const ResizeHooks& hooks);
 
-    // Opens the input; false (with the message shown) when it cannot be read
-    // or a page has no usable size.
+    // Opens the input (window_kit::openPages), the notes of earlier work
+    // dropped; false (with the message shown) when it gives no pages or a
+    // page has no usable size.
     bool openInput();
     // Refuses with `text` (shown); nothing is written.
     ResizeResult refuse(const QString& text);
@@ -41,7 +42,8 @@ public:
     bool chosen(const ResizeOptions& opt, int i) const;
     // A page copied unchanged at its displayed size.
     void copyPage(int tmpl, double w, double h);
-    // Writes the output (replacing an earlier one only when complete).
+    // Writes the output (replacing an earlier one only when complete), with
+    // the engine's notes.
     ResizeResult finish();
     // Drops the output begun; `text` shown.
     ResizeResult abandon(const QString& text);

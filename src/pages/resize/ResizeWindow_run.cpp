@@ -121,7 +121,7 @@ void ResizeWindow::do_action()
         }
         pdf_out = r.pdf_out;
         lastOk = r.written;
-        return {r.written, r.written ? r.pdf_out : QString()};
+        return {r.written, r.written ? r.pdf_out : QString(), false, r.notes};
     });
 }
 

@@ -22,6 +22,7 @@
 #include "pages/resize/ResizeOptions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -40,6 +41,7 @@ struct ResizeResult
     bool written = false; // the output file was written
     QString pdf_out;      // the output's path (set even when nothing was written)
     QString message;      // why nothing was written (already shown through hooks)
+    QStringList notes{};  // the engine's notes on a written output
 };
 
 // "<name without extension>_resized.pdf" beside the input.

@@ -59,9 +59,7 @@ void RotateWindow::do_action()
         const pages::WriteResult r = rotating() ? page_rotate::write_rotate(opt, engine, in, hooks)
                                                 : page_rotate::write_flip(opt, engine, in, hooks);
         pdf_out = r.pdf_out;
-        if (!r.written)
-            ui::dialogs().message(r.message);
-        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::writerOutcome(r.written, r.pdf_out, r.message, r.notes);
     });
 }
 

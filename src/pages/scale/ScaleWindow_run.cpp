@@ -95,9 +95,7 @@ void ScaleWindow::do_action()
             ui::setText(s_width, r.s_width);
             ui::setText(s_height, r.s_height);
         }
-        if (!r.written)
-            ui::dialogs().message(r.message);
-        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::writerOutcome(r.written, r.pdf_out, r.message, r.notes);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "controls/PageRangeText.h"
 #include "window_kit/DisplayedSize.h"
 #include "platform/pdf/PdfEngine.h"
+#include "window_kit/PdfIntake.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,11 +27,8 @@ QString outputBeside(const QString& pdfIn, const QString& suffix)
 
 int openInput(PdfEngine& engine, const QString& pdfIn, WriteResult& r)
 {
-    if (engine.OpenImportFile(pdfIn, 0, QString()) < 0 || engine.GetInPageCount() <= 0) {
-        r.message = QStringLiteral("Unable to read ") + QFileInfo(pdfIn).fileName() + QLatin1Char('.');
-        return 0;
-    }
-    return engine.GetInPageCount();
+    engine.TakeNotes(); // notes of earlier work are not this run's
+    return window_kit::openPages(engine, pdfIn, r.message);
 }
 
 int openSizedInput(PdfEngine& engine, const QString& pdfIn, WriteResult& r)
@@ -60,7 +58,9 @@ void finishOutput(PdfEngine& engine, WriteResult& r)
     }
     r.written = engine.CloseFile();
     engine.FreePDF();
-    if (!r.written)
+    if (r.written)
+        r.notes = engine.TakeNotes();
+    else
         r.message = QStringLiteral("Unable to write ") + name + QLatin1Char('.');
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,6 +19,7 @@ struct WriteResult
     QString pdf_out;      // the output's path (set even when nothing was written)
     int pages = 0;        // pages in the output
     QString message;      // why nothing was written, naming the file
+    QStringList notes;    // the engine's notes on a written output (PdfEngine::TakeNotes)
 };
 
 // Hooks a writer calls while it works; unset ones do nothing.
@@ -47,8 +49,9 @@ private:
 // "<name without extension><suffix>" in the input's folder.
 QString outputBeside(const QString& pdfIn, const QString& suffix);
 
-// Opens `pdfIn` for import on `engine`; its page count, or 0 with
-// r.message set when it cannot be read or has no pages.
+// Opens `pdfIn` for import on `engine` (window_kit::openPages), the notes of
+// earlier work dropped; its page count, or 0 with r.message set when it
+// cannot be read or has no pages.
 int openInput(PdfEngine& engine, const QString& pdfIn, WriteResult& r);
 // The same for writers that draw every page at its size: 0 with the
 // refusal of the first page without a usable size too.
@@ -60,7 +63,8 @@ void appendPlaced(PdfEngine& engine, int tpl, double w, double h, double x, doub
                   double ph);
 
 // Ends the output document: written when it has pages (r.pages), else
-// dropped with a message; a failed write is reported too.
+// dropped with a message; a failed write is reported too. A written output
+// takes the engine's notes into r.notes.
 void finishOutput(PdfEngine& engine, WriteResult& r);
 
 } // namespace pages

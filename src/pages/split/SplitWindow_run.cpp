@@ -78,9 +78,7 @@ void SplitWindow::do_action()
         pdf_in = in;
         const page_split::SplitResult r = page_split::write_split(opt, engine, in, hooks);
         pdf_out = r.pdf_out;
-        if (!r.written)
-            ui::dialogs().message(r.message);
-        return window_kit::DocOutcome{r.written, r.written ? r.pdf_out : QString()};
+        return window_kit::writerOutcome(r.written, r.pdf_out, r.message, r.notes);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/Numbers.h"
 #include "controls/PageRangeText.h"
 #include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -166,11 +167,10 @@ struct Writer
         SplitResult r;
         r.pdf_out = splitOutputFor(pdfIn);
         const QString name = QFileInfo(pdfIn).fileName();
-        if (pdf.OpenImportFile(pdfIn, 0, QString()) < 0 || pdf.GetInPageCount() <= 0) {
-            r.message = QStringLiteral("Unable to read ") + name + QLatin1Char('.');
+        pdf.TakeNotes(); // notes of earlier work are not this run's
+        const int P = window_kit::openPages(pdf, pdfIn, r.message);
+        if (P == 0)
             return r;
-        }
-        const int P = pdf.GetInPageCount();
         r.message = window_kit::unsizedPagesRefusal(pdf, pdfIn, 1, P);
         if (!r.message.isEmpty())
             return r;
@@ -230,7 +230,9 @@ struct Writer
         }
         r.written = pdf.CloseFile();
         pdf.FreePDF();
-        if (!r.written)
+        if (r.written)
+            r.notes = pdf.TakeNotes();
+        else
             r.message = QStringLiteral("Unable to write ") + QFileInfo(r.pdf_out).fileName()
                         + QLatin1Char('.');
         return r;

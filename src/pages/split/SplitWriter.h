@@ -37,6 +37,7 @@ struct SplitResult
     int pages = 0;        // output pages
     QStringList captions; // the caption of each output page, in order (none without a text)
     QString message;      // why nothing was written, naming the file
+    QStringList notes;    // the engine's notes on a written output
 };
 
 // The output file of an input: "<name without extension>_split.pdf" beside it.

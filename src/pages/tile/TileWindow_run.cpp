@@ -48,6 +48,7 @@ bool TileWindow::write_pdf()
     pbm = r.pbm;
     if (!r.written && !r.message.isEmpty())
         ui::dialogs().message(r.message);
+    window_kit::showNotes(r.notes);
     return r.written;
 }
 

@@ -4,6 +4,7 @@
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
 #include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
@@ -105,11 +106,10 @@ TileResult write_tile(const TileSettings& s, PdfEngine& engine, const QString& p
         return r;
     }
 
-    if (engine.OpenImportFile(pdfIn, 0, QString()) < 0 || engine.GetInPageCount() < 1) {
-        r.message = QStringLiteral("Unable to read ") + inName + QLatin1Char('.');
+    engine.TakeNotes(); // notes of earlier work are not this run's
+    const int n = window_kit::openPages(engine, pdfIn, r.message);
+    if (n == 0)
         return r;
-    }
-    const int n = engine.GetInPageCount();
     if (s.duplex && n % 2 != 0) {
         r.message = QStringLiteral("Page count is not even.");
         return r;
@@ -269,6 +269,7 @@ TileResult write_tile(const TileSettings& s, PdfEngine& engine, const QString& p
         return r;
     }
     r.written = true;
+    r.notes = engine.TakeNotes();
     return r;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -43,6 +44,7 @@ struct TileResult
     bool written = false;
     QString pdf_out;  // set even when nothing was written
     QString message;  // why nothing was written
+    QStringList notes; // the engine's notes on a written output
     int tiles = 0;    // front tile pages written
     // Sheet geometry in points of the last page tiled (after any turn).
     double osx = 0, osy = 0, opx = 0, opy = 0, plm = 0, pbm = 0;

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kPanelLeft = 50, kPanelTop = 29, kTabBar = 26;
+constexpr int kPanelLeft = 50, kPanelTop = 29;
 
 void gridOn(ui::CellList* list)
 {
@@ -58,12 +58,14 @@ void AnalyserWindow::build()
     TabPanel1 = ui::place<QTabWidget>(this, QStringLiteral("TabPanel1"), {}, kPanelLeft, kPanelTop, 800, 525);
     auto* file = new QWidget;
     auto* an = new QWidget;
-    TabPanel1->addTab(file, QStringLiteral("PDF FILE"));
-    TabPanel1->addTab(an, QStringLiteral("Analyze"));
+    ui::addTab(TabPanel1, file, QStringLiteral("PDF FILE"));
+    ui::addTab(TabPanel1, an, QStringLiteral("Analyze"));
     // Positions below are window coordinates.
     auto at = [](QWidget* page) {
         return [page]<class T>(T*, const char* name, const QString& caption, int l, int t, int w, int h) {
-            return ui::place<T>(page, QString::fromLatin1(name), caption, l - kPanelLeft, t - kPanelTop - kTabBar, w, h);
+            T* c = ui::place<T>(page, QString::fromLatin1(name), caption, 0, 0, w, h);
+            ui::setWindowPlace(c, QRect(l, t, w, h));
+            return c;
         };
     };
     auto f = at(file);
@@ -75,7 +77,7 @@ void AnalyserWindow::build()
 
     page_box = new ui::CellList(file, {QStringLiteral("Page"), QStringLiteral("Account"), QStringLiteral("Order")});
     page_box->setObjectName(QStringLiteral("page_box"));
-    page_box->setGeometry(252 - kPanelLeft, 64 - kPanelTop - kTabBar, 363, 204);
+    ui::setWindowPlace(page_box, {252, 64, 363, 204});
     page_box->setFixedColumnWidths({60, 200, 100});
     gridOn(page_box);
     f((QLabel*)nullptr, "Label1", QStringLiteral("PDF Filename"), 231, 276, 100, 20)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -105,7 +107,7 @@ void AnalyserWindow::build()
     no_of_objects = a((QLabel*)nullptr, "no_of_objects", {}, 565, 127, 45, 20);
     objects_list = new ui::CellList(an, {QStringLiteral("Object No."), QStringLiteral("Location")});
     objects_list->setObjectName(QStringLiteral("objects_list"));
-    objects_list->setGeometry(220 - kPanelLeft, 158 - kPanelTop - kTabBar, 477, 237);
+    ui::setWindowPlace(objects_list, {220, 158, 477, 237});
     objects_list->setColumnWidth(0, 100);
     gridOn(objects_list);
     objects_list->cellClick = [this](int row, int column) { return objects_list_CellClick(row, column); };

@@ -70,6 +70,7 @@ CellList::CellList(QWidget* parent, const QStringList& headings) : QTableWidget(
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
     setItemDelegate(new TypingDelegate(this));
     horizontalHeader()->setStretchLastSection(true);
     viewport()->installEventFilter(this);
@@ -169,9 +170,9 @@ void CellList::editCell(int row, int column)
     });
 }
 
-void CellList::setLastColumnFills()
+void CellList::setLastColumnsShare(int count)
 {
-    m_fillLast = true;
+    m_sharing = std::max(1, count);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setMinimumSectionSize(0);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -180,18 +181,21 @@ void CellList::setLastColumnFills()
 
 void CellList::fillLastColumn()
 {
-    const int last = columnCount() - 1;
-    if (last < 0)
+    const int first = std::max(0, columnCount() - m_sharing);
+    const int sharing = columnCount() - first;
+    if (sharing <= 0)
         return;
     int others = 0;
-    for (int c = 0; c < last; ++c)
+    for (int c = 0; c < first; ++c)
         others += columnWidth(c);
-    setColumnWidth(last, std::max(0, viewport()->width() - others));
+    const int rest = std::max(0, viewport()->width() - others);
+    for (int c = first; c < columnCount(); ++c)
+        setColumnWidth(c, c + 1 < columnCount() ? rest / sharing : rest - rest / sharing * (sharing - 1));
 }
 
 bool CellList::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == viewport() && e->type() == QEvent::Resize && m_fillLast)
+    if (o == viewport() && e->type() == QEvent::Resize && m_sharing > 0)
         fillLastColumn();
     if (o == viewport() && e->type() == QEvent::MouseButtonPress && cellClick) {
         const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();

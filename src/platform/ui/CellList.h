@@ -2,6 +2,8 @@
 // windows handle (a click reported before the selection changes, typing in a
 // cell reported per keystroke, header presses that never sort, a hook that
 // paints under each cell's text) and dropped files of accepted extensions.
+// Tab and Shift+Tab move the focus out of the list as in any desktop list;
+// the arrow keys move within it.
 #pragma once
 
 #include <QHash>
@@ -38,7 +40,9 @@ public:
     void setEditableColumn(int column) { m_editable = column; }
     // The last column takes the width the others leave, down to none (Qt's
     // stretched last section keeps a default width and scrolls sideways instead).
-    void setLastColumnFills();
+    void setLastColumnFills() { setLastColumnsShare(1); }
+    // The last `count` columns share that width (the last takes the odd pixels).
+    void setLastColumnsShare(int count);
 
     // Fixed column widths in pixels that the user cannot change; the last
     // column no longer stretches, and the list scrolls when they are wider.
@@ -74,8 +78,8 @@ private:
     QStringList m_extensions;
     QHash<int, Qt::Alignment> m_alignment;
     int m_editable = -1;
-    bool m_fillLast = false;
     bool m_handsEvery = false;
+    int m_sharing = 0; // the last columns that share the width left; 0: none
 };
 
 } // namespace ui

@@ -1,6 +1,9 @@
 #include "Layout.h"
 
 #include <QColor>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
 
@@ -22,7 +25,10 @@ QString unescapeMnemonics(const QString& text)
 
 int addTab(QTabWidget* tabs, QWidget* page, const QString& caption)
 {
-    return tabs->addTab(page, escapeMnemonics(caption));
+    const int index = tabs->addTab(page, escapeMnemonics(caption));
+    // A bar with one tab has nothing to choose: Tab passes it by.
+    tabs->tabBar()->setFocusPolicy(tabs->count() > 1 ? Qt::TabFocus : Qt::NoFocus);
+    return index;
 }
 
 void setCaption(QWidget* w, const QString& caption)
@@ -54,6 +60,50 @@ QString caption(const QWidget* w)
     if (auto* g = qobject_cast<const QGroupBox*>(w))
         return unescapeMnemonics(g->title());
     return w->windowTitle();
+}
+
+namespace {
+
+// Gives access to the panel's own description of itself for the style.
+class PanelPeek : public QTabWidget
+{
+public:
+    using QTabWidget::initStyleOption;
+};
+
+// Where the style puts the pages of `tabs`, in its own coordinates: the
+// rectangle QTabWidget gives its page stack when it lays itself out.
+QPoint pageCorner(const QTabWidget* tabs)
+{
+    QStyleOptionTabWidgetFrame option;
+    const auto init = &PanelPeek::initStyleOption;
+    (tabs->*init)(&option);
+    return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).topLeft();
+}
+
+} // namespace
+
+QPoint windowOrigin(const QWidget* parent)
+{
+    QPoint at;
+    for (const QWidget* w = parent; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* stack = w->parentWidget();
+        const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(const_cast<QWidget*>(w)) >= 0) {
+            // A page: the stack and the page stand where the panel will put them.
+            at += pageCorner(tabs);
+            w = stack;
+            continue;
+        }
+        at += w->pos();
+    }
+    return at;
+}
+
+void setWindowPlace(QWidget* w, const QRect& place)
+{
+    w->setGeometry(place.translated(-windowOrigin(w->parentWidget())));
+    w->setProperty("tvPlace", place);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QRect>
 #include <QWidget>
 
 #include <stdexcept>
@@ -23,7 +24,8 @@ void setCaption(QWidget* w, const QString& caption);
 // The caption as written (escaped ampersands read back as one "&").
 QString caption(const QWidget* w);
 
-// Adds a tab page with its caption shown as written ("&" stays "&").
+// Adds a tab page with its caption shown as written ("&" stays "&"). A tab
+// bar takes the keyboard focus by Tab only once it has two tabs or more.
 int addTab(QTabWidget* tabs, QWidget* page, const QString& caption);
 // A caption as Qt shows it on buttons, group boxes and tabs, and back.
 QString escapeMnemonics(const QString& caption);
@@ -33,6 +35,19 @@ QString unescapeMnemonics(const QString& text);
 // Tab, in reading order of their window positions (rows top to bottom, within a
 // row left to right). Controls whose tops lie within a few pixels share a row.
 void orderTabsByPlace(QWidget* window);
+
+// WINDOW PLACES
+// Layout tables that give the controls of a tab page in window coordinates
+// place them by where the style puts the page (below the tab bar, inside the
+// panel's frame), known before the window is shown too.
+//
+// The top-left corner of `parent`'s area in its window: a tab page's as the
+// panel lays it out, any other widget's by its position.
+QPoint windowOrigin(const QWidget* parent);
+// Moves `w` so that it stands at `place`, in its window's coordinates, and
+// keeps `place` as the property "tvPlace", the table's word that checks hold
+// the window to.
+void setWindowPlace(QWidget* w, const QRect& place);
 
 template <class T>
 T* place(QWidget* parent, const QString& name, const QString& caption, int left, int top,

@@ -14,12 +14,6 @@ namespace {
 // "Pages as pages": the preview's import flags.
 constexpr uint32_t kPagesAsPages = 0x80000000u;
 
-QString unableToOpen(const QString& file, int code)
-{
-    return QStringLiteral("Unable to open ") + QFileInfo(file).fileName() + QStringLiteral(": ")
-        + window_kit::unopenedReason(code);
-}
-
 QSizeF shownSize(const PdfEngine& e, int p)
 {
     return viewer::displayedSize(e.GetInBBox(p, 4), e.GetInBBox(p, 2), e.GetInOrientation(p));
@@ -43,7 +37,7 @@ QString TemplateDocument::open(const QString& file)
     m_open = true;
     if (handle < 0 || e.GetPageCount() <= 0) {
         close();
-        return unableToOpen(file, handle < 0 ? handle : 0);
+        return window_kit::unopenedText(file, handle < 0 ? handle : 0);
     }
     return {};
 }
@@ -79,9 +73,9 @@ PageRead readFirstPageSize(const QString& file)
     PdfEngine e;
     const int handle = e.OpenImportFile(file, 0, QString());
     if (handle < 0)
-        return {{}, unableToOpen(file, handle)};
+        return {{}, window_kit::unopenedText(file, handle)};
     if (e.GetInPageCount() < 1)
-        return {{}, unableToOpen(file, 0)};
+        return {{}, window_kit::unopenedText(file, 0)};
     const QSizeF size = shownSize(e, 1);
     if (size.isEmpty())
         return {{}, window_kit::unsizedPageText(1, file)};

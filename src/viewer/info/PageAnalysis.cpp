@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
 #include "app/Numbers.h"
+#include "window_kit/PdfIntake.h"
 
 namespace info {
 
@@ -19,8 +20,7 @@ PageAnalysis analyze(PdfEngine& e, const QString& file)
     PageAnalysis a;
     e.SetImportFlags(0x8FFFFFFEu);
     e.SetUseGlobalImpFiles(true);
-    const int handle = e.OpenImportFile(file, 0, QString());
-    const int pc = handle >= 0 ? e.GetInPageCount() : 0;
+    const int pc = window_kit::openPages(e, file, a.refusal);
     e.CreateNewPDF();
     for (int p = 1; p <= pc; ++p) {
         a.media << e.GetInBBox(p, 4);
@@ -50,7 +50,7 @@ PageAnalysis analyze(PdfEngine& e, const QString& file)
     a.pageCount = pc;
     e.CloseFile();
     e.FreePDF();
-    if (handle >= 0)
+    if (pc > 0)
         e.CloseImportFile();
     summarise(a);
     return a;

@@ -21,10 +21,12 @@ struct PageAnalysis
     QList<std::optional<PdfRect>> media, crop, art, trim, bleed;
     double minWidth = 0, maxWidth = 0, minHeight = 0, maxHeight = 0;
     bool diffSize = false, diffRotation = false;
+    QString refusal; // why there are no pages (window_kit::openPages)
 };
 
 // Reads the file's pages through the engine; a file that cannot be opened,
-// or has no page, gives an analysis of 0 pages. The import is closed after.
+// or has no page, gives an analysis of 0 pages and its refusal. The import is
+// closed after.
 PageAnalysis analyze(PdfEngine& engine, const QString& file);
 
 // Extremes and flags from the per-page lists (sizes compared exactly with page 1).

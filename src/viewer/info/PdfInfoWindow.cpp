@@ -52,10 +52,9 @@ void PdfInfoWindow::build()
     auto* tabs = put<QTabWidget>(this, "TabPanel1", "", 50, 29, 800, 525);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabPanel1_page0"));
-    tabs->addTab(page, QStringLiteral("PDF INFO"));
-    // Controls are placed in window coordinates; the tab page starts below the tab bar.
-    const QPoint o = QPoint(50, 29 + tabs->tabBar()->sizeHint().height());
-    auto at = [&](auto* w, int l, int t, int wd, int ht) { w->setGeometry(l - o.x(), t - o.y(), wd, ht); };
+    ui::addTab(tabs, page, QStringLiteral("PDF INFO"));
+    // Controls are placed in window coordinates.
+    auto at = [](QWidget* w, int l, int t, int wd, int ht) { ui::setWindowPlace(w, QRect(l, t, wd, ht)); };
     auto* l1 = put<QLabel>(page, "Label1", "PDF Filename", 0, 0, 100, 20);
     l1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     at(l1, 231, 116, 100, 20);
@@ -136,7 +135,7 @@ bool PdfInfoWindow::analyze()
     display_pages();
     image_count->setText(QString());
     if (result.pageCount < 1)
-        ui::dialogs().message(QStringLiteral("No pages could be read from ") + QFileInfo(pdf_in).fileName());
+        ui::dialogs().message(result.refusal);
     return true;
 }
 

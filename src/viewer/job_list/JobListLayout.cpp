@@ -107,15 +107,14 @@ QTabWidget* buildLayout(QWidget* window)
                         "Rate", "Value"},
                        {25, 75, 750, 252});
     files->setFixedColumnWidths({50, 200, 60, 50, 50, 50, 50, 50, 70});
-    files->horizontalHeader()->setStretchLastSection(true);
-    files->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     files->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    files->setLastColumnFills();
     files->setDragDropMode(QAbstractItemView::DropOnly);
 
     auto* rates = list(listPage, "rate_box", {"Item", "Duplex", "Rate"}, {25, 380, 150, 79});
-    rates->setFixedColumnWidths({40, 55, 55});
-    rates->horizontalHeader()->setStretchLastSection(true);
+    rates->setFixedColumnWidths({40});
     rates->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rates->setLastColumnsShare(2);
 
     auto* stock = list(stockPage, "stock",
                        {"Paper", "Opening", "Receipts", "Used", "Waste", "Closing"},

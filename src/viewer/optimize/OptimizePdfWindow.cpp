@@ -33,22 +33,22 @@ const QList<Row>& formRows()
         {K::Label,       "copyright_label", -1, "", 705, 560, 141, 20, OnWindow | AlignRight},
         {K::PushButton,  "script_button",   -1, "SCRIPT", 50, 10, 80, 20, OnWindow | Hidden},
         {K::TabPanel,    "TabPanel1",       -1, "OPTIMIZE PDF", 50, 30, 800, 525, OnWindow},
-        {K::CheckBox,    "flatten",         -1, "Flatten Annots & Forms", 300, 79, 190, 20},
-        {K::CheckBox,    "convert_gray",    -1, "Convert PDF to Gray Scale", 300, 122, 200, 20},
-        {K::CheckBox,    "text_outline",    -1, "Convert Text to Outlines", 300, 168, 200, 20},
-        {K::CheckBox,    "low_res",         -1, "Low Resolution PDF", 299, 212, 163, 20},
-        {K::Label,       "Label12",         -1, "Resolution", 310, 245, 72, 20},
-        {K::TextField,   "image_res",       -1, "72", 394, 244, 42, 22, AlignRight},
-        {K::Label,       "Label13",         -1, "dpi", 444, 244, 29, 20},
-        {K::Label,       "Label14",         -1, "Quality", 310, 276, 72, 20},
-        {K::TextField,   "jpeg_quality",    -1, "90", 394, 276, 42, 22, AlignRight},
-        {K::Label,       "Label15",         -1, "%", 444, 276, 29, 20},
-        {K::Label,       "Label1",          -1, "PDF Filename", 186, 312, 100, 20, AlignRight},
-        {K::TextField,   "pdf_file",        -1, "", 299, 312, 299, 22, Disabled},
-        {K::BevelButton, "action_button",   -1, "Optimize PDF", 202, 344, 396, 78},
+        {K::CheckBox,    "flatten",         -1, "Flatten Annots & Forms", 350, 108, 190, 20},
+        {K::CheckBox,    "convert_gray",    -1, "Convert PDF to Gray Scale", 350, 151, 200, 20},
+        {K::CheckBox,    "text_outline",    -1, "Convert Text to Outlines", 350, 197, 200, 20},
+        {K::CheckBox,    "low_res",         -1, "Low Resolution PDF", 349, 241, 163, 20},
+        {K::Label,       "Label12",         -1, "Resolution", 360, 274, 72, 20},
+        {K::TextField,   "image_res",       -1, "72", 444, 273, 42, 22, AlignRight},
+        {K::Label,       "Label13",         -1, "dpi", 494, 273, 29, 20},
+        {K::Label,       "Label14",         -1, "Quality", 360, 305, 72, 20},
+        {K::TextField,   "jpeg_quality",    -1, "90", 444, 305, 42, 22, AlignRight},
+        {K::Label,       "Label15",         -1, "%", 494, 305, 29, 20},
+        {K::Label,       "Label1",          -1, "PDF Filename", 236, 341, 100, 20, AlignRight},
+        {K::TextField,   "pdf_file",        -1, "", 349, 341, 299, 22, Disabled},
+        {K::BevelButton, "action_button",   -1, "Optimize PDF", 252, 373, 396, 78},
         {K::ProgressBar, "progress",        -1, "", 11, 53, 374, 20, InButton | Hidden},
-        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 202, 424, 396, 20, AlignCenter},
-        {K::Canvas,      "Canvas1",         -1, "", 735, 32, 50, 50},
+        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 252, 453, 396, 20, AlignCenter},
+        {K::Canvas,      "Canvas1",         -1, "", 785, 61, 50, 50},
     };
     // clang-format on
     return table;
@@ -59,7 +59,7 @@ const QList<Row>& formRows()
 OptimizePdfWindow::OptimizePdfWindow()
     : ModuleWindow(QStringLiteral("optimize_pdf"), QStringLiteral("Optimize PDF"))
 {
-    form_layout::build(this, formRows());
+    form_layout::build(this, formRows(), form_layout::Frame::Window);
     bindShared({QStringLiteral("Select PDF files to optimize")});
     TV_BIND(flatten);
     TV_BIND(convert_gray);
@@ -111,10 +111,12 @@ bool OptimizePdfWindow::optimize_pages()
     action_button->setText(QStringLiteral("Optimizing PDF"));
     action_button->repaint();
     run_button::showProgress(progress, 0, 1);
-    const bool ok = optimize::optimize_pages(*Module1::pdfo, pdf_in, out, collectOptions());
+    const optimize::Outcome r = optimize::optimize_pages(*Module1::pdfo, pdf_in, out, collectOptions());
     action_button->setText(QStringLiteral("Optimize PDF"));
     run_button::showProgress(progress, 0, -1);
-    if (!ok)
+    failure = r.why;
+    notes = r.notes;
+    if (!r.written)
         return false;
     pdf_out = out;
     Module1::files[cfn] = pdf_out;
@@ -139,11 +141,14 @@ void OptimizePdfWindow::do_action()
         pdf_file->clear();
         if (pdf_in.isEmpty())
             return;
+        failure.clear();
+        notes.clear();
         if (optimize_pages()) {
             lastOut = pdf_out;
             if (!script::replaying())
                 ui::dialogs().message(QFileInfo(pdf_in).fileName() + QStringLiteral(" optimized and saved as ")
                                       + QFileInfo(pdf_out).fileName());
+            window_kit::showNotes(notes);
             if (Module1::run_mode.isEmpty()) {
                 action_button->setText(QStringLiteral("Optimize PDF"));
                 action_button->repaint();
@@ -151,7 +156,9 @@ void OptimizePdfWindow::do_action()
             }
             Module1::pdfo->CloseImportFile();
         } else {
-            ui::dialogs().message(QStringLiteral("Unable to Optimize ") + QFileInfo(pdf_in).fileName());
+            // One message: why, then the window's own words.
+            const QString failed = QStringLiteral("Unable to Optimize ") + QFileInfo(pdf_in).fileName();
+            ui::dialogs().message(failure.isEmpty() ? failed : failure + QLatin1Char('\n') + failed);
         }
         QCoreApplication::processEvents();
     }

@@ -25,9 +25,9 @@ public:
 
     QString pdf_in, pdf_out;
     qsizetype cfn = 0;
+    QString failure;   // why the last optimize_pages wrote nothing
+    QStringList notes; // the engine's notes on its output
 
     QCheckBox *flatten = nullptr, *convert_gray = nullptr, *text_outline = nullptr, *low_res = nullptr;
     QLineEdit *image_res = nullptr, *jpeg_quality = nullptr;
-
-protected:
 };

@@ -2,6 +2,7 @@
 
 #include "app/Numbers.h"
 #include "platform/pdf/PdfEngine.h"
+#include "window_kit/PdfIntake.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,16 +49,14 @@ QString outputName(const QString& input)
     return f.dir().filePath(f.completeBaseName() + QStringLiteral("_Optimized.pdf"));
 }
 
-bool optimize_pages(PdfEngine& e, const QString& input, const QString& output, const Options& o)
+Outcome optimize_pages(PdfEngine& e, const QString& input, const QString& output, const Options& o)
 {
+    Outcome r;
     if (input.isEmpty())
-        return false;
-    const int handle = e.OpenImportFile(input, 0, QString());
-    if (handle < 0 || e.GetInPageCount() < 1) {
-        if (handle >= 0)
-            e.CloseImportFile();
-        return false;
-    }
+        return r;
+    e.TakeNotes(); // notes of earlier work are not this run's
+    if (window_kit::openPages(e, input, r.why) == 0)
+        return r;
     bool ok = e.CreateNewPDF(output);
     ok = ok && e.ImportPDFFile(1, 1.0, 1.0) >= 0 && e.GetPageCount() > 0;
     if (ok && o.flatten)
@@ -66,10 +65,16 @@ bool optimize_pages(PdfEngine& e, const QString& input, const QString& output, c
     // Only a complete document is written; otherwise the earlier output stays.
     if (ok)
         ok = e.CloseFile();
-    e.FreePDF();
     if (!ok)
+        r.why = e.LastError().text;
+    e.FreePDF();
+    if (!ok) {
         e.CloseImportFile();
-    return ok;
+        return r;
+    }
+    r.written = true;
+    r.notes = e.TakeNotes();
+    return r;
 }
 
 } // namespace optimize

@@ -5,6 +5,7 @@
 #include "platform/pdf/PdfTypes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -26,9 +27,17 @@ OptimizeParams params(const Options& o);
 // "<input without extension>_Optimized.pdf" beside the input.
 QString outputName(const QString& input);
 
+struct Outcome
+{
+    bool written = false;
+    QString why;       // why nothing was written: the input's refusal or the engine's error
+    QStringList notes; // the engine's notes on the written output
+};
+
 // Imports every page of `input`, flattens when asked, optimises and writes
-// `output`. False, with the engine left without a document and the import
-// closed, when any step fails: no output is written then.
-bool optimize_pages(PdfEngine& engine, const QString& input, const QString& output, const Options& o);
+// `output`. Nothing is written, the engine is left without a document and
+// the import closed, when any step fails; an input without pages is refused
+// (window_kit::openPages).
+Outcome optimize_pages(PdfEngine& engine, const QString& input, const QString& output, const Options& o);
 
 } // namespace optimize

@@ -1,6 +1,7 @@
 #include "viewer/page_images/PageImageWriter.h"
 
 #include "platform/pdf/PdfEngine.h"
+#include "window_kit/PdfIntake.h"
 #include "viewer/view/ViewGeometry.h"
 
 #include <QDir>
@@ -56,9 +57,9 @@ double largestSide(PdfEngine& e, const QString& pdf)
 Result write_pdf(PdfEngine& e, const QString& pdf, const Options& opt, const Hooks& hooks)
 {
     Result r;
+    e.TakeNotes(); // notes of earlier work are not this run's
     e.CreateNewPDF();
-    const int handle = e.OpenImportFile(pdf, 0, QString());
-    const int n = handle >= 0 ? e.GetInPageCount() : 0;
+    const int n = window_kit::openPages(e, pdf, r.refusal);
     r.pageCount = n;
     const QString chosen = opt.pages ? opt.pages(n) : QString();
     const QString name = QFileInfo(pdf).fileName();
@@ -80,6 +81,8 @@ Result write_pdf(PdfEngine& e, const QString& pdf, const Options& opt, const Hoo
     }
     e.CloseFile();
     e.FreePDF();
+    if (r.written > 0)
+        r.notes = e.TakeNotes();
     return r;
 }
 

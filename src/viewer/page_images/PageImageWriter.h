@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -43,6 +44,8 @@ struct Result
     int pageCount = 0;
     int written = 0;
     QString lastImage; // the last image written, empty when none
+    QString refusal;   // an input without pages (window_kit::openPages)
+    QStringList notes; // the engine's notes when images were written
 };
 
 // Renders the chosen pages of `pdf` into opt.folder. An existing image of the

@@ -42,18 +42,18 @@ const QList<Row>& formRows()
         {K::Label,       "copyright_label", -1, "", 705, 560, 141, 20, OnWindow | AlignRight},
         {K::PushButton,  "script_button",   -1, "SCRIPT", 50, 10, 80, 20, OnWindow | Hidden},
         {K::TabPanel,    "TabPanel1",       -1, "PDF TO JPEG", 50, 29, 800, 525, OnWindow},
-        {K::Canvas,      "Canvas1",         -1, "", 735, 31, 50, 50},
-        {K::Label,       "Label12",         -1, "Convert pages to JPEG", 315, 144, 170, 20, AlignCenter},
-        {K::Label,       "Label14",         -1, "e.g. 1,5-7,10 or Odd or Even or blank for all pages", 251, 199, 297, 20, AlignCenter},
-        {K::Label,       "Label15",         -1, "JPEG Resolution", 316, 238, 106, 20, AlignRight},
-        {K::TextField,   "jpeg_res",        -1, "200", 428, 237, 47, 22, AlignRight},
-        {K::Label,       "Label16",         -1, "Color Space", 291, 270, 100, 20, AlignRight},
-        {K::PopupMenu,   "cspace",          -1, "", 397, 269, 80, 22, 0, "RGB|CMYK|GRAY"},
-        {K::Label,       "Label1",          -1, "PDF Filename", 187, 343, 100, 20, AlignRight},
-        {K::TextField,   "pdf_file",        -1, "", 299, 343, 299, 22, Disabled},
-        {K::BevelButton, "action_button",   -1, "Convert Pages to JPEG", 202, 375, 396, 78},
+        {K::Canvas,      "Canvas1",         -1, "", 785, 60, 50, 50},
+        {K::Label,       "Label12",         -1, "Convert pages to JPEG", 365, 173, 170, 20, AlignCenter},
+        {K::Label,       "Label14",         -1, "e.g. 1,5-7,10 or Odd or Even or blank for all pages", 301, 228, 297, 20, AlignCenter},
+        {K::Label,       "Label15",         -1, "JPEG Resolution", 366, 267, 106, 20, AlignRight},
+        {K::TextField,   "jpeg_res",        -1, "200", 478, 266, 47, 22, AlignRight},
+        {K::Label,       "Label16",         -1, "Color Space", 341, 299, 100, 20, AlignRight},
+        {K::PopupMenu,   "cspace",          -1, "", 447, 298, 80, 20, 0, "RGB|CMYK|GRAY"},
+        {K::Label,       "Label1",          -1, "PDF Filename", 237, 372, 100, 20, AlignRight},
+        {K::TextField,   "pdf_file",        -1, "", 349, 372, 299, 22, Disabled},
+        {K::BevelButton, "action_button",   -1, "Convert Pages to JPEG", 252, 404, 396, 78},
         {K::ProgressBar, "progress",        -1, "", 11, 53, 374, 20, InButton | Hidden},
-        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 202, 456, 396, 20, AlignCenter},
+        {K::Label,       "Label11",         -1, "Drop pdf files into the above button or Click the button to select pdf files", 252, 485, 396, 20, AlignCenter},
     };
     // clang-format on
     return table;
@@ -64,16 +64,17 @@ const QList<Row>& formRows()
 PdfJpegWindow::PdfJpegWindow()
     : ModuleWindow(QStringLiteral("pdf_jpeg"), QStringLiteral("PDF Pages to JPEG"))
 {
-    form_layout::build(this, formRows());
+    form_layout::build(this, formRows(), form_layout::Frame::Window);
     QWidget* page = findChild<QWidget*>(QStringLiteral("TabPanel1_page0"));
     pg_no = new page_list(page);
     pg_no->setObjectName(QStringLiteral("pg_no"));
-    pg_no->setGeometry(299, 176, 191, 22);
+    ui::setWindowPlace(pg_no, {349, 205, 191, 22});
     const char* folders[] = {"Current Folder", "Default Folder", "Select Folder"};
-    const int lefts[] = {241, 371, 497};
+    const int lefts[] = {291, 421, 547};
     for (int i = 0; i < 3; ++i) {
         auto* r = ui::place<QRadioButton>(page, QStringLiteral("folder_choice"), QString::fromLatin1(folders[i]),
-                                          lefts[i], 308, 120, 20);
+                                          0, 0, 120, 20);
+        ui::setWindowPlace(r, {lefts[i], 337, 120, 20});
         r->setProperty("tvIndex", i);
         folder_choice.add(i, r);
     }
@@ -191,7 +192,8 @@ void PdfJpegWindow::do_action()
             action_button->setText(QStringLiteral("Convert Pages to JPEG"));
             action_button->repaint();
             if (r.pageCount < 1)
-                ui::dialogs().message(QStringLiteral("No pages could be read from ") + QFileInfo(pdf_in).fileName());
+                ui::dialogs().message(r.refusal);
+            window_kit::showNotes(r.notes);
             pdf_out = r.lastImage;
             written += r.written;
             if (r.written > 0)

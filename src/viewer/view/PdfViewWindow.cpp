@@ -241,9 +241,7 @@ void PdfViewWindow::do_view_action()
         view.notify();
         Module1::pdf_name.clear();
         pdf_view_button->setText(QStringLiteral("Select PDF"));
-        ui::dialogs().message(QStringLiteral("Unable to open ") + QFileInfo(view_pdf).fileName()
-                              + QStringLiteral(": ")
-                              + window_kit::unopenedReason(handle < 0 ? handle : 0));
+        ui::dialogs().message(window_kit::unopenedText(view_pdf, handle < 0 ? handle : 0));
         return;
     }
     pdf_view_button->setText(n == 1 ? QStringLiteral("PDF Loaded - 1 page")

@@ -291,7 +291,7 @@ TEST_F(BookTest, RefusedDocumentsWriteNothing)
     ASSERT_TRUE(pdffix::writePdf(m_dir + "/none.pdf", {}));
     const std::vector<Case> cases = {
         {"password", m_dir + "/locked.pdf", {}, "Unable to open locked.pdf: it is protected by a password."},
-        {"no pages", m_dir + "/none.pdf", {}, "The file none.pdf has no pages to impose."},
+        {"no pages", m_dir + "/none.pdf", {}, "Unable to open none.pdf: it has no pages."},
         {"not a PDF", m_dir + "/junk.pdf", {}, "Unable to open junk.pdf: it is damaged, empty or not a PDF file."},
         {"missing", m_dir + "/gone.pdf", {}, "Unable to open gone.pdf: it cannot be read."},
         {"section size 0", twenty, with([](CentrePinOptions& o) { o.sec_pages = "0"; }),

@@ -336,11 +336,11 @@ TEST_F(GangWriterTest, StopsWriteNothingAndKeepAnEarlierOutput)
     UpsResult r = run(dir + "/bad.pdf");
     EXPECT_FALSE(r.imposed);
     EXPECT_TRUE(r.unreadable);
-    EXPECT_TRUE(r.message.startsWith("Unable to impose bad.pdf")) << r.message.toStdString();
+    EXPECT_TRUE(r.message.startsWith("Unable to open bad.pdf: ")) << r.message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir + "/bad_gang_ht.pdf"));
     r = run(input("empty.pdf", {}));
     EXPECT_TRUE(r.unreadable);
-    EXPECT_TRUE(r.message.startsWith("Unable to impose empty.pdf")) << r.message.toStdString();
+    EXPECT_TRUE(r.message.startsWith("Unable to open empty.pdf: ")) << r.message.toStdString();
 }
 
 TEST_F(GangWriterTest, AnOutputThatCannotBeWrittenIsAFailure)

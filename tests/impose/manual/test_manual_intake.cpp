@@ -78,10 +78,10 @@ TEST_F(ManualIntake, SizesAreTheDisplayedBoxes)
 TEST_F(ManualIntake, AFileThatCannotBeReadLeavesTheListAsItWas)
 {
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("\"notes.pdf\" is not a PDF file.")
-        .expectMessage("\"broken.pdf\" cannot be read as a PDF file.")
-        .expectMessage() // no pages: refused by the engine or counted 0
-        .expectMessage("Unable to read \"gone.pdf\".");
+    dialogs.expectMessage("Unable to open notes.pdf: it is not a PDF file.")
+        .expectMessage("Unable to open broken.pdf: it is damaged, empty or not a PDF file.")
+        .expectMessage("Unable to open empty.pdf: it has no pages.")
+        .expectMessage("Unable to open gone.pdf: it cannot be read.");
     ManualWindow* w = open();
     setRows(w, {{"100", "150", "1", "", "5", "6", "1"}});
     const QString notes = makeFile(m_dir, "notes.pdf", "plain text, no header\n");
@@ -94,7 +94,6 @@ TEST_F(ManualIntake, AFileThatCannotBeReadLeavesTheListAsItWas)
         EXPECT_TRUE(w->pdf_in.isEmpty());
     }
     EXPECT_TRUE(dialogs.allAnswered());
-    EXPECT_TRUE(dialogs.messages().value(2).startsWith("\"empty.pdf\" "));
 }
 
 TEST_F(ManualIntake, AnEarlierOutputStaysUntilANewOneReplacesIt)

@@ -174,7 +174,7 @@ TEST_F(ManualLayout, CreatePdfWritesTheLayoutAndNamesTheFile)
 
     // A failed run shows only the writer's message and keeps the caption.
     QFile::remove(in);
-    dialogs.expectMessage("\"plan.pdf.pdf\" cannot be read as a PDF file.");
+    dialogs.expectMessage("Unable to open plan.pdf.pdf: it cannot be read.");
     w->action_button->click();
     EXPECT_EQ(ui::caption(w->action_button), "Create PDF");
     EXPECT_EQ(pdffix::pageCount(out), 2);

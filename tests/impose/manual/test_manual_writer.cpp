@@ -189,7 +189,7 @@ TEST_F(ManualWriter, RefusalsWriteNothingAndKeepTheEarlierOutput)
     QFile::remove(job.pdf_in);
     r = write();
     EXPECT_FALSE(r.written);
-    EXPECT_EQ(r.message, "\"job.pdf\" cannot be read as a PDF file.");
+    EXPECT_EQ(r.message, "Unable to open job.pdf: it cannot be read.");
     EXPECT_TRUE(kept());
 }
 

@@ -246,9 +246,9 @@ TEST_F(TurnTumbleWriter, RefusedInputsLeaveNoOutput)
              f.write("%PDF-1.4\nthis is no PDF at all\n");
              return path;
          },
-         PairMode::Turn, "Unable to impose damaged.pdf: it is damaged, empty or not a PDF file.", true},
+         PairMode::Turn, "Unable to open damaged.pdf: it is damaged, empty or not a PDF file.", true},
         {"missing file", [](TurnTumbleWriter& t) { return t.dir + "/missing.pdf"; }, PairMode::Tumble,
-         "Unable to impose missing.pdf: it cannot be read.", true},
+         "Unable to open missing.pdf: it cannot be read.", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

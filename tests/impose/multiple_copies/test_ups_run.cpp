@@ -136,7 +136,7 @@ TEST_F(UpsRunTest, DamagedFileIsNamedAndTheRunGoesOn)
     const QString a = pdf("a.pdf"), b = damaged("b.pdf"), c = pdf("c.pdf");
     Module1::files = {a, b, c};
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("Unable to impose b.pdf: it is damaged, empty or not a PDF file.")
+    dialogs.expectMessage("Unable to open b.pdf: it is damaged, empty or not a PDF file.")
         .expectMessage("2 files imposed.");
     const auto r = impose::do_ups_run(opt, engine, w);
     EXPECT_TRUE(r.completed);

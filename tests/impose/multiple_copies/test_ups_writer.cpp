@@ -362,7 +362,7 @@ TEST_F(UpsWriterTest, UnreadableInputIsNamedAndWritesNothing)
     }
     const auto none = run(input("none.pdf", {}));
     EXPECT_TRUE(none.unreadable);
-    EXPECT_EQ(none.message, "Unable to impose none.pdf: it has no pages.");
+    EXPECT_EQ(none.message, "Unable to open none.pdf: it has no pages.");
 }
 
 // Dark pixel of a 144 dpi picture at page point (x, y) (y from the bottom).

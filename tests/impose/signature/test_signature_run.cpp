@@ -78,7 +78,7 @@ TEST_F(SignatureRunTest, AFailingDocumentStopsTheRunWithItsImportClosed)
     Module1::files = docs;
     {
         ScriptedDialogs d;
-        d.expectMessage("Unable to impose missing.pdf: it cannot be read.");
+        d.expectMessage("Unable to open missing.pdf: it cannot be read.");
         w->do_action();
     }
     EXPECT_TRUE(QFile::exists(out(docs[0])));

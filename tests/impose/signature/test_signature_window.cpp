@@ -334,7 +334,7 @@ TEST_F(SignatureTest, RunChecksSheetSizeBeforeTheWriter)
     ui::setText(w->custom, "1 2r90");
     w->rotatepage = false;
     ScriptedDialogs d;
-    d.expectMessage("Unable to impose a.pdf: it cannot be read.");
+    d.expectMessage("Unable to open a.pdf: it cannot be read.");
     w->do_action();
     EXPECT_TRUE(w->rotatepage);
 }
@@ -396,7 +396,7 @@ TEST_F(SignatureTest, DroppedOrChosenDocumentsReachTheRun)
                               makeFile(m_dir, "c.pdf")};
     {
         ScriptedDialogs d;
-        d.expectMessage("Unable to impose a.pdf: it is damaged, empty or not a PDF file.");
+        d.expectMessage("Unable to open a.pdf: it is damaged, empty or not a PDF file.");
         drop(w->action_button, docs);
         EXPECT_EQ(Module1::files, docs);
     }
@@ -405,7 +405,7 @@ TEST_F(SignatureTest, DroppedOrChosenDocumentsReachTheRun)
     w->action_button->click();
     EXPECT_EQ(Module1::files, docs);
     d.expectOpenFiles({docs[1]}, "Select PDF files to be modified");
-    d.expectMessage("Unable to impose B.PDF: it is damaged, empty or not a PDF file.");
+    d.expectMessage("Unable to open B.PDF: it is damaged, empty or not a PDF file.");
     w->action_button->click();
     EXPECT_EQ(Module1::files, QStringList{docs[1]});
 }

@@ -73,9 +73,9 @@ TEST_F(SingleCopyIntake, DocumentsThatCannotBeImposedChangeNothing)
         const char* message;
     };
     const QList<Case> cases = {
-        {"another type", {"a.pdf", "notes.txt"}, "%PDF-1.4", "\"notes.txt\" is not a PDF file."},
-        {"not a PDF inside", {"fake.pdf"}, "hello", "\"fake.pdf\" is not a PDF file."},
-        {"missing", {}, "", "Unable to read \"gone.pdf\"."},
+        {"another type", {"a.pdf", "notes.txt"}, "%PDF-1.4", "Unable to open notes.txt: it is not a PDF file."},
+        {"not a PDF inside", {"fake.pdf"}, "hello", "Unable to open fake.pdf: it is not a PDF file."},
+        {"missing", {}, "", "Unable to open gone.pdf: it cannot be read."},
     };
     for (const Case& k : cases) {
         ScriptedDialogs dialogs;

@@ -275,7 +275,7 @@ TEST_F(SingleCopyWriter, UnusableInputsAreNamedAndLeaveNoOutput)
         {"locked.pdf",
          [](const QString& p) { pdffix::writeEncryptedPdf(p, kit::samePages(2, 200, 100), "secret"); },
          "Unable to open locked.pdf: it is protected by a password."},
-        {"empty.pdf", [](const QString& p) { pdffix::writePdf(p, {}); }, "empty.pdf has no pages to impose."},
+        {"empty.pdf", [](const QString& p) { pdffix::writePdf(p, {}); }, "Unable to open empty.pdf: it has no pages."},
         {"missing.pdf", [](const QString&) {}, "Unable to open missing.pdf: it cannot be read."},
         {"flat.pdf",
          [](const QString& p) {

@@ -320,7 +320,7 @@ TEST_F(SpreadsWriterTest, UnreadableEmptyAndMixedSizeInputsAreRefused)
     };
     const Case cases[] = {
         {notPdf, "Unable to open notes.pdf: it is damaged, empty or not a PDF file."},
-        {empty, "The file empty.pdf has no pages."},
+        {empty, "Unable to open empty.pdf: it has no pages."},
         {mixed, "Cannot impose files with different page sizes. Use Resize module to make all "
                 "pages the same size."},
     };

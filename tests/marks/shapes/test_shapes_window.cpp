@@ -308,7 +308,7 @@ TEST_F(ShapesWindowTest, RunMessagesCountDocumentsWritten)
         const QString b = write("b.pdf", {blankPage(200, 200)});
         Module1::files = {a, bad, b};
         w->do_action();
-        EXPECT_TRUE(d.messages()[0].startsWith("Unable to read broken.pdf"));
+        EXPECT_TRUE(d.messages()[0].startsWith("Unable to open broken.pdf: "));
     }
     {
         ScriptedDialogs d;

@@ -116,7 +116,7 @@ TEST_F(ShapesWriterTest, AnUnreadableInputIsNamedAndWritesNothing)
     const shapes::Outcome r = shapes::writeDocument(*Module1::pdfo, bad, box("10", "10"));
     Module1::pdfo->CloseImportFile();
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.problem.startsWith("Unable to read broken.pdf: ")) << r.problem.toStdString();
+    EXPECT_TRUE(r.problem.startsWith("Unable to open broken.pdf: ")) << r.problem.toStdString();
     QFile f(earlier);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("earlier output"));

@@ -170,7 +170,7 @@ TEST_F(BlankWriterTest, FailuresLeaveNoOutputAndKeepAnEarlierOne)
     const QString earlier = makeFile(dir, "bad_blank.pdf", "earlier");
     blanks::BlankResult r = run({}, bad);
     EXPECT_FALSE(r.written);
-    EXPECT_EQ(r.message, "Unable to read bad.pdf.");
+    EXPECT_EQ(r.message, "Unable to open bad.pdf: it is damaged, empty or not a PDF file.");
     QFile f(earlier);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "earlier");

@@ -265,12 +265,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CombineDispatch, ::testing::Values(
     DispatchCase{"ReplaceWinsOverInsert", {"+last_insert", "+last_replace", "replace_page=2"}, 2,
                  {"Replaced PDF named a_Replaced.pdf created."}, "a_Replaced.pdf"},
     DispatchCase{"ReplaceRefused", {"+last_replace", "replace_page=15-10"}, 2,
-                 {"Please give the pages to replace as a page or a range such as 5 or 10-15, within the 3 pages of a.pdf.",
+                 {"Please give the pages to replace as a page or a range such as 5 or 10-15, within the 3 pages of a.pdf.\n"
                   "Unable to replace pages in PDF"}, nullptr},
     DispatchCase{"InsertWithOneFile", {"+last_insert", "after=1"}, 1,
-                 {"Two files should be selected.", "Unable to insert pages PDF"}, nullptr},
+                 {"Two files should be selected.\nUnable to insert pages PDF"}, nullptr},
     DispatchCase{"LastPdfWithOneFile", {"+last_pdf"}, 1,
-                 {"Atleast two files should be selected.", "Unable to interleave last PDF"}, nullptr},
+                 {"Atleast two files should be selected.\nUnable to interleave last PDF"}, nullptr},
     DispatchCase{"EmptyList", {}, 0, {"Unable to combine PDFs"}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
@@ -307,7 +307,9 @@ TEST_F(CombineWindowTest, JoinAndPlaceWaitForTheirWriters)
     int calls = 0;
     pdf_combine::setJoinWriters({{}, {}, [&](CombineWindow&) {
                                      ++calls;
-                                     return true;
+                                     pdf_combine::CombineResult r;
+                                     r.ok = true;
+                                     return r;
                                  }});
     {
         ScriptedDialogs dialogs;
@@ -319,9 +321,11 @@ TEST_F(CombineWindowTest, JoinAndPlaceWaitForTheirWriters)
     EXPECT_TRUE(Module1::files.isEmpty());
 
     fill(w, {a, b});
-    pdf_combine::setJoinWriters({{}, {}, [&](CombineWindow& win) {
-                                     win.pdf_out = b;
-                                     return true;
+    pdf_combine::setJoinWriters({{}, {}, [&](CombineWindow&) {
+                                     pdf_combine::CombineResult r;
+                                     r.ok = true;
+                                     r.pdf_out = b;
+                                     return r;
                                  }});
     ScriptedDialogs dialogs;
     dialogs.expectMessage("Placed PDF named b.pdf created.");
@@ -432,8 +436,7 @@ TEST_F(CombineWindowTest, JoinAndPlaceRunsThroughTheWindow)
     tick(w, "left_side", true);
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage("Last PDF should have only one page.");
-        dialogs.expectMessage("Unable to join PDFs");
+        dialogs.expectMessage("Last PDF should have only one page.\nUnable to join PDFs");
         w->do_action();
     }
     EXPECT_TRUE(Module1::files.isEmpty());
@@ -466,8 +469,7 @@ TEST_F(CombineWindowTest, JoinAndPlaceRunsThroughTheWindow)
     w->scale_factor->setText("");
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage("Please give a scale above 0 %.");
-        dialogs.expectMessage("Unable to place PDFs");
+        dialogs.expectMessage("Please give a scale above 0 %.\nUnable to place PDFs");
         w->do_action();
     }
     EXPECT_TRUE(Module1::files.isEmpty());

@@ -207,15 +207,15 @@ TEST_F(CombineWriterTest, TooFewRowsOrUnreadableInputsWriteNothing)
     const QString bad = makeFile(dir, "bad.pdf", "%PDF-1.4\nrubbish");
     const QString missing = QDir(dir).filePath("missing.pdf");
     r = pdf_combine::do_combine({a, bad}, false, "", engine());
-    EXPECT_EQ(r.message, "Unable to read bad.pdf.");
+    EXPECT_EQ(r.message, "Unable to open bad.pdf: it is damaged, empty or not a PDF file.");
     EXPECT_FALSE(QFileInfo::exists(QDir(dir).filePath("a_Combined.pdf")));
     r = pdf_combine::do_int({a, missing}, engine());
-    EXPECT_EQ(r.message, "Unable to read missing.pdf.");
+    EXPECT_EQ(r.message, "Unable to open missing.pdf: it cannot be read.");
     r = pdf_combine::do_insert_replace({a, bad}, false, "1", engine());
-    EXPECT_EQ(r.message, "Unable to read bad.pdf.");
+    EXPECT_EQ(r.message, "Unable to open bad.pdf: it is damaged, empty or not a PDF file.");
     // Combining with the last file checks them all before writing the first output.
     r = pdf_combine::do_last_pdf({a, a, bad}, engine());
-    EXPECT_EQ(r.message, "Unable to read bad.pdf.");
+    EXPECT_EQ(r.message, "Unable to open bad.pdf: it is damaged, empty or not a PDF file.");
     EXPECT_FALSE(QFileInfo::exists(QDir(dir).filePath("a_Combined.pdf")));
     EXPECT_EQ(engine().GetInPageCount(), 0);
 

@@ -139,7 +139,7 @@ TEST_F(JoinPlaceTest, JoinRefusesALastFileOfTwoPagesAndUnreadableInputs)
     f.close();
     r = pdf_combine::do_join({a, broken}, Side::Left, engine());
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "Unable to read broken.pdf.");
+    EXPECT_EQ(r.message, "Unable to open broken.pdf: it is damaged, empty or not a PDF file.");
     r = pdf_combine::do_join({a}, Side::Left, engine());
     EXPECT_FALSE(r.ok);
 

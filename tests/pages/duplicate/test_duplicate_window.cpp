@@ -110,7 +110,7 @@ TEST_F(DuplicateWindowTest, UnreadableDocumentIsNamedAndNotCounted)
     ASSERT_TRUE(Module1::script_file_out.create(QDir(dir).filePath("rec.sts")));
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage("Unable to read bad.pdf.");
+        dialogs.expectMessage("Unable to open bad.pdf: it is damaged, empty or not a PDF file.");
         dialogs.expectMessage("Pages duplicated from 1 files.");
         drop(w->action_button, {a, bad});
     }

@@ -165,8 +165,8 @@ TEST_F(JoinWindowTest, RunMessagesCountOnlyJoinedFiles)
     };
     const Case cases[] = {
         {{a, b, c}, {"3 files joined"}},
-        {{a, bad, c}, {"Unable to read bad.pdf.", "2 files joined"}},
-        {{a, b, bad}, {"Unable to read bad.pdf."}},
+        {{a, bad, c}, {"Unable to open bad.pdf: it is damaged, empty or not a PDF file.", "2 files joined"}},
+        {{a, b, bad}, {"Unable to open bad.pdf: it is damaged, empty or not a PDF file."}},
     };
     for (const Case& k : cases) {
         ScriptedDialogs dialogs;
@@ -188,7 +188,7 @@ TEST_F(JoinWindowTest, RecordingHandsOnWrittenOutputsAndWritesTheStep)
     ASSERT_TRUE(Module1::script_file_out.create(script));
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage("Unable to read bad.pdf.").expectMessage("1 files joined");
+        dialogs.expectMessage("Unable to open bad.pdf: it is damaged, empty or not a PDF file.").expectMessage("1 files joined");
         Module1::files = {bad, a};
         w->do_action();
     }

@@ -289,7 +289,7 @@ TEST_F(JoinWriterTest, OutputNamesAndFailuresKeepTheEarlierOutput)
     const QString bad = makeFile(dir, "bad.pdf", "%PDF-1.4 rubbish");
     r = join(options(Horizontal, ""), bad);
     EXPECT_FALSE(r.written);
-    EXPECT_EQ(r.mess, "Unable to read bad.pdf.");
+    EXPECT_EQ(r.mess, "Unable to open bad.pdf: it is damaged, empty or not a PDF file.");
     EXPECT_FALSE(QFileInfo::exists(QDir(dir).filePath("bad_joined.pdf")));
 }
 

@@ -424,17 +424,16 @@ TEST_F(LabelWriterTest, FailuresWriteNothing)
     EXPECT_FALSE(res.imposed);
     EXPECT_TRUE(res.message.contains("good_labels.pdf")) << res.message.toStdString();
 
-    // Through the window: the reason, then the run's own message; the list stays.
+    // Through the window: one message, the reason, then the run's own words;
+    // the list stays.
     auto* w = new LabelsWindow;
     m_windows << w;
     w->Event_Open();
     w->file_list_DropObject({good});
     QFile::remove(good);
     ScriptedDialogs dialogs;
-    dialogs.expectMessage().expectMessage("Unable to impose PDFs");
+    dialogs.expectMessage("Unable to open good.pdf: it cannot be read.\nUnable to impose PDFs");
     w->action_button->click();
-    ASSERT_EQ(dialogs.messages().size(), 2);
-    EXPECT_TRUE(dialogs.messages()[0].startsWith("Unable to impose good.pdf")) << dialogs.messages()[0].toStdString();
     EXPECT_EQ(w->file_list->rowCount(), 1);
 }
 

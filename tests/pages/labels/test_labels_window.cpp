@@ -148,7 +148,7 @@ TEST_F(LabelsWindowTest, UnreadableFilesAreNamedAndNotListed)
     f.write("no pdf");
     f.close();
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("Unable to read broken.pdf.");
+    dialogs.expectMessage("Unable to open broken.pdf: it is damaged, empty or not a PDF file.");
     w->file_list_DropObject({label("a.pdf", 40, 20), broken});
     EXPECT_EQ(w->file_list->rowCount(), 1);
     EXPECT_EQ(w->total_width->text(), "40.00");

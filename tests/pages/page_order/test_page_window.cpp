@@ -112,13 +112,14 @@ TEST_F(PageWindowTest, EachOptionReportsItsDocuments)
         QStringList messages;
     } cases[] = {
         {1, "", {"a.pdf created with even pages.", "b.pdf created with even pages."}},
-        {0, "", {"No pages to write for a.pdf.", "Unable to select pages in a.pdf",
-                 "No pages to write for b.pdf.", "Unable to select pages in b.pdf"}},
+        // A refusal is one message: the writer's reason, then the window's words.
+        {0, "", {"No pages to write for a.pdf.\nUnable to select pages in a.pdf",
+                 "No pages to write for b.pdf.\nUnable to select pages in b.pdf"}},
         {0, "1-2", {"a_Selected created with selected pages.", "b_Selected created with selected pages."}},
-        {0, "cp8", {"Pages should be in multiples of four", "Unable to reorder pages for Centre Pin binding.",
-                    "Pages should be in multiples of four", "Unable to reorder pages for Centre Pin binding."}},
-        {5, "9", {"Invalid page numbers.", "Unable to delete pages in a.pdf",
-                  "Invalid page numbers.", "Unable to delete pages in b.pdf"}},
+        {0, "cp8", {"Pages should be in multiples of four\nUnable to reorder pages for Centre Pin binding.",
+                    "Pages should be in multiples of four\nUnable to reorder pages for Centre Pin binding."}},
+        {5, "9", {"Invalid page numbers.\nUnable to delete pages in a.pdf",
+                  "Invalid page numbers.\nUnable to delete pages in b.pdf"}},
         {8, "", {"2 PDFs separated into B&W and Color pages.", "2 PDFs separated into B&W and Color pages."}},
     };
     for (const auto& c : cases) {
@@ -147,8 +148,8 @@ TEST_F(PageWindowTest, RecordedRunsHandOnOutputsAndWriteTheStep)
     const QString script = QDir(dir).filePath("rec.sts");
     ASSERT_TRUE(Module1::script_file_out.create(script));
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("Unable to read bad.pdf.")
-        .expectMessage("Unable to reverse pages in bad.pdf")
+    dialogs.expectMessage("Unable to open bad.pdf: it is damaged, empty or not a PDF file.\n"
+                          "Unable to reverse pages in bad.pdf")
         .expectMessage("a.pdf created with pages in reverse order.");
     Module1::files = {bad, a};
     w->do_action();
@@ -160,4 +161,32 @@ TEST_F(PageWindowTest, RecordedRunsHandOnOutputsAndWriteTheStep)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()).split(QRegularExpression("[\r\n]"), Qt::SkipEmptyParts),
               (QStringList{"page", "even_odd~0,0,0,1,0,0,0,0,0|ex_pages~|back~0|last_page~0|inter_pages~1|"}));
+}
+
+// A repaired input is written, and what the engine noted follows the
+// option's message, for the selection, the split into files and the
+// separation alike.
+TEST_F(PageWindowTest, TheEnginesNotesFollowEachDocument)
+{
+    PageWindow* w = open();
+    const QString a = QDir(dir).filePath("a.pdf");
+    ASSERT_TRUE(pdffix::writeBrokenXrefPdf(a, {pdffix::PageSpec{}, pdffix::PageSpec{}}));
+    const QString note = "\"" + a + "\" was damaged and has been repaired";
+    const struct
+    {
+        int option;
+        const char* field;
+        const char* done;
+    } cases[] = {
+        {3, "", "a.pdf created with pages in reverse order."},
+        {6, "1", "a.pdf split and saved as separated PDFs in a folder named 'Pages from a'"},
+        {8, "", "a.pdf separated into B&W and Color pages."},
+    };
+    for (const auto& c : cases) {
+        choose(w, c.option);
+        type(w, "ex_pages", c.field);
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(c.done).expectMessage(note);
+        drop(w->action_button, {a});
+    }
 }

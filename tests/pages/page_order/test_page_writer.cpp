@@ -74,7 +74,7 @@ TEST_F(PageWriterTest, RefusalsWriteNothing)
         {'e', "", one, "No pages to write for one.pdf."},
         {'d', "1-4", four, "Deleting these pages leaves no page in four.pdf."},
         {'s', "CP../x", four, "Centre Pin sections should be given as CP followed by page counts joined by \"+\", e.g. CP8+8"},
-        {'e', "", bad, "Unable to read bad.pdf."},
+        {'e', "", bad, "Unable to open bad.pdf: it is damaged, empty or not a PDF file."},
     };
     for (const auto& c : cases) {
         messages.clear();
@@ -177,6 +177,6 @@ TEST_F(Separation, UnreadableInputIsNamed)
     const QString bad = makeFile(dir, "bad.pdf", "nothing");
     const SeparationResult r = separate_bw_color(*Module1::pdfo, bad, false, hooks());
     EXPECT_FALSE(r.done);
-    EXPECT_EQ(messages, QStringList{"Unable to read bad.pdf."});
+    EXPECT_EQ(messages, QStringList{"Unable to open bad.pdf: it is damaged, empty or not a PDF file."});
     EXPECT_FALSE(QFileInfo::exists(QDir(dir).filePath("bad_Black.pdf")));
 }

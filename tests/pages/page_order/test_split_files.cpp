@@ -63,7 +63,8 @@ TEST_P(SeventyFivePages, FilesAndMessages)
     const QStringList messages = splitWith(in, c.field, dialogs);
     const QString folder = QDir(dir).filePath("Pages from brochure");
     if (c.refusal) {
-        EXPECT_EQ(messages, (QStringList{c.refusal, "Unable to split pages in brochure.pdf"}));
+        // One message: the refusal, then the window's own words.
+        EXPECT_EQ(messages, QStringList{QString(c.refusal) + "\nUnable to split pages in brochure.pdf"});
         EXPECT_FALSE(QFileInfo::exists(folder)); // checked before anything is made
         return;
     }
@@ -164,7 +165,7 @@ TEST_F(SplitFilesTest, AnOldFolderGoesOnlyAfterYes)
         // A refused field asks nothing and leaves the folder as it was.
         ScriptedDialogs dialogs;
         EXPECT_EQ(splitWith(in, "9-9,1-1", dialogs),
-                  (QStringList{"Invalid page numbers.", "Unable to split pages in a.pdf"}));
+                  QStringList{"Invalid page numbers.\nUnable to split pages in a.pdf"});
     }
     EXPECT_EQ(filesIn(folder), QStringList{"old.txt"});
     {

@@ -249,7 +249,7 @@ TEST_F(MarginWriterTest, AnUnreadableInputLeavesAnEarlierOutputAlone)
     hooks.message = [&](const QString& t) { said << t; };
     const auto r = write_margins(ResizeOptions{}, *Module1::pdfo, in, hooks);
     EXPECT_FALSE(r.written);
-    EXPECT_EQ(said, QStringList{"Unable to read a.pdf."});
+    EXPECT_EQ(said, QStringList{"Unable to open a.pdf: it is damaged, empty or not a PDF file."});
     QFile f(earlier);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "earlier");

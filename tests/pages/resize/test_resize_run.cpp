@@ -51,7 +51,7 @@ TEST_F(ResizeRunTest, OneDocumentOrSeveral)
     const QString bad = makeFile(dir, "d.pdf", "%PDF-1.4\nrubbish");
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage("Unable to read d.pdf.");
+        dialogs.expectMessage("Unable to open d.pdf: it is damaged, empty or not a PDF file.");
         drop(w->action_button, {b, bad});
     }
     EXPECT_FALSE(QFileInfo::exists(out("d_resized.pdf")));

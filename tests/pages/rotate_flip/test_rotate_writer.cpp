@@ -109,7 +109,7 @@ TEST_F(RotateWriterTest, UnreadableInputWritesNothing)
     for (const pages::WriteResult& r : {write_rotate(RotateOptions{}, *Module1::pdfo, in),
                                         write_flip(RotateOptions{}, *Module1::pdfo, in)}) {
         EXPECT_FALSE(r.written);
-        EXPECT_EQ(r.message, "Unable to read bad.pdf.");
+        EXPECT_EQ(r.message, "Unable to open bad.pdf: it is damaged, empty or not a PDF file.");
         EXPECT_FALSE(QFileInfo::exists(r.pdf_out));
     }
 }

@@ -258,7 +258,7 @@ TEST_F(ScaleWriterTest, UnreadableInputWritesNothing)
     const QString in = makeFile(dir, "bad.pdf", "not a pdf");
     const ScaleResult r = run(ScaleOptions{}, in);
     EXPECT_FALSE(r.written);
-    EXPECT_EQ(r.message, "Unable to read bad.pdf.");
+    EXPECT_EQ(r.message, "Unable to open bad.pdf: it is damaged, empty or not a PDF file.");
     EXPECT_FALSE(QFileInfo::exists(QDir(dir).filePath("bad_scaled.pdf")));
 }
 

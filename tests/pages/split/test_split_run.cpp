@@ -58,7 +58,7 @@ TEST_F(SplitRunTest, AFailedDocumentIsNamedAndNotCounted)
     const QString bad = makeFile(dir, "bad.pdf", "%PDF-1.4\nrubbish");
     Module1::run_mode = "r";
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("Unable to read bad.pdf.");
+    dialogs.expectMessage("Unable to open bad.pdf: it is damaged, empty or not a PDF file.");
     Module1::files = {bad, good};
     w->do_action();
     EXPECT_EQ(Module1::files, (QStringList{bad, QDir(dir).filePath("good_split.pdf")}));

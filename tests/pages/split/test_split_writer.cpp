@@ -195,7 +195,7 @@ TEST_F(SplitWriterTest, NothingIsWrittenForAnUnreadableInputOrNoPage)
     const QString bad = makeFile(dir, "bad.pdf", "not a pdf");
     SplitResult r = run(SplitOptions{}, bad);
     EXPECT_FALSE(r.written);
-    EXPECT_EQ(r.message, "Unable to read bad.pdf.");
+    EXPECT_EQ(r.message, "Unable to open bad.pdf: it is damaged, empty or not a PDF file.");
     EXPECT_FALSE(QFileInfo::exists(r.pdf_out));
 
     const QString in = write("in.pdf", {sized(400, 300)});

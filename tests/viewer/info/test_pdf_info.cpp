@@ -121,8 +121,9 @@ TEST_F(PdfInfoTest, AFileWithoutPagesShowsNothingOfTheLastFile)
     const QString locked = QDir(dir).filePath("locked.pdf");
     ASSERT_TRUE(pdffix::writeEncryptedPdf(locked, {page(300, 400)}, "secret"));
     ScriptedDialogs d;
+    d.expectMessage("Unable to open notes.txt: it is damaged, empty or not a PDF file.")
+        .expectMessage("Unable to open locked.pdf: it is protected by a password.");
     for (const QString& f : {junk, locked}) {
-        d.expectMessage("No pages could be read from " + QFileInfo(f).fileName());
         drop(w->action_button, {f});
         EXPECT_EQ(w->result.pageCount, 0);
         EXPECT_EQ(w->result.maxWidth, 0);

@@ -174,7 +174,7 @@ TEST_F(OptimizeTest, AFailedDocumentWritesNothingAndKeepsItsEntry)
     type(w, "jpeg_quality", "80");
     tick(w, "flatten", true);
     ScriptedDialogs d;
-    d.expectMessage("Unable to Optimize junk.pdf").expectMessage("good.pdf optimized and saved as good_Optimized.pdf");
+    d.expectMessage("Unable to open junk.pdf: it is damaged, empty or not a PDF file.\nUnable to Optimize junk.pdf").expectMessage("good.pdf optimized and saved as good_Optimized.pdf");
     Module1::files = {junk, good};
     w->do_action();
     Module1::script_file_out.close();

@@ -160,7 +160,7 @@ TEST_F(PdfJpegTest, RefusesResolutionsAndReportsFilesWithoutPages)
     ui::setChecked(w->folder_choice(2), true);
     const QString junk = makeFile(dir, "junk.pdf", "not a pdf");
     const QString chosen = testenv::freshFolder("jpeg_chosen");
-    d.expectChooseFolder(chosen, "Destination Folder Selection").expectMessage("No pages could be read from junk.pdf");
+    d.expectChooseFolder(chosen, "Destination Folder Selection").expectMessage("Unable to open junk.pdf: it is damaged, empty or not a PDF file.");
     Module1::files = {junk};
     w->do_action();
     EXPECT_TRUE(d.allAnswered());
