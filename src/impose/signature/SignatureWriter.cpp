@@ -290,13 +290,11 @@ private:
                           (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
         }
         e.FreePDF();
-        // What the engine did differently from the file's word (pages
-        // copied with damaged content, say).
-        if (const QStringList notes = e.TakeNotes(); !notes.isEmpty())
-            ui::dialogs().message(notes.join(QLatin1Char('\n')));
         if (hooks.progress)
             hooks.progress(0, 0);
         res.written = true;
+        // What the engine did differently from the file's word (a repaired
+        // file, pages copied with damaged content), for the window to show.
         res.notes = e.TakeNotes();
         return res;
     }

@@ -63,31 +63,40 @@ QString outputOf(Writer w, const QString& in)
     return {};
 }
 
-pdffix::WriterOutcome runWriter(Writer w, PdfEngine& e, const QString& in)
+// What a writer did with "in.pdf", and the engine's notes it handed back.
+struct WriterRun
+{
+    pdffix::WriterOutcome outcome;
+    QStringList notes;
+};
+
+WriterRun runWriter(Writer w, PdfEngine& e, const QString& in)
 {
     QStringList said;
     const auto say = [&](const QString& t) { said << t; };
     const auto page = [](const pages::WriteResult& r) {
-        return pdffix::WriterOutcome{r.written, r.message, r.written ? r.pages : -1};
+        return WriterRun{{r.written, r.message, r.written ? r.pages : -1}, r.notes};
     };
     switch (w) {
     case Writer::Split: {
         page_split::SplitHooks hooks;
         hooks.message = say;
         const auto r = page_split::write_split(page_split::SplitOptions(), e, in, hooks);
-        return {r.written, r.message.isEmpty() ? said.join('\n') : r.message, r.written ? r.pages : -1};
+        return {{r.written, r.message.isEmpty() ? said.join('\n') : r.message, r.written ? r.pages : -1}, r.notes};
     }
     case Writer::Selection: {
         page_order::PageHooks hooks;
         hooks.message = say;
+        QStringList notes;
+        hooks.notes = [&notes](const QStringList& n) { notes << n; };
         const auto r = page_order::write_selection(QLatin1Char('d'), page_order::PageOptions(), e, in, hooks);
-        return {r.written, said.join('\n')};
+        return {{r.written, said.join('\n')}, notes};
     }
     case Writer::Join: {
         page_join::JoinHooks hooks;
         hooks.message = say;
         const auto r = page_join::write_join(page_join::JoinOptions(), e, in, hooks);
-        return {r.written, r.written ? QString() : r.mess, r.written ? r.pages : -1};
+        return {{r.written, r.written ? QString() : r.mess, r.written ? r.pages : -1}, r.notes};
     }
     case Writer::Scale: {
         page_scale::ScaleOptions o;
@@ -102,13 +111,13 @@ pdffix::WriterOutcome runWriter(Writer w, PdfEngine& e, const QString& in)
         page_resize::ResizeHooks hooks;
         hooks.message = say;
         const auto r = page_resize::write_margins(o, e, in, hooks);
-        return {r.written, said.join('\n')};
+        return {{r.written, said.join('\n')}, r.notes};
     }
     case Writer::Blank: {
         blanks::BlankOptions o;
         o.fblanks = "1";
         const auto r = blanks::write_blank(o, e, in);
-        return {r.written, r.message, r.written ? r.pages : -1};
+        return {{r.written, r.message, r.written ? r.pages : -1}, r.notes};
     }
     case Writer::Tile: {
         pdf_tile::TileSettings s;
@@ -117,14 +126,14 @@ pdffix::WriterOutcome runWriter(Writer w, PdfEngine& e, const QString& in)
         s.overlap = "10";
         s.info_space = "0";
         const auto r = pdf_tile::write_tile(s, e, in);
-        return {r.written, r.message, r.written ? r.tiles : -1};
+        return {{r.written, r.message, r.written ? r.tiles : -1}, r.notes};
     }
     case Writer::Rotate: return page(page_rotate::write_rotate(page_rotate::RotateOptions(), e, in));
     case Writer::Flip: return page(page_rotate::write_flip(page_rotate::RotateOptions(), e, in));
     case Writer::Duplicate: return page(page_duplicate::write_duplicate(page_duplicate::DuplicateOptions(), e, in));
     case Writer::Combine: {
         const auto r = pdf_combine::do_combine({in}, true, "2", e);
-        return {r.ok, r.message};
+        return {{r.ok, r.message}, r.notes};
     }
     }
     return {};
@@ -155,10 +164,10 @@ TEST_P(DamagedPages, RefusedWithAMessageOrWrittenSoundly)
     const pdffix::WriterOutcome r = pdffix::checkCraftedRun(
         c, nameOf(writer), [writer = writer](const QString& in) { return outputOf(writer, in); },
         [&](const QString& in) {
-            const pdffix::WriterOutcome out = runWriter(writer, e, in);
+            const WriterRun run = runWriter(writer, e, in);
             e.CloseImportFile();
-            notes = e.TakeNotes();
-            return out;
+            notes = run.notes + e.TakeNotes();
+            return run.outcome;
         });
     // Writers that draw pages at their size refuse a page without one, the
     // same way; writers that copy pages whole refuse a kid that is no page.
