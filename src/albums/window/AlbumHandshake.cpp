@@ -1,5 +1,6 @@
 #include "albums/window/AlbumHandshake.h"
 
+#include "platform/pdf/PdfEngine.h"
 #include "platform/ui/JobStatus.h"
 
 #include <QFile>
@@ -7,46 +8,28 @@
 
 namespace albums {
 
-bool AlbumHooks::cancelled() const { return m_status.cancelled(); }
-
-void AlbumHooks::pageWritten() { m_status.addProgress(1); }
-
-void AlbumHooks::resetProgress() { m_status.setProgress(0); }
-
-bool AlbumHooks::ask(const QString& question)
-{
-    if (!m_status.ask(question))
-        m_declined = true;
-    return !m_declined;
-}
-
-void AlbumHooks::writing(const QString& path)
-{
-    m_underWay = path;
-    m_status.setOutput(path);
-}
-
-void AlbumHooks::written() { m_underWay.clear(); }
-
 void runAlbumWriter(const AlbumWriter& writer, const AlbumJob& job, ui::JobStatus& status)
 {
-    AlbumHooks hooks(status);
+    JobHooks hooks(status);
     AlbumResult result;
     QString failure;
     try {
-        result = writer(job, hooks);
+        PdfEngine engine;
+        result = writer(job, engine, hooks);
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
+    if (failure.isEmpty())
+        failure = result.error;
     const bool ended = !hooks.declined() && !status.cancelled() && failure.isEmpty();
     if (!ended && !hooks.underWay().isEmpty())
         QFile::remove(hooks.underWay()); // no half-written output is left behind
-    if (hooks.declined())
+    if (!failure.isEmpty())
+        status.fail(failure);
+    else if (hooks.declined())
         status.fail(QString::fromLatin1(kJobAborted));
     else if (status.cancelled())
         status.fail(QString::fromLatin1(kProcessAborted));
-    else if (!failure.isEmpty())
-        status.fail(failure);
     else
         status.finish(QVariant::fromValue(result));
 }

@@ -59,8 +59,6 @@ class Job;
 
 namespace albums {
 
-// Until the writers are part of the program, the run button says so.
-inline constexpr const char* kWriterNotAvailable = "The album writer is not available yet.";
 inline constexpr const char* kJobRunning = "An album job is still running.";
 // Until the album run is part of the program, the run button says so.
 inline constexpr const char* kRunNotAvailable = "The album run is not available yet.";

@@ -18,7 +18,7 @@
 
 #include <atomic>
 
-using albums::AlbumHooks;
+using albums::JobHooks;
 using albums::AlbumJob;
 using albums::AlbumResult;
 
@@ -37,7 +37,7 @@ struct StandIn
 
     albums::AlbumWriter writer()
     {
-        return [this](const AlbumJob& job, AlbumHooks& hooks) {
+        return [this](const AlbumJob& job, PdfEngine&, JobHooks& hooks) {
             started = true;
             sawFolder = job.m_output_folder_name;
             QFile f(out);
@@ -53,7 +53,7 @@ struct StandIn
                     return r;
                 if (p <= pages) {
                     f.write("page\n");
-                    hooks.pageWritten();
+                    hooks.progress();
                     r.pdf_pages << QString::number(p);
                     r.pagesRecorded << QString::number(p);
                 }
