@@ -2,6 +2,7 @@
 
 #include "albums/run/AlbumRunner.h"
 #include "albums/run/JobTick.h"
+#include "albums/run/RunHandlers.h"
 #include "albums/window/AlbumLayout.h"
 #include "albums/window/AlbumWindow_list.h"
 #include "app/FileTypes1.h"
@@ -87,12 +88,12 @@ AlbumWindow::AlbumWindow(const QString& name) : ui::Window(name)
 
     setHandler("help_button_Action", [this](const QVariant&) { help_button_Action(); });
     setHandler("script_button_Action", [this](const QVariant&) { script_button_Action(); });
-    setHandler("action_button_Action", [this](const QVariant&) { action_button_Action(); });
     setHandler("PushButton23_Action", [this](const QVariant&) { PushButton23_Action(); });
     setHandler("thread_timer_Action", [this](const QVariant&) { thread_timer_Action(); });
     setWriter(QStringLiteral("album_hor"), writeHorizontal);
     setWriter(QStringLiteral("album_ver"), writeVertical);
     installListHandlers(*this);
+    installRunHandlers(*this);
     bindHandlers();
     installOpeningHandlers(*this);
 }
@@ -227,15 +228,6 @@ void AlbumWindow::script_button_Action()
         script::noteReplayProblem(QString::fromLatin1(kRunNotAvailable));
         close();
     }
-}
-
-void AlbumWindow::action_button_Action()
-{
-    if (hasHandler(QStringLiteral("do_action"))) {
-        fire(QStringLiteral("do_action"));
-        return;
-    }
-    ui::dialogs().message(QString::fromLatin1(kRunNotAvailable));
 }
 
 void AlbumWindow::PushButton23_Action()

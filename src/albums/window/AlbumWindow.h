@@ -96,7 +96,6 @@ public:
     // The frame's handlers.
     void help_button_Action();
     void script_button_Action();
-    void action_button_Action();
     void PushButton23_Action();
     void thread_timer_Action();
 
