@@ -1,5 +1,6 @@
 #include "albums/run/BuildJob.h"
 #include "albums/run/JobChecks.h"
+#include "albums/run/OptionHandlers.h"
 #include "albums/run/RunHandlers.h"
 #include "albums/window/AlbumListView.h"
 #include "albums/window/AlbumWindow.h"
@@ -124,6 +125,11 @@ void action_button_Action(AlbumWindow& w)
 
 void installRunHandlers(AlbumWindow& w)
 {
+    installSizeHandlers(w);
+    installLayoutHandlers(w);
+    installDescriptionHandlers(w);
+    installOutputHandlers(w);
+    installFitHandlers(w);
     w.setHandler(QStringLiteral("action_button_Action"), [&w](const QVariant&) { action_button_Action(w); });
     w.setHandler(QStringLiteral("do_action"), [&w](const QVariant&) { do_action(w); });
 }

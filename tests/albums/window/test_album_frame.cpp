@@ -420,12 +420,9 @@ TEST_F(AlbumTest, HandlersNotYetProvidedDoNothing)
 {
     build();
     ScriptedDialogs dialogs; // any dialog would fail the test
-    ui::setText(c<QLineEdit>("alb_wd"), "210mm");
     w->opa_cnc.at(1)->setChecked(true);
-    ui::setChecked(c<QCheckBox>("duplex"), false);
     c<QPushButton>("help_button")->click();
     c<QPushButton>("PushButton23")->click(); // CANCEL with no job
-    EXPECT_EQ(c<QLineEdit>("alb_wd")->text(), "210mm");
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
