@@ -1,3 +1,4 @@
+#include "albums/run/AlbumStep.h"
 #include "albums/run/BuildJob.h"
 #include "albums/run/JobChecks.h"
 #include "albums/run/OptionHandlers.h"
@@ -89,7 +90,11 @@ bool do_action(AlbumWindow& w)
     job.m_desc = desc;
     job.m_dp_textf = front;
     job.m_dp_textb = back;
-    return w.startJob(job);
+    if (!w.startJob(job))
+        return false;
+    if (script::recording())
+        write_script(w);
+    return true;
 }
 
 void action_button_Action(AlbumWindow& w)
@@ -130,6 +135,7 @@ void installRunHandlers(AlbumWindow& w)
     installDescriptionHandlers(w);
     installOutputHandlers(w);
     installFitHandlers(w);
+    installReplayHandlers(w);
     w.setHandler(QStringLiteral("action_button_Action"), [&w](const QVariant&) { action_button_Action(w); });
     w.setHandler(QStringLiteral("do_action"), [&w](const QVariant&) { do_action(w); });
 }

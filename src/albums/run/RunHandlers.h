@@ -28,7 +28,8 @@
 //    "{name}" markers, so the next job asks again;
 // 5. the job (buildJob) with the filled texts, started (AlbumWindow::startJob:
 //    bar, worker at the priority of Update Frequency, timer);
-// 6. while a script is recorded, the step is appended (AlbumStep.h).
+// 6. while a script is recorded, the step is appended (AlbumStep.h) once the
+//    job has started.
 // Returns whether a job started.
 #pragma once
 
@@ -40,5 +41,15 @@ void installRunHandlers(AlbumWindow& w);
 
 bool do_action(AlbumWindow& w);
 void action_button_Action(AlbumWindow& w);
+
+// REPLAY (ReplayStart.cpp): load_script applies the step's line while the
+// window opens (AlbumStep.h); the hidden script button then lists the step's
+// documents (Module1::files, left as they are) as image rows, a document
+// that cannot be read named in "Unable to read <name>" and left out, and
+// numbers the pages. While the script waits the run button reads "RESUME".
+// Otherwise do_action runs: the window closes once its job has ended, or at
+// once when no job started (or no document could be read).
+void script_button_Action(AlbumWindow& w);
+void installReplayHandlers(AlbumWindow& w);
 
 } // namespace albums

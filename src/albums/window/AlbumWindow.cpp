@@ -87,7 +87,6 @@ AlbumWindow::AlbumWindow(const QString& name) : ui::Window(name)
     connect(thread_timer, &QTimer::timeout, this, [this] { fire(QStringLiteral("thread_timer_Action")); });
 
     setHandler("help_button_Action", [this](const QVariant&) { help_button_Action(); });
-    setHandler("script_button_Action", [this](const QVariant&) { script_button_Action(); });
     setHandler("PushButton23_Action", [this](const QVariant&) { PushButton23_Action(); });
     setHandler("thread_timer_Action", [this](const QVariant&) { thread_timer_Action(); });
     setWriter(QStringLiteral("album_hor"), writeHorizontal);
@@ -219,16 +218,6 @@ bool AlbumWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 void AlbumWindow::help_button_Action() {}
-
-// While the writers are not part of the program a replayed step is noted for
-// the replay's summary and the window closes, so the script goes on.
-void AlbumWindow::script_button_Action()
-{
-    if (script::replaying()) {
-        script::noteReplayProblem(QString::fromLatin1(kRunNotAvailable));
-        close();
-    }
-}
 
 void AlbumWindow::PushButton23_Action()
 {

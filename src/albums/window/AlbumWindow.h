@@ -60,8 +60,6 @@ class Job;
 namespace albums {
 
 inline constexpr const char* kJobRunning = "An album job is already running.";
-// Until the album run is part of the program, the run button says so.
-inline constexpr const char* kRunNotAvailable = "The album run is not available yet.";
 
 class AlbumWindow : public ui::Window
 {
@@ -95,7 +93,6 @@ public:
 
     // The frame's handlers.
     void help_button_Action();
-    void script_button_Action();
     void PushButton23_Action();
     void thread_timer_Action();
 

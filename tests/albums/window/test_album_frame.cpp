@@ -434,19 +434,22 @@ TEST_F(AlbumTest, TheRunButtonWithoutImagesSaysSo)
     w->action_button->click();
 }
 
-// A replayed album step reads its line, is noted for the replay's summary and
-// the window closes by itself, so the script goes on.
-TEST_F(AlbumTest, AReplayedStepIsNotedAndTheWindowCloses)
+// A replayed album step reads its line; a document that cannot be read is
+// named and left out, and with nothing to run the window closes by itself,
+// so the script goes on.
+TEST_F(AlbumTest, AReplayedStepWithoutReadableImagesCloses)
 {
     registerAlbumWindows();
     ASSERT_TRUE(startReplay("sh_wd~320|sh_ht~450\nnext line\n", {"/x/a.jpg"}));
     Module1::openwindows = {"jpeg_pdf"};
     script::takeReplayProblems();
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage("Unable to read a.jpg");
     w = ui::window<AlbumWindow>("jpeg_pdf");
     ASSERT_TRUE(w);
-    QTest::qWait(250);
-    EXPECT_EQ(ui::existingWindow("jpeg_pdf"), nullptr);
-    EXPECT_EQ(script::takeReplayProblems(), QStringList{"The album run is not available yet."});
+    EXPECT_EQ(w->control<QLineEdit>("sh_wd")->text(), "320");
+    ASSERT_TRUE(QTest::qWaitFor([] { return ui::existingWindow("jpeg_pdf") == nullptr; }, 2000));
+    EXPECT_TRUE(script::takeReplayProblems().isEmpty());
     EXPECT_EQ(Module1::files, QStringList{"/x/a.jpg"});
     EXPECT_TRUE(Module1::openwindows.isEmpty());
     EXPECT_EQ(Module1::script_file.readLine(), "next line");
