@@ -4,6 +4,7 @@
 #include "AlbumRunFixture.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QDir>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -227,6 +228,11 @@ TEST_F(AlbumOptions, MarkPagesSidesFillColourAndQrSize)
         text("ex_pages", typed);
         EXPECT_EQ(t("ex_pages"), kept) << typed;
     }
+    // Focus on the field selects its whole text, so typing replaces it.
+    text("ex_pages", "1,5-7,10");
+    QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason); // a reason Qt selects nothing for
+    QCoreApplication::sendEvent(pages, &focus);
+    EXPECT_TRUE(QTest::qWaitFor([pages] { return pages->selectedText() == "1,5-7,10"; }, 1000));
     ui::setIndex(c<QComboBox>("left_right"), 1);
     ui::setIndex(c<QComboBox>("top_bottom"), 2);
     EXPECT_EQ(w->st.lr, 1);
