@@ -46,6 +46,13 @@ protected:
     QString total() { return c<QLabel>("total")->text(); }
     void tick(const char* box, bool on = true) { ui::setChecked(c<QCheckBox>(box), on); }
     void text(const char* field, const QString& t) { ui::setText(c<QLineEdit>(field), t); }
+    // An album size typed while the list is empty ticks "Check Sizes" and
+    // "Split Images"; a test of adding images without them clears both.
+    void untickSizeRule()
+    {
+        tick("check_size", false);
+        tick("split_jpeg", false);
+    }
     void press(const char* button) { c<QPushButton>(button)->click(); }
 
     QString dir;

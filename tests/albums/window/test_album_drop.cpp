@@ -61,18 +61,22 @@ TEST_F(AlbumDrop, ADroppedImageBecomesARowAndCompletesTheAlbumSize)
     build();
     const QString a = jpeg("a.jpg", 3000, 2000, 300);
     text("alb_ht", "300.00");
+    tick("check_size", false); // ticked by the album size typed while the list is empty
     tick("split_jpeg");
+    // The completed width is set as typed: with the list still empty the
+    // album size rule ticks "Check Sizes", so the fit-and-warn pass runs.
     ScriptedDialogs dialogs;
+    dialogs.expectMessage("WARNING : a.jpg not in Proportion.\rSelect Fill Color option in Page Info");
     drop({a});
     EXPECT_EQ(c<QLineEdit>("alb_wd")->text(), "450.00");
+    EXPECT_TRUE(c<QCheckBox>("check_size")->isChecked());
     EXPECT_EQ(w->st.cor_wd, 450);
     EXPECT_EQ(w->st.cor_wd2, 900) << "two pages side by side";
-    EXPECT_EQ(row(0), (QStringList{"a.jpg", "254.00", "169.33", "300", "2", "1,2", "254.00", "169.33", "300",
+    EXPECT_EQ(row(0), (QStringList{"a.jpg", "450.00", "299.99", "169", "1", "1", "254.00", "169.33", "300",
                                    QDir::toNativeSeparators(a), ""}));
-    EXPECT_EQ(c<QLabel>("total")->text(), "2");
+    EXPECT_EQ(c<QLabel>("total")->text(), "1");
     EXPECT_EQ(Module1::files, QStringList{QDir::toNativeSeparators(a)});
     EXPECT_EQ(w->st.crow, 0);
-    EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
 TEST_F(AlbumDrop, OtherFilesAreNamedAndEachDropBringsItsOwnRows)
@@ -83,6 +87,7 @@ TEST_F(AlbumDrop, OtherFilesAreNamedAndEachDropBringsItsOwnRows)
     const QString b = imagefiles::write(dir + "/b.png", "PNG", 300, 200, 100, 100);
     text("alb_wd", "76.20");
     text("alb_ht", "50.80");
+    untickSizeRule();
     tick("trans");
     ScriptedDialogs dialogs;
     dialogs.expectMessage("Ignoring file notes.pdf");
@@ -115,6 +120,7 @@ TEST_F(AlbumDrop, FrontAndBackRowsAndDefaultPictures)
     build();
     text("alb_wd", "200");
     text("alb_ht", "300");
+    untickSizeRule();
     const QString a = jpeg("a.jpg", 300, 200, 100);
     c<QComboBox>("blanks")->setCurrentIndex(4); // Blank+Default, no back picture
     drop({a});

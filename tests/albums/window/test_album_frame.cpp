@@ -420,36 +420,36 @@ TEST_F(AlbumTest, HandlersNotYetProvidedDoNothing)
 {
     build();
     ScriptedDialogs dialogs; // any dialog would fail the test
-    ui::setText(c<QLineEdit>("alb_wd"), "210mm");
     w->opa_cnc.at(1)->setChecked(true);
-    ui::setChecked(c<QCheckBox>("duplex"), false);
     c<QPushButton>("help_button")->click();
     c<QPushButton>("PushButton23")->click(); // CANCEL with no job
-    EXPECT_EQ(c<QLineEdit>("alb_wd")->text(), "210mm");
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
-TEST_F(AlbumTest, TheRunButtonSaysTheRunIsNotThereYet)
+TEST_F(AlbumTest, TheRunButtonWithoutImagesSaysSo)
 {
     build();
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("The album run is not available yet.");
+    dialogs.expectMessage("Please select IMAGES to convert");
     w->action_button->click();
 }
 
-// A replayed album step reads its line, is noted for the replay's summary and
-// the window closes by itself, so the script goes on.
-TEST_F(AlbumTest, AReplayedStepIsNotedAndTheWindowCloses)
+// A replayed album step reads its line; a document that cannot be read is
+// named and left out, and with nothing to run the window closes by itself,
+// so the script goes on.
+TEST_F(AlbumTest, AReplayedStepWithoutReadableImagesCloses)
 {
     registerAlbumWindows();
     ASSERT_TRUE(startReplay("sh_wd~320|sh_ht~450\nnext line\n", {"/x/a.jpg"}));
     Module1::openwindows = {"jpeg_pdf"};
     script::takeReplayProblems();
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage("Unable to read a.jpg");
     w = ui::window<AlbumWindow>("jpeg_pdf");
     ASSERT_TRUE(w);
-    QTest::qWait(250);
-    EXPECT_EQ(ui::existingWindow("jpeg_pdf"), nullptr);
-    EXPECT_EQ(script::takeReplayProblems(), QStringList{"The album run is not available yet."});
+    EXPECT_EQ(w->control<QLineEdit>("sh_wd")->text(), "320");
+    ASSERT_TRUE(QTest::qWaitFor([] { return ui::existingWindow("jpeg_pdf") == nullptr; }, 2000));
+    EXPECT_TRUE(script::takeReplayProblems().isEmpty());
     EXPECT_EQ(Module1::files, QStringList{"/x/a.jpg"});
     EXPECT_TRUE(Module1::openwindows.isEmpty());
     EXPECT_EQ(Module1::script_file.readLine(), "next line");

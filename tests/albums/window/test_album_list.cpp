@@ -32,13 +32,16 @@ TEST_F(AlbumList, SelectedImagesAreListedNumberedAndAlignedWithFiles)
     build();
     const QString a = jpeg("a.jpg", 3000, 2000, 300), b = jpeg("b.jpg", 1500, 1000, 150);
     text("alb_ht", "200");
+    untickSizeRule();
+    text("min_res", "100");
     tick("trans");
     ScriptedDialogs dialogs;
     select({a, b}, dialogs);
     EXPECT_EQ(c<QLineEdit>("alb_wd")->text(), "300.00") << "completed from the first image";
+    EXPECT_TRUE(c<QCheckBox>("check_size")->isChecked()) << "the completed size, typed into an empty list";
     EXPECT_EQ(w->st.cor_wd, 300);
     EXPECT_EQ(w->st.cor_ht, 200);
-    EXPECT_EQ(row(0), (QStringList{"a.jpg", "254.00", "169.33", "300", "1", "1", "254.00", "169.33", "300",
+    EXPECT_EQ(row(0), (QStringList{"a.jpg", "300.00", "200.00", "254", "1", "1", "254.00", "169.33", "300",
                                    QDir::toNativeSeparators(a), ""}));
     EXPECT_EQ(row(1), (QStringList{"", "300.00", "200.00", "72", "1", "2", "300.00", "200.00", "72", "", ""}));
     EXPECT_EQ(column(0), (QStringList{"a.jpg", "", "b.jpg"}));
@@ -53,7 +56,7 @@ TEST_F(AlbumList, SelectedImagesAreListedNumberedAndAlignedWithFiles)
     EXPECT_EQ(list()->selectedRow(), 0);
     EXPECT_EQ(w->st.default_folder, QDir::toNativeSeparators(dir));
     EXPECT_EQ(w->st.last_folder, dir);
-    EXPECT_FALSE(bold(0)) << "Check Sizes is not ticked";
+    EXPECT_FALSE(bold(0) || bold(2)) << "both fit";
     EXPECT_TRUE(dialogs.allAnswered());
 }
 
@@ -106,6 +109,7 @@ TEST_F(AlbumList, SortingMovesImageRowsOnlyAndNumbersAfterwards)
     w->st.default_picture_back = QImage(Module1::default_file_back);
     text("alb_wd", "100");
     text("alb_ht", "100");
+    tick("split_jpeg", false); // ticked by the album size typed while the list is empty
     c<QComboBox>("blanks")->setCurrentIndex(7); // Default+Default
     tick("trans");
     tick("name_sort");
@@ -136,6 +140,7 @@ TEST_F(AlbumList, DefaultPagesNeedTheirPictureAndTheirFile)
     Module1::default_file_front.clear(); // a picture left without its file
     text("alb_wd", "210");
     text("alb_ht", "297");
+    untickSizeRule();
     c<QComboBox>("blanks")->setCurrentIndex(5); // Default+NIl
     ScriptedDialogs dialogs;
     select({jpeg("a.jpg", 300, 200, 100)}, dialogs);

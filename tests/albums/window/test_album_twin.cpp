@@ -229,7 +229,7 @@ TEST_F(AlbumTest, AReplayedAlbumStepOpensTheTwin)
     runner->do_script();
     EXPECT_EQ(opened, (QStringList{"jpeg_pdf JPEG to PDF 1", "jpeg_pdf JPEG to PDF 1"}));
     EXPECT_TRUE(Module1::openwindows.isEmpty());
-    EXPECT_TRUE(dialogs.messages().join('\n').contains("The album run is not available yet."))
+    EXPECT_TRUE(dialogs.messages().join('\n').contains("Unable to read a.jpg"))
         << dialogs.messages().join('\n').toStdString();
 
     // The twin already open: the step opens nothing.
