@@ -119,6 +119,12 @@ QString spoints(double v, const QString& unit)
     return toPoints(v, unit, p) ? num::plain(p) : QString();
 }
 
+double spointsValue(double v, const QString& unit)
+{
+    double p = 0;
+    return toPoints(v, unit, p) && std::isfinite(p) ? p + 0.0 : 0.0;
+}
+
 double pref_units(double p, const QString& unit)
 {
     const Unit u = unitOf(unit);

@@ -35,6 +35,9 @@ QString pref_units_string(double p); // "-0.00"
 // pref_unit (a worker converts with the unit of its settings snapshot).
 QString points(double v, const QString& unit);
 QString spoints(double v, const QString& unit);
+// The number spoints(v, unit) reads as, without the text: 0 for an unknown
+// unit or a value that is not finite.
+double spointsValue(double v, const QString& unit);
 double pref_units(double p, const QString& unit);
 QString pref_units_string(double p, const QString& unit);
 

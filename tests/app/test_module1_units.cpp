@@ -1,5 +1,6 @@
 #include "app/Module1.h"
 #include "app/Module1_units.h"
+#include "app/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,11 @@ TEST_F(UnitsTest, PointsHelpersConvertFromThePreferredUnit)
         EXPECT_EQ(Module1::points(c.v).toStdString(), c.points) << c.pref << " " << c.v;
         EXPECT_EQ(Module1::spoints(c.v).toStdString(), c.spoints) << c.pref << " " << c.v;
         EXPECT_EQ(Module1::pointss(c.v).toStdString(), c.spoints) << c.pref << " " << c.v;
+        // The number without the text reads the same as the text.
+        EXPECT_EQ(Module1::spointsValue(c.v, c.pref), num::val(Module1::spoints(c.v))) << c.pref << " " << c.v;
     }
+    for (const double v : {0.001, -0.004, 1e300, 12.345678, 1.0 / 3})
+        EXPECT_EQ(Module1::spointsValue(v, "mm"), num::val(Module1::spoints(v, "mm"))) << v;
 }
 
 TEST_F(UnitsTest, PrefUnitsConvertPointsToThePreferredUnit)

@@ -60,7 +60,10 @@ QString WriterContext::pref_units_string(double p) const
     return Module1::pref_units_string(p, settings->pref_unit);
 }
 
-double WriterContext::lengthPoints(const QString& t) const { return num::val(spoints(numberOf(t))); }
+double WriterContext::lengthPoints(const QString& t) const
+{
+    return Module1::spointsValue(numberOf(t), settings->pref_unit);
+}
 
 void WriterContext::rowError(const QString& text) { log.row(state.cv, state.cr, text); }
 
