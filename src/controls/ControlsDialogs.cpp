@@ -51,3 +51,16 @@ void registerControlsDialogs()
                                   {{"var_text_title", &Module1::var_text_title}});
     });
 }
+
+QString fill_variables(const QString& text, const QString& title)
+{
+    Module1::var_text_title = title;
+    Module1::var_text_template = text;
+    if (!text.contains(QLatin1Char('{')))
+        return text;
+    const QVariantMap out = ui::dialogs().runDialog(QStringLiteral("get_variables"),
+                                                    {{QStringLiteral("var_text_title"), title},
+                                                     {QStringLiteral("var_text_template"), text}});
+    Module1::var_text_template = out.value(QStringLiteral("var_text_template"), text).toString();
+    return Module1::var_text_template;
+}

@@ -18,5 +18,13 @@
 // "cmyk_values" gives "0 0 0 1" (black) when it starts from an empty colour.
 #pragma once
 
+#include <QString>
+
 // Registers the four dialogs with ui::registerDialog; call once at start-up.
 void registerControlsDialogs();
+
+// A text's variables filled in: Module1::var_text_title and
+// Module1::var_text_template take `title` and `text`; when the text holds "{"
+// the "get_variables" dialog asks the values. Gives Module1::var_text_template
+// as the dialog left it (the text unchanged after Cancel or without "{").
+QString fill_variables(const QString& text, const QString& title);

@@ -1,13 +1,12 @@
 #include "albums/window/AlbumWindow.h"
 
+#include "albums/run/AlbumRunner.h"
+#include "albums/run/JobTick.h"
+#include "albums/run/RunHandlers.h"
 #include "albums/window/AlbumLayout.h"
 #include "albums/window/AlbumWindow_list.h"
 #include "app/FileTypes1.h"
 #include "app/Module1.h"
-#include "app/Numbers.h"
-#include "controls/album_color_picker.h"
-#include "controls/page_list.h"
-#include "controls/page_list_only.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDrop.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/UpDownArrows.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
+#include "window_kit/RunButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,10 +88,12 @@ AlbumWindow::AlbumWindow(const QString& name) : ui::Window(name)
 
     setHandler("help_button_Action", [this](const QVariant&) { help_button_Action(); });
     setHandler("script_button_Action", [this](const QVariant&) { script_button_Action(); });
-    setHandler("action_button_Action", [this](const QVariant&) { action_button_Action(); });
     setHandler("PushButton23_Action", [this](const QVariant&) { PushButton23_Action(); });
     setHandler("thread_timer_Action", [this](const QVariant&) { thread_timer_Action(); });
+    setWriter(QStringLiteral("album_hor"), writeHorizontal);
+    setWriter(QStringLiteral("album_ver"), writeVertical);
     installListHandlers(*this);
+    installRunHandlers(*this);
     bindHandlers();
     installOpeningHandlers(*this);
 }
@@ -228,15 +230,6 @@ void AlbumWindow::script_button_Action()
     }
 }
 
-void AlbumWindow::action_button_Action()
-{
-    if (hasHandler(QStringLiteral("do_action"))) {
-        fire(QStringLiteral("do_action"));
-        return;
-    }
-    ui::dialogs().message(QString::fromLatin1(kRunNotAvailable));
-}
-
 void AlbumWindow::PushButton23_Action()
 {
     if (m_job)
@@ -262,9 +255,8 @@ bool AlbumWindow::startJob(const AlbumJob& job)
         ui::dialogs().message(QString::fromLatin1(kWriterNotAvailable));
         return false;
     }
-    progress->setMaximum(int(job.total_pages));
-    progress->setValue(0);
-    progress->setVisible(true);
+    run_button::showProgress(progress, 0, int(job.total_pages));
+    m_jobOptions = job;
     // Priority 1 ("HIGH") gives the writer the fewest turns, so the window updates often.
     const bool high = control<QComboBox>("update_frequency")->currentText() == QLatin1String("HIGH");
     m_job = ui::startJob(thread, [writer, job](ui::JobStatus& s) { runAlbumWriter(writer, job, s); },
@@ -277,8 +269,7 @@ void AlbumWindow::clearProgress()
 {
     if (m_job)
         m_job->status().setProgress(0);
-    progress->setValue(0);
-    progress->setVisible(false);
+    run_button::showProgress(progress, 0, -1);
 }
 
 void AlbumWindow::thread_timer_Action()
@@ -293,157 +284,25 @@ void AlbumWindow::thread_timer_Action()
             closeAfterEnd();
         return;
     }
-    QString question;
-    if (status.takeQuestion(&question)) {
-        status.answer(ui::dialogs().confirm(question));
-        return;
-    }
-    const ui::JobReport r = status.read();
-    if (r.job_status == QLatin1String(ui::JobStatus::kStart)) {
-        progress->setValue(int(r.pv));
-    } else if (r.job_status == QLatin1String(ui::JobStatus::kError)) {
-        thread_timer->stop();
-        ui::dialogs().message(r.m_message);
-        clearProgress();
-        if (m_closing == Closing::AfterJob)
-            closeAfterEnd();
-    } else if (r.job_status == QLatin1String(ui::JobStatus::kEnd)) {
-        progress->setValue(int(r.pv));
-        thread_timer->stop();
-        const AlbumResult result = r.result.value<AlbumResult>();
+    TickView view;
+    view.timer = [this](bool on) {
+        if (on)
+            thread_timer->start();
+        else
+            thread_timer->stop();
+    };
+    view.bar = [this](qint64 pv) { progress->setValue(int(pv)); };
+    view.hideBar = [this] { run_button::showProgress(progress, 0, -1); };
+    view.ended = [this](const AlbumResult& result) {
         st.pdf_out = result.pdf_out;
         st.pdf_pages = result.pdf_pages;
         st.out_files = result.out_files;
         st.album = result.album;
         st.pdf_pages_saved += result.pagesRecorded;
-        Completion c;
-        c.combine_jpegs = control<QCheckBox>("combine_jpegs")->isChecked();
-        c.separate = control<QCheckBox>("separate_substrate")->isChecked()
-            || control<QCheckBox>("separate_lamination")->isChecked();
-        c.albumSizeEmpty = control<QLineEdit>("alb_wd")->text().isEmpty()
-            && control<QLineEdit>("alb_ht")->text().isEmpty();
-        c.total_pages = st.total_pages;
-        c.result = result;
-        ui::dialogs().message(completionMessage(c));
-        clearProgress();
-        if (m_closing == Closing::AfterJob)
-            closeAfterEnd();
-    }
-}
-
-AlbumJob AlbumWindow::snapshot() const
-{
-    const auto text = [this](const char* n) { return control<QLineEdit>(n)->text(); };
-    const auto number = [&text](const char* n) { return num::val(text(n)); };
-    const auto whole = [&number](const char* n) { return qint64(number(n)); };
-    const auto ticked = [this](const char* n) { return control<QCheckBox>(n)->isChecked(); };
-    const auto row = [this](const char* n) { return control<QComboBox>(n)->currentText(); };
-    AlbumJob j;
-    j.m_sh_wd = text("sh_wd");
-    j.m_sh_ht = text("sh_ht");
-    j.m_alb_wd = text("alb_wd");
-    j.m_alb_ht = text("alb_ht");
-    j.m_bind_margin = number("bind_margin");
-    j.m_extend_image = number("extend_image");
-    j.m_auto_rotate = ticked("auto_rotate");
-    j.m_combine_jpegs = ticked("combine_jpegs");
-    j.m_save_split = ticked("save_split");
-    j.m_trans = ticked("trans");
-    j.m_hor_ver = row("hor_ver");
-    j.m_duplex = ticked("duplex");
-    j.m_one_side = ticked("one_side");
-    j.m_running = ticked("running");
-    j.m_top_down = ticked("top_down");
-    j.m_cut_marks = ticked("cut_marks");
-    j.m_centre_mark = ticked("centre_mark");
-    j.m_empty = ticked("empty");
-    j.total_pages = st.total_pages;
-    j.m_select_pages_actual = text("select_pages");
-    j.m_select_pages = control<page_list_only>("select_pages")->pages(int(st.total_pages));
-    j.m_max_quality = whole("max_quality");
-    j.m_max_res = whole("max_res");
-    j.m_repeat_pages = ticked("repeat_pages");
-    j.m_auto_fit = ticked("auto_fit");
-    j.m_rows = text("rows");
-    j.m_columns = text("columns");
-    j.m_gutter_x = number("gutter_x");
-    j.m_gutter_y = number("gutter_y");
-    j.m_left_margin = text("left_margin");
-    j.m_top_margin = text("top_margin");
-    j.m_cut_stack = ticked("cut_stack");
-    j.m_centre_page = ticked("centre_page");
-    j.m_sheet_outline = ticked("sheet_outline");
-    j.m_head = ticked("head");
-    j.m_row_col = row("row_col");
-    j.m_render = row("render");
-    j.m_desc = text("desc");
-    j.m_desc_margin = number("desc_margin");
-    j.m_desc_loc = row("desc_loc");
-    j.m_font_name = row("font_name");
-    j.m_font_type = row("font_type");
-    j.m_font_size = number("font_size");
-    j.m_separate_substrate = ticked("separate_substrate");
-    j.m_separate_lamination = ticked("separate_lamination");
-    const auto* pages = control<ui::CellList>("var_list");
-    for (int c = 0; c < pages->columnCount(); ++c) {
-        QStringList column;
-        for (int r = 0; r < pages->rowCount(); ++r)
-            column << pages->cell(r, c);
-        j.m_v << column;
-    }
-    const auto* colours = control<album_color_picker>("fill_color_picker");
-    j.color_names = colours->cname();
-    j.color_values = colours->cvalue();
-    j.m_opa_cnc = st.opa_mark;
-    j.m_opa_dia = number("opa_dia");
-    j.m_s_margin = number("s_margin");
-    j.m_t_margin = number("t_margin");
-    j.m_w_margin = number("w_margin");
-    j.m_ex_pages = control<page_list>("ex_pages")->pages(int(st.total_pages));
-    j.lr = st.lr;
-    j.tb = st.tb;
-    j.m_co_name = text("co_name");
-    j.m_dp_textf = text("dp_textf");
-    j.m_dp_textb = text("dp_textb");
-    j.m_dp_sizef = number("dp_sizef");
-    j.m_dp_sizeb = number("dp_sizeb");
-    j.m_bc_w = number("bc_w");
-    j.m_bc_h = number("bc_h");
-    j.m_bc_s = number("bc_s");
-    const auto* images = control<ui::CellList>("file_list");
-    for (int r = 0; r < images->rowCount(); ++r) {
-        j.m_width << num::val(images->cell(r, 1));
-        j.m_height << num::val(images->cell(r, 2));
-        j.m_res << qint64(num::val(images->cell(r, 3)));
-        j.m_parts << qint64(num::val(images->cell(r, 4)));
-        j.m_default << images->cell(r, 10);
-    }
-    j.files = Module1::files;
-    j.pgi = st.pgi;
-    j.pgs = st.pgs;
-    j.pgo = st.pgo;
-    j.paper = st.paper;
-    j.lamination = st.lamination;
-    j.default_font = Module1::default_font;
-    j.m_output = st.m_output;
-    j.m_output_folder_name = st.m_output_folder_name;
-    j.m_print_folder_name = st.m_print_folder_name;
-    j.default_folder = st.default_folder;
-    j.custom_layout = st.custom_layout;
-    const QStringList named = Module1::user_input.split(QLatin1Char('~'));
-    j.album = named.value(0);
-    j.order = named.value(1);
-    j.customer = named.value(2);
-    j.pdf_pages_saved = st.pdf_pages_saved;
-    j.m_split_jpeg = ticked("split_jpeg");
-    j.m_even_start = ticked("even_start");
-    j.m_centre_image = ticked("centre_image");
-    j.m_fit_page = whole("fit_page");
-    for (int r = 0; r < images->rowCount(); ++r)
-        j.m_pages << images->cell(r, 5);
-    j.m_left_right = row("left_right");
-    j.m_top_bottom = row("top_bottom");
-    return j;
+    };
+    const TickOutcome outcome = jobTick(status, m_jobOptions, view);
+    if ((outcome == TickOutcome::End || outcome == TickOutcome::Error) && m_closing == Closing::AfterJob)
+        closeAfterEnd();
 }
 
 } // namespace albums

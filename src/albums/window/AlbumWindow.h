@@ -32,7 +32,7 @@
 // file_list_single takes none.
 #pragma once
 
-#include "albums/window/AlbumHandshake.h"
+#include "albums/run/AlbumWriters.h"
 #include "albums/window/AlbumState.h"
 #include "albums/window/AlbumVariant.h"
 #include "platform/ui/ControlSet.h"
@@ -59,9 +59,7 @@ class Job;
 
 namespace albums {
 
-// Until the writers are part of the program, the run button says so.
-inline constexpr const char* kWriterNotAvailable = "The album writer is not available yet.";
-inline constexpr const char* kJobRunning = "An album job is still running.";
+inline constexpr const char* kJobRunning = "An album job is already running.";
 // Until the album run is part of the program, the run button says so.
 inline constexpr const char* kRunNotAvailable = "The album run is not available yet.";
 
@@ -83,12 +81,12 @@ public:
     void fire(const QString& name, const QVariant& arg = {});
     QStringList boundHandlers() const;
 
-    // The writer threads, by name ("album_hor", "album_ver").
+    // The writer threads, by name ("album_hor": writeHorizontal, "album_ver":
+    // writeVertical unless replaced).
     void setWriter(const QString& thread, AlbumWriter writer);
-    // The job options as they stand: the snapshot a job takes when it starts.
-    AlbumJob snapshot() const;
-    // Starts a job on `job`; false (with a message) when no writer exists or
-    // a job of this window still runs.
+    // Starts a job on `job` (albums/run/BuildJob.h): the bar set up for its
+    // pages, the writer on its worker, the timer on. False (with a message)
+    // when no writer exists or a job of this window still runs.
     bool startJob(const AlbumJob& job);
     bool jobRunning() const;
     // The handshake of the running or last job (empty before the first).
@@ -98,7 +96,6 @@ public:
     // The frame's handlers.
     void help_button_Action();
     void script_button_Action();
-    void action_button_Action();
     void PushButton23_Action();
     void thread_timer_Action();
 
@@ -139,6 +136,7 @@ private:
     QMultiHash<QObject*, QPair<QString, QString>> m_filtered;
     QHash<QString, AlbumWriter> m_writers;
     std::shared_ptr<ui::Job> m_job;
+    AlbumJob m_jobOptions; // the job m_job runs
     // A close waiting for the worker: the job goes on, or it was cancelled.
     enum class Closing { None, AfterJob, Cancelled };
     Closing m_closing = Closing::None;

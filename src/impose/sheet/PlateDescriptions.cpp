@@ -2,6 +2,7 @@
 
 #include "app/Module1.h"
 #include "app/Module1_questions.h"
+#include "controls/ControlsDialogs.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Values.h"
 
@@ -52,23 +53,6 @@ void saveDescriptions(const QString& job, const QString& plate)
     }
 }
 
-namespace {
-// The text with its variables filled in through the Variable Input Form.
-QString withVariables(const QString& text)
-{
-    Module1::var_text_template = text;
-    if (!text.contains(QLatin1Char('{')))
-        return text;
-    const QVariantMap out = ui::dialogs().runDialog(
-        QStringLiteral("get_variables"),
-        {{QStringLiteral("var_text_title"), Module1::var_text_title},
-         {QStringLiteral("var_text_template"), Module1::var_text_template}});
-    Module1::var_text_template =
-        out.value(QStringLiteral("var_text_template"), Module1::var_text_template).toString();
-    return Module1::var_text_template;
-}
-} // namespace
-
 void loadDescriptions(QLineEdit* job, QLineEdit* plate, const QComboBox* plateNames)
 {
     const QString path = Module1::plate_desc_folder;
@@ -84,12 +68,11 @@ void loadDescriptions(QLineEdit* job, QLineEdit* plate, const QComboBox* plateNa
     const Descriptions d = parseDescriptions(QString::fromUtf8(f.readAll()));
     f.close();
 
-    Module1::var_text_title = QStringLiteral("Data for Job Description");
-    ui::setText(job, withVariables(d.job));
+    ui::setText(job, fill_variables(d.job, QStringLiteral("Data for Job Description")));
     Module1::var_text_title = QStringLiteral("Data for Plate Description");
     if (plateNames->currentText().compare(QLatin1String("None"), Qt::CaseInsensitive) == 0)
         return;
-    ui::setText(plate, withVariables(d.plate));
+    ui::setText(plate, fill_variables(d.plate, Module1::var_text_title));
 }
 
 } // namespace impose

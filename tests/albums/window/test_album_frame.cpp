@@ -429,11 +429,11 @@ TEST_F(AlbumTest, HandlersNotYetProvidedDoNothing)
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
-TEST_F(AlbumTest, TheRunButtonSaysTheRunIsNotThereYet)
+TEST_F(AlbumTest, TheRunButtonWithoutImagesSaysSo)
 {
     build();
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("The album run is not available yet.");
+    dialogs.expectMessage("Please select IMAGES to convert");
     w->action_button->click();
 }
 

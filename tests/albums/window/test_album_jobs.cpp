@@ -3,6 +3,8 @@
 // progress bar, CANCEL, the closing messages, the priority "Update Frequency"
 // asks for, the snapshot a job takes, and a window closed while its job runs.
 #include "AlbumFixture.h"
+#include "albums/run/BuildJob.h"
+#include "albums/run/JobTick.h"
 #include "app/Module1.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/JobRegistry.h"
@@ -18,7 +20,7 @@
 
 #include <atomic>
 
-using albums::AlbumHooks;
+using albums::JobHooks;
 using albums::AlbumJob;
 using albums::AlbumResult;
 
@@ -37,7 +39,7 @@ struct StandIn
 
     albums::AlbumWriter writer()
     {
-        return [this](const AlbumJob& job, AlbumHooks& hooks) {
+        return [this](const AlbumJob& job, PdfEngine&, JobHooks& hooks) {
             started = true;
             sawFolder = job.m_output_folder_name;
             QFile f(out);
@@ -53,7 +55,7 @@ struct StandIn
                     return r;
                 if (p <= pages) {
                     f.write("page\n");
-                    hooks.pageWritten();
+                    hooks.progress();
                     r.pdf_pages << QString::number(p);
                     r.pagesRecorded << QString::number(p);
                 }
@@ -87,7 +89,7 @@ protected:
     }
     AlbumJob job()
     {
-        AlbumJob j = w->snapshot();
+        AlbumJob j = albums::buildJob(*w);
         j.total_pages = 4;
         return j;
     }
@@ -168,7 +170,7 @@ TEST_F(AlbumJobs, OneJobAtATimeAndAWriterForEachDirection)
 {
     standIn.hold = true;
     ScriptedDialogs dialogs;
-    dialogs.expectMessage("An album job is still running.")
+    dialogs.expectMessage("An album job is already running.")
         .expectMessage("Process aborted.")
         .expectMessage("The album writer is not available yet.");
     ASSERT_TRUE(w->startJob(job()));
@@ -177,7 +179,10 @@ TEST_F(AlbumJobs, OneJobAtATimeAndAWriterForEachDirection)
     runToEnd();
     AlbumJob vertical = job();
     vertical.m_hor_ver = "Ver";
-    EXPECT_FALSE(w->startJob(vertical)) << "no vertical writer installed";
+    ASSERT_TRUE(w->startJob(vertical)) << "the window's own vertical writer";
+    EXPECT_EQ(w->currentJob()->kind(), "album_ver");
+    runToEnd();
+    EXPECT_EQ(w->handshake().job_status, "ERROR");
 }
 
 TEST_F(AlbumJobs, UpdateFrequencyChoosesTheWritersPriority)
@@ -214,7 +219,7 @@ TEST_F(AlbumJobs, TheSnapshotIsTakenAtTheStart)
     c<ui::CellList>("var_list")->addRow({"a.jpg", "1", "Gloss", "Matt", "White", "", "note", "", ""});
     Module1::user_input = "Wedding~A-17~Ann";
     w->st.total_pages = 2;
-    const AlbumJob j = w->snapshot();
+    const AlbumJob j = albums::buildJob(*w);
     EXPECT_EQ(j.m_sh_wd, "320");
     EXPECT_EQ(j.m_bind_margin, 12.5);
     EXPECT_FALSE(j.m_duplex);
@@ -321,29 +326,34 @@ TEST_F(AlbumJobs, ClosingWhenTheJobEndsLetsItFinish)
     EXPECT_TRUE(Module1::openwindows.isEmpty());
 }
 
+// The closing texts take their numbers and names from the job as it started
+// and from what the writer wrote.
 TEST(AlbumCompletion, ClosingMessages)
 {
     AlbumResult r;
     r.pdf_out = "/out/Wedding.pdf";
     r.album = "Wedding";
     r.pdf_pages = {"1", "0", "2", "3", "0", "4"};
-    const struct { bool combine, separate, sizeEmpty; qint64 total, files; const char* text; } cases[] = {
-        {false, false, false, 12, 0, "12 PDFs created."},
+    r.files = {"/out/a.pdf", "/out/b.pdf", "/out/c.pdf"};
+    const struct { bool combine, bySubstrate, byLamination; qint64 total, files; const char* text; } cases[] = {
+        {false, false, false, 12, 0, "3 PDFs created."},
         {true, false, false, 4, 1, "PDF Wedding.pdf created with 4 pages."},
         {true, false, false, 20, 1, "PDF Wedding.pdf created with 4 of 20 pages."},
-        {true, false, true, 20, 1, "PDF Wedding.pdf created with 20 pages."},
         {true, true, false, 20, 3, "3 PDFs created for Wedding."},
+        {true, false, true, 20, 2, "2 PDFs created for Wedding."},
         {true, true, false, 20, 1, "1 PDF created for Wedding."},
         {true, true, false, 20, 0, "1 PDF created for Wedding."},
+        {true, true, false, 4, 3, "PDF Wedding.pdf created with 4 pages."},
     };
     for (const auto& c : cases) {
-        albums::Completion k;
-        k.combine_jpegs = c.combine;
-        k.separate = c.separate;
-        k.albumSizeEmpty = c.sizeEmpty;
-        k.total_pages = c.total;
-        k.result = r;
-        k.result.out_files = c.files;
-        EXPECT_EQ(albums::completionMessage(k), c.text);
+        SCOPED_TRACE(c.text);
+        AlbumJob job;
+        job.m_combine_jpegs = c.combine;
+        job.m_separate_substrate = c.bySubstrate;
+        job.m_separate_lamination = c.byLamination;
+        job.total_pages = c.total;
+        AlbumResult k = r;
+        k.out_files = c.files;
+        EXPECT_EQ(albums::completionMessage(job, k), c.text);
     }
 }
