@@ -41,6 +41,13 @@ SpreadCut spreadCut(const PageCell& c, SpreadAxis axis)
     return out;
 }
 
+Gaps seamGaps(double d, qint64 parts, bool after)
+{
+    if (parts <= 1)
+        return {d / 2, d / 2};
+    return after ? Gaps{0, d} : Gaps{d, 0};
+}
+
 void saveSplit(PageCell& c, const SpreadCut& cut)
 {
     if (!c.splitFile.isEmpty())

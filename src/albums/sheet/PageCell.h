@@ -46,6 +46,15 @@ struct SpreadCut
 };
 SpreadCut spreadCut(const PageCell& c, SpreadAxis axis);
 
+// The free room `d` of an album page along the spread's axis, before and
+// after the image: shared out for an image of one page; a spread's part keeps
+// to its seam, the room all after it (`after`) or all before it.
+struct Gaps
+{
+    double before = 0, after = 0;
+};
+Gaps seamGaps(double d, qint64 parts, bool after);
+
 // Writes the page image to its split file when there is one.
 void saveSplit(PageCell& c, const SpreadCut& cut);
 

@@ -18,18 +18,10 @@ void placeHorizontalPage(PageCell& c)
         iw = u.P(job.m_width.value(c.imageIndex)) / double(c.parts);
         ih = u.P(job.m_height.value(c.imageIndex));
     }
-    double gapLeft = 0, gapRight = 0, gapBottom = 0;
-    if (iw != c.albumW) {
-        const double d = c.albumW - iw;
-        if (c.parts <= 1)
-            gapLeft = gapRight = d / 2;
-        else if (c.odd)
-            gapRight = d;
-        else
-            gapLeft = d;
-    }
-    if (ih != c.albumH)
-        gapBottom = (c.albumH - ih) / 2;
+    // A spread's part on an "o" page keeps to the spine on its left.
+    const Gaps across = iw != c.albumW ? seamGaps(c.albumW - iw, c.parts, c.odd) : Gaps{};
+    const double gapLeft = across.before, gapRight = across.after;
+    const double gapBottom = ih != c.albumH ? (c.albumH - ih) / 2 : 0;
     const SpreadCut cut = spreadCut(c, SpreadAxis::Across);
     const double aext = cut.bleed;
     const double xi = c.odd ? x0 + gapLeft - aext : x0 + gapLeft;

@@ -56,15 +56,12 @@ protected:
 
 TEST_F(AlbumRunner, AJobWithoutPagesEndsAtOnce)
 {
-    status.begin();
-    albums::runAlbumWriter(albums::writeHorizontal, AlbumJob{}, status);
-    EXPECT_EQ(status.read().job_status, "END");
-    // The vertical writer is not built yet.
-    status.begin();
-    albums::runAlbumWriter(albums::writeVertical, AlbumJob{}, status);
-    const ui::JobReport r = status.read();
-    EXPECT_EQ(r.job_status, "ERROR");
-    EXPECT_EQ(r.m_message, "The album writer is not available yet.");
+    for (const albums::AlbumWriter& writer : {albums::AlbumWriter(albums::writeHorizontal),
+                                              albums::AlbumWriter(albums::writeVertical)}) {
+        status.begin();
+        albums::runAlbumWriter(writer, AlbumJob{}, status);
+        EXPECT_EQ(status.read().job_status, "END");
+    }
 }
 
 TEST_F(AlbumRunner, EachWayOutSetsItsStatusAndMessage)

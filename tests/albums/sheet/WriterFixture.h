@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <gtest/gtest.h>
+
 #include <qpdf/QPDF.hh>
 
 #include <functional>
@@ -46,6 +48,47 @@ inline WriterRun runWriter(const albums::AlbumWriter& writer, const albums::Albu
     run.declined = hooks.declined();
     run.openPagesAfter = e.GetPageCount();
     return run;
+}
+
+// A writer test: an output folder and a folder of images, fresh for each test.
+class WriterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = testenv::freshFolder("album-out");
+        images = testenv::freshFolder("album-images");
+    }
+    QString out(const QString& name) const { return folder + "/" + name; }
+
+    QString folder, images;
+};
+
+// How cut parts of an image look placed: a page of w x h points per part,
+// its crop of `image` encoded and placed into its box, written to `file`.
+struct CutPart
+{
+    img::Geometry crop;
+    double x = 0, y = 0, w = 0, h = 0;
+};
+inline void writeCutParts(const QString& file, const QString& image, double w, double h,
+                          const std::vector<CutPart>& parts)
+{
+    PdfEngine e;
+    e.CreateNewPDF(file);
+    const img::Image whole(image);
+    for (const CutPart& p : parts) {
+        e.Append();
+        e.SetPageWidth(w);
+        e.SetPageHeight(h);
+        img::Image part(whole);
+        part.quality(95);
+        part.crop(p.crop);
+        img::Blob blob;
+        part.write(blob);
+        e.InsertImageFromBuffer(p.x, p.y, p.w, p.h, blob.CopyString(), 1);
+    }
+    e.CloseFile();
 }
 
 // The file names in a folder, sorted.

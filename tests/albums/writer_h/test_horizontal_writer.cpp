@@ -14,14 +14,9 @@ using albumfix::Row;
 
 namespace {
 
-class HorizontalWriter : public ::testing::Test
+class HorizontalWriter : public albumfix::WriterTest
 {
 protected:
-    void SetUp() override
-    {
-        folder = testenv::freshFolder("album-h");
-        images = testenv::freshFolder("album-h-images");
-    }
     // A JPEG of w x h pixels at `res` ppi in the images folder.
     QString photo(const QString& name, int w = 120, int h = 180, int res = 30)
     {
@@ -35,9 +30,6 @@ protected:
             rows.push_back({photo(QString("p%1.jpg").arg(i)), 100, 150, 30, 1, ""});
         return rows;
     }
-    QString out(const QString& name) const { return folder + "/" + name; }
-
-    QString folder, images;
 };
 
 std::array<double, 2> origin(const pdffix::Placement& p) { return {p.m[4], p.m[5]}; }
@@ -137,28 +129,9 @@ TEST_F(HorizontalWriter, SpreadHalvesShowTheCropsWithTheirBleed)
 
     // What the crops of the spread, placed as cut pictures, look like.
     const QString expected = out("expected.pdf");
-    {
-        PdfEngine e;
-        e.CreateNewPDF(expected);
-        const struct
-        {
-            double x;
-            img::Geometry crop;
-        } halves[] = {{0, img::Geometry(3035, 2000, 0, 0)}, {28.35 - 8.5, img::Geometry(3035, 2000, 2964, 0)}};
-        img::Image whole(spread);
-        for (const auto& h : halves) {
-            e.Append();
-            e.SetPageWidth(748.35);
-            e.SetPageHeight(480);
-            img::Image part(whole);
-            part.quality(95);
-            part.crop(h.crop);
-            img::Blob blob;
-            part.write(blob);
-            e.InsertImageFromBuffer(h.x, 0, 720 + 8.5, 480, blob.CopyString(), 1);
-        }
-        ASSERT_TRUE(e.CloseFile());
-    }
+    albumfix::writeCutParts(expected, spread, 748.35, 480,
+                            {{img::Geometry(3035, 2000, 0, 0), 0, 0, 720 + 8.5, 480},
+                             {img::Geometry(3035, 2000, 2964, 0), 28.35 - 8.5, 0, 720 + 8.5, 480}});
     for (int page = 1; page <= 2; ++page) {
         const QImage got = pdffix::render(file, page, 36), want = pdffix::render(expected, page, 36);
         EXPECT_LT(pdffix::meanDifference(got, want), 2.0) << "page " << page;
@@ -297,6 +270,18 @@ TEST_F(HorizontalWriter, AnOutputThatCannotBeDeletedEndsTheJob)
     EXPECT_TRUE(run.result.error.startsWith("Unable to delete existing Album_All.pdf\rI/O Error Code : "))
         << run.result.error.toStdString();
     EXPECT_TRUE(run.result.files.isEmpty());
+}
+
+TEST_F(HorizontalWriter, AnOutputThatCannotBeWrittenEndsTheJobNamingIt)
+{
+    AlbumJob j = albumfix::job(folder, photos(1));
+    j.m_alb_wd = "100";
+    j.m_alb_ht = "150";
+    j.m_output_folder_name = imagefiles::save(out("not-a-folder"), "a file");
+    const albumfix::WriterRun run = albumfix::runWriter(albums::writeHorizontal, j);
+    EXPECT_TRUE(run.result.error.contains("not-a-folder/Album_All.pdf")) << run.result.error.toStdString();
+    EXPECT_TRUE(run.result.files.isEmpty());
+    EXPECT_EQ(run.openPagesAfter, 0);
 }
 
 TEST_F(HorizontalWriter, CancelKeepsFinishedFilesAndFreesTheDocument)
