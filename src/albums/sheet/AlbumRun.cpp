@@ -109,8 +109,6 @@ private:
     bool group(int index)
     {
         const GroupHead head = groupHead(m_job, index);
-        if (head.separated)
-            ++m_r.out_files;
         m_layout = sheetLayout(m_job, m_axis.axis);
         if (m_job.m_opa_cnc != 0)
             m_sPages = m_job.m_ex_pages;
@@ -142,6 +140,10 @@ private:
             if (m_axis.askVariables)
                 askVariables();
         }
+        if (m_sides.isEmpty())
+            return true; // no page left to write: no file, nothing deleted
+        if (head.separated)
+            ++m_r.out_files;
         m_d.page.sides = m_sides.size();
         m_d.page.outputPages = m_r.pdf_pages.size();
 

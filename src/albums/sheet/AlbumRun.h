@@ -9,7 +9,8 @@
 // its own earlier groups) holds some; "NO" ends the job (the hooks' decline),
 // otherwise the new pages are recorded in the result. The pages go on the
 // sheet sides in order (SheetOrder). Without an album size every page of the
-// group is a sheet of its image's size, without question.
+// group is a sheet of its image's size, without question. A group left
+// without pages writes nothing and is not counted in `out_files`.
 //
 // FILES go to the output folder (the images' folder when none is chosen).
 // With Combine Images a group is one file "<album>_<suffix>.pdf"; without it

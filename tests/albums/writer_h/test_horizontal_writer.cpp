@@ -202,6 +202,11 @@ TEST_F(HorizontalWriter, PagesPrintedBeforeAreAskedAbout)
     EXPECT_TRUE(run.questions.isEmpty());
     EXPECT_EQ(run.result.pdf_pages, QStringList({"3", "4"}));
     EXPECT_EQ(pdffix::pageCount(out("Album_Others.pdf")), 2);
+    // Every page recorded: nothing left, no file (an earlier one stays).
+    j.pdf_pages_saved = {"1", "2", "3", "4"};
+    run = albumfix::runWriter(albums::writeHorizontal, j);
+    EXPECT_TRUE(run.result.files.isEmpty());
+    EXPECT_EQ(pdffix::pageCount(out("Album_Others.pdf")), 2);
 }
 
 TEST_F(HorizontalWriter, FilesOfGroupsSidesAndThePrintFolder)
