@@ -307,9 +307,13 @@ int insertImage(PdfEngine::Impl& d, double x, double y, double w, double h, cons
                 PdfMediaState::ImageObject image;
                 image.naturalW = dec.natW;
                 image.naturalH = dec.natH;
-                if (spool) // written at once: nothing of it stays in memory
+                if (spool) { // written at once: nothing of it stays in memory
                     image.fileId = spool->writeDetached(obj);
-                else
+                    for (QPDFObjectHandle written : {obj.getDict().getKey("/SMask"), obj})
+                        if (written.isStream())
+                            written.replaceStreamData(std::string(), QPDFObjectHandle::newNull(),
+                                                      QPDFObjectHandle::newNull());
+                } else
                     image.xobj = obj;
                 m.images.push_back(std::move(image));
                 m.imageByKey[key] = handle;
