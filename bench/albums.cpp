@@ -8,12 +8,23 @@
 // medians of time and peak memory; the bytes the listing read per file show
 // that no image was decoded.
 //
-//   bench_albums                   runs the comparison
+// Then the album writers on the same photos, one album page a sheet (1 x 1,
+// Combine Images, no marks), horizontal and vertical side by side, beside
+// img2pdf placing the same JPEGs: with the resolution cap above the photos'
+// 300 ppi (their bytes kept), at 500 and at 100 photos (peak memory at 500
+// against 100); and with the default cap of 200 dpi (every photo re-encoded),
+// on 100 photos, reported only.
+//
+//   bench_albums                   runs the comparisons
 //   bench_albums list <folder> <report>   one listing (internal)
+//   bench_albums write <Hor|Ver> <folder> <count> <max_res> <out.pdf>   one album (internal)
 #include "albums/list/AlbumFit.h"
 #include "albums/list/AlbumIntake.h"
 #include "albums/list/PageIndex.h"
+#include "albums/run/AlbumWriters.h"
 #include "app/FileTypes1.h"
+#include "platform/image/Image.h"
+#include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -83,6 +94,63 @@ int listFolder(const QString& folder, const QString& report)
                   .arg(first.at(albums::kWidth0), first.at(albums::kHeight0), first.at(albums::kRes0))
                   .toUtf8());
     return in.messages.isEmpty() ? 0 : 1;
+}
+
+// The first `count` photos of the folder as an album of one page a sheet,
+// 508 x 338.67 mm (6000 x 4000 pixels at 300 ppi), combined into `out`.
+int writeAlbum(const QString& direction, const QString& folder, int count, int maxRes, const QString& out)
+{
+    img::initialize();
+    QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    names = names.mid(0, count);
+    albums::AlbumJob j;
+    j.pref_unit = QStringLiteral("mm");
+    j.m_hor_ver = direction;
+    j.m_combine_jpegs = true;
+    j.m_alb_wd = QStringLiteral("508");
+    j.m_alb_ht = QStringLiteral("338.67");
+    j.m_rows = j.m_columns = QStringLiteral("1");
+    j.m_max_quality = 90;
+    j.m_max_res = maxRes;
+    j.m_render = QStringLiteral("Rendering Intent None");
+    j.m_desc_loc = QStringLiteral("At Bottom");
+    j.m_select_pages_actual = QStringLiteral("All");
+    j.default_font = j.m_font_name = QStringLiteral("Helvetica");
+    j.album = QFileInfo(out).completeBaseName();
+    j.default_folder = QFileInfo(out).absolutePath();
+    j.pgi << -1;
+    j.pgs << -1;
+    j.pgo << QString();
+    j.m_v = QList<QStringList>(9);
+    QString group, framed = QStringLiteral(",");
+    for (int i = 0; i < names.size(); ++i) {
+        j.files << QDir(folder).filePath(names[i]);
+        j.m_width << 508;
+        j.m_height << 338.67;
+        j.m_res << 300;
+        j.m_parts << 1;
+        j.m_default << QString();
+        j.pgi << i;
+        j.pgs << 1;
+        j.pgo << QStringLiteral("o");
+        for (int c = 0; c < 9; ++c)
+            j.m_v[c] << (c == 1 ? QString::number(i + 1) : QString());
+        group += QString::number(i + 1) + QLatin1Char(' ');
+        framed += QString::number(i + 1) + QLatin1Char(',');
+    }
+    j.total_pages = names.size();
+    j.psel = QStringList{group};
+    j.m_select_pages = framed;
+    PdfEngine engine;
+    albums::JobHooks hooks;
+    const albums::AlbumResult r = direction == QLatin1String("Hor") ? albums::writeHorizontal(j, engine, hooks)
+                                                                    : albums::writeVertical(j, engine, hooks);
+    if (!r.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", r.error.toLocal8Bit().constData());
+        return 1;
+    }
+    // The album is renamed to `out`'s name by the album name: "<album>_All.pdf".
+    return QFile::rename(r.pdf_out, out) || r.pdf_out == out ? 0 : 1;
 }
 
 Run spawn(const std::vector<std::string>& args, const std::string& stdoutFile)
@@ -171,12 +239,69 @@ bool makePhotos(const QString& base, const QString& folder)
     return true;
 }
 
+// img2pdf on the first `count` photos.
+std::vector<std::string> img2pdf(const QString& photos, int count, const QString& out)
+{
+    std::vector<std::string> args = {"img2pdf", "-o", out.toStdString()};
+    const QStringList names = QDir(photos).entryList(QDir::Files, QDir::Name).mid(0, count);
+    for (const QString& n : names)
+        args.push_back(QDir(photos).filePath(n).toStdString());
+    return args;
+}
+
+// Medians of three runs of `args`; the output checked with qpdf.
+Run measured(const std::vector<std::string>& args, const QString& out, int runs = 3)
+{
+    std::vector<Run> v;
+    for (int k = 0; k < runs; ++k) {
+        QFile::remove(out);
+        v.push_back(spawn(args, "/dev/null"));
+    }
+    Run m = median(v);
+    m.ok = m.ok && spawn({"qpdf", "--check", out.toStdString()}, "/dev/null").ok;
+    return m;
+}
+
+void writers(const char* self, const QString& photos, const QString& tmp)
+{
+    const QString out = tmp + QStringLiteral("/album.pdf");
+    const auto album = [&](const char* direction, int count, int maxRes) {
+        return std::vector<std::string>{self, "write", direction, photos.toStdString(), std::to_string(count),
+                                        std::to_string(maxRes), out.toStdString()};
+    };
+    std::printf("\nalbum writers, one photo a sheet, Combine Images, no marks:\n");
+    const Run peer500 = measured(img2pdf(photos, kPhotos, out), out);
+    const Run peer100 = measured(img2pdf(photos, 100, out), out);
+    std::printf("img2pdf        500: %7.2f s, peak %7ld KB %s;  100: %6.2f s, peak %7ld KB\n", peer500.seconds,
+                peer500.peakKb, peer500.ok ? "" : "FAILED", peer100.seconds, peer100.peakKb);
+    for (const char* direction : {"Hor", "Ver"}) {
+        const Run r500 = measured(album(direction, kPhotos, 1200), out);
+        const qint64 size = QFileInfo(out).size();
+        const Run r100 = measured(album(direction, 100, 1200), out);
+        const double time = r500.seconds / peer500.seconds, memory = double(r500.peakKb) / double(r100.peakKb);
+        std::printf("album %s, cap 1200: 500: %7.2f s, peak %7ld KB, %.0f MB %s;  100: %6.2f s, peak %7ld KB\n",
+                    direction, r500.seconds, r500.peakKb, size / 1e6, r500.ok ? "" : "FAILED", r100.seconds,
+                    r100.peakKb);
+        std::printf("  time %.2f x img2pdf (aim: within 1.2) %s; peak at 500 %.2f x at 100 (aim: within 1.3) %s\n",
+                    time, time <= 1.2 ? "ok" : "SLOWER", memory, memory <= 1.3 ? "ok" : "GROWS");
+    }
+    for (const char* direction : {"Hor", "Ver"}) {
+        const Run cap = measured(album(direction, 100, 200), out, 1);
+        std::printf("album %s, cap 200 (re-encoded), 100 photos: %.2f s (%.2f s a photo), peak %ld KB, %.0f MB %s\n",
+                    direction, cap.seconds, cap.seconds / 100, cap.peakKb, QFileInfo(out).size() / 1e6,
+                    cap.ok ? "" : "FAILED");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::string(argv[1]) == "list")
         return listFolder(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 7 && std::string(argv[1]) == "write")
+        return writeAlbum(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]),
+                          std::atoi(argv[5]), QString::fromLocal8Bit(argv[6]));
 
     QTemporaryDir tmp;
     const QString photos = tmp.path() + QStringLiteral("/photos");
@@ -222,5 +347,7 @@ int main(int argc, char** argv)
                 static_cast<long long>(lines.size()), lines.value(0).constData());
     const double ratio = o.seconds / t.seconds;
     std::printf("time ratio %.2f (aim: within 1.5) %s\n", ratio, ratio <= 1.5 ? "ok" : "SLOWER");
+
+    writers(argv[0], photos, tmp.path());
     return 0;
 }

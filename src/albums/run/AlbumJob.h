@@ -87,6 +87,8 @@ struct AlbumJob
     // Output groups: one entry per output file, its album page numbers each
     // followed by one blank ("2 ", "1 3 "); an empty entry writes no file.
     QStringList psel;
+    // The preferred unit every length of the job is in ("mm", "cm", "in", "pt").
+    QString pref_unit;
 };
 
 } // namespace albums

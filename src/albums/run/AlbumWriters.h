@@ -6,7 +6,8 @@
 // what it wrote, or an error text in AlbumResult::error; an exception ends
 // the job with its text, which names the file.
 //
-// Until a writer is built, it ends the job at once with kWriterNotAvailable.
+// A window without a writer for a direction refuses to start its job with
+// kWriterNotAvailable.
 #pragma once
 
 #include "albums/run/AlbumJob.h"

@@ -150,6 +150,7 @@ AlbumJob buildJob(const AlbumWindow& w)
     j.order = named.value(1);
     j.customer = named.value(2);
     j.pdf_pages_saved = st.pdf_pages_saved;
+    j.pref_unit = Module1::pref_unit;
     return j;
 }
 

@@ -1,5 +1,7 @@
 // Images: JPEG data passed through, other formats decoded and stored
-// losslessly, or every image re-encoded as JPEG when the instance asks for it.
+// losslessly; or, when the instance asks for the new image format, every image
+// stored as JPEG at the resolution ceiling, a JPEG that needs no downsampling
+// with its own bytes.
 #include "PdfEngine.h"
 
 #include "PdfMedia_p.h"
@@ -263,7 +265,8 @@ int insertImage(PdfEngine::Impl& d, double x, double y, double w, double h, cons
             Source src = load();
             src.frame = frame;
             src.name = name;
-            Decoded dec = decode(src, !m.saveNewFormat);
+            // JPEG data is only probed here; it is decoded when it must be re-encoded.
+            Decoded dec = decode(src, true);
             double pw = w, ph = h;
             placedSize(dec.natW, dec.natH, pw, ph);
             QSize target;
@@ -276,9 +279,16 @@ int insertImage(PdfEngine::Impl& d, double x, double y, double w, double h, cons
                     tw = std::clamp(int(std::ceil(inW * m.resolution - 1e-6)), 1, dec.pxW);
                     th = std::clamp(int(std::ceil(inH * m.resolution - 1e-6)), 1, dec.pxH);
                 }
-                target = QSize(tw, th);
-                key += "|jpeg" + QByteArray::number(m.jpegQuality) + "|" + QByteArray::number(tw) + "x"
-                       + QByteArray::number(th);
+                if (dec.jpeg.valid && tw == dec.pxW && th == dec.pxH) {
+                    // A JPEG that needs no downsampling keeps its own bytes.
+                    key += "|raw";
+                } else {
+                    if (dec.jpeg.valid)
+                        dec = decode(src, false);
+                    target = QSize(tw, th);
+                    key += "|jpeg" + QByteArray::number(m.jpegQuality) + "|" + QByteArray::number(tw) + "x"
+                           + QByteArray::number(th);
+                }
                 found = m.imageByKey.find(key);
                 if (found != m.imageByKey.end())
                     handle = found->second;
@@ -297,9 +307,13 @@ int insertImage(PdfEngine::Impl& d, double x, double y, double w, double h, cons
                 PdfMediaState::ImageObject image;
                 image.naturalW = dec.natW;
                 image.naturalH = dec.natH;
-                if (spool) // written at once: nothing of it stays in memory
+                if (spool) { // written at once: nothing of it stays in memory
                     image.fileId = spool->writeDetached(obj);
-                else
+                    for (QPDFObjectHandle written : {obj.getDict().getKey("/SMask"), obj})
+                        if (written.isStream())
+                            written.replaceStreamData(std::string(), QPDFObjectHandle::newNull(),
+                                                      QPDFObjectHandle::newNull());
+                } else
                     image.xobj = obj;
                 m.images.push_back(std::move(image));
                 m.imageByKey[key] = handle;

@@ -1,6 +1,5 @@
 // The worker's side of an album job: how each way out of a writer ends the
-// job, what happens to the file under way, and the writers that are not
-// built yet.
+// job, what happens to the file under way, and a job without pages.
 #include "RunFixture.h"
 #include "TestEnv.h"
 #include "albums/run/AlbumRunner.h"
@@ -55,15 +54,13 @@ protected:
 
 } // namespace
 
-TEST_F(AlbumRunner, WritersNotBuiltYetEndAtOnce)
+TEST_F(AlbumRunner, AJobWithoutPagesEndsAtOnce)
 {
     for (const albums::AlbumWriter& writer : {albums::AlbumWriter(albums::writeHorizontal),
                                               albums::AlbumWriter(albums::writeVertical)}) {
         status.begin();
         albums::runAlbumWriter(writer, AlbumJob{}, status);
-        const ui::JobReport r = status.read();
-        EXPECT_EQ(r.job_status, "ERROR");
-        EXPECT_EQ(r.m_message, "The album writer is not available yet.");
+        EXPECT_EQ(status.read().job_status, "END");
     }
 }
 

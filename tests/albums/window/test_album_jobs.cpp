@@ -172,7 +172,7 @@ TEST_F(AlbumJobs, OneJobAtATimeAndAWriterForEachDirection)
     ScriptedDialogs dialogs;
     dialogs.expectMessage("An album job is already running.")
         .expectMessage("Process aborted.")
-        .expectMessage("The album writer is not available yet.");
+        .expectMessage(); // the vertical writer's closing message for a job without pages
     ASSERT_TRUE(w->startJob(job()));
     EXPECT_FALSE(w->startJob(job()));
     w->PushButton23_Action();
@@ -182,7 +182,7 @@ TEST_F(AlbumJobs, OneJobAtATimeAndAWriterForEachDirection)
     ASSERT_TRUE(w->startJob(vertical)) << "the window's own vertical writer";
     EXPECT_EQ(w->currentJob()->kind(), "album_ver");
     runToEnd();
-    EXPECT_EQ(w->handshake().job_status, "ERROR");
+    EXPECT_EQ(w->handshake().job_status, "END");
 }
 
 TEST_F(AlbumJobs, UpdateFrequencyChoosesTheWritersPriority)

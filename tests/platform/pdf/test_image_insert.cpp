@@ -326,3 +326,55 @@ TEST(EngineImages, NewImageFormatResamplesToTheResolution)
     EXPECT_EQ(imgs[0].colorSpace + imgs[1].colorSpace, "/DeviceCMYK/DeviceRGB");
     EXPECT_TRUE(imgs[0].smask || imgs[1].smask);
 }
+
+TEST(EngineImages, NewImageFormatKeepsJpegBytesThatNeedNoDownsampling)
+{
+    QImage photo(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            photo.setPixel(x, y, qRgb(x % 256, y, (x * y) % 256));
+    const QByteArray jpeg = fixtures::encoded(photo, "jpg", 90);
+    const QString jpegFile = file("camera.jpg", jpeg);
+    // Placed 1 in wide: 300 dpi. Turned a quarter and mirrored by the
+    // coordinates, the density is the same.
+    const struct { int resolution; double width; bool turned; bool kept; int pixels; } cases[] = {
+        {300, 72, false, true, 300},  // exactly at the ceiling
+        {0, 36, false, true, 300},    // no ceiling
+        {400, 72, true, true, 300},   // below the ceiling, turned
+        {200, 72, false, false, 200}, // above the ceiling: downsampled and re-encoded
+        {200, 72, true, false, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resolution);
+        const QString out = dir() + "/jpeg-rule.pdf";
+        PdfEngine e;
+        e.SetSaveNewImageFormat(true);
+        e.SetJPEGQuality(50);
+        e.SetResolution(c.resolution);
+        e.CreateNewPDF(out);
+        e.Append();
+        if (c.turned) {
+            e.RotateCoords(90, 300, 100);
+            PdfMatrix mirror;
+            mirror.SetValues(-1, 0, 0, 1, 0, 0);
+            e.SetMatrix(mirror);
+        }
+        EXPECT_GE(e.InsertImageEx(10, 10, c.width, c.width * 2 / 3, jpegFile, 1), 0);
+        EXPECT_GE(e.InsertImageFromBuffer(100, 10, c.width, c.width * 2 / 3, jpeg, 1), 0);
+        ASSERT_TRUE(e.CloseFile());
+        EXPECT_TRUE(pdffix::qpdfCheck(out));
+        QPDF pdf;
+        pdf.processFile(out.toLocal8Bit().constData());
+        int images = 0;
+        for (auto& o : pdf.getAllObjects()) {
+            if (!o.isStream() || !o.getDict().getKey("/Subtype").isNameAndEquals("/Image"))
+                continue;
+            ++images;
+            EXPECT_EQ(o.getDict().getKey("/Width").getIntValueAsInt(), c.pixels);
+            const auto raw = o.getRawStreamData();
+            const QByteArray stored(reinterpret_cast<const char*>(raw->getBuffer()), qsizetype(raw->getSize()));
+            EXPECT_EQ(stored == jpeg, c.kept);
+        }
+        EXPECT_EQ(images, 1) << "the file and the same bytes are one image";
+    }
+}
