@@ -61,7 +61,6 @@ void script_button_Action(AlbumWindow& w)
 
 void installReplayHandlers(AlbumWindow& w)
 {
-    w.setHandler(QStringLiteral("script_button_Action"), [&w](const QVariant&) { script_button_Action(w); });
     w.setHandler(QStringLiteral("load_script"), [&w](const QVariant&) { load_script(w); });
 }
 
