@@ -25,7 +25,7 @@ AlbumRows replayRows(AlbumWindow& w)
 {
     const QString parts = w.control<QCheckBox>("split_jpeg")->isChecked() ? QStringLiteral("2") : QStringLiteral("1");
     AlbumRows rows;
-    for (const IntakeFile& f : probeFiles(Module1::files, false, false)) {
+    for (const IntakeFile& f : probeFiles(Module1::files, {})) {
         if (f.path.isEmpty())
             continue;
         if (!f.size.valid()) {
