@@ -2,20 +2,16 @@
 // bound, events carry their argument, a mouse press goes on or stops as the
 // window says, keys typed in a cell's editor arrive with their cell, drag
 // events of one control all arrive, and a faulty table is refused.
+#include "FileDrag.h"
 #include "platform/ui/CellList.h"
 #include "window_kit/NamedHandlers.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -77,16 +73,6 @@ struct Panel : QWidget, NamedHandlers
     ui::CellList* cells = nullptr;
 };
 
-std::unique_ptr<QMimeData> files(const QStringList& paths)
-{
-    auto m = std::make_unique<QMimeData>();
-    QList<QUrl> urls;
-    for (const QString& p : paths)
-        urls << QUrl::fromLocalFile(p);
-    m->setUrls(urls);
-    return m;
-}
-
 TEST(NamedHandlers, EveryMemberOfASetIsBoundAndItsIndexPassed)
 {
     Panel p(NamedHandlers::Presses::GoOn);
@@ -144,15 +130,10 @@ TEST(NamedHandlers, KeysTypedInACellsEditorArriveWithTheirCell)
 TEST(NamedHandlers, DragEventsOfOneControlAllArrive)
 {
     Panel p(NamedHandlers::Presses::GoOn);
-    const auto m = files({"/x/a.pdf", "/x/b.pdf"});
-    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(p.field, &enter);
-    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(p.field, &drop);
-    QDragEnterEvent again(QPoint(2, 2), Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(p.field, &again);
-    QDragLeaveEvent leave;
-    QApplication::sendEvent(p.field, &leave);
+    const QStringList paths{"/x/a.pdf", "/x/b.pdf"};
+    EXPECT_TRUE(filedrag::drop(p.field, paths));
+    EXPECT_TRUE(filedrag::enter(p.field, paths));
+    filedrag::leave(p.field);
     EXPECT_EQ(p.log, (QStringList{"field_DragEnter", "field_DropObject", "field_DragEnter", "field_DragExit"}));
     EXPECT_EQ(p.args[0].toStringList(), (QStringList{"/x/a.pdf", "/x/b.pdf"}));
     EXPECT_EQ(p.args[1].toStringList(), (QStringList{"/x/a.pdf", "/x/b.pdf"}));
