@@ -22,6 +22,7 @@
 #include "albums/list/AlbumIntake.h"
 #include "albums/list/PageIndex.h"
 #include "albums/run/AlbumWriters.h"
+#include "albums/window/AlbumVariant.h"
 #include "app/FileTypes1.h"
 #include "platform/image/Image.h"
 #include "platform/pdf/PdfEngine.h"
@@ -68,8 +69,9 @@ int listFolder(const QString& folder, const QString& report)
 {
     FileTypes1::_Initialize();
     const qint64 before = bytesRead();
-    const QStringList paths = albums::collectImages(folder, false);
-    const QList<albums::IntakeFile> files = albums::probeFiles(paths, false, false);
+    const albums::AlbumVariant& images = albums::albumVariant(QStringLiteral("image_pdf"));
+    const QStringList paths = albums::collectImages(folder, images.typeTest());
+    const QList<albums::IntakeFile> files = albums::probeFiles(paths, {});
     albums::AlbumRows rows;
     albums::IntakeOptions o;
     o.prefUnit = QStringLiteral("mm");

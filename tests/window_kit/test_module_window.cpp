@@ -1,7 +1,9 @@
+#include "FileDrag.h"
 // The glue every module window takes from window_kit::ModuleWindow: the run
 // button's intake (press, drag feedback, drop), the replayed step, Timer1,
 // the step's two lines, the closing, and the run over Module1::files with its
 // closing message and end.
+#include "FileDrag.h"
 #include "PdfFixtures.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
@@ -16,23 +18,17 @@
 #include "window_kit/FormLayout.h"
 #include "window_kit/ModuleWindow.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -121,28 +117,8 @@ protected:
         EXPECT_TRUE(pdffix::writeBytes(path, "notes"));
         return path;
     }
-    static std::unique_ptr<QMimeData> mime(const QStringList& paths)
-    {
-        auto m = std::make_unique<QMimeData>();
-        QList<QUrl> urls;
-        for (const QString& p : paths)
-            urls << QUrl::fromLocalFile(p);
-        m->setUrls(urls);
-        return m;
-    }
-    void dragEnter(const QStringList& paths)
-    {
-        const auto m = mime(paths);
-        QDragEnterEvent e(QPoint(5, 5), Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->action_button, &e);
-    }
-    void drop(const QStringList& paths)
-    {
-        dragEnter(paths);
-        const auto m = mime(paths);
-        QDropEvent e(QPointF(5, 5), Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->action_button, &e);
-    }
+    void dragEnter(const QStringList& paths) { filedrag::enter(w->action_button, paths); }
+    void drop(const QStringList& paths) { filedrag::drop(w->action_button, paths); }
 
     QString dir;
     Record rec;
@@ -169,8 +145,7 @@ TEST_F(ModuleWindowTest, DragFeedbackAndDropOfCheckedDocuments)
     EXPECT_EQ(ui::captionColor(w->action_button), QColor(0, 255, 0));
     dragEnter({notes, a});
     EXPECT_EQ(ui::captionColor(w->action_button), QColor(255, 0, 0));
-    QDragLeaveEvent leave;
-    QApplication::sendEvent(w->action_button, &leave);
+    filedrag::leave(w->action_button);
     EXPECT_EQ(ui::captionColor(w->action_button), QColor(Qt::black));
 
     Module1::files = {"kept.pdf"};

@@ -1,6 +1,5 @@
 #include "albums/list/AlbumIntake.h"
 
-#include "app/FileTypes1.h"
 #include "app/Numbers.h"
 #include "platform/image/ImageProbe.h"
 
@@ -113,14 +112,7 @@ AlbumPage albumPage(double albWd, double albHt, bool hor, const QString& parts)
     return p;
 }
 
-bool isAlbumImage(const QString& path, bool jpegOnly)
-{
-    const QString name = fileName(path);
-    return FileTypes1::Jpeg().accepts(name)
-           || (!jpegOnly && (FileTypes1::Png().accepts(name) || FileTypes1::ImageTiff().accepts(name)));
-}
-
-QStringList collectImages(const QString& folder, bool jpegOnly)
+QStringList collectImages(const QString& folder, const TypeTest& takes)
 {
     QDir dir(folder);
     QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
@@ -130,19 +122,19 @@ QStringList collectImages(const QString& folder, bool jpegOnly)
     });
     QStringList out;
     for (const QString& n : names)
-        if (isAlbumImage(n, jpegOnly))
+        if (takes(dir.filePath(n)))
             out << dir.filePath(n);
     return out;
 }
 
-QList<IntakeFile> probeFiles(const QStringList& paths, bool typeTest, bool jpegOnly, const HeaderProbe& probe)
+QList<IntakeFile> probeFiles(const QStringList& paths, const TypeTest& typeTest, const HeaderProbe& probe)
 {
     QList<IntakeFile> out;
     out.reserve(paths.size());
     for (const QString& p : paths) {
         IntakeFile f;
         f.path = p;
-        f.accepted = !typeTest || isAlbumImage(p, jpegOnly);
+        f.accepted = !typeTest || typeTest(p);
         if (f.accepted)
             f.size = pictureSize(probe ? probe(p) : img::probeHeader(p));
         out << f;

@@ -67,12 +67,12 @@ struct AlbumPage
 };
 AlbumPage albumPage(double albWd, double albHt, bool hor, const QString& parts);
 
-// The type test of the intake (FileTypes1 by extension, case ignored): JPEG,
-// PNG and TIFF, or JPEG only.
-bool isAlbumImage(const QString& path, bool jpegOnly);
+// The type test of the intake: whether the window takes a file as an image
+// (the window's variant decides, AlbumVariant::takes).
+using TypeTest = std::function<bool(const QString& path)>;
 // The images of a folder: its regular files only (hidden ones too, no
-// sub-folders), by the type test, in ascending name order, case ignored.
-QStringList collectImages(const QString& folder, bool jpegOnly);
+// sub-folders) that pass `takes`, in ascending name order, case ignored.
+QStringList collectImages(const QString& folder, const TypeTest& takes);
 
 // A file offered to the intake, type-tested and probed once.
 struct IntakeFile
@@ -82,9 +82,9 @@ struct IntakeFile
     PictureSize size;     // invalid when the file cannot be read as an image
 };
 using HeaderProbe = std::function<img::ImageHeader(const QString& path)>;
-// `typeTest` false accepts every file (the dialogs); `probe` defaults to
+// An empty `typeTest` accepts every file (the dialogs); `probe` defaults to
 // img::probeHeader. Files that fail the type test are not probed.
-QList<IntakeFile> probeFiles(const QStringList& paths, bool typeTest, bool jpegOnly, const HeaderProbe& probe = {});
+QList<IntakeFile> probeFiles(const QStringList& paths, const TypeTest& typeTest, const HeaderProbe& probe = {});
 // The first file that passed the type test and can be read; nullptr if none.
 const IntakeFile* firstImage(const QList<IntakeFile>& files);
 

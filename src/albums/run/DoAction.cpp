@@ -136,8 +136,6 @@ void installRunHandlers(AlbumWindow& w)
     installOutputHandlers(w);
     installFitHandlers(w);
     installReplayHandlers(w);
-    w.setHandler(QStringLiteral("action_button_Action"), [&w](const QVariant&) { action_button_Action(w); });
-    w.setHandler(QStringLiteral("do_action"), [&w](const QVariant&) { do_action(w); });
 }
 
 } // namespace albums

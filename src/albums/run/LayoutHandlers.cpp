@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 
 namespace albums {
@@ -78,10 +77,6 @@ void installLayoutHandlers(AlbumWindow& w)
     on("fill_color_picker_Change", [](AlbumWindow& w) {
         auto* colours = w.control<album_color_picker>("fill_color_picker");
         ui::setText(field(w, "fill_col"), colours->color_value(colours->currentIndex()));
-    });
-    on("bc_s_TextChange", [](AlbumWindow& w) {
-        applyLengthRule(field(w, "bc_s"));
-        w.control<QPushButton>("save_button")->setEnabled(true);
     });
 }
 

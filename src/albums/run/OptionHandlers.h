@@ -26,7 +26,8 @@
 // ex_pages: focus selects its text; a text starting with "a" or "A" becomes
 // "All". left_right, top_bottom: their rows kept as `lr`, `tb`.
 // fill_color_picker: fill_col takes the colour text of the chosen row.
-// bc_s: the rule, then "Save" on DEFAULTS enabled.
+// (The code sizes bc_w, bc_h and bc_s: the rule, then "Save" enabled, on the
+// DEFAULTS tab: settings/AlbumDefaults.h.)
 //
 // PAGE DESCRIPTION (DescriptionHandlers.cpp)
 // font_size: with a description and a size, desc_margin from the size

@@ -25,7 +25,7 @@ AlbumRows replayRows(AlbumWindow& w)
 {
     const QString parts = w.control<QCheckBox>("split_jpeg")->isChecked() ? QStringLiteral("2") : QStringLiteral("1");
     AlbumRows rows;
-    for (const IntakeFile& f : probeFiles(Module1::files, false, false)) {
+    for (const IntakeFile& f : probeFiles(Module1::files, {})) {
         if (f.path.isEmpty())
             continue;
         if (!f.size.valid()) {
@@ -61,7 +61,6 @@ void script_button_Action(AlbumWindow& w)
 
 void installReplayHandlers(AlbumWindow& w)
 {
-    w.setHandler(QStringLiteral("script_button_Action"), [&w](const QVariant&) { script_button_Action(w); });
     w.setHandler(QStringLiteral("load_script"), [&w](const QVariant&) { load_script(w); });
 }
 

@@ -1,6 +1,7 @@
-// The album run's handlers on the album window and its twin, installed by
-// name: the run button, do_action, the script step and its replay, and the
-// rules of the option fields.
+// The album run's handlers on the album window and its twin: the run button,
+// do_action and the replayed step (the window's overrides of the module
+// window's glue call them), the script step, and the rules of the option
+// fields (installed by name).
 //
 // RUN BUTTON (action_button_Action)
 // While a job of the window runs: "An album job is already running." and

@@ -1,6 +1,7 @@
 #include "albums/settings/AlbumDefaults.h"
 
 #include "albums/dialogs/get_album_desc.h"
+#include "albums/run/OptionHandlers.h"
 #include "albums/settings/AlbumSettingsFile.h"
 #include "albums/settings/DefaultPages.h"
 #include "albums/settings/NameLists.h"
@@ -9,7 +10,6 @@
 #include "app/FileTypes1.h"
 #include "app/Module1.h"
 #include "app/Module1_units.h"
-#include "controls/LengthText.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Values.h"
 
@@ -101,12 +101,6 @@ void takeBlocks(AlbumWindow& w, const AlbumSettings& s)
 }
 
 } // namespace
-
-void convertTypedUnit(QLineEdit* f)
-{
-    if (lengthtext::convertsWhileTyping(f->text()))
-        ui::setText(f, Module1::convert_units(f->text()));
-}
 
 void fillTemplateRows(AlbumWindow& w)
 {
@@ -212,15 +206,11 @@ void installDefaultsHandlers(AlbumWindow& w)
         w.setHandler(QString::fromLatin1(text) + QStringLiteral("_TextChange"), [&w](const QVariant&) {
             enableSave(w);
         });
-    for (const char* size : {"bc_w", "bc_h", "bc_s"}) {
-        const QString handler = QString::fromLatin1(size) + QStringLiteral("_TextChange");
-        if (size == QLatin1String("bc_s") && w.hasHandler(handler))
-            continue;
-        w.setHandler(handler, [&w, size](const QVariant&) {
-            convertTypedUnit(field(w, size));
+    for (const char* size : {"bc_w", "bc_h", "bc_s"})
+        w.setHandler(QString::fromLatin1(size) + QStringLiteral("_TextChange"), [&w, size](const QVariant&) {
+            applyLengthRule(field(w, size));
             enableSave(w);
         });
-    }
     const std::pair<const char*, const char*> labels[] = {{"olap_label3", "dp_textf"}, {"olap_label4", "dp_textb"}};
     for (const auto& [label, text] : labels)
         w.setHandler(QString::fromLatin1(label) + QStringLiteral("_MouseDown"), [&w, text](const QVariant&) {

@@ -38,12 +38,9 @@ void fillTemplateRows(AlbumWindow& w);
 // Chooses row 0 ("Album Format") so that its choice runs.
 void chooseRowZero(AlbumWindow& w);
 
-// A length field's typed unit ("mm", "cm", "in" at its end) turned into the
-// preferred unit.
-void convertTypedUnit(QLineEdit* field);
-
-// The DEFAULTS tab: company name, page texts, code sizes, Save, Export,
-// Import, and read_defaults / save_all_defaults by name.
+// The DEFAULTS tab: company name, page texts, code sizes (the length-field
+// rule, applyLengthRule in albums/run/OptionHandlers.h, then Save enabled),
+// Save, Export, Import, and read_defaults / save_all_defaults by name.
 void installDefaultsHandlers(AlbumWindow& w);
 
 } // namespace albums::settings

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "window_kit/FormLayout.h"
+#include "window_kit/NamedHandlers.h"
 
 #include <QList>
 #include <QStringList>
@@ -36,16 +37,9 @@ QString sampleDefaultText();
 QStringList fileListHeadings();
 QStringList pageInfoHeadings();
 
-// One event of one control (of every member of a control set) and the window
-// method that handles it.
-struct Binding
-{
-    const char* control;
-    const char* event; // Action, Change, TextChange, GotFocus, MouseDown, DropObject,
-                       // Up, Down, CellClick, CellKeyDown, CellTextChange,
-                       // CellBackgroundPaint, HeaderPressed, Paint
-    const char* handler;
-};
+// Every control event bound to its handler by name (the events:
+// window_kit/NamedHandlers.h).
+using Binding = window_kit::Binding;
 const QList<Binding>& bindings();
 
 // Builds every control on `window`; gives the tab panel.

@@ -17,8 +17,4 @@ void registerAlbumSettingsWindows();
 // two "Save by" boxes (the rules are list/PageInfo.h).
 void installPageInfoHandlers(AlbumWindow& w);
 
-// The job options' change handlers that templates, factory values and the
-// marks tab set off, for those no other part of the window provides.
-void installOptionStandIns(AlbumWindow& w);
-
 } // namespace albums

@@ -125,6 +125,11 @@ bool AlbumVariant::takes(const QString& path) const
     return false;
 }
 
+std::function<bool(const QString&)> AlbumVariant::typeTest() const
+{
+    return [this](const QString& path) { return takes(path); };
+}
+
 QStringList AlbumVariant::takeDropped(const QStringList& paths) const
 {
     QStringList taken;

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace albums {
@@ -53,6 +55,9 @@ struct AlbumVariant
     QStringList extensions() const;
     // Whether the file's type is one of imageTypes (by its extension, case ignored).
     bool takes(const QString& path) const;
+    // `takes` as the intake's type test (AlbumIntake.h); it refers to this
+    // variant, which must outlive it (those of albumVariant always do).
+    std::function<bool(const QString& path)> typeTest() const;
     // The dropped files the window takes, in drop order; every other one is
     // reported "Ignoring file " and its name in a message box and skipped.
     QStringList takeDropped(const QStringList& paths) const;

@@ -6,22 +6,14 @@
 #include "albums/window/AlbumLayout.h"
 #include "albums/window/AlbumWindow_list.h"
 #include "albums/window/AlbumSettingsHandlers.h"
-#include "app/FileTypes1.h"
-#include "app/Module1.h"
-#include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
 #include "platform/ui/JobRegistry.h"
-#include "platform/ui/MouseDown.h"
-#include "platform/ui/UpDownArrows.h"
 #include "platform/ui/Values.h"
 #include "script/StepProtocol.h"
 #include "window_kit/RunButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -39,15 +31,16 @@ const QColor kRed(255, 0, 0);
 
 } // namespace
 
-AlbumWindow::AlbumWindow(const QString& name) : ui::Window(name)
+AlbumWindow::AlbumWindow(const QString& name)
+    : ModuleWindow(name, albumVariant(name).title), NamedHandlers(bindings())
 {
-    setWindowTitle(variant().title);
-    setFixedSize(900, 600);
     TabPanel1 = buildLayout(this);
     applyVariantLayout(this, variant());
-    action_button = control<QPushButton>("action_button");
-    script_button = control<QPushButton>("script_button");
-    progress = control<QProgressBar>("progress");
+    TV_BIND(action_button);
+    TV_BIND(script_button);
+    TV_BIND(progress);
+    TV_BIND(help_button);
+    TV_BIND(copyright_label);
     action_button->setFocusPolicy(Qt::NoFocus);
     for (QLabel* l : findChildren<QLabel*>(QStringLiteral("unit_label")))
         unit_label.add(l->property("tvIndex").toInt(), l);
@@ -88,6 +81,9 @@ AlbumWindow::AlbumWindow(const QString& name) : ui::Window(name)
     connect(thread_timer, &QTimer::timeout, this, [this] { fire(QStringLiteral("thread_timer_Action")); });
 
     setHandler("help_button_Action", [this](const QVariant&) { help_button_Action(); });
+    setHandler("action_button_Action", [this](const QVariant&) { action_button_Action(); });
+    setHandler("script_button_Action", [this](const QVariant&) { script_button_Action(); });
+    setHandler("do_action", [this](const QVariant&) { do_action(); });
     setHandler("PushButton23_Action", [this](const QVariant&) { PushButton23_Action(); });
     setHandler("thread_timer_Action", [this](const QVariant&) { thread_timer_Action(); });
     setWriter(QStringLiteral("album_hor"), writeHorizontal);
@@ -95,7 +91,7 @@ AlbumWindow::AlbumWindow(const QString& name) : ui::Window(name)
     installListHandlers(*this);
     installSettingsHandlers(*this);
     installRunHandlers(*this);
-    bindHandlers();
+    bindHandlers(this, Presses::Stop);
     installOpeningHandlers(*this);
 }
 
@@ -105,121 +101,11 @@ AlbumWindow::~AlbumWindow()
         m_job->status().abandon();
 }
 
-void AlbumWindow::setHandler(const QString& name, Handler h) { m_handlers[name] = std::move(h); }
+void AlbumWindow::action_button_Action() { albums::action_button_Action(*this); }
 
-void AlbumWindow::fire(const QString& name, const QVariant& arg)
-{
-    const auto it = m_handlers.constFind(name);
-    if (it != m_handlers.constEnd() && *it)
-        (*it)(arg);
-}
+void AlbumWindow::script_button_Action() { albums::script_button_Action(*this); }
 
-QStringList AlbumWindow::boundHandlers() const
-{
-    QStringList out;
-    for (const Binding& b : bindings())
-        out << QString::fromLatin1(b.handler);
-    return out;
-}
-
-void AlbumWindow::bindHandlers()
-{
-    for (const Binding& b : bindings()) {
-        const QString name = QString::fromLatin1(b.control);
-        const QList<QObject*> members = findChildren<QObject*>(name);
-        if (members.isEmpty())
-            throw std::logic_error(("no control " + name).toStdString());
-        for (QObject* o : members)
-            bindEvent(o, QString::fromLatin1(b.event), QString::fromLatin1(b.handler));
-    }
-}
-
-void AlbumWindow::bindEvent(QObject* o, const QString& event, const QString& handler)
-{
-    auto run = [this, handler](const QVariant& v = {}) { fire(handler, v); };
-    auto* cells = qobject_cast<ui::CellList*>(o);
-    if (event == QLatin1String("Action")) {
-        if (auto* radio = qobject_cast<QRadioButton*>(o)) {
-            const int index = radio->property("tvIndex").toInt();
-            connect(radio, &QRadioButton::toggled, this, [run, index](bool on) {
-                if (on)
-                    run(index);
-            });
-        } else if (auto* check = qobject_cast<QCheckBox*>(o)) {
-            connect(check, &QCheckBox::toggled, this, [run] { run(); });
-        } else {
-            connect(qobject_cast<QAbstractButton*>(o), &QAbstractButton::clicked, this, [run] { run(); });
-        }
-    } else if (event == QLatin1String("Change")) {
-        connect(qobject_cast<QComboBox*>(o), &QComboBox::currentIndexChanged, this, [run] { run(); });
-    } else if (event == QLatin1String("TextChange")) {
-        connect(qobject_cast<QLineEdit*>(o), &QLineEdit::textChanged, this, [run] { run(); });
-    } else if (event == QLatin1String("Up")) {
-        connect(qobject_cast<ui::UpDownArrows*>(o), &ui::UpDownArrows::up, this, [run] { run(); });
-    } else if (event == QLatin1String("Down")) {
-        connect(qobject_cast<ui::UpDownArrows*>(o), &ui::UpDownArrows::down, this, [run] { run(); });
-    } else if (event == QLatin1String("MouseDown")) {
-        ui::onMouseDown(qobject_cast<QWidget*>(o), [run](int x, int y) { run(QPoint(x, y)); });
-    } else if (event == QLatin1String("DropObject") && cells) {
-        cells->filesDropped = [run](const QStringList& paths) { run(paths); };
-    } else if (event == QLatin1String("DropObject")) {
-        ui::installFileDrop(qobject_cast<QWidget*>(o), {{}, {}, [run](const QStringList& p) { run(p); }});
-    } else if (event == QLatin1String("CellClick")) {
-        cells->cellClick = [run](int r, int c) {
-            run(QPoint(c, r));
-            return false;
-        };
-    } else if (event == QLatin1String("CellTextChange")) {
-        cells->cellTextChange = [run](int r, int c) { run(QPoint(c, r)); };
-    } else if (event == QLatin1String("HeaderPressed")) {
-        cells->headerPressed = [run](int c) {
-            run(c);
-            return true; // pressing a heading never sorts
-        };
-    } else if (event == QLatin1String("CellBackgroundPaint")) {
-        // The lists' grid: black lines of 0.25 along each cell's left and top edges.
-        cells->cellTextPaint = [run](QPainter& g, int r, int c, const QRect& cell) {
-            ui::CellList::drawCellGrid(g, cell);
-            run(QPoint(c, r));
-            return false;
-        };
-    } else if (event == QLatin1String("CellKeyDown")) {
-        // Keys typed in a cell's editor: the editors live on the viewport.
-        cells->viewport()->installEventFilter(this);
-        m_filtered.insert(cells->viewport(), {event, handler});
-    } else {
-        // GotFocus, Paint
-        o->installEventFilter(this);
-        m_filtered.insert(o, {event, handler});
-    }
-}
-
-bool AlbumWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto hooks = m_filtered.values(watched);
-    for (const auto& [kind, handler] : hooks) {
-        if (kind == QLatin1String("GotFocus") && event->type() == QEvent::FocusIn) {
-            fire(handler);
-        } else if (kind == QLatin1String("Paint") && event->type() == QEvent::Paint) {
-            fire(handler);
-        } else if (kind == QLatin1String("CellKeyDown") && event->type() == QEvent::ChildAdded) {
-            // The editor is still being built here: only its widget part can be known.
-            if (QObject* editor = static_cast<QChildEvent*>(event)->child(); editor->isWidgetType()) {
-                editor->installEventFilter(this);
-                m_filtered.insert(editor, {QStringLiteral("EditorKey"), handler});
-            }
-        } else if (kind == QLatin1String("EditorKey") && event->type() == QEvent::KeyPress) {
-            auto* list = qobject_cast<ui::CellList*>(watched->parent() ? watched->parent()->parent() : nullptr);
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            fire(handler, QVariantList{list ? list->currentRow() : -1, list ? list->currentColumn() : -1, key});
-        }
-    }
-    if (event->type() == QEvent::Destroy)
-        m_filtered.remove(watched);
-    return ui::Window::eventFilter(watched, event);
-}
-
-void AlbumWindow::help_button_Action() {}
+void AlbumWindow::do_action() { albums::do_action(*this); }
 
 void AlbumWindow::PushButton23_Action()
 {

@@ -3,9 +3,14 @@
 // the window's state, the writer threads' handshake and the timers.
 //
 // Every control event goes to the handler named after the control and the
-// event (bindings() in AlbumLayout.h). A handler not provided does nothing;
-// the album's handlers are installed by name (setHandler) as they come.
-// Values set from code run a handler only when they change.
+// event (bindings() in AlbumLayout.h; NamedHandlers: a mouse press stops at
+// its handler). A handler not provided does nothing; the album's handlers are
+// installed by name (setHandler) as they come. Values set from code run a
+// handler only when they change.
+//
+// The frame, the shared controls and the closing are the module window's;
+// the run button, the replayed step and HELP have the album's own rules
+// (RunHandlers.h; HELP does nothing: the album module has no help window).
 //
 // A job: startJob() runs the writer of the chosen direction ("album_hor" for
 // "Hor", else "album_ver") on a worker of the job registry at the priority
@@ -37,18 +42,14 @@
 #include "albums/window/AlbumVariant.h"
 #include "platform/ui/ControlSet.h"
 #include "platform/ui/JobStatus.h"
-#include "platform/ui/Window.h"
+#include "window_kit/ModuleWindow.h"
+#include "window_kit/NamedHandlers.h"
 
 #include <QHash>
-#include <QMultiHash>
-#include <QVariant>
 
-#include <functional>
 #include <memory>
 
 class QLabel;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
@@ -61,7 +62,7 @@ namespace albums {
 
 inline constexpr const char* kJobRunning = "An album job is already running.";
 
-class AlbumWindow : public ui::Window
+class AlbumWindow : public window_kit::ModuleWindow, public window_kit::NamedHandlers
 {
     Q_OBJECT
 public:
@@ -70,14 +71,6 @@ public:
     ~AlbumWindow() override;
 
     void Event_Open();
-
-    // Handlers by name; the argument is the event's own: a member's index, a
-    // cell as QPoint(column, row), dropped paths, a key code, a point.
-    using Handler = std::function<void(const QVariant&)>;
-    void setHandler(const QString& name, Handler h);
-    bool hasHandler(const QString& name) const { return m_handlers.contains(name); }
-    void fire(const QString& name, const QVariant& arg = {});
-    QStringList boundHandlers() const;
 
     // The writer threads, by name ("album_hor": writeHorizontal, "album_ver":
     // writeVertical unless replaced).
@@ -91,19 +84,19 @@ public:
     ui::JobReport handshake() const;
     std::shared_ptr<ui::Job> currentJob() const { return m_job; }
 
-    // The frame's handlers.
-    void help_button_Action();
+    // The frame's handlers; the run button's, the replayed step's and
+    // do_action are the album's (RunHandlers.h).
+    void help_button_Action() override {}
+    void action_button_Action() override;
+    void script_button_Action() override;
+    void do_action() override;
     void PushButton23_Action();
     void thread_timer_Action();
 
     AlbumState st;
 
     QTabWidget* TabPanel1 = nullptr;
-    QTimer* Timer1 = nullptr;
     QTimer* thread_timer = nullptr;
-    QPushButton* action_button = nullptr;
-    QPushButton* script_button = nullptr;
-    QProgressBar* progress = nullptr;
     ui::ControlSet<QLabel> unit_label;
     ui::ControlSet<QRadioButton> opa_cnc;
     ui::ControlSet<QRadioButton> output;
@@ -121,16 +114,10 @@ protected:
     // Refuses to close while a job runs: the job is cancelled and the window
     // closes when the worker has ended.
     bool CancelClose() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void bindHandlers();
-    void bindEvent(QObject* o, const QString& event, const QString& handler);
     void clearProgress();
 
-    QHash<QString, Handler> m_handlers;
-    // control -> (event, handler) for events caught by the event filter
-    QMultiHash<QObject*, QPair<QString, QString>> m_filtered;
     QHash<QString, AlbumWriter> m_writers;
     std::shared_ptr<ui::Job> m_job;
     AlbumJob m_jobOptions; // the job m_job runs

@@ -5,7 +5,6 @@
 #include "albums/list/PageInfoRows.h"
 #include "albums/window/AlbumListView.h"
 #include "albums/window/AlbumWindow.h"
-#include "app/FileTypes1.h"
 #include "app/Module1.h"
 #include "app/Numbers.h"
 #include "platform/image/ImageProbe.h"
@@ -90,20 +89,10 @@ void finishAdding(AlbumWindow& w, AlbumRows& rows, int flagged, int lastAdded, c
     Module1::files = rows.files();
 }
 
-QString imageFilter(bool jpegOnly)
-{
-    if (jpegOnly)
-        return FileTypes1::Jpeg().filter();
-    return FileTypes1::filterFor(
-        QStringList{FileTypes1::Jpeg().name, FileTypes1::Png().name, FileTypes1::ImageTiff().name}.join(';'));
-}
-
 void PushButton4_Action(AlbumWindow& w)
 {
-    const bool twin = isJpegWindow(w);
-    const QStringList chosen = ui::dialogs().openFiles(
-        twin ? QStringLiteral("Select JPEG files to convert to PDF") : QStringLiteral("Select IMAGE files to convert to PDF"),
-        w.st.last_folder, imageFilter(twin), true);
+    const QStringList chosen =
+        ui::dialogs().openFiles(w.variant().filesDialogTitle, w.st.last_folder, w.variant().filter(), true);
     if (chosen.isEmpty())
         return; // Cancel keeps the list
     fileList(w)->removeAllRows();
@@ -113,16 +102,12 @@ void PushButton4_Action(AlbumWindow& w)
 
 void PushButton19_Action(AlbumWindow& w)
 {
-    const bool twin = isJpegWindow(w);
-    const QString folder = ui::dialogs().chooseFolder(
-        twin ? QStringLiteral("Select folder containging JPEG files to convert to PDF")
-             : QStringLiteral("Select folder containging IMAGE files to convert to PDF"),
-        {}, w.st.last_folder);
+    const QString folder = ui::dialogs().chooseFolder(w.variant().folderDialogTitle, {}, w.st.last_folder);
     if (folder.isEmpty())
         return;
     fileList(w)->removeAllRows();
     w.st.last_folder = folder;
-    addImages(w, collectImages(folder, twin), false);
+    addImages(w, collectImages(folder, w.variant().typeTest()), false);
 }
 
 void PushButton1_Action(AlbumWindow& w)
@@ -168,20 +153,21 @@ void select_pages_TextChange(AlbumWindow& w)
         ui::setText(pages, QStringLiteral("Others"));
 }
 
+// The variant says what Combine Images governs (AlbumVariant.h).
 void combine_jpegs_Action(AlbumWindow& w)
 {
     auto* duplex = w.control<QCheckBox>("duplex");
-    const bool twin = isJpegWindow(w);
+    const bool duplexOnly = w.variant().combineGovernsDuplexOnly;
     if (ticked(w, "combine_jpegs")) {
-        if (twin)
+        if (duplexOnly)
             duplex->setEnabled(true);
         return;
     }
     ui::setChecked(w.control<QCheckBox>("centre_page"), false);
     ui::setChecked(w.control<QCheckBox>("head"), false);
     ui::setChecked(duplex, false);
-    duplex->setEnabled(!twin);
-    if (!twin) {
+    duplex->setEnabled(!duplexOnly);
+    if (!duplexOnly) {
         auto* marks = w.control<QCheckBox>("cut_marks");
         ui::setChecked(marks, false);
         marks->setEnabled(true);
@@ -202,8 +188,6 @@ void split_jpeg_Action(AlbumWindow& w)
 
 } // namespace
 
-bool isJpegWindow(const AlbumWindow& w) { return w.name() == QLatin1String("jpeg_pdf"); }
-
 void showPages(AlbumWindow& w)
 {
     AlbumRows rows = readRows(*fileList(w));
@@ -211,7 +195,7 @@ void showPages(AlbumWindow& w)
     o.evenStart = ticked(w, "even_start");
     o.trans = ticked(w, "trans");
     o.duplex = ticked(w, "duplex");
-    o.twin = isJpegWindow(w);
+    o.twin = w.variant().sidesAlwaysAlternate;
     const PageIndex index = numberPages(rows, o);
     auto* info = w.control<ui::CellList>("var_list");
     PageInfoDefaults d;
@@ -231,12 +215,11 @@ void showPages(AlbumWindow& w)
 
 void addImages(AlbumWindow& w, const QStringList& paths, bool drop)
 {
-    const bool twin = isJpegWindow(w);
     const QString parts = ticked(w, "split_jpeg") ? QStringLiteral("2") : QStringLiteral("1");
     if (drop)
         w.st.total_pages = 0;
     const bool withFiles = !drop || !paths.isEmpty();
-    const QList<IntakeFile> files = probeFiles(paths, drop, twin);
+    const QList<IntakeFile> files = probeFiles(paths, drop ? w.variant().typeTest() : TypeTest{});
     if (withFiles) {
         if (const IntakeFile* first = firstImage(files)) {
             const auto done = completeAlbumSize(field(w, "alb_wd")->text(), field(w, "alb_ht")->text(), first->size);

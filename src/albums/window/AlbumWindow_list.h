@@ -23,7 +23,4 @@ void showPages(AlbumWindow& w);
 // and a drop without files adds only its back row.
 void addImages(AlbumWindow& w, const QStringList& paths, bool drop);
 
-// The JPEG-only window.
-bool isJpegWindow(const AlbumWindow& w);
-
 } // namespace albums

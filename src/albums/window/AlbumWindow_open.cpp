@@ -78,7 +78,7 @@ void AlbumWindow::Event_Open()
     thread_timer->stop();
     progress->setVisible(false);
     // 2.
-    control<QLabel>("copyright_label")->setText(Module1::copyright);
+    copyright_label->setText(Module1::copyright);
     // 3. Drops: the spread list takes the window's image types, bg_name JPEG
     // files, no other control any.
     auto* images = control<ui::CellList>("file_list");
@@ -156,9 +156,7 @@ void AlbumWindow::Event_Close()
     // running: the job is cancelled, its questions answered "NO".
     if (m_job && m_job->isRunning())
         m_job->status().abandon();
-    const qsizetype i = Module1::openwindows.indexOf(name());
-    if (i >= 0)
-        Module1::openwindows.removeAt(i);
+    ModuleWindow::Event_Close();
 }
 
 bool AlbumWindow::CancelClose()

@@ -46,7 +46,6 @@ void installSettingsHandlers(AlbumWindow& w)
     settings::installMarkHandlers(w);
     templates::installTemplateHandlers(w);
     installPageInfoHandlers(w);
-    installOptionStandIns(w);
     w.setHandler(QStringLiteral("formats_button_Action"), [&w](const QVariant&) { openFormats(w); });
 }
 

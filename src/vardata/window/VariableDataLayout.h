@@ -4,6 +4,7 @@
 #pragma once
 
 #include "window_kit/FormLayout.h"
+#include "window_kit/NamedHandlers.h"
 
 #include <QList>
 #include <QStringList>
@@ -29,16 +30,9 @@ QStringList textStyles();        // "Text Style   e.g" and the 25 style codes
 // The element list's headings; `param` names cell 5 ("Kern" or "Max.Wd").
 QStringList elementHeadings(const QString& unit, const QString& param);
 
-// One event of one control and the window method that handles it.
-struct Binding
-{
-    const char* control;
-    const char* event; // Action, Change, TextChange, ValueChanged, GotFocus,
-                       // KeyUp, MouseDown, SelChange, Up, Down, CellClick, CellTextChange,
-                       // CellBackgroundPaint, DropObject, DragEnter, DragOver,
-                       // DragExit, Paint, SelChange
-    const char* handler;
-};
+// Every control event bound to its handler by name (the events:
+// window_kit/NamedHandlers.h).
+using Binding = window_kit::Binding;
 const QList<Binding>& bindings();
 
 // The creation steps in order: the window-level controls and the tab panel,

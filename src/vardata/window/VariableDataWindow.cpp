@@ -5,8 +5,6 @@
 #include "controls/color_picker.h"
 #include "platform/ui/CellList.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FileDrop.h"
-#include "platform/ui/UpDownArrows.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/WindowRegistry.h"
 #include "script/StepProtocol.h"
@@ -15,22 +13,15 @@
 #include "vardata/window/VariableDataWindow_layout.h"
 #include "vardata/window/VariableDataWindow_setting.h"
 #include "vardata/window/VariableDataWindow_template.h"
-#include "window_kit/HandlerWiring.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollBar>
-#include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -45,7 +36,7 @@ bool isPdfName(const QString& path) { return FileTypes1::Pdf().accepts(path); }
 } // namespace
 
 VariableDataWindow::VariableDataWindow()
-    : ModuleWindow(QStringLiteral("variable_data"), QStringLiteral("Variable Data"))
+    : ModuleWindow(QStringLiteral("variable_data"), QStringLiteral("Variable Data")), NamedHandlers(bindings())
 {
     TabPanel1 = buildLayout(this);
     // The shared controls; their events are bound by name below.
@@ -113,106 +104,10 @@ VariableDataWindow::VariableDataWindow()
                               "konstants_CellBackgroundPaint"})
         setHandler(paint, cellGrid);
     installDataHandlers();
-    bindHandlers();
+    bindHandlers(this, Presses::GoOn);
     bindSettingTab(*this);
     bindTemplateTab(*this);
     bindLayoutTab(*this);
-}
-
-void VariableDataWindow::setHandler(const QString& name, Handler h) { m_handlers[name] = std::move(h); }
-
-void VariableDataWindow::fire(const QString& name, const QVariant& arg)
-{
-    const auto it = m_handlers.constFind(name);
-    if (it != m_handlers.constEnd() && *it)
-        (*it)(arg);
-}
-
-QStringList VariableDataWindow::boundHandlers() const
-{
-    QStringList out;
-    for (const Binding& b : bindings())
-        out << QString::fromLatin1(b.handler);
-    return out;
-}
-
-void VariableDataWindow::bindHandlers()
-{
-    QHash<QString, ui::FileDropHandlers> drops;
-    for (const Binding& b : bindings()) {
-        const QString control = QString::fromLatin1(b.control);
-        const QString event = QString::fromLatin1(b.event);
-        const QString handler = QString::fromLatin1(b.handler);
-        QObject* o = findChild<QObject*>(control);
-        if (!o)
-            throw std::logic_error(("no control " + control).toStdString());
-        auto run = [this, handler](const QVariant& v = {}) { fire(handler, v); };
-        if (event == QLatin1String("Action")) {
-            if (auto* check = qobject_cast<QCheckBox*>(o))
-                connect(check, &QCheckBox::toggled, this, [run] { run(); });
-            else
-                connect(qobject_cast<QAbstractButton*>(o), &QAbstractButton::clicked, this,
-                        [run] { run(); });
-        } else if (event == QLatin1String("Change")) {
-            connect(qobject_cast<QComboBox*>(o), &QComboBox::currentIndexChanged, this,
-                    [run] { run(); });
-        } else if (event == QLatin1String("TextChange")) {
-            connect(qobject_cast<QLineEdit*>(o), &QLineEdit::textChanged, this, [run] { run(); });
-        } else if (event == QLatin1String("SelChange")) {
-            // The insertion point or the selection moved, or the text changed.
-            auto* field = qobject_cast<QLineEdit*>(o);
-            connect(field, &QLineEdit::textChanged, this, [run] { run(); });
-            connect(field, &QLineEdit::cursorPositionChanged, this, [run] { run(); });
-            connect(field, &QLineEdit::selectionChanged, this, [run] { run(); });
-        } else if (event == QLatin1String("ValueChanged")) {
-            connect(qobject_cast<QAbstractSlider*>(o), &QAbstractSlider::valueChanged, this,
-                    [run](int v) { run(v); });
-        } else if (event == QLatin1String("Up") || event == QLatin1String("Down")) {
-            auto* arrows = qobject_cast<ui::UpDownArrows*>(o);
-            if (event == QLatin1String("Up"))
-                connect(arrows, &ui::UpDownArrows::up, this, [run] { run(); });
-            else
-                connect(arrows, &ui::UpDownArrows::down, this, [run] { run(); });
-        } else if (event == QLatin1String("CellClick")) {
-            qobject_cast<ui::CellList*>(o)->cellClick = [run](int r, int c) {
-                run(QPoint(c, r));
-                return false;
-            };
-        } else if (event == QLatin1String("CellTextChange")) {
-            qobject_cast<ui::CellList*>(o)->cellTextChange = [run](int r, int c) { run(QPoint(c, r)); };
-        } else if (event == QLatin1String("CellBackgroundPaint")) {
-            // The shared list box's grid: black lines of 0.25 along each
-            // cell's left and top edges, under the text.
-            qobject_cast<ui::CellList*>(o)->cellTextPaint = [run](QPainter& g, int r, int c,
-                                                                  const QRect& cell) {
-                ui::CellList::drawCellGrid(g, cell);
-                run(QPoint(c, r));
-                return false;
-            };
-        } else if (event == QLatin1String("DropObject")) {
-            drops[control].drop = [run](const QStringList& p) { run(p); };
-        } else if (event == QLatin1String("DragEnter") || event == QLatin1String("DragOver")) {
-            drops[control].enter = [run](const QStringList& p) { run(p); };
-        } else if (event == QLatin1String("DragExit")) {
-            drops[control].leave = [run] { run(); };
-        } else {
-            // GotFocus, KeyUp, MouseDown, Paint: the event goes on to the control.
-            auto* w = qobject_cast<QWidget*>(o);
-            if (event == QLatin1String("GotFocus"))
-                wiring::onEvent(w, QEvent::FocusIn, [run](QEvent*) { run(); });
-            else if (event == QLatin1String("KeyUp"))
-                wiring::onEvent(w, QEvent::KeyRelease,
-                                [run](QEvent* e) { run(static_cast<QKeyEvent*>(e)->key()); });
-            else if (event == QLatin1String("MouseDown"))
-                wiring::onEvent(w, QEvent::MouseButtonPress, [run](QEvent* e) {
-                    run(static_cast<QMouseEvent*>(e)->position().toPoint());
-                });
-            else if (event == QLatin1String("Paint"))
-                wiring::onEvent(w, QEvent::Paint, [run](QEvent*) { run(); });
-        }
-    }
-    for (auto it = drops.cbegin(); it != drops.cend(); ++it)
-        ui::installFileDrop(findChild<QWidget*>(it.key()), it.value());
 }
 
 // The opening steps in their order; a value set here runs its control's

@@ -1,18 +1,16 @@
 // The variable-data window "variable_data": frame, four tabs, every control
 // and the shared fields. Each control event goes to the handler named after
-// the control and the event; a handler not yet provided does nothing.
+// the control and the event (NamedHandlers; a mouse press goes on to the
+// control); a handler not yet provided does nothing.
 #pragma once
 
 #include "vardata/data/RunSettings.h"
 #include "vardata/run/RunStatus.h"
 #include "vardata/settings/RecordWriter.h"
 #include "window_kit/ModuleWindow.h"
+#include "window_kit/NamedHandlers.h"
 #include "vardata/window/VariableDataFields.h"
 
-#include <QHash>
-#include <QVariant>
-
-#include <functional>
 #include <memory>
 
 namespace ui {
@@ -23,23 +21,13 @@ class QAbstractButton;
 class QTabWidget;
 class QTimer;
 
-class VariableDataWindow : public window_kit::ModuleWindow
+class VariableDataWindow : public window_kit::ModuleWindow, public window_kit::NamedHandlers
 {
     Q_OBJECT
 public:
     VariableDataWindow();
 
     void Event_Open();
-
-    // Handlers by name; the argument is the event's own (dropped paths, a
-    // cell as QPoint(column, row), a key code). Installing one replaces the
-    // earlier handler of that name.
-    using Handler = std::function<void(const QVariant&)>;
-    void setHandler(const QString& name, Handler h);
-    bool hasHandler(const QString& name) const { return m_handlers.contains(name); }
-    void fire(const QString& name, const QVariant& arg = {});
-    // Every handler name bound to a control event.
-    QStringList boundHandlers() const;
 
     // The run (VariableDataWindow_run.cpp). do_action checks the orientation
     // list and the quantity per file, takes the snapshot, closes the preview,
@@ -104,7 +92,6 @@ private:
     QString m_errorLog; // "error.txt" of the run started last
     bool m_replayWait = false; // a replayed step waits for its run: the timer shows progress only
 
-    void bindHandlers();
     // The preview's page navigation: first, previous, next, last, GO and the page field.
     void setNavEnabled(bool enabled);
     void applyRecord(const QList<vardata::settings::Item>& items);
@@ -112,8 +99,6 @@ private:
     void showTextColourRow();
     // Templates dropped on the preview: only PDF files.
     void templateDrop(const QStringList& paths, const QString& handler);
-
-    QHash<QString, Handler> m_handlers;
 };
 
 // The open variable-data window, or a new one (nullptr before registration).

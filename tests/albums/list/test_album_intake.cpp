@@ -4,6 +4,7 @@
 // that are ignored or unreadable, and the images of a folder.
 #include "ListFixture.h"
 #include "albums/list/AlbumIntake.h"
+#include "albums/window/AlbumVariant.h"
 #include "platform/image/ImageProbe.h"
 
 #include <QDir>
@@ -14,7 +15,10 @@ namespace {
 
 PictureSize probed(const QString& path) { return pictureSize(img::probeHeader(path)); }
 
-QList<IntakeFile> accepted(const QStringList& paths) { return probeFiles(paths, false, false); }
+QList<IntakeFile> accepted(const QStringList& paths) { return probeFiles(paths, {}); }
+
+// The type tests of the album window and its JPEG-only twin.
+TypeTest imagesOf(const char* window) { return albumVariant(QString::fromLatin1(window)).typeTest(); }
 
 } // namespace
 
@@ -186,7 +190,7 @@ TEST(AlbumIntake, RowsInOrderWithTheTransparentSheetAfterTheFirstImage)
     // and the rows already in the list stay in front.
     AlbumRows list;
     list.append(listfix::row("old.jpg", "1.00", "1.00"));
-    const IntakeResult r = takeIn(list, probeFiles({notes, broken, a, b, c}, true, false), o);
+    const IntakeResult r = takeIn(list, probeFiles({notes, broken, a, b, c}, imagesOf("image_pdf")), o);
     EXPECT_EQ(listfix::column(list, kName), (QStringList{"old.jpg", "", "a.jpg", "", "b.png", "c.tiff", ""}));
     EXPECT_EQ(listfix::column(list, kSplit), (QStringList{"1", "1", "2", "1", "2", "2", "1"}));
     EXPECT_EQ(r.messages, (QStringList{"Ignoring file notes.pdf", "Unable to read broken.jpg"}));
@@ -196,14 +200,14 @@ TEST(AlbumIntake, RowsInOrderWithTheTransparentSheetAfterTheFirstImage)
 
     // The JPEG window takes JPEG only.
     AlbumRows jpegs;
-    const IntakeResult j = takeIn(jpegs, probeFiles({b, a}, true, true), IntakeOptions{});
+    const IntakeResult j = takeIn(jpegs, probeFiles({b, a}, imagesOf("jpeg_pdf")), IntakeOptions{});
     EXPECT_EQ(listfix::column(jpegs, kName), QStringList{"a.jpg"});
     EXPECT_EQ(j.messages, QStringList{"Ignoring file b.png"});
 
     // Nothing taken in: no transparent sheet, no folder; a drop without
     // files adds its back row only.
     AlbumRows none;
-    const IntakeResult n = takeIn(none, probeFiles({notes}, true, false), o);
+    const IntakeResult n = takeIn(none, probeFiles({notes}, imagesOf("image_pdf")), o);
     EXPECT_EQ(none.count(), 2) << "the front and the back row";
     EXPECT_EQ(n.defaultFolder, "");
     AlbumRows empty;
@@ -232,7 +236,8 @@ TEST(AlbumIntake, TheImagesOfAFolderInNameOrder)
             out << QFileInfo(p).fileName();
         return out;
     };
-    EXPECT_EQ(names(collectImages(im.dir(), false)), (QStringList{".hidden.jpg", "a.tiff", "B.jpg", "b.png", "c.JPEG"}));
-    EXPECT_EQ(names(collectImages(im.dir(), true)), (QStringList{".hidden.jpg", "B.jpg", "c.JPEG"}));
-    EXPECT_TRUE(collectImages(im.path("nothing"), false).isEmpty());
+    EXPECT_EQ(names(collectImages(im.dir(), imagesOf("image_pdf"))),
+              (QStringList{".hidden.jpg", "a.tiff", "B.jpg", "b.png", "c.JPEG"}));
+    EXPECT_EQ(names(collectImages(im.dir(), imagesOf("jpeg_pdf"))), (QStringList{".hidden.jpg", "B.jpg", "c.JPEG"}));
+    EXPECT_TRUE(collectImages(im.path("nothing"), imagesOf("image_pdf")).isEmpty());
 }

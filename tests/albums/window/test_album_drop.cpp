@@ -4,13 +4,10 @@
 // default-page questions, typing that clears a warning and Return that
 // recomputes a row; the lists' grid.
 #include "AlbumListFixture.h"
+#include "FileDrag.h"
 #include "platform/ui/Layout.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 
 namespace {
 
@@ -19,22 +16,7 @@ class AlbumDrop : public AlbumListTest
 protected:
     // Drops the files on the list as a file manager does; false when the list
     // refuses the drag (nothing in it is an album image).
-    bool drop(const QStringList& files)
-    {
-        QList<QUrl> urls;
-        for (const QString& f : files)
-            urls << QUrl::fromLocalFile(f);
-        QMimeData data;
-        data.setUrls(urls);
-        // A drop reaches the widget whose drag entry was accepted.
-        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(list()->viewport(), &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(list()->viewport(), &event);
-        return true;
-    }
+    bool drop(const QStringList& files) { return filedrag::drop(list()->viewport(), files, QPoint(20, 20)); }
     void show()
     {
         w->show();

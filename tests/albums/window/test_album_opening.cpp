@@ -3,6 +3,7 @@
 // a replayed step; the controls by name; closing, the main window's button
 // and reopening; what each control takes when files are dropped on it.
 #include "AlbumFixture.h"
+#include "FileDrag.h"
 #include "albums/AlbumWindows.h"
 #include "app/MainMenu.h"
 #include "app/Module1_units.h"
@@ -13,20 +14,16 @@
 #include "script/ScriptFormat.h"
 #include "script/StepProtocol.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUrl>
 
 #include <map>
 
@@ -57,23 +54,6 @@ void installSettings(AlbumWindow* w, const Settings& s)
             }
         }
     });
-}
-
-// Drags files onto `target` and drops them there; true when the drag was taken.
-bool dropFiles(QWidget* target, const QStringList& paths)
-{
-    QMimeData mime;
-    QList<QUrl> urls;
-    for (const QString& p : paths)
-        urls << QUrl::fromLocalFile(p);
-    mime.setUrls(urls);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return true;
 }
 
 QStringList images(const QString& folder, const QStringList& names)
@@ -370,7 +350,7 @@ TEST_F(AlbumOpening, WhatEachControlTakesWhenFilesAreDropped)
             ScriptedDialogs dialogs;
             for (const QString& m : k.ignored)
                 dialogs.expectMessage(m);
-            EXPECT_TRUE(dropFiles(list->viewport(), dropped));
+            EXPECT_TRUE(filedrag::drop(list->viewport(), dropped));
         }
         ASSERT_EQ(got.size(), 1);
         QStringList names;
@@ -380,15 +360,15 @@ TEST_F(AlbumOpening, WhatEachControlTakesWhenFilesAreDropped)
 
         // A drag with nothing the list takes is refused.
         got.clear();
-        EXPECT_FALSE(dropFiles(list->viewport(), images(folder, {"x.pdf"})));
-        EXPECT_EQ(dropFiles(list->viewport(), images(folder, {"y.png"})), QString(k.window) == "image_pdf");
+        EXPECT_FALSE(filedrag::drop(list->viewport(), images(folder, {"x.pdf"})));
+        EXPECT_EQ(filedrag::drop(list->viewport(), images(folder, {"y.png"})), QString(k.window) == "image_pdf");
         got.clear();
 
         // bg_name: a JPEG file, never a PNG file.
         auto* bg = c<QLineEdit>("bg_name");
-        EXPECT_FALSE(dropFiles(bg, images(folder, {"back.png"})));
+        EXPECT_FALSE(filedrag::drop(bg, images(folder, {"back.png"})));
         EXPECT_TRUE(got.isEmpty());
-        EXPECT_TRUE(dropFiles(bg, images(folder, {"back.jpg"})));
+        EXPECT_TRUE(filedrag::drop(bg, images(folder, {"back.jpg"})));
         ASSERT_EQ(got.size(), 1);
         EXPECT_EQ(QFileInfo(got[0].value(0)).fileName(), "back.jpg");
 

@@ -40,7 +40,7 @@ TEST_F(AlbumOptions, EveryLengthFieldConvertsATypedUnit)
 {
     for (const char* f : {"s_margin", "t_margin", "w_margin", "opa_dia", "desc_margin", "gutter_x", "gutter_y",
                           "columns", "rows", "left_margin", "top_margin", "extend_image", "bind_margin", "sh_wd",
-                          "sh_ht", "alb_wd", "alb_ht", "bc_s"}) {
+                          "sh_ht", "alb_wd", "alb_ht", "bc_w", "bc_h", "bc_s"}) {
         SCOPED_TRACE(f);
         c<QLineEdit>(f)->setEnabled(true);
         // Typed key by key: converted at the second "m" only.

@@ -199,8 +199,9 @@ TEST_F(VariableDataTest, StatusTimerTicksEverySecond)
 TEST_F(VariableDataTest, LayoutNamesEveryBoundControl)
 {
     open();
+    // One control each: a row binds every control of its name.
     for (const Binding& b : vardata::bindings())
-        EXPECT_TRUE(w->findChild<QObject*>(b.control)) << b.control;
+        EXPECT_EQ(w->findChildren<QObject*>(b.control).size(), 1) << b.control;
     EXPECT_EQ(w->findChildren<QWidget*>("frame").size(), 4);
 }
 
