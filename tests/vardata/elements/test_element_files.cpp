@@ -96,7 +96,7 @@ TEST(TextFromFile, FirstLineInTheChosenEncoding)
         {"Caf\xC3\xA9\rx", "utf8", QString::fromUtf8("Café")},
         {"", "UTF8", ""},
         {"no end", "UTF8", "no end"},
-        {QByteArray("\xFE\xFF\0H\0i\0\n\0x", 12), "UTF16", "Hi"},
+        {QByteArray("\xFE\xFF\0H\0i\0\n\0x", 10), "UTF16", "Hi"},
         {QByteArray("\xFF\xFEH\0i\0\r\0", 8), "UTF16", "Hi"},
         {"Caf\x8E\n", "MacRoman", QString::fromUtf8("Café")},
         {"\x80 \x93q\x94\n", "WindowsLatin1", QString::fromUtf8("€ “q”")},
