@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <chrono>
@@ -816,6 +817,26 @@ QStringList renderErrors(const QString& file, double dpi)
     doc.reset();
     poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
     said = nullptr;
+    return errors;
+}
+
+bool mutoolInstalled() { return !QStandardPaths::findExecutable("mutool").isEmpty(); }
+
+QStringList mupdfErrors(const QString& file)
+{
+    QStringList errors;
+    if (!mutoolInstalled())
+        return errors;
+    QProcess mutool;
+    mutool.start("mutool", {"draw", "-r", "18", "-F", "pnm", "-o", "/dev/null", file});
+    if (!mutool.waitForFinished(120000))
+        return {QStringLiteral("mutool did not finish")};
+    const QString said = QString::fromLocal8Bit(mutool.readAllStandardError() + mutool.readAllStandardOutput());
+    for (const QString& line : said.split('\n', Qt::SkipEmptyParts))
+        if ((line.startsWith("error") || line.startsWith("warning")) && !line.contains("ICC support is not available"))
+            errors << line.trimmed();
+    if (errors.isEmpty() && mutool.exitCode() != 0)
+        errors << QStringLiteral("mutool exit code %1").arg(mutool.exitCode());
     return errors;
 }
 

@@ -166,6 +166,11 @@ QImage renderBroken(const QString& file, int page, double dpi = 18);
 // What Poppler says is wrong while it reads and renders every page of the
 // file (its error callback, e.g. "Bad image parameters"); empty for a sound file.
 QStringList renderErrors(const QString& file, double dpi = 18);
+// The same from MuPDF: the errors and warnings `mutool draw` prints while it
+// draws every page (the build's own "ICC support" line left out). Empty also
+// when mutool is not installed; mutoolInstalled() tells.
+QStringList mupdfErrors(const QString& file);
+bool mutoolInstalled();
 
 // Mean absolute difference of two equally sized pictures, 0..255 (255 if sizes differ).
 double meanDifference(const QImage& a, const QImage& b);

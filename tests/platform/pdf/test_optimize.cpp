@@ -265,8 +265,8 @@ QString images()
     return path;
 }
 
-// Every option on a file of pictures gives a file Poppler reads without a
-// word of complaint, every picture still drawn.
+// Every option on a file of pictures gives a file Poppler and MuPDF read
+// without a word of complaint, every picture still drawn.
 TEST(EngineOptimize, EveryOptionRendersWithoutError)
 {
     const QString input = images();
@@ -287,6 +287,7 @@ TEST(EngineOptimize, EveryOptionRendersWithoutError)
             e.Optimize(flags, lowRes);
             ASSERT_TRUE(e.CloseFile());
             EXPECT_EQ(pdffix::renderErrors(out), QStringList());
+            EXPECT_EQ(pdffix::mupdfErrors(out).join('\n').toStdString(), "");
             for (int p = 1; p <= pdffix::pageCount(out); ++p) {
                 const QImage page = pdffix::render(out, p, 18);
                 EXPECT_NE(pdffix::pixelAt(page, 0.4, 0.5), qRgb(255, 255, 255)) << "page " << p;
