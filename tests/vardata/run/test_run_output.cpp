@@ -2,6 +2,7 @@
 // checks them: files, page counts and sizes, where each card's template form
 // lands, which pages carry the rows, and what the status and error.txt say.
 #include "RunFixture.h"
+#include "app/Module1.h"
 #include "platform/pdf/PdfEngine.h"
 
 #include <QFileInfo>
@@ -203,6 +204,28 @@ TEST(RunOutput, NextPageAndAddPages)
     EXPECT_EQ(added.pages(), (std::vector<int64_t>{6}));
     for (int page = 1; page <= 6; ++page)
         EXPECT_EQ(pdffix::placements(out, page).size(), 1u);
+
+    // Without Place Template the added pages are blank, each the size of
+    // its template page.
+    const QString otherDir = testenv::freshFolder("pages-blank");
+    RunCase blank;
+    blank.v.template_path = runfix::templatePdf(otherDir, 3, mm(100), mm(60));
+    blank.v.m_place_template = false;
+    blank.v.m_pg_no = "All";
+    blank.tables.elementRows = {row("Add Pages", "2-L"), row("Text")};
+    Notes blankNotes;
+    blank.writers.add("Text", blankNotes.writer());
+    ASSERT_EQ(blank.run().job_status, "END");
+    const QString blankOut = QDir(otherDir).filePath("job_variable.pdf");
+    ASSERT_EQ(pdffix::pageCount(blankOut), 3);
+    EXPECT_EQ(blankNotes.pages(), (std::vector<int64_t>{3}));
+    for (int page = 2; page <= 3; ++page) {
+        EXPECT_EQ(pdffix::placements(blankOut, page).size(), 0u) << "page " << page;
+        const auto box = pdffix::pageBox(blankOut, page, "/MediaBox");
+        ASSERT_TRUE(box) << "page " << page;
+        EXPECT_NEAR((*box)[2] - (*box)[0], mm(100), 0.01) << "page " << page;
+        EXPECT_NEAR((*box)[3] - (*box)[1], mm(60), 0.01) << "page " << page;
+    }
 }
 
 TEST(RunOutput, NextPageBelowOneAndAddPagesWithoutPages)
@@ -330,4 +353,35 @@ TEST(RunOutput, ASplitInsideASheetBeginsTheNextFileOnASheetOfItsOwn)
         EXPECT_NEAR(p[0].m[4], 0, 0.01);
         EXPECT_NEAR(p[0].m[5], 0, 0.01);
     }
+}
+
+// Text rows through the whole run with the standard writers: the row's
+// problems reach error.txt with their card and line, the cards are still
+// written, and the program's default font is the run's business only.
+TEST(RunOutput, TextRowProblemsReachTheErrorLogAndTheDefaultFontStays)
+{
+    const QString dir = testenv::freshFolder("text-run");
+    struct KeepFont
+    {
+        QString was = Module1::default_font;
+        ~KeepFont() { Module1::default_font = was; }
+    } keep;
+    Module1::default_font = "Courier";
+    RunCase r;
+    r.v.template_path = runfix::templatePdf(dir, 1, mm(100), mm(60));
+    r.v.m_pg_qty = "2";
+    const auto text = [](const QString& colour, const QString& font) {
+        return QStringList{"Text", "5", "5", "LB", {}, {}, {}, "ABC", font, "12", colour, {}};
+    };
+    r.tables.elementRows = {text("0 0 0 1,None,0,100,100,0", "Times*Bold"),
+                            text("S-X,None,0,100,100,0", "Helvetica")};
+    const RunStatus s = r.run();
+    ASSERT_EQ(s.job_status, "END");
+    EXPECT_EQ(Module1::default_font, "Courier");
+    EXPECT_EQ(s.error_count, 2);
+    EXPECT_EQ(pdffix::readBytes(QDir(dir).filePath("error.txt")),
+              "Card 1 Line 2 : Spot colour X not found\nCard 2 Line 2 : Spot colour X not found\n");
+    const QString out = QDir(dir).filePath("job_variable.pdf");
+    EXPECT_EQ(pdffix::pageCount(out), 2);
+    EXPECT_TRUE(pdffix::qpdfCheck(out));
 }
