@@ -53,13 +53,16 @@ struct WriterCard
             state.cv = 1;
     }
 
-    // Draws `cells` (padded to 12) as row `index` with `writer`.
-    void draw(const std::function<void(vardata::run::WriterContext&)>& writer, QStringList cells, int index = 0)
+    // Draws `cells` (padded to 12) as row `index` with `writer`, filling
+    // texts through `with` (the card's plain substitution when not given).
+    void draw(const std::function<void(vardata::run::WriterContext&)>& writer, QStringList cells, int index = 0,
+              vardata::SubstitutionContext* with = nullptr)
     {
         while (cells.size() < 12)
             cells << QString();
         state.cr = index;
-        vardata::run::WriterContext ctx(settings, state, engine, cells, log, spots, substitution, cache);
+        vardata::run::WriterContext ctx(settings, state, engine, cells, log, spots, with ? *with : substitution,
+                                        cache);
         writer(ctx);
     }
 

@@ -91,3 +91,41 @@ TEST(ColourForm, SpotNamesUseTheDocumentsColourSpaceOrAreLogged)
     EXPECT_EQ(card.log.lines(), QStringList{"Card 3 Line 1 : Spot colour Gold not found"});
     EXPECT_TRUE(pdffix::qpdfCheck(card.out));
 }
+
+// Where no gradient is drawn a gradient field paints its first stop; one too
+// short to read is logged and gives nothing, so the writer skips the row.
+TEST(ColourForm, GradientFieldsPaintFlatInTheirFirstStopUnlessTooShort)
+{
+    const QString tail = "%text_col@Gradient%stroke_col@None%stroke_width@0%fill_opacity@100%stroke_opacity@100";
+    const QString head = "linear@1%radial@0%ang_menu@0%ang_rad@0%gradient_box@";
+    const struct
+    {
+        QString field;
+        bool gradient;
+        const char* flat;
+    } cases[] = {
+        {head + ".2 .9 0 0*0$0 0 0 1*1" + tail, true, ".2 .9 0 0"},
+        {"LINEAR@0%radial@1%x%y%gradient_box@S-Gold*0$0 0 0 1*1" + tail, true, "S-Gold"},
+        {head + tail, true, "None"}, // no stop: nothing to paint
+        {"Lin", false, "Lin"},
+        {" linear@1", false, " linear@1"},
+        {"0 0 0 1", false, "0 0 0 1"},
+        {"S-Gold", false, "S-Gold"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isGradientField(c.field), c.gradient) << c.field.toStdString();
+        EXPECT_EQ(flatColour(c.field), c.flat) << c.field.toStdString();
+    }
+
+    vdtest::WriterCard card;
+    card.open();
+    card.draw(
+        [&](run::WriterContext& ctx) {
+            EXPECT_EQ(flatColour(ctx, head + "1 0 0 0*0" + tail), "1 0 0 0") << "ten items";
+            EXPECT_EQ(flatColour(ctx, head + "1 0 0 0*0%text_col@Gradient"), std::nullopt) << "six items";
+            EXPECT_EQ(flatColour(ctx, "0 0 0 1"), "0 0 0 1");
+        },
+        {QStringLiteral("Code 128")});
+    card.close();
+    EXPECT_EQ(card.log.lines(), QStringList{"Card 1 Line 1 : Invalid gradient"});
+}

@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace vardata::writers::media {
 
 namespace {
@@ -63,6 +65,11 @@ void writeText(run::WriterContext& ctx, int symbology, const Text& t, double cx,
 
 void write_var_barcode(run::WriterContext& ctx, int symbology)
 {
+    const QString colours = ctx.cell(10);
+    // The box colour may be a gradient: painted flat, or the row skipped.
+    const std::optional<QString> boxColour = flatColour(ctx, colourField(colours, Paint::Fill));
+    if (!boxColour)
+        return;
     const QString data = dataText(ctx, symbology);
     const double cell6 = numberOf(ctx.cell(6));
     BarcodeGenerator gen;
@@ -88,11 +95,10 @@ void write_var_barcode(run::WriterContext& ctx, int symbology)
               signedPoints(ctx, size.value(1)), signedPoints(ctx, size.value(2))};
     if (symbology == Code39)
         text.line.remove(QLatin1Char('*'));
-    const QString colours = ctx.cell(10);
-    const QString boxColour = colourField(colours, Paint::Fill);
     const QString barColour = colourField(colours, Paint::Stroke);
-    const bool box = paints(ctx, boxColour);
-    const bool bars = paints(ctx, barColour);
+    const bool box = paints(ctx, *boxColour);
+    // One line for a spot name that both fields miss.
+    const bool bars = barColour == *boxColour ? box : paints(ctx, barColour);
     const double angle = numberOf(ctx.cell(4));
     PdfEngine& e = ctx.engine;
 
@@ -105,7 +111,7 @@ void write_var_barcode(run::WriterContext& ctx, int symbology)
         const Shift shift = alignShift(ctx.cell(3), w, h, VerticalLetter::Second);
         const double cx = x + shift.x, cy = y + shift.y;
         if (box) {
-            applyColour(ctx, boxColour, Paint::Fill, ctx.random());
+            applyColour(ctx, *boxColour, Paint::Fill, ctx.random());
             e.Rectangle(cx - text.margin, cy - text.margin, w + 2 * text.margin, h + 2 * text.margin, 3);
         }
         setTransparency(ctx, colours, true);

@@ -21,7 +21,11 @@
 // 4 and 5 alpha in percent, field 6 "1" overprint) for the bars and the text,
 // both in colour field 2. Linear bars span the box's width exactly and stand
 // on its bottom, EAN and UPC guards reaching lower; 2D symbols hang from its
-// top (shared drawing: marks/shared/BarcodeBars.h).
+// top (shared drawing: marks/shared/BarcodeBars.h). A gradient in field 1
+// paints the box flat (shared/ColourForm.h: its first stop's colour; one too
+// short logs "Invalid gradient" and the row draws nothing). An "S-" name the
+// document lacks logs "Spot colour <name> not found" once for the row and
+// paints nothing in that field: no box, or no bars and no text.
 //
 // TEXT, when cell 9 field 1 (the size in points) is above 0: the encoder's
 // human-readable line (Code 39 without "*"), or the data for 2D types, in the

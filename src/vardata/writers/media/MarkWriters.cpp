@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vardata::writers::media {
@@ -58,12 +59,12 @@ void lMarks(run::WriterContext& ctx)
     path({{W - s - L, H - t}, {W - s, H - t}, {W - s, H - t - L}});
 }
 
-// The mark and knock-out colours of a VERTEX row: four numbers each, a
-// missing or non-numeric part 0 (so "None" is white).
-std::vector<double> fieldColour(const QString& cell, int field)
+// The mark or knock-out colour of a VERTEX row: four numbers, a missing or
+// non-numeric part 0 (so "None" is white).
+std::vector<double> fieldColour(const QString& field)
 {
     std::vector<double> v(4);
-    processColour(cell.split(QLatin1Char(',')).value(field), v.data());
+    processColour(field, v.data());
     return v;
 }
 
@@ -116,6 +117,10 @@ void draw_toyo(run::WriterContext& ctx)
 
 void draw_vertex(run::WriterContext& ctx)
 {
+    // The mark colour may be a gradient: painted flat, or the row skipped.
+    const std::optional<QString> markField = flatColour(ctx, colourField(ctx.cell(10), Paint::Fill));
+    if (!markField)
+        return;
     PdfEngine& e = ctx.engine;
     const RunSettingsValues& set = *ctx.settings;
     double W = ctx.state.pw, H = ctx.state.ph, x0 = 0, y0 = 0;
@@ -134,8 +139,8 @@ void draw_vertex(run::WriterContext& ctx)
     const int64_t vn = grid.size() > 1 ? cutToWhole(numberOf(grid.value(1))) : 0;
     const double r = num::val(ctx.points(numberOf(ctx.cell(5)) / 2));
     const double b = unsignedPoints(ctx, ctx.cell(6));
-    const std::vector<double> mark = fieldColour(ctx.cell(10), 0);
-    const std::vector<double> knockOut = fieldColour(ctx.cell(10), 1);
+    const std::vector<double> mark = fieldColour(*markField);
+    const std::vector<double> knockOut = fieldColour(colourField(ctx.cell(10), Paint::Stroke));
     const QString type = ctx.cell(9).toUpper();
 
     // A pitch is only used from the second mark of its group on.

@@ -1,7 +1,7 @@
 // Registration marks for finishing machines, mirrored onto the four corners
 // (or sides) of the area being drawn: the card, or the sheet for header rows.
 // They read numbers only (no fields, functions, alignment, angle or font),
-// report nothing, save no graphics state, and leave the colours and line
+// report nothing (but VERTEX's "Invalid gradient"), save no graphics state, and leave the colours and line
 // width they set in force for the rows after them:
 //   OPA     four black dots (cell 5 the diameter) whose outer edges lie Side
 //           (cell 1) from the left/right and Top (cell 2) from the bottom/top
@@ -16,7 +16,8 @@
 //           along the four sides, cell 7 "HxV" marks along the horizontal and
 //           vertical sides (corners counted on both), each on a knock-out
 //           White (cell 6) wider all round; colour cell field 1 the marks,
-//           field 2 the knock-outs (four numbers; "None" reads white). With the
+//           field 2 the knock-outs (four numbers; "None" reads white; a
+//           gradient in field 1 paints flat, ColourForm.h). With the
 //           print layout on, the frame is the print area centred on the sheet,
 //           Side and Top unread. Leaves the fill of its last group.
 // Lengths are read without their sign. The 5 mm of the L MARK and TOYO dash

@@ -6,7 +6,6 @@
 #include "platform/ui/JobRegistry.h"
 #include "vardata/data/TextRules.h"
 #include "vardata/run/WriterContext.h"
-#include "vardata/run/SpotColours.h"
 #include "vardata/writers/shared/ColourForm.h"
 #include "vardata/writers/shared/Frame.h"
 
@@ -91,15 +90,7 @@ void placeTurnedCopies(run::WriterContext& ctx, double w, double h,
     e.RestoreGraphicState();
 }
 
-bool paints(run::WriterContext& ctx, const QString& field)
-{
-    if (isNoColour(field))
-        return false;
-    if (field.left(2).compare(QLatin1String("S-"), Qt::CaseInsensitive) != 0 || ctx.spots.handle(field.mid(2)) >= 0)
-        return true;
-    ctx.rowError(QStringLiteral("Spot colour %1 not found").arg(field.mid(2)));
-    return false;
-}
+bool paints(run::WriterContext& ctx, const QString& field) { return !isNoColour(field) && !missingSpot(ctx, field); }
 
 void setTransparency(run::WriterContext& ctx, const QString& colourCell, bool overprint)
 {

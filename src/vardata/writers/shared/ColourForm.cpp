@@ -1,7 +1,9 @@
 #include "vardata/writers/shared/ColourForm.h"
 
+#include "marks/shared/GradientStyle.h"
 #include "platform/pdf/PdfEngine.h"
 #include "vardata/data/TextRules.h"
+#include "vardata/elements/ColourCell.h"
 #include "vardata/functions/SubstitutionContext.h"
 #include "vardata/run/SpotColours.h"
 #include "vardata/run/WriterContext.h"
@@ -24,18 +26,42 @@ void processColour(const QString& field, double cmyk[4])
         cmyk[k] = numberOf(pieces.value(k));
 }
 
+bool missingSpot(run::WriterContext& ctx, const QString& field)
+{
+    if (field.left(2).compare(QLatin1String("S-"), Qt::CaseInsensitive) != 0 || ctx.spots.handle(field.mid(2)) >= 0)
+        return false;
+    ctx.rowError(QStringLiteral("Spot colour %1 not found").arg(field.mid(2)));
+    return true;
+}
+
+bool isGradientField(const QString& field) { return elements::isGradientCell(field); }
+
+QString flatColour(const QString& field)
+{
+    if (!isGradientField(field))
+        return field;
+    const QList<gradient::Stop> stops = gradient::parseStops(gradient::styleItem(field, 4), QLatin1Char('*'));
+    return stops.isEmpty() ? QStringLiteral("None") : stops.front().colour;
+}
+
+std::optional<QString> flatColour(run::WriterContext& ctx, const QString& field)
+{
+    if (isGradientField(field) && field.count(QLatin1Char('%')) + 1 < kGradientItems) {
+        ctx.rowError(QStringLiteral("Invalid gradient"));
+        return std::nullopt;
+    }
+    return flatColour(field);
+}
+
 bool applyColour(run::WriterContext& ctx, const QString& field, Paint which, RandomSource& random)
 {
     PdfEngine& e = ctx.engine;
     if (isNoColour(field))
         return false;
     if (field.left(2).compare(QLatin1String("S-"), Qt::CaseInsensitive) == 0) {
-        const QString name = field.mid(2);
-        const int handle = ctx.spots.handle(name);
-        if (handle < 0) {
-            ctx.rowError(QStringLiteral("Spot colour %1 not found").arg(name));
+        if (missingSpot(ctx, field))
             return false;
-        }
+        const int handle = ctx.spots.handle(field.mid(2));
         const uint8_t tint[4] = {255, 0, 0, 0};
         e.SetExtColorSpace(handle);
         if (which == Paint::Fill)

@@ -8,9 +8,18 @@
 //                     (a missing or empty piece is 0), passed as read.
 // Comparisons ignore letter case; nothing is trimmed. Every writer that
 // paints plain colours sets them through here.
+//
+// Field 1 may hold a gradient specification instead of a colour: it begins
+// "Linear" (its first six characters). Its items are cut at "%" and read by
+// position; item 4 holds the stops, "colour*location" joined by "$". One
+// with fewer items than a writer reads (kGradientItems at least) cannot be
+// read: the row logs "Invalid gradient" and is skipped. A writer that draws
+// no gradient paints the field flat, in the colour of its first stop.
 #pragma once
 
 #include <QString>
+
+#include <optional>
 
 class RandomSource;
 
@@ -30,6 +39,26 @@ bool isNoColour(const QString& field);
 
 // The four values of a process colour text.
 void processColour(const QString& field, double cmyk[4]);
+
+// Whether a field is an "S-" name the output document does not hold; when it
+// is, "Spot colour <name> not found" is logged for the row.
+bool missingSpot(run::WriterContext& ctx, const QString& field);
+
+// Whether a field holds a gradient specification.
+bool isGradientField(const QString& field);
+
+// The fewest items a readable gradient specification has.
+constexpr int kGradientItems = 10;
+
+// The colour a writer that draws no gradient paints for a field: for a
+// gradient specification the colour text of its first stop, "None" when it
+// has none; any other field as written.
+QString flatColour(const QString& field);
+
+// The same for the row being drawn: nothing, with "Invalid gradient" logged
+// for the row, when the field is a gradient specification of fewer than
+// kGradientItems items; the writer then skips the row.
+std::optional<QString> flatColour(run::WriterContext& ctx, const QString& field);
 
 // Sets the engine's fill or stroke colour from one field. A random colour
 // draws from `random` (cyan, magenta, yellow, black in that order). A spot

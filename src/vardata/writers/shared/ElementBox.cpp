@@ -73,15 +73,13 @@ void setTransparency(PdfEngine& e, const QString& fillPercent, const QString& st
     e.SetExtGState(e.CreateExtGState(rec));
 }
 
-bool isGradient(const QString& fillField) { return same(fillField.left(6), "Linear"); }
-
 void forEachPaintedCopy(run::WriterContext& ctx,
                         const std::function<void(const QString& fill, double x, double y)>& gradient,
                         const std::function<void(double x, double y)>& solid)
 {
     forEachCopy(ctx, readFrame(ctx), [&](double x, double y) {
         const QString fill = colourField(ctx.cell(10), Paint::Fill);
-        if (isGradient(fill))
+        if (isGradientField(fill))
             gradient(fill, x, y);
         else
             solid(x, y);

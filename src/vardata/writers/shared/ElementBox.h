@@ -77,9 +77,6 @@ double rowTextWidth(run::WriterContext& ctx);
 void setTransparency(PdfEngine& e, const QString& fillPercent, const QString& strokePercent,
                      const std::optional<QString>& overprint = std::nullopt);
 
-// Whether a fill field is a gradient specification.
-bool isGradient(const QString& fillField);
-
 // The copies of the row's frame (Frame.h, signed steps), each painted by
 // `gradient` with the fill field when that field is a gradient
 // specification, else by `solid`.

@@ -10,11 +10,6 @@
 
 namespace vardata::writers {
 
-bool isGradientFill(const QString& fill)
-{
-    return fill.left(6).compare(QLatin1String("Linear"), Qt::CaseInsensitive) == 0;
-}
-
 QString GradientSpec::value(int position) const
 {
     return items.value(position).section(QLatin1Char('@'), 1, 1);

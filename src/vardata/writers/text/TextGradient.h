@@ -15,6 +15,8 @@
 // rings round the line's middle from W/2 down, never extended.
 #pragma once
 
+#include "vardata/writers/shared/ColourForm.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,17 +26,14 @@ class PdfEngine;
 
 namespace vardata::writers {
 
-// True when a fill field holds a gradient: its first six characters are
-// "Linear", letter case ignored.
-bool isGradientFill(const QString& fill);
-
-// The items of a gradient fill field; a specification is usable with at
-// least ten items (the writers log "Invalid gradient" for a shorter one).
+// The items of a gradient fill field (ColourForm.h tells the form); usable
+// with at least kGradientItems items (the writers log "Invalid gradient" for
+// a shorter one).
 struct GradientSpec
 {
     QStringList items;
     explicit GradientSpec(const QString& fill) : items(fill.split(QLatin1Char('%'))) {}
-    bool usable() const { return items.size() >= 10; }
+    bool usable() const { return items.size() >= kGradientItems; }
     QString value(int position) const;
 };
 

@@ -1,9 +1,7 @@
 #include "vardata/writers/text/TextPaint.h"
 
 #include "app/Numbers.h"
-#include "marks/shared/GradientStyle.h"
 #include "platform/pdf/PdfEngine.h"
-#include "vardata/run/SpotColours.h"
 #include "vardata/run/WriterContext.h"
 #include "vardata/writers/shared/ColourForm.h"
 
@@ -17,34 +15,15 @@ bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), 
 
 bool isSpot(const QString& field) { return same(field.left(2), "S-"); }
 
-// A fill holding a gradient specification, read as the colour of its first
-// stop (item 4 holds the stops); as written when it has none.
-QString flatFill(const QString& field)
-{
-    if (!same(field.left(6), "Linear"))
-        return field;
-    const QList<gradient::Stop> stops =
-        gradient::parseStops(gradient::styleItem(field, 4), QLatin1Char('*'));
-    return stops.isEmpty() ? field : stops.front().colour;
-}
-
 } // namespace
 
 TextPaint::TextPaint(run::WriterContext& ctx) : m_ctx(ctx), m_cell(ctx.cell(10))
 {
-    m_fill = flatFill(colourField(m_cell, Paint::Fill));
+    m_fill = flatColour(colourField(m_cell, Paint::Fill));
     m_stroke = colourField(m_cell, Paint::Stroke);
     // One line for a name that both fields miss.
-    m_fillMissing = missingSpot(m_fill);
-    m_strokeMissing = m_fillMissing && m_stroke == m_fill ? true : missingSpot(m_stroke);
-}
-
-bool TextPaint::missingSpot(const QString& field)
-{
-    if (!isSpot(field) || m_ctx.spots.handle(field.mid(2)) >= 0)
-        return false;
-    m_ctx.rowError(QStringLiteral("Spot colour %1 not found").arg(field.mid(2)));
-    return true;
+    m_fillMissing = missingSpot(ctx, m_fill);
+    m_strokeMissing = m_fillMissing && m_stroke == m_fill ? true : missingSpot(ctx, m_stroke);
 }
 
 bool TextPaint::fillIsNone() const { return isNoColour(m_fill); }

@@ -8,7 +8,8 @@
 // Made once per row: a spot colour the output document does not hold is
 // logged once for the row ("Spot colour <name> not found") and sets nothing
 // on every line. A fill that holds a gradient specification ("linear@...")
-// paints with its first stop's colour where no gradient is drawn.
+// paints flat where no gradient is drawn (ColourForm.h: its first stop's
+// colour, none without stops).
 #pragma once
 
 #include "platform/pdf/PdfTypes.h"
@@ -62,7 +63,6 @@ public:
     void randomColours(RandomSource& generator);
 
 private:
-    bool missingSpot(const QString& field);
     bool apply(const QString& field, bool fill);
 
     run::WriterContext& m_ctx;

@@ -49,7 +49,7 @@ std::optional<RowInk> rowInk(run::WriterContext& ctx)
 {
     RowInk ink;
     const QString fill = colourField(ctx.cell(10), Paint::Fill);
-    if (isGradientFill(fill)) {
+    if (isGradientField(fill)) {
         ink.spec.emplace(fill);
         if (!ink.spec->usable()) {
             ctx.rowError(QStringLiteral("Invalid gradient"));
@@ -72,7 +72,7 @@ LinePath pathOf(const TextRow& row, const RowInk& ink)
 
 LinePath linePath(RowKind kind, const QString& fill, const QString& stroke, double step)
 {
-    if (isGradientFill(fill))
+    if (isGradientField(fill))
         return LinePath::Gradient;
     const bool runs = (kind == RowKind::Text || kind == RowKind::Transform) && step == 0
                       && !same(fill, "Random") && !same(stroke, "Random");
