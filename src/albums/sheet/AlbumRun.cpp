@@ -141,7 +141,7 @@ private:
                 askVariables();
         }
         if (m_sides.isEmpty())
-            return true; // no page left to write: no file, nothing deleted
+            return true; // no page left to write: no file
         if (head.separated)
             ++m_r.out_files;
         m_d.page.sides = m_sides.size();
@@ -161,8 +161,7 @@ private:
             endWith(split.message);
             m_split = split.path;
         }
-        if (!m_r.files.contains(path))
-            endWith(deleteExisting(path));
+        endWith(checkReplaceable(path));
 
         m_e.SetSaveNewImageFormat(true);
         m_e.SetJPEGQuality(int(m_job.m_max_quality));
