@@ -1,5 +1,6 @@
 // The run both album writers share, through each writer: earlier files of
-// an output's name.
+// an output's name, failed files, the cut of a spread's parts and the side
+// whose first cell is blank.
 #include "WriterFixture.h"
 #include "albums/run/AlbumRunner.h"
 #include "platform/ui/JobStatus.h"
@@ -138,6 +139,137 @@ TEST_P(AlbumRun, AnEarlierFileThatCannotBeReplacedEndsTheJobBeforeItsGroup)
         if (QFileInfo(hard).isFile())
             QFile::setPermissions(hard, QFile::ReadOwner | QFile::WriteOwner);
     }
+}
+
+TEST_P(AlbumRun, FailedCreateAndCopyEndWithError)
+{
+    // "Split_Jpegs" cannot be made where a file of that name lies ("OK" to
+    // the overwrite question).
+    AlbumJob j = job(photos(1));
+    j.m_save_split = true;
+    imagefiles::save(out("Split_Jpegs"), "a file");
+    const albumfix::WriterRun split = run(j);
+    EXPECT_EQ(split.result.error, "Unable to create " + QDir::toNativeSeparators(out("Split_Jpegs")));
+    EXPECT_EQ(split.openPagesAfter, 0);
+    EXPECT_FALSE(QFile::exists(out("Album_All.pdf")));
+
+    // The print folder is a file: the copy fails, naming the file and the folder.
+    j = job(photos(1));
+    const QString print = imagefiles::save(out("print"), "not a folder");
+    j.m_print_folder_name = print;
+    const ui::JobReport r = report(j);
+    EXPECT_EQ(r.job_status, "ERROR");
+    EXPECT_EQ(r.m_message, "Unable to copy " + QDir::toNativeSeparators(out("Album_All.pdf")) + " to "
+                               + QDir::toNativeSeparators(print));
+    EXPECT_EQ(imagefiles::read(print), "not a folder");
+}
+
+TEST_P(AlbumRun, SpreadPartsAreCutAtTheSeam)
+{
+    // One spread over `parts` album pages of 127 x 84.67 mm (360 x 240 pt),
+    // stacked for the vertical writer; one page a sheet, so every part is
+    // placed at the same spot. The split images are the crops; the image's
+    // matrix shows its scale along the spread and where each part starts.
+    const struct
+    {
+        const char* what;
+        QString unit;
+        int parts;
+        int res;         // ppi
+        double ext;      // Extend Image, in `unit`
+        int cropAlong;   // pixels of each part's crop along the spread
+        double drawn;    // the whole spread along its axis, in points
+    } cases[] = {
+        // A part of three pages has no bleed and is not stretched: 300 px over 360 pt.
+        {"three parts", "mm", 3, 60, 3, 300, 1080},
+        // "pt": 9 pt at 144 ppi are 18 px, drawn 9 pt past the seam.
+        {"unit pt", "pt", 2, 144, 9, 318, 300 * 2 * (150.0 + 9) / 318},
+        // 200 mm at 60 ppi would be 472 px: limited to half a part, 150 px (180 pt).
+        {"bleed limited", "mm", 2, 60, 200, 450, 720},
+        // Exactly half a part stays as it is.
+        {"bleed of half a part", "mm", 2, 60, 63.5, 450, 720},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        const int along = 300 * c.parts, other = 200;
+        const bool pt = c.unit == "pt";
+        // Album page: 127 x 84.67 mm, or 150 x 100 pt.
+        const double pageAlong = pt ? 150 : 127, pageOther = pt ? 100 : 84.67;
+        const QString spread = albumfix::gradientJpeg(images + "/spread.jpg", across() ? along : other,
+                                                      across() ? other : along, c.res);
+        Row row{spread, across() ? pageAlong * c.parts : pageOther, across() ? pageOther : pageAlong * c.parts,
+                c.res, c.parts, ""};
+        AlbumJob j = job({row});
+        j.pref_unit = c.unit;
+        j.m_alb_wd = QString::number(across() ? pageAlong : pageOther);
+        j.m_alb_ht = QString::number(across() ? pageOther : pageAlong);
+        j.m_extend_image = c.ext;
+        j.m_save_split = true;
+        const albumfix::WriterRun r = run(j);
+        ASSERT_TRUE(r.result.error.isEmpty()) << r.result.error.toStdString();
+        const QString file = out("Album_All.pdf");
+        ASSERT_EQ(pdffix::pageCount(file), c.parts);
+        EXPECT_TRUE(pdffix::qpdfCheck(file));
+        for (int p = 1; p <= c.parts; ++p) {
+            const QSize crop = QImage(out(QString("Split_Jpegs/Page_%1.jpg").arg(p))).size();
+            EXPECT_EQ(across() ? crop.width() : crop.height(), c.cropAlong) << "page " << p;
+            EXPECT_EQ(across() ? crop.height() : crop.width(), other) << "page " << p;
+        }
+        std::vector<pdffix::Placement> at;
+        for (int p = 1; p <= c.parts; ++p) {
+            const auto placed = pdffix::placements(file, p);
+            ASSERT_EQ(placed.size(), 1u);
+            at.push_back(placed[0]);
+        }
+        const double unit = pt ? 1 : 72 / 25.4;
+        for (size_t p = 0; p < at.size(); ++p)
+            EXPECT_NEAR(across() ? at[p].m[0] : at[p].m[3], c.drawn, 0.05) << "page " << p + 1;
+        if (c.parts >= 3) {
+            // Each part shows the spread one album page further on.
+            for (size_t p = 1; p < at.size(); ++p) {
+                const double step = across() ? at[p - 1].m[4] - at[p].m[4] : at[p].m[5] - at[p - 1].m[5];
+                EXPECT_NEAR(step, pageAlong * unit, 0.05) << "page " << p + 1;
+            }
+        }
+    }
+}
+
+TEST_P(AlbumRun, ASideWhoseFirstCellIsBlankTakesItsFileFromItsFirstImage)
+{
+    // A blank album page first, then two photos; two cells a side, not combined.
+    std::vector<Row> rows = photos(3);
+    rows[0] = {"", 100, 150, 30, 1, ""};
+    AlbumJob j = job(rows);
+    j.m_combine_jpegs = false;
+    j.album = "p2";
+    j.m_columns = across() ? "2" : "1";
+    j.m_rows = across() ? "1" : "2";
+    j.m_v[5][0] = "Red"; // the background of the side's first page, the blank one
+    albumfix::WriterRun r = run(j);
+    ASSERT_TRUE(r.result.error.isEmpty()) << r.result.error.toStdString();
+    EXPECT_EQ(albumfix::filesIn(folder), QStringList({"p2.pdf", "p3.pdf"}));
+    EXPECT_EQ(pdffix::placements(out("p2.pdf"), 1).size(), 1u);
+    int red = 0;
+    for (const albumfix::FilledRect& f : albumfix::filledRects(out("p2.pdf"), 1))
+        red += albumfix::same(f.fill, {0, 1, 1, 0});
+    EXPECT_EQ(red, 1) << "the sheet background of the blank first page's row";
+
+    // A duplex back whose first cell is empty: 3 pages on 1 x 2 give the back
+    // [0 2]; it is named after page 2.
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    j = job(photos(3), true);
+    j.m_combine_jpegs = false;
+    j.album = "p1";
+    j.m_columns = across() ? "2" : "1";
+    j.m_rows = across() ? "1" : "2";
+    r = run(j);
+    ASSERT_TRUE(r.result.error.isEmpty()) << r.result.error.toStdString();
+    EXPECT_EQ(albumfix::filesIn(folder), QStringList({"p1.pdf", "p2.pdf"}));
+    EXPECT_EQ(pdffix::placements(out("p2.pdf"), 1).size(), 1u);
+    EXPECT_EQ(pdffix::placements(out("p1.pdf"), 1).size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWriters, AlbumRun,
