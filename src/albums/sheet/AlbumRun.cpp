@@ -154,6 +154,8 @@ private:
                                  : safeFileName(m_job.album + QLatin1String(".pdf"));
         const QString path = outputPath(m_folder, name);
 
+        // Before the page images of an earlier run are touched.
+        endWith(checkReplaceable(path));
         m_split.clear();
         if (m_job.m_save_split) {
             const SplitFolder split = prepareSplitFolder(m_folder, m_splitAsked, m_hooks);
@@ -161,7 +163,6 @@ private:
             endWith(split.message);
             m_split = split.path;
         }
-        endWith(checkReplaceable(path));
 
         m_e.SetSaveNewImageFormat(true);
         m_e.SetJPEGQuality(int(m_job.m_max_quality));

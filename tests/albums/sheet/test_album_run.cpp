@@ -128,10 +128,10 @@ TEST_P(AlbumRun, AnEarlierFileThatCannotBeReplacedEndsTheJobBeforeItsGroup)
         QDir().mkpath(folder);
         const QString hard = out("Album_Hard.pdf");
         c.make(hard);
-        const ui::JobReport r = report(j);
-        EXPECT_EQ(r.job_status, "ERROR");
-        EXPECT_EQ(r.m_message, QString("Unable to delete existing Album_Hard.pdf\rI/O Error Code : %1").arg(c.code));
+        const albumfix::WriterRun r = run(j);
+        EXPECT_EQ(r.result.error, QString("Unable to delete existing Album_Hard.pdf\rI/O Error Code : %1").arg(c.code));
         EXPECT_EQ(pdffix::pageCount(out("Album_Soft.pdf")), 2) << "the group before it was written";
+        EXPECT_EQ(r.openPagesAfter, 0);
         if (QFileInfo(hard).isFile())
             EXPECT_EQ(imagefiles::read(hard), "kept");
         else
@@ -139,6 +139,22 @@ TEST_P(AlbumRun, AnEarlierFileThatCannotBeReplacedEndsTheJobBeforeItsGroup)
         if (QFileInfo(hard).isFile())
             QFile::setPermissions(hard, QFile::ReadOwner | QFile::WriteOwner);
     }
+
+    // Found before anything else of the group: no question, the page images
+    // of an earlier run stay; the job ends with ERROR and the message.
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder + "/Split_Jpegs");
+    imagefiles::save(out("Split_Jpegs/Page_1.jpg"), "an earlier page");
+    QDir().mkpath(out("Album_All.pdf/inside"));
+    j = job(photos(1));
+    j.m_save_split = true;
+    const albumfix::WriterRun r = run(j);
+    EXPECT_TRUE(r.questions.isEmpty());
+    EXPECT_EQ(imagefiles::read(out("Split_Jpegs/Page_1.jpg")), "an earlier page");
+    QDir(out("Split_Jpegs")).removeRecursively(); // no question for the status record to wait on
+    const ui::JobReport end = report(j);
+    EXPECT_EQ(end.job_status, "ERROR");
+    EXPECT_EQ(end.m_message, QString("Unable to delete existing Album_All.pdf\rI/O Error Code : %1").arg(EISDIR));
 }
 
 TEST_P(AlbumRun, FailedCreateAndCopyEndWithError)
