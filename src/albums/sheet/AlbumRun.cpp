@@ -141,7 +141,7 @@ private:
                 askVariables();
         }
         if (m_sides.isEmpty())
-            return true; // no page left to write: no file, nothing deleted
+            return true; // no page left to write: no file
         if (head.separated)
             ++m_r.out_files;
         m_d.page.sides = m_sides.size();
@@ -154,6 +154,8 @@ private:
                                  : safeFileName(m_job.album + QLatin1String(".pdf"));
         const QString path = outputPath(m_folder, name);
 
+        // Before the page images of an earlier run are touched.
+        endWith(checkReplaceable(path));
         m_split.clear();
         if (m_job.m_save_split) {
             const SplitFolder split = prepareSplitFolder(m_folder, m_splitAsked, m_hooks);
@@ -161,8 +163,6 @@ private:
             endWith(split.message);
             m_split = split.path;
         }
-        if (!m_r.files.contains(path))
-            endWith(deleteExisting(path));
 
         m_e.SetSaveNewImageFormat(true);
         m_e.SetJPEGQuality(int(m_job.m_max_quality));

@@ -15,9 +15,10 @@
 // FILES go to the output folder (the images' folder when none is chosen).
 // With Combine Images a group is one file "<album>_<suffix>.pdf"; without it
 // every side is a file named after the image of its first page that has one
-// (a side without any image writes nothing). An existing file of a group's
-// name is deleted first ("Unable to delete existing <name>" CR "I/O Error
-// Code : <code>"), unless this job wrote it. With Save Split Images the page
+// (a side without any image writes nothing). An earlier file of a name is
+// replaced only by the complete new one; one that could not be replaced ends
+// the job before its group is written ("Unable to delete existing <name>" CR
+// "I/O Error Code : <code>"). With Save Split Images the page
 // images go to "Split_Jpegs" as "Page_<n>.jpg": when the folder is there, the
 // job asks once "Over write <path> ?" ("NO": "Job aborted by user") before it
 // deletes anything, and removes only its "Page_<n>.jpg" files. A file that
@@ -36,7 +37,7 @@
 // 0 1 1 0.
 //
 // CANCEL stops at the next side or cell: the document under way is freed and
-// never written, finished files stay. Progress counts every cell visited,
+// never written, finished files and the earlier run's file of its name stay. Progress counts every cell visited,
 // from 0 in every group. An exception frees the document under way and
 // passes on with a message naming the file.
 #pragma once

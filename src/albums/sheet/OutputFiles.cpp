@@ -1,6 +1,7 @@
 #include "albums/sheet/OutputFiles.h"
 
 #include "albums/run/JobHooks.h"
+#include "platform/pdf/PdfEngine.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,14 +36,14 @@ SplitFolder prepareSplitFolder(const QString& folder, bool asked, JobHooks& hook
     return s;
 }
 
-QString deleteExisting(const QString& path)
+QString checkReplaceable(const QString& path)
 {
-    QFile f(path);
-    if (!f.exists() || f.remove())
+    const PdfEngine::Error refused = PdfEngine::CheckOutput(path);
+    if (refused.code == 0)
         return QString();
     return QStringLiteral("Unable to delete existing %1\rI/O Error Code : %2")
         .arg(QFileInfo(path).fileName())
-        .arg(int(f.error()));
+        .arg(refused.code);
 }
 
 QString copyToPrintFolder(const QStringList& files, const QString& printFolder)

@@ -23,9 +23,12 @@ struct SplitFolder
 };
 SplitFolder prepareSplitFolder(const QString& folder, bool asked, JobHooks& hooks);
 
-// Deletes an existing file: "Unable to delete existing <name>" CR "I/O Error
-// Code : <code>" when it stays.
-QString deleteExisting(const QString& path);
+// An existing output of an earlier run stays until the new file is complete,
+// which then takes its place. Checked before a group is written, without
+// changing anything: "Unable to delete existing <name>" CR "I/O Error Code :
+// <code>" (the system's error number) when the file could not be replaced (a
+// folder in the way, a read-only file, a folder that takes no new file).
+QString checkReplaceable(const QString& path);
 
 // Copies every file (each once) into the print folder under its own name,
 // replacing a file of that name; nothing when `printFolder` is empty.

@@ -525,7 +525,7 @@ void buildDefaultsExtras(QWidget* page)
     auto* frame = named<QFrame>(page, "Rectangle1", {130, 292, 102, 102});
     frame->setStyleSheet(QStringLiteral("background: white; border: 1px solid black;"));
     frame->setVisible(false);
-    canvas(page, "logo_canvas", {131, 293, 100, 100})->setVisible(false);
+    canvas(frame, "logo_canvas", {1, 1, 100, 100})->setVisible(false); // inside its frame
 }
 
 } // namespace

@@ -632,6 +632,12 @@ bool PdfEngine::FreePDF()
     return true;
 }
 
+PdfEngine::Error PdfEngine::CheckOutput(const QString& file)
+{
+    const pdfcore::OutputTarget t = pdfcore::replaceableTarget(file);
+    return {t.error.isEmpty() ? 0 : t.code, t.error};
+}
+
 // ---------------------------------------------------------------- imports
 
 // Opens `file` with the full reader; 0, or the error (failed with a message).

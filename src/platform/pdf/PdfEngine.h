@@ -70,6 +70,11 @@ public:
     bool CloseFile();
     // Releases the document without writing.
     bool FreePDF();
+    // Whether CloseFile could put a document in place of the existing file
+    // `file` (through its links): code 0, or the system's error number and
+    // why not ("it is a folder", "it is read-only", "its folder takes no new
+    // file"). Nothing changes on disk; a missing file gives code 0.
+    static Error CheckOutput(const QString& file);
 
     // IMPORT AND TEMPLATES
     // A damaged file whose pages can still be read opens with a note; a file

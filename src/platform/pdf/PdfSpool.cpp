@@ -158,10 +158,34 @@ OutputTarget outputTarget(const QString& file)
     struct stat st {};
     if (::stat(QFile::encodeName(t.path).constData(), &st) != 0)
         return t; // a new file
-    if (S_ISDIR(st.st_mode))
+    if (S_ISDIR(st.st_mode)) {
         t.error = QStringLiteral("it is a folder");
-    else if ((st.st_mode & 0222) == 0 || ::access(QFile::encodeName(t.path).constData(), W_OK) != 0)
+        t.code = EISDIR;
+    } else if ((st.st_mode & 0222) == 0 || ::access(QFile::encodeName(t.path).constData(), W_OK) != 0) {
         t.error = QStringLiteral("it is read-only");
+        t.code = (st.st_mode & 0222) == 0 ? EACCES : errno;
+    }
+    return t;
+}
+
+OutputTarget replaceableTarget(const QString& file)
+{
+    OutputTarget t = outputTarget(file);
+    if (!t.error.isEmpty() || !QFileInfo::exists(t.path))
+        return t;
+    // The name of the spool's own temporary files, so a killed check leaves
+    // nothing that removeStaleParts() would not clear.
+    const QFileInfo fi(t.path);
+    QByteArray probe = QFile::encodeName(fi.absolutePath() + "/." + fi.fileName() + ".XXXXXX.part");
+    errno = 0;
+    const int fd = ::mkstemps(probe.data(), 5);
+    if (fd < 0) {
+        t.error = QStringLiteral("its folder takes no new file");
+        t.code = errno;
+        return t;
+    }
+    ::close(fd);
+    ::unlink(probe.constData());
     return t;
 }
 

@@ -47,8 +47,13 @@ struct OutputTarget
 {
     QString path;
     QString error;
+    int code = 0; // the system's error number with `error`
 };
 OutputTarget outputTarget(const QString& file);
+// outputTarget(), and for an existing target also whether its folder takes
+// the temporary file it is written through (one made and removed at once;
+// "its folder takes no new file"). Nothing else changes on disk.
+OutputTarget replaceableTarget(const QString& file);
 // Removes the temporary files (".<name>.XXXXXX.part" beside `target`) that
 // runs writing `target` left when they were killed; those of runs still
 // writing are kept (each holds a lock on its own).

@@ -276,6 +276,7 @@ TEST_F(AlbumTest, ControlsAsBuilt)
     EXPECT_EQ(c<QWidget>("rows")->parentWidget(), c<QGroupBox>("GroupBox1"));
     EXPECT_EQ(c<QWidget>("render")->parentWidget(), c<QGroupBox>("GroupBox2"));
     EXPECT_EQ(c<QWidget>("desc_loc")->parentWidget(), c<QGroupBox>("GroupBox3"));
+    EXPECT_EQ(c<QWidget>("logo_canvas")->parentWidget(), c<QWidget>("Rectangle1"));
     for (const char* hidden : {"logo_image", "Rectangle1", "logo_canvas"})
         EXPECT_TRUE(c<QWidget>(hidden)->isHidden()) << hidden;
     EXPECT_EQ(c<QWidget>("default_canvas_front")->size(), QSize(216, 144));

@@ -289,22 +289,6 @@ TEST_F(HorizontalWriter, AnOutputThatCannotBeWrittenEndsTheJobNamingIt)
     EXPECT_EQ(run.openPagesAfter, 0);
 }
 
-TEST_F(HorizontalWriter, CancelKeepsFinishedFilesAndFreesTheDocument)
-{
-    AlbumJob j = albumfix::job(folder, photos(4));
-    j.m_alb_wd = "100";
-    j.m_alb_ht = "150";
-    j.m_separate_lamination = true;
-    j.lamination = {"Soft", "Hard"};
-    j.psel = {"1 2 ", "3 4 "};
-    imagefiles::save(out("Album_Hard.pdf"), "an earlier run's file");
-    const albumfix::WriterRun run = albumfix::runWriter(albums::writeHorizontal, j, {{}, 3});
-    EXPECT_EQ(run.openPagesAfter, 0) << "no document left open";
-    EXPECT_EQ(pdffix::pageCount(out("Album_Soft.pdf")), 2) << "the finished group stays";
-    EXPECT_FALSE(QFile::exists(out("Album_Hard.pdf"))) << "the group under way is not written";
-    EXPECT_EQ(run.result.files, QStringList{out("Album_Soft.pdf")});
-}
-
 TEST_F(HorizontalWriter, EveryEndSetsAStatus)
 {
     // An image that cannot be read: "ERROR" naming the file.

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 
 QStringList entries(const QString& dir)
@@ -100,6 +102,48 @@ TEST_P(OutputPath, TemporaryFilesOfKilledRunsAreRemoved)
     ASSERT_TRUE(write(e, out)) << e.LastError().text.toStdString();
     EXPECT_EQ(entries(dir), (QStringList{".other.pdf.Ab12Cd.part", ".out.pdf.Xy34Zw.part", "out.pdf"}));
     ::close(fd);
+}
+
+// CheckOutput says beforehand what CloseFile would refuse, and changes nothing.
+TEST(OutputCheck, SaysWhatCloseFileWouldRefuse)
+{
+    const QString dir = testenv::freshFolder("output_check");
+    const QString ok = dir + "/ok.pdf", ro = dir + "/ro.pdf", roLink = dir + "/ro-link.pdf";
+    const QString missing = dir + "/missing.pdf", dangling = dir + "/dangling.pdf";
+    ASSERT_TRUE(pdffix::writeBytes(ok, "%PDF-1.4 kept\n"));
+    ASSERT_TRUE(pdffix::writeBytes(ro, "%PDF-1.4 kept\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(ro).constData(), 0444), 0);
+    ASSERT_TRUE(QFile::link(ro, roLink));
+    ASSERT_TRUE(QFile::link(dir + "/nowhere.pdf", dangling));
+    ASSERT_TRUE(QDir(dir).mkdir("folder.pdf"));
+    const QStringList before = entries(dir);
+    const struct
+    {
+        QString file;
+        int code;
+        const char* why;
+    } cases[] = {
+        {ok, 0, ""},
+        {missing, 0, ""},
+        {dangling, 0, ""},
+        {ro, EACCES, "it is read-only"},
+        {roLink, EACCES, "it is read-only"},
+        {dir + "/folder.pdf", EISDIR, "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const PdfEngine::Error e = PdfEngine::CheckOutput(c.file);
+        EXPECT_EQ(e.code, c.code);
+        EXPECT_EQ(e.text, QString(c.why));
+    }
+    EXPECT_EQ(entries(dir), before) << "nothing made or left";
+    EXPECT_EQ(pdffix::readBytes(ok), "%PDF-1.4 kept\n");
+    if (::geteuid() != 0) { // a folder that takes no new file (the superuser writes anywhere)
+        ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0555), 0);
+        EXPECT_EQ(PdfEngine::CheckOutput(ok).text, "its folder takes no new file");
+        ::chmod(QFile::encodeName(dir).constData(), 0755);
+    }
+    ::chmod(QFile::encodeName(ro).constData(), 0644);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, OutputPath, ::testing::Bool(),
