@@ -6,6 +6,7 @@
 #include "PdfEngine_p.h"
 #include "PdfSpool_p.h"
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/Pl_Concatenate.hh>
 #include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
@@ -287,6 +288,56 @@ void dropDeadLinks(QPDFObjectHandle page)
     }
     if (changed)
         page.replaceKey("/Annots", kept);
+}
+
+// Gives the appearance streams of a copied page's annotations data of their
+// own. Copying annotations makes appearance streams that read their data
+// from earlier copies in the same document when written; a spooled document
+// writes and drops streams as pages end, so no stream may depend on another.
+void selfContainedAppearances(QPDF& out, QPDFObjectHandle page)
+{
+    auto annots = page.getKey("/Annots");
+    if (!annots.isArray())
+        return;
+    auto own = [&out](QPDFObjectHandle s) {
+        QPDFObjectHandle dict = s.getDict().shallowCopy();
+        QPDFObjectHandle fresh;
+        try {
+            auto data = s.getStreamData(qpdf_dl_generalized);
+            fresh = QPDFObjectHandle::newStream(&out, std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()));
+            dict.removeKey("/Filter");
+            dict.removeKey("/DecodeParms");
+        } catch (std::exception&) {
+            auto data = s.getRawStreamData();
+            fresh = QPDFObjectHandle::newStream(&out, std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()));
+            fresh.replaceStreamData(std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()),
+                                    dict.getKey("/Filter"), dict.getKey("/DecodeParms"));
+        }
+        dict.removeKey("/Length");
+        for (auto const& key : dict.getKeys())
+            if (key != "/Filter" && key != "/DecodeParms")
+                fresh.getDict().replaceKey(key, dict.getKey(key));
+        return fresh;
+    };
+    for (auto& a : annots.aitems()) {
+        auto ap = a.isDictionary() ? a.getKey("/AP") : QPDFObjectHandle();
+        if (!ap.isDictionary())
+            continue;
+        auto apCopy = ap.isIndirect() ? out.makeIndirectObject(ap.shallowCopy()) : ap;
+        for (const char* kind : {"/N", "/R", "/D"}) {
+            auto v = apCopy.getKey(kind);
+            if (v.isStream()) {
+                apCopy.replaceKey(kind, own(v));
+            } else if (v.isDictionary()) {
+                auto states = v.shallowCopy();
+                for (auto const& key : states.getKeys())
+                    if (states.getKey(key).isStream())
+                        states.replaceKey(key, own(states.getKey(key)));
+                apCopy.replaceKey(kind, states);
+            }
+        }
+        a.replaceKey("/AP", apCopy);
+    }
 }
 
 // Carries the source's bookmarks (their page references resolve to the copied
@@ -1236,6 +1287,7 @@ static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, doub
             QPDFAcroFormDocumentHelper srcAf(*imp->pdf);
             outAf.fixCopiedAnnotations(page, src, srcAf);
             dropDeadLinks(page);
+            selfContainedAppearances(out, page);
         }
         if (std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && (sx != 1 || sy != 1)) {
             QPDFPageObjectHelper ph(page);
