@@ -745,6 +745,65 @@ static bool writeWhole(QPDF& pdf, QIODevice& dev, QString& why)
     return pipe.ok;
 }
 
+// The bookmarks' top-level items of a spooled document linked to one
+// another, after those the outline root lists already.
+static void linkOutlines(OutDoc& doc)
+{
+    if (doc.outlineTops.empty() || !doc.spool)
+        return;
+    QPDF& out = *doc.pdf;
+    Spool& spool = *doc.spool;
+    QPDFObjectHandle root = out.getRoot();
+    QPDFObjectHandle outlines = root.getKey("/Outlines");
+    QPDFObjectHandle last;
+    long long count = 0;
+    if (!outlines.isDictionary()) {
+        outlines = out.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Outlines >>"));
+        root.replaceKey("/Outlines", outlines);
+        if (!root.hasKey("/PageMode"))
+            root.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
+    } else {
+        if (outlines.getKey("/Last").isDictionary())
+            last = outlines.getKey("/Last");
+        if (outlines.getKey("/Count").isInteger())
+            count = std::abs(outlines.getKey("/Count").getIntValue());
+    }
+    const auto& tops = doc.outlineTops;
+    std::vector<int> ids;
+    for (auto const& t : tops)
+        ids.push_back(t.item.isInitialized() ? spool.refer(t.item) : t.id);
+    const int parent = spool.refer(outlines);
+    const int before = last.isInitialized() ? spool.refer(last) : 0;
+    for (size_t k = 0; k < tops.size(); ++k) {
+        const int prev = k > 0 ? ids[k - 1] : before;
+        const int next = k + 1 < tops.size() ? ids[k + 1] : 0;
+        if (tops[k].item.isInitialized()) {
+            QPDFObjectHandle item = tops[k].item;
+            item.replaceKey("/Parent", outlines);
+            for (auto [key, id] : {std::pair{"/Prev", prev}, std::pair{"/Next", next}}) {
+                if (id)
+                    item.replaceKey(key, Spool::reference(id));
+                else
+                    item.removeKey(key);
+            }
+            continue;
+        }
+        std::string text = "<< " + tops[k].entries + "/Parent " + std::to_string(parent) + " 0 R";
+        if (prev)
+            text += " /Prev " + std::to_string(prev) + " 0 R";
+        if (next)
+            text += " /Next " + std::to_string(next) + " 0 R";
+        spool.putObject(ids[k], text + " >>");
+    }
+    if (last.isInitialized())
+        last.replaceKey("/Next", Spool::reference(ids.front()));
+    else
+        outlines.replaceKey("/First", Spool::reference(ids.front()));
+    outlines.replaceKey("/Last", Spool::reference(ids.back()));
+    outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(count + (long long)tops.size()));
+    doc.outlineTops.clear();
+}
+
 bool PdfEngine::Impl::writeTo(const QString& file)
 {
     if (!doc)
@@ -762,6 +821,7 @@ bool PdfEngine::Impl::writeTo(const QString& file)
             hook();
         // A spooled document completes its temporary file.
         std::shared_ptr<Spool> spool = doc->spool;
+        linkOutlines(*doc);
         bool finished = true;
         if (spool)
             withWholePageTree([&] { finished = spool->finish(); });

@@ -343,11 +343,26 @@ void selfContainedAppearances(QPDF& out, QPDFObjectHandle page)
 // Carries the source's bookmarks (their page references resolve to the copied
 // pages): the whole outline when the output has none, else its top-level items
 // appended to the output's.
-void copyOutlines(QPDF& src, QPDF& out)
+// A spooled document gathers the top-level items in `tops` instead, linked
+// when the file is written.
+void copyOutlines(QPDF& src, QPDF& out, std::vector<OutlineTop>* tops = nullptr)
 {
     auto from = src.getRoot().getKey("/Outlines");
     if (!from.isDictionary() || !from.getKey("/First").isDictionary())
         return;
+    if (tops) {
+        std::set<QPDFObjGen> present, seen;
+        for (auto const& t : *tops)
+            if (t.item.isInitialized())
+                present.insert(t.item.getObjGen());
+        for (auto item = from.getKey("/First"); item.isDictionary() && seen.insert(item.getObjGen()).second;
+             item = item.getKey("/Next")) {
+            auto copy = copyForeign(out, item);
+            if (present.insert(copy.getObjGen()).second)
+                tops->push_back({0, {}, copy});
+        }
+        return;
+    }
     auto root = out.getRoot();
     auto to = root.getKey("/Outlines");
     if (!to.isDictionary() || !to.getKey("/First").isDictionary()) {
@@ -558,6 +573,9 @@ bool PdfEngine::EditPage(int n)
             }
             d->erasePage(n);
             ps.dict = d->insertPage(n, d->newPageObject(dict));
+            // Written again under its number: links and bookmarks lead there.
+            d->doc->spool->bind(ps.dict, id);
+            ps.writtenId = id;
         }
         ps.edited = true;
         QPDFPageObjectHelper ph(ps.dict);
@@ -1257,7 +1275,7 @@ bool PdfEngine::PlaceTemplateEx(int t, double x, double y, double w, double h)
     return true;
 }
 
-static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, double sy)
+static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, double sy, int id = 0)
 {
     auto src = importPageObject(d, p, "ImportPDFPage");
     if (!src.isInitialized())
@@ -1281,6 +1299,14 @@ static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, doub
     QPDFObjectHandle page = d.insertPage(position, out.makeIndirectObject(copied.shallowCopy()));
     ++d.revision;
     keepSource(*d.doc, imp->pdf);
+    // In a spooled document, pages copied straight from the file may link here.
+    if (Spool* spool = d.doc->spool.get(); spool && imp->lean) {
+        CopiedObjects& ids = d.doc->copiedIds[imp->sourceId];
+        if (id)
+            spool->bind(page, id);
+        else if (!ids.pageId(p - 1))
+            ids.setPageId(p - 1, spool->refer(page));
+    }
     try {
         if (src.getKey("/Annots").isArray()) {
             QPDFAcroFormDocumentHelper outAf(out);
@@ -1344,6 +1370,80 @@ int PdfEngine::ImportPDFPage(int p, double sx, double sy)
     }
 }
 
+// ImportPDFFile of a file read object by object into a spooled document:
+// pages copied straight into the file, those that need the full reader
+// through it.
+static int importFileDirect(PdfEngine::Impl& d, ImportFile& imp, int dest, double sx, double sy)
+{
+    d.endPage();
+    OutDoc& doc = *d.doc;
+    Spool& spool = *doc.spool;
+    const int pages = imp.lean->pageCount();
+    const int first = std::clamp(dest, 1, d.pageTotal() + 1);
+    int copied = 0;
+    // Numbers for the pages not copied before, so that links to pages
+    // further on lead to them.
+    std::vector<int> reserved(size_t(pages), 0);
+    {
+        CopiedObjects& ids = doc.copiedIds[imp.sourceId];
+        for (int i = 0; i < pages; ++i)
+            if (!ids.pageId(i)) {
+                reserved[size_t(i)] = spool.reserve(false);
+                ids.setPageId(i, reserved[size_t(i)]);
+            }
+    }
+    // A failed copy adds nothing: the pages copied before it go again.
+    auto undo = [&] {
+        for (; copied > 0; --copied)
+            d.erasePage(first);
+        CopiedObjects& ids = doc.copiedIds[imp.sourceId];
+        for (int i = 0; i < pages; ++i)
+            if (reserved[size_t(i)] && ids.pageId(i) == reserved[size_t(i)])
+                ids.setPageId(i, 0);
+    };
+    try {
+        for (int p = 1; p <= pages; ++p) {
+            const int id = reserved[size_t(p - 1)];
+            int r = kNeedsFullReader;
+            try {
+                r = checkPageDirect(d, imp, p);
+                if (r == 0)
+                    r = copyPageDirect(d, imp, p, first + copied, sx, sy, id);
+            } catch (SourceError&) {
+                r = kNeedsFullReader; // damaged there: the full reader repairs what it can
+            }
+            if (r == kNeedsFullReader)
+                r = copyPageInto(d, p, first + copied, sx, sy, id);
+            if (r < 0) {
+                undo();
+                return r;
+            }
+            ++copied;
+        }
+    } catch (Uncopyable& e) {
+        undo();
+        return refuseUncopyable(d, copied + 1, e);
+    } catch (std::exception& e) {
+        undo();
+        d.fail(PdfError::Damaged, QString("ImportPDFFile: %1").arg(e.what()));
+        return PdfError::Damaged;
+    }
+    // Bookmarks and document information that cannot be read are left
+    // behind; the pages are copied.
+    try {
+        copyOutlinesDirect(d, imp);
+    } catch (std::exception&) {
+    }
+    try {
+        QPDF& out = *doc.pdf;
+        if (!out.getTrailer().getKey("/Info").isDictionary())
+            if (const auto info = infoDirect(*imp.lean))
+                out.getTrailer().replaceKey("/Info", QPDFObjectHandle::parse(*info));
+    } catch (std::exception&) {
+    }
+    return copied;
+}
+
 int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
 {
     if (!d->doc) {
@@ -1355,6 +1455,8 @@ int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
         d->fail(PdfError::NoObject, "ImportPDFFile: no import file");
         return PdfError::NoObject;
     }
+    if (imp->lean && d->ensureSpool())
+        return importFileDirect(*d, *imp, dest, sx, sy);
     if (!ensureFull(*d, *imp))
         return d->lastError.code;
     d->endPage();
@@ -1391,7 +1493,7 @@ int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
         // Bookmarks and document information that point where they should
         // not are left behind; the pages are copied.
         try {
-            copyOutlines(*imp->pdf, out);
+            copyOutlines(*imp->pdf, out, d->doc->spool ? &d->doc->outlineTops : nullptr);
         } catch (Uncopyable&) {
         }
         try {

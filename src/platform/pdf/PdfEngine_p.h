@@ -136,6 +136,7 @@ struct PageState
     QPDFObjectHandle resources; // direct dictionary of this page's resources
     QByteArray content;         // operators written so far
     bool edited = false;        // EditPage: old content kept before ours
+    int writtenId = 0;          // EditPage of a written page: its number in the file, kept
     GState gs;
     Emitted em;
     std::vector<std::pair<GState, Emitted>> stack; // one entry per open q
@@ -168,6 +169,16 @@ struct CopiedObjects
     std::vector<int> generationZero;               // by object number; 0: not copied
     std::map<std::pair<int, int>, int> otherGenerations; // (number, generation)
     std::set<std::pair<int, int>> damaged; // content streams copied that cannot be read
+    // By source page index: the number in the spooled file of the page's
+    // first whole copy (what links and bookmarks to it lead to); 0 none.
+    std::vector<int> pageIds;
+    int pageId(int index) const { return index >= 0 && size_t(index) < pageIds.size() ? pageIds[size_t(index)] : 0; }
+    void setPageId(int index, int id)
+    {
+        if (pageIds.size() <= size_t(index))
+            pageIds.resize(size_t(index) + 1, 0);
+        pageIds[size_t(index)] = id;
+    }
     // The slot of (obj, gen): 0 until the object is given a number.
     int& operator()(int obj, int gen)
     {
@@ -177,6 +188,16 @@ struct CopiedObjects
             generationZero.resize(size_t(obj) + 1, 0);
         return generationZero[size_t(obj)];
     }
+};
+
+// A top-level bookmark of a spooled document: copied straight from a source
+// (its number and its entries but /Parent, /Prev and /Next), or a QPDF
+// object. Linked to one another and to the outline root when written.
+struct OutlineTop
+{
+    int id = 0;
+    std::string entries;
+    QPDFObjectHandle item;
 };
 
 struct Template
@@ -258,6 +279,8 @@ struct OutDoc
     // Dictionaries and arrays pages inherit, written once as objects of
     // their own when pages are copied whole: (source id, node, key) -> number.
     std::map<std::tuple<int, int, int>, int> inheritedIds;
+    // Spooled documents: the bookmarks' top-level items, in order.
+    std::vector<OutlineTop> outlineTops;
 };
 
 // An open import file.

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 namespace pdfcore {
 
@@ -600,6 +601,8 @@ struct SourceFile::Impl
     long long size = 0;
     std::vector<XEntry> xref;
     std::vector<PageRec> pages;
+    // The pages sorted by object, `node` holding the page's index (made on first need).
+    std::vector<PageRec> pagesByRef;
     std::vector<Node> nodes;
     SValue trailer;
 
@@ -1381,6 +1384,25 @@ std::pair<int, int> SourceFile::pageRef(int i) const
 SObject SourceFile::page(int i)
 {
     return d->page(i);
+}
+
+int SourceFile::pageIndex(int obj, int gen) const
+{
+    auto& byRef = d->pagesByRef;
+    if (byRef.size() != d->pages.size()) {
+        byRef.clear();
+        byRef.reserve(d->pages.size());
+        for (size_t i = 0; i < d->pages.size(); ++i)
+            byRef.push_back({d->pages[i].obj, d->pages[i].gen, int(i)});
+        std::sort(byRef.begin(), byRef.end(), [](const Impl::PageRec& a, const Impl::PageRec& b) {
+            return std::tie(a.obj, a.gen) < std::tie(b.obj, b.gen);
+        });
+    }
+    const Impl::PageRec key{obj, gen, 0};
+    auto it = std::lower_bound(byRef.begin(), byRef.end(), key, [](const Impl::PageRec& a, const Impl::PageRec& b) {
+        return std::tie(a.obj, a.gen) < std::tie(b.obj, b.gen);
+    });
+    return it != byRef.end() && it->obj == obj && it->gen == gen ? it->node : -1;
 }
 
 SValue SourceFile::pageAttribute(int i, std::string_view key)

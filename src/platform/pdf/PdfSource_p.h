@@ -83,6 +83,9 @@ public:
     std::pair<int, int> pageRef(int i) const;
     // The page's own dictionary.
     SObject page(int i);
+    // Index of the page whose dictionary is object (obj, gen); -1 when it
+    // is no page.
+    int pageIndex(int obj, int gen) const;
     // The page's value for `key`, references resolved (one level). For
     // /Resources, /MediaBox, /CropBox and /Rotate a missing key is taken
     // from the nearest ancestor that has it. Null when none has it.

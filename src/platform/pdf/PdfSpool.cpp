@@ -582,6 +582,25 @@ int Spool::refer(QPDFObjectHandle o)
     return id;
 }
 
+void Spool::bind(QPDFObjectHandle o, int id)
+{
+    const QPDFObjGen og = o.getObjGen();
+    if (id <= 0 || og.getObj() <= 0)
+        return;
+    loc(id).assigned = true;
+    if (size_t(id) >= byOut_.size())
+        byOut_.resize(size_t(id) + 1 + byOut_.size() / 2);
+    byOut_[size_t(id)] = og;
+    if (og.getGen() == 0) {
+        const size_t i = size_t(og.getObj());
+        if (i >= ids_.size())
+            ids_.resize(i + 1 + ids_.size() / 2, 0);
+        ids_[i] = id;
+    } else {
+        otherIds_[og] = id;
+    }
+}
+
 QPDFObjectHandle Spool::reference(int id)
 {
     return QPDFObjectHandle::newOperator(std::to_string(id) + " 0 R");
@@ -667,7 +686,15 @@ int Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen
     for (auto& o : skipped)
         if (o.isIndirect() && !isWritten(o.getObjGen()))
             roots_.insert(o.getObjGen());
-    if (file_->failed || !page.isIndirect() || page.hasKey("/Annots"))
+    // Annotations written already (a page read back) let the page go too.
+    bool annotsOpen = false;
+    if (QPDFObjectHandle annots = page.getKey("/Annots"); annots.isArray()) {
+        for (auto const& a : annots.aitems())
+            annotsOpen = annotsOpen || (a.isIndirect() && !isWritten(a.getObjGen())) || (!a.isIndirect() && !referenced(a));
+    } else {
+        annotsOpen = page.hasKey("/Annots");
+    }
+    if (file_->failed || !page.isIndirect() || annotsOpen)
         return 0;
     // The page itself: written, and its QPDF object forgotten (the caller
     // reuses it for another page).
@@ -722,27 +749,27 @@ QPDFObjectHandle Spool::readPage(int id)
     return renumbered(QPDFObjectHandle::parse(&scratch, text));
 }
 
-QPDFObjectHandle Spool::renumbered(QPDFObjectHandle o)
+QPDFObjectHandle Spool::renumbered(QPDFObjectHandle o, int depth)
 {
     if (o.isIndirect())
-        return adopt(o.getObjectID());
+        return adopt(o.getObjectID(), depth + 1);
     if (o.isDictionary()) {
         // (getKeys() would leave out the references, which are nulls here.)
         auto r = QPDFObjectHandle::newDictionary();
         for (auto const& [key, value] : o.getDictAsMap())
-            r.replaceKey(key, renumbered(value));
+            r.replaceKey(key, renumbered(value, depth));
         return r;
     }
     if (o.isArray()) {
         auto r = QPDFObjectHandle::newArray();
         for (int i = 0; i < o.getArrayNItems(); ++i)
-            r.appendItem(renumbered(o.getArrayItem(i)));
+            r.appendItem(renumbered(o.getArrayItem(i), depth));
         return r;
     }
     return o;
 }
 
-QPDFObjectHandle Spool::adopt(int id)
+QPDFObjectHandle Spool::adopt(int id, int depth)
 {
     if (id > 0 && size_t(id) < byOut_.size() && byOut_[size_t(id)].getObj() > 0)
         return pdf_.getObject(byOut_[size_t(id)]);
@@ -750,7 +777,7 @@ QPDFObjectHandle Spool::adopt(int id)
     // objects written straight to the file (copied from a source) come back
     // as QPDF objects bound to their number, so the page can be read and
     // they are not written again.
-    if (id <= 0 || size_t(id) >= locs_.size() || loc(id).stream == 0 || loc(id).page)
+    if (id <= 0 || size_t(id) >= locs_.size() || loc(id).stream == 0 || loc(id).page || depth > kAdoptDepth)
         return Spool::reference(id);
     const std::string text = readBack(id);
     if (text.empty())
@@ -765,7 +792,7 @@ QPDFObjectHandle Spool::adopt(int id)
     ids_[size_t(og.getObj())] = id;
     QPDF scratch;
     scratch.emptyPDF();
-    pdf_.replaceObject(og, renumbered(QPDFObjectHandle::parse(&scratch, text)));
+    pdf_.replaceObject(og, renumbered(QPDFObjectHandle::parse(&scratch, text), depth));
     return pdf_.getObject(og);
 }
 

@@ -68,7 +68,8 @@ public:
     Spool& operator=(const Spool&) = delete;
 
     // Writes the streams the ended page reaches that are not written yet,
-    // then the page itself unless it has annotations; returns the page's
+    // then the page itself unless it has annotations not written yet
+    // (they and the page refer to one another); returns the page's
     // number in the file, 0 when the page stays in memory. Objects in
     // `keepOpen` (and other pages, annotations, /Parent links) are left in
     // memory for finish().
@@ -117,6 +118,10 @@ public:
     // Number in the file of a document object, written by finish() at the
     // latest.
     int refer(QPDFObjectHandle o);
+    // Document object `o` is written as number `id` (reserved, or a
+    // written page's: a page read back and written again keeps its number,
+    // so what leads to it still does).
+    void bind(QPDFObjectHandle o, int id);
     // A direct stand-in for object `id` of the file, to put in the
     // document's dictionaries; written as a reference to it.
     static QPDFObjectHandle reference(int id);
@@ -159,9 +164,12 @@ private:
     // Text of a written non-stream object, in the file's numbering.
     std::string readBack(int id);
     // A value read back, references put back to the document's objects.
-    QPDFObjectHandle renumbered(QPDFObjectHandle o);
+    QPDFObjectHandle renumbered(QPDFObjectHandle o, int depth = 0);
     // The document object of written object `id` (see readPage()).
-    QPDFObjectHandle adopt(int id);
+    // Objects as deep as a page's resources' entries come back (what an
+    // edit reads and adds to); deeper ones stay stand-ins.
+    QPDFObjectHandle adopt(int id, int depth);
+    static constexpr int kAdoptDepth = 3;
 
     QPDF& pdf_;
     std::shared_ptr<SpoolFile> file_;
