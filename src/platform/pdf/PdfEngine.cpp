@@ -541,7 +541,7 @@ bool PdfEngine::Append()
 
 bool PdfEngine::EndPage()
 {
-    if (!d->page()) {
+    if (!(d->doc && d->doc->deferred) && !d->page()) {
         d->fail(PdfError::NoObject, "EndPage: no open page");
         return false;
     }
@@ -561,6 +561,29 @@ bool PdfEngine::EditPage(int n)
             return false;
         }
         d->endPage();
+        // A written page is read back when something needs it.
+        if (d->doc->order[size_t(n - 1)] != 0 && d->doc->spool) {
+            std::string text = d->doc->spool->pageText(d->doc->order[size_t(n - 1)]);
+            if (text.empty()) {
+                d->fail(PdfError::NoObject, QString("EditPage: page %1 cannot be read back").arg(n));
+                return false;
+            }
+            d->doc->deferred = DeferredEdit{n, d->doc->order[size_t(n - 1)], std::move(text), -1};
+            d->doc->pageIndex = n;
+            ++d->revision;
+            return true;
+        }
+        return d->openEdit(n);
+    } catch (std::exception& e) {
+        d->fail(PdfError::NoObject, QString("EditPage %1: %2").arg(n).arg(e.what()));
+        return false;
+    }
+}
+
+bool PdfEngine::Impl::openEdit(int n)
+{
+    PdfEngine::Impl* d = this;
+    try {
         PageState ps;
         ps.dict = d->treePage(n);
         if (!ps.dict.isInitialized()) {
@@ -640,13 +663,18 @@ bool PdfEngine::SetBBox(int box, double l, double b, double r, double t)
 
 bool PdfEngine::SetOrientation(int deg)
 {
+    const long long q = std::llround(double(deg) / 90.0);
+    const int r = int(((q % 4) + 4) % 4) * 90;
+    if (d->doc && d->doc->deferred) {
+        d->doc->deferred->rotate = r;
+        ++d->revision;
+        return true;
+    }
     auto* p = d->page();
     if (!p) {
         d->fail(PdfError::NoObject, "SetOrientation: no open page");
         return false;
     }
-    const long long q = std::llround(double(deg) / 90.0);
-    const int r = int(((q % 4) + 4) % 4) * 90;
     p->dict.replaceKey("/Rotate", QPDFObjectHandle::newInteger(r));
     ++d->revision;
     return true;

@@ -137,6 +137,7 @@ struct PageState
     QByteArray content;         // operators written so far
     bool edited = false;        // EditPage: old content kept before ours
     int writtenId = 0;          // EditPage of a written page: its number in the file, kept
+    bool resourcesChanged = false; // addResource() added to `resources`
     GState gs;
     Emitted em;
     std::vector<std::pair<GState, Emitted>> stack; // one entry per open q
@@ -234,6 +235,17 @@ struct ShadingDef
     bool empty = false;     // zero-length axis: paints nothing
 };
 
+// EditPage of a page written already: the page is read back into the
+// document only when something is drawn on it or asks for it; an
+// orientation alone is written into its text when it ends.
+struct DeferredEdit
+{
+    int n = 0;        // its position
+    int id = 0;       // its number in the file
+    std::string text; // its dictionary as written
+    int rotate = -1;  // set by SetOrientation
+};
+
 // The output document.
 struct OutDoc
 {
@@ -241,6 +253,7 @@ struct OutDoc
     QString file;            // empty: in memory, never written
     quint64 serial = 0;      // distinct per document of this instance
     std::optional<PageState> page;
+    std::optional<DeferredEdit> deferred; // an edited page not read back yet (no `page` then)
     int pageIndex = 0;       // 1-based index of the open page
     std::deque<Template> templates; // grows without copying (long runs)
     std::map<std::pair<int, int>, int> templateByPage;     // (source id, page)
@@ -313,7 +326,10 @@ struct PdfEngine::Impl
     quint64 docSerial = 0;  // increments with every CreateNewPDF
     quint64 revision = 0;   // increments with every change of the output
     QPDF* out() { return doc ? doc->pdf.get() : nullptr; }
-    pdfcore::PageState* page() { return doc && doc->page ? &*doc->page : nullptr; }
+    // The open page; a deferred edit is read back first.
+    pdfcore::PageState* page();
+    // Opens output page n (in range) for editing, read back when written.
+    bool openEdit(int n);
     pdfcore::GState* gs() { auto* p = page(); return p ? &p->gs : nullptr; }
 
     // Imports (handles are keys).

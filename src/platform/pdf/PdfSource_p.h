@@ -120,6 +120,10 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// A value parsed from PDF text (a written object's body). Throws SourceError
+// when it does not parse.
+SValue parseValue(const std::string& text);
+
 // The value as PDF text; references written through `ref(obj, gen)`, which
 // returns the text to put in their place (e.g. "12 0 R" or "null"; a
 // dictionary entry whose reference gives "null" is left out, as absent).

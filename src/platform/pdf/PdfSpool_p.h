@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     // straight into the file as reference() stand-ins); null when `id` is
     // not a written page.
     QPDFObjectHandle readPage(int id);
+    // A written page's dictionary as PDF text, in the file's numbering;
+    // empty when `id` is not a written page.
+    std::string pageText(int id);
     // Writes everything the document reaches that is not written yet, the
     // cross-reference stream and the trailer. The file is then complete.
     bool finish();
@@ -131,13 +135,66 @@ public:
 private:
     Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file);
     Spool(const Spool& from, std::shared_ptr<SpoolFile> file); // a dry run on a copy
-    struct Loc
+    // Where object `id` is, packed in 8 bytes (tables of a long run stay
+    // small): at a file offset, in an object stream (its number and the
+    // place in it), queued for the next object stream, or nowhere yet.
+    class Loc
     {
-        long long offset = -1; // plain object: file offset
-        int stream = 0;        // in an object stream: its number (-1 queued)
-        uint16_t index = 0;    // (object streams hold at most 100 objects)
-        bool assigned = false; // the number was given to an object
-        bool page = false;     // a written page dictionary
+    public:
+        long long offset() const { return state() == kAt ? (long long)(bits_ & kValue) : -1; }
+        // In an object stream: its number; -1 queued; 0 neither.
+        int stream() const { return state() == kIn ? int(bits_ & kValue) : state() == kQueued ? -1 : 0; }
+        unsigned index() const { return unsigned(bits_ >> 48) & 0x7f; }
+        bool written() const { return state() != kNowhere; }
+        bool assigned() const { return bits_ & kAssigned; }
+        bool page() const { return bits_ & kPage; }
+        void setOffset(long long o) { set(kAt, (unsigned long long)o, 0); }
+        void setQueued() { set(kQueued, 0, 0); }
+        void setStream(int number, unsigned index) { set(kIn, (unsigned long long)number, index); }
+        void setAssigned() { bits_ |= kAssigned; }
+        void setPage(bool p) { bits_ = p ? bits_ | kPage : bits_ & ~kPage; }
+
+    private:
+        enum State : unsigned { kNowhere, kAt, kIn, kQueued };
+        static constexpr unsigned long long kValue = (1ULL << 48) - 1;
+        static constexpr unsigned long long kAssigned = 1ULL << 58, kPage = 1ULL << 59;
+        unsigned state() const { return unsigned(bits_ >> 56) & 3; }
+        void set(State st, unsigned long long value, unsigned index)
+        {
+            bits_ = (bits_ & (kAssigned | kPage)) | (value & kValue) | ((unsigned long long)(index & 0x7f) << 48)
+                    | ((unsigned long long)st << 56);
+        }
+        unsigned long long bits_ = 0;
+    };
+    // Locations by number, in chunks (growing never copies them).
+    class LocTable
+    {
+    public:
+        Loc& at(int id)
+        {
+            const size_t c = size_t(id) >> kShift;
+            while (chunks_.size() <= c)
+                chunks_.push_back(std::make_unique<Loc[]>(size_t(1) << kShift));
+            return chunks_[c][size_t(id) & ((size_t(1) << kShift) - 1)];
+        }
+        const Loc* find(int id) const
+        {
+            const size_t c = size_t(id) >> kShift;
+            return id >= 0 && c < chunks_.size() ? &chunks_[c][size_t(id) & ((size_t(1) << kShift) - 1)] : nullptr;
+        }
+        LocTable() = default;
+        LocTable(const LocTable& o)
+        {
+            for (auto const& c : o.chunks_) {
+                chunks_.push_back(std::make_unique<Loc[]>(size_t(1) << kShift));
+                std::copy(c.get(), c.get() + (size_t(1) << kShift), chunks_.back().get());
+            }
+        }
+        LocTable& operator=(const LocTable&) = delete;
+
+    private:
+        static constexpr int kShift = 14;
+        std::vector<std::unique_ptr<Loc[]>> chunks_;
     };
     bool isWritten(QPDFObjGen og) const;
     // Writes the deflated streams until at most `keep` wait.
@@ -173,7 +230,7 @@ private:
 
     QPDF& pdf_;
     std::shared_ptr<SpoolFile> file_;
-    std::vector<Loc> locs_; // by number in the file
+    LocTable locs_; // by number in the file
     std::vector<int> ids_;                // QPDF object number (generation 0) -> number in the file
     std::map<QPDFObjGen, int> otherIds_;  // other generations
     int lastId_ = 0;
@@ -187,7 +244,7 @@ private:
     Run runs_[3];
     std::set<QPDFObjGen> roots_; // objects left for finish() that written ones refer to
     std::set<QPDFObjGen> settled_;  // non-stream objects whose streams are all written
-    std::vector<QPDFObjGen> byOut_; // number in the file -> QPDF object
+    std::unordered_map<int, QPDFObjGen> byOut_; // number in the file -> QPDF object
     struct ObjStm
     {
         long long offset = 0, length = 0; // of the packed data
@@ -195,6 +252,8 @@ private:
     };
     std::map<int, ObjStm> objStreams_;
     std::vector<std::pair<int, std::string>> batch_; // queued for the next object stream
+    int unpackedStream_ = 0;  // the object stream last read back, unpacked
+    QByteArray unpacked_;
     bool finished_ = false;
     bool dry_ = false; // snapshot: leaves the QPDF as it is
 };

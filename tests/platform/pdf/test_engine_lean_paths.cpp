@@ -207,6 +207,43 @@ TEST(LeanPaths, WholeFileImportAndEditsStayLean)
     EXPECT_TRUE(pdffix::renderErrors(out, 36).isEmpty());
 }
 
+// A written page edited again: turned only, turned before something is
+// drawn on it, or drawn on before it is turned. Each keeps its text, shows
+// what was drawn and takes the last turn.
+TEST(LeanPaths, EditsOfWrittenPagesKeepTurnAndDrawingInAnyOrder)
+{
+    const QString dir = testenv::freshFolder("lean_edit_orders");
+    const QString in = writeManual(dir + "/manual.pdf"), out = dir + "/out.pdf";
+    auto square = [](PdfEngine& e) { return e.SetFillColor(std::vector<double>{1, 0, 0}) && e.Rectangle(150, 20, 30, 30, 3); };
+    const std::vector<std::function<bool(PdfEngine&)>> edits = {
+        [](PdfEngine& e) { return e.SetOrientation(90); },
+        [&](PdfEngine& e) { return e.SetOrientation(270) && square(e) && e.SetOrientation(180); },
+        [&](PdfEngine& e) { return square(e) && e.SetOrientation(90); },
+    };
+    PdfEngine e;
+    ASSERT_GE(e.OpenImportFile(in), 0);
+    ASSERT_TRUE(e.CreateNewPDF(out));
+    ASSERT_EQ(e.ImportPDFFile(1, 1, 1), kPages);
+    for (size_t k = 0; k < edits.size(); ++k) {
+        ASSERT_TRUE(e.EditPage(int(k) + 1));
+        ASSERT_TRUE(edits[k](e)) << k;
+        ASSERT_TRUE(e.EndPage());
+    }
+    ASSERT_TRUE(e.CloseFile()) << e.LastError().text.toStdString();
+    QString report;
+    ASSERT_TRUE(pdffix::qpdfCheck(out, &report)) << report.toStdString();
+    const int turns[] = {90, 180, 90};
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(pdffix::pageRotate(out, p), turns[p - 1]);
+        const QByteArray content = pdffix::pageContent(out, p);
+        EXPECT_TRUE(content.contains("(Page " + QByteArray::number(p) + ") Tj"));
+        EXPECT_EQ(content.contains("1 0 0 rg\n150 20 m"), p > 1);
+    }
+    EXPECT_EQ(pdffix::pageRotate(out, 4), 0);
+    EXPECT_TRUE(pdffix::renderErrors(out, 36).isEmpty());
+}
+
 // Pages copied one by one in reverse order: a link to a page copied before
 // is kept and leads to its copy, one to a page not copied is left out, as
 // the full reader leaves it out.
