@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -174,9 +175,11 @@ public:
 
     void run()
     {
+        // In the order they were numbered: numbers and places in the file
+        // rise together (the cross-reference stream packs small).
         while (!todo_.empty()) {
-            Pending next = std::move(todo_.back());
-            todo_.pop_back();
+            Pending next = std::move(todo_.front());
+            todo_.pop_front();
             const auto [obj, gen, id] = next.key;
             SObject& o = next.object;
             if (!o.stream) {
@@ -272,7 +275,7 @@ private:
             SObject o = src_.object(obj, gen);
             if (o.value.kind == SValue::Null || isPageTreeNode(o.value))
                 return "null";
-            id = spool_.reserve(false);
+            id = spool_.reserve(o.stream);
             added_.emplace_back(obj, gen);
             todo_.push_back({{obj, gen, id}, std::move(o)});
         }
@@ -289,7 +292,7 @@ private:
         std::tuple<int, int, int> key; // number, generation, number in the file
         SObject object;
     };
-    std::vector<Pending> todo_; // objects numbered, parsed, not written yet
+    std::deque<Pending> todo_; // objects numbered, parsed, not written yet
     std::set<std::pair<int, int>> watched_;
     std::set<std::pair<int, int>> forms_;
     std::vector<int> pages_; // page numbers claimed since the copier was made
