@@ -1100,8 +1100,8 @@ int PdfEngine::ImportPage(int p)
         auto* imp = d->current();
         OutDoc& doc = *d->doc;
         if (imp) {
-            if (auto it = doc.templateByPage.find({imp->sourceId, p}); it != doc.templateByPage.end())
-                return it->second;
+            if (const int known = doc.templateByPage.find(imp->sourceId, p); known >= 0)
+                return known;
             if (imp->lean && p >= 1 && p <= imp->lean->pageCount()) {
                 try {
                     const int r = importPageDirect(*d, *imp, p);
@@ -1120,7 +1120,7 @@ int PdfEngine::ImportPage(int p)
             return d->lastError.code;
         doc.templates.push_back(*t);
         const int handle = int(doc.templates.size()) - 1;
-        doc.templateByPage[{imp->sourceId, p}] = handle;
+        doc.templateByPage.set(imp->sourceId, p, handle);
         ++d->revision;
         return handle;
     } catch (Uncopyable& e) {

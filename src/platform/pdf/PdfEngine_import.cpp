@@ -526,7 +526,7 @@ int importPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p)
     OutDoc& doc = *d.doc;
     doc.templates.push_back(t);
     const int handle = int(doc.templates.size()) - 1;
-    doc.templateByPage[{imp.sourceId, p}] = handle;
+    doc.templateByPage.set(imp.sourceId, p, handle);
     ++d.revision;
     return handle;
 }

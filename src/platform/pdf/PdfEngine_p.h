@@ -246,6 +246,31 @@ struct DeferredEdit
     int rotate = -1;  // set by SetOrientation
 };
 
+// The template made for each page of each source: 4 bytes a page (long
+// runs import tens of thousands).
+class TemplatesByPage
+{
+public:
+    // The template of page p (1-based) of source `source`; -1 none yet.
+    int find(int source, int p) const
+    {
+        const auto it = bySource_.find(source);
+        return it != bySource_.end() && p >= 1 && size_t(p) <= it->second.size() ? it->second[size_t(p) - 1] - 1 : -1;
+    }
+    void set(int source, int p, int handle)
+    {
+        if (p < 1)
+            return;
+        std::vector<int>& v = bySource_[source];
+        if (v.size() < size_t(p))
+            v.resize(size_t(p), 0);
+        v[size_t(p) - 1] = handle + 1;
+    }
+
+private:
+    std::map<int, std::vector<int>> bySource_; // handle + 1 by page - 1; 0 none
+};
+
 // The output document.
 struct OutDoc
 {
@@ -256,7 +281,7 @@ struct OutDoc
     std::optional<DeferredEdit> deferred; // an edited page not read back yet (no `page` then)
     int pageIndex = 0;       // 1-based index of the open page
     std::deque<Template> templates; // grows without copying (long runs)
-    std::map<std::pair<int, int>, int> templateByPage;     // (source id, page)
+    TemplatesByPage templateByPage;
     std::map<std::pair<int, int>, int> turned;             // (template, turn)
     std::vector<ColourSpaceDef> colourSpaces;
     std::map<std::string, int> colourSpaceByKey;
