@@ -112,13 +112,20 @@ struct Result
     qint64 bytes = 0;
 };
 
-inline Result spawn(const char* self, const char* mode, const std::string& in, const std::string& out)
+// A program of the machine (or another benchmark) run as a child: its time,
+// peak memory and the size of `out`.
+inline Result runCommand(const std::vector<std::string>& args, const std::string& out)
 {
+    std::vector<std::string> held = args;
+    std::vector<char*> argv;
+    for (std::string& s : held)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
     QElapsedTimer timer;
     timer.start();
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(self, self, mode, in.c_str(), out.c_str(), static_cast<char*>(nullptr));
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;
@@ -129,8 +136,14 @@ inline Result spawn(const char* self, const char* mode, const std::string& in, c
     r.peakKb = ru.ru_maxrss;
     r.bytes = QFileInfo(QString::fromStdString(out)).size();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "%s run failed\n", mode);
+        std::fprintf(stderr, "%s failed\n", argv[0]);
     return r;
+}
+
+// This benchmark's own program in `mode`, as a child.
+inline Result spawn(const char* self, const char* mode, const std::string& in, const std::string& out)
+{
+    return runCommand({self, mode, in, out}, out);
 }
 
 inline Result median(std::vector<Result> v)

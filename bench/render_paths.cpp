@@ -55,35 +55,6 @@ int runMode(const char* mode, const QString& in, const QString& out)
     return 2;
 }
 
-// A program of the machine, in a child.
-benchkit::Result runProgram(const QStringList& args, const QString& out)
-{
-    std::vector<std::string> held;
-    for (const QString& a : args)
-        held.push_back(a.toStdString());
-    std::vector<char*> argv;
-    for (std::string& s : held)
-        argv.push_back(s.data());
-    argv.push_back(nullptr);
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage ru{};
-    wait4(pid, &status, 0, &ru);
-    benchkit::Result r;
-    r.seconds = timer.nsecsElapsed() / 1e9;
-    r.peakKb = ru.ru_maxrss;
-    r.bytes = QFileInfo(out).size();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "%s failed\n", argv[0]);
-    return r;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,7 +95,10 @@ int main(int argc, char** argv)
             QStringList peer = j.peer;
             const QString peerOut = dir + (std::strcmp(j.mode, "optimise") == 0 ? "/theirs.pdf" : "/p");
             peer.replaceInStrings("OUT", peerOut);
-            theirs.push_back(runProgram(peer, peerOut));
+            std::vector<std::string> args;
+            for (const QString& a : peer)
+                args.push_back(a.toStdString());
+            theirs.push_back(benchkit::runCommand(args, peerOut.toStdString()));
         }
         const benchkit::Result a = benchkit::median(mine), b = benchkit::median(theirs);
         std::printf("%-20s %4d pages: %.2f s vs %.2f s (ratio %.2f), peak %ld vs %ld MiB",

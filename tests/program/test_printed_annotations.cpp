@@ -126,8 +126,6 @@ TEST_P(PrintedAnnotations, EveryColourOfTheDrawingShows)
     const everywriter::Writer& w = everywriter::writers()[std::get<0>(GetParam())];
     const Shape& s = shapes()[std::get<1>(GetParam())];
     const std::string writer = w.name;
-    if ((writer == "Rotate" || writer == "BlankPages") && std::string(s.name) == "OfficeForm")
-        GTEST_SKIP() << "whole-page copies of this form still fail when the spooled file is closed";
     if (writer == "WorkAndTurn")
         GTEST_SKIP() << "the pairs writer takes an even page count; the shapes are one page each";
     const QString dir = testenv::freshFolder(QString("printed_alone_%1").arg(s.name));

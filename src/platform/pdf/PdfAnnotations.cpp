@@ -580,9 +580,12 @@ bool showsNothingByState(QPDFAnnotationObjectHelper& a)
 
 } // namespace
 
+bool isStandardKind(const std::string& kind) { return standardKinds.count(kind) > 0; }
+bool isNeverDrawnKind(const std::string& kind) { return notDrawn.count(kind) > 0; }
+
 int forbiddenPrintFlags(QPDFAnnotationObjectHelper& a)
 {
-    return an_hidden | (standardKinds.count(a.getSubtype()) ? 0 : an_invisible);
+    return an_hidden | (isStandardKind(a.getSubtype()) ? 0 : an_invisible);
 }
 
 bool printsOnPaper(QPDFAnnotationObjectHelper& a)
@@ -600,7 +603,7 @@ QStringList makeAppearances(QPDF& pdf, QPDFPageObjectHelper& page,
         return undrawable;
     for (auto& a : annots) {
         const std::string kind = a.getSubtype();
-        if (!printsOnPaper(a) || notDrawn.count(kind))
+        if (!printsOnPaper(a) || isNeverDrawnKind(kind))
             continue;
         try {
             if (kind == "/Widget") {

@@ -14,6 +14,11 @@
 
 namespace pdfcore {
 
+// Whether viewers know the kind (subtype with its slash), and whether it is
+// one that never shows on paper by itself (links, pop-ups, media).
+bool isStandardKind(const std::string& kind);
+bool isNeverDrawnKind(const std::string& kind);
+
 // The flags that keep a printable annotation off paper, as viewers read
 // them: Hidden always, Invisible only for kinds a viewer does not know.
 // NoView does not stop printing.

@@ -1,6 +1,7 @@
 // Building blocks of the engine: matrices, number output, content state,
 // resources, page ending and document writing.
 #include "PdfEngine_p.h"
+#include "PdfSource_p.h"
 #include "PdfSpool_p.h"
 
 #include <qpdf/Pl_Buffer.hh>
@@ -302,6 +303,7 @@ std::string PdfEngine::Impl::addResource(const char* category, QPDFObjectHandle 
         name = prefix + std::to_string(p->nextResource++);
     } while (sub.hasKey("/" + name));
     sub.replaceKey("/" + name, obj);
+    p->resourcesChanged = true;
     if (indirect) {
         p->resourceNames[{cat, og}] = name;
         // Fonts are subset and colour spaces may gain colorants until the
@@ -496,8 +498,12 @@ static QPDFObjectHandle pageContentStream(OutDoc& doc, const QByteArray& content
 static void storePage(OutDoc& doc, PageState& p, const QByteArray& content, Spool* spool = nullptr)
 {
     QPDF& pdf = *doc.pdf;
-    p.dict.replaceKey("/Resources", p.resources);
-    if (p.edited) {
+    // An edited page keeps its own resources (shared ones stay shared) until something is added.
+    if (!p.edited || p.resourcesChanged)
+        p.dict.replaceKey("/Resources", p.resources);
+    if (p.edited && content.isEmpty() && !p.dict.hasKey("/TvOldContents")) {
+        // Nothing drawn on the edited page (its orientation set, say): its content stays as it is.
+    } else if (p.edited) {
         QPDFObjectHandle old = p.dict.getKey("/Contents");
         if (p.dict.hasKey("/TvOldContents"))
             old = p.dict.getKey("/TvOldContents");
@@ -518,8 +524,59 @@ static void storePage(OutDoc& doc, PageState& p, const QByteArray& content, Spoo
     }
 }
 
+pdfcore::PageState* PdfEngine::Impl::page()
+{
+    if (doc && doc->deferred) {
+        const DeferredEdit e = std::move(*doc->deferred);
+        doc->deferred.reset();
+        doc->pageIndex = 0;
+        if (openEdit(e.n) && e.rotate >= 0)
+            doc->page->dict.replaceKey("/Rotate", QPDFObjectHandle::newInteger(e.rotate));
+    }
+    return doc && doc->page ? &*doc->page : nullptr;
+}
+
+// A deferred edit ends: the page's text written again with its new
+// orientation (nothing else changed).
+static void endDeferred(PdfEngine::Impl& d)
+{
+    const DeferredEdit e = std::move(*d.doc->deferred);
+    d.doc->deferred.reset();
+    d.doc->pageIndex = 0;
+    ++d.revision;
+    if (e.rotate < 0 || !d.doc->spool)
+        return;
+    try {
+        SValue dict = parseValue(e.text);
+        if (dict.kind != SValue::Dict)
+            throw SourceError("not a dictionary");
+        SValue r;
+        r.kind = SValue::Int;
+        r.integer = e.rotate;
+        bool set = false;
+        for (size_t k = 0; k < dict.keys.size(); ++k)
+            if (dict.keys[k] == "/Rotate") {
+                dict.items[k] = r;
+                set = true;
+            }
+        if (!set) {
+            dict.keys.push_back("/Rotate");
+            dict.items.push_back(r);
+        }
+        std::string text;
+        writeValue(dict, text, [](int obj, int gen) { return std::to_string(obj) + " " + std::to_string(gen) + " R"; });
+        d.doc->spool->putObject(e.id, std::move(text), true);
+    } catch (std::exception& ex) {
+        d.fail(PdfError::NoObject, QString("Page %1 could not be stored: %2").arg(e.n).arg(ex.what()));
+    }
+}
+
 void PdfEngine::Impl::endPage()
 {
+    if (doc && doc->deferred) {
+        endDeferred(*this);
+        return;
+    }
     auto* p = page();
     if (!p)
         return;
@@ -560,7 +617,7 @@ QPDFObjectHandle PdfEngine::Impl::insertPage(int n, QPDFObjectHandle page)
     n = std::clamp(n, 1, pageTotal() + 1);
     // Before the first page of the tree that comes after position n - 1.
     size_t k = pdf.getAllPages().size();
-    if (n <= pageTotal()) {
+    if (n <= pageTotal() && k > 0) {
         k = 0;
         for (int i = 0; i < n - 1; ++i)
             if (order[size_t(i)] == 0)
@@ -745,6 +802,65 @@ static bool writeWhole(QPDF& pdf, QIODevice& dev, QString& why)
     return pipe.ok;
 }
 
+// The bookmarks' top-level items of a spooled document linked to one
+// another, after those the outline root lists already.
+static void linkOutlines(OutDoc& doc)
+{
+    if (doc.outlineTops.empty() || !doc.spool)
+        return;
+    QPDF& out = *doc.pdf;
+    Spool& spool = *doc.spool;
+    QPDFObjectHandle root = out.getRoot();
+    QPDFObjectHandle outlines = root.getKey("/Outlines");
+    QPDFObjectHandle last;
+    long long count = 0;
+    if (!outlines.isDictionary()) {
+        outlines = out.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Outlines >>"));
+        root.replaceKey("/Outlines", outlines);
+        if (!root.hasKey("/PageMode"))
+            root.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
+    } else {
+        if (outlines.getKey("/Last").isDictionary())
+            last = outlines.getKey("/Last");
+        if (outlines.getKey("/Count").isInteger())
+            count = std::abs(outlines.getKey("/Count").getIntValue());
+    }
+    const auto& tops = doc.outlineTops;
+    std::vector<int> ids;
+    for (auto const& t : tops)
+        ids.push_back(t.item.isInitialized() ? spool.refer(t.item) : t.id);
+    const int parent = spool.refer(outlines);
+    const int before = last.isInitialized() ? spool.refer(last) : 0;
+    for (size_t k = 0; k < tops.size(); ++k) {
+        const int prev = k > 0 ? ids[k - 1] : before;
+        const int next = k + 1 < tops.size() ? ids[k + 1] : 0;
+        if (tops[k].item.isInitialized()) {
+            QPDFObjectHandle item = tops[k].item;
+            item.replaceKey("/Parent", outlines);
+            for (auto [key, id] : {std::pair{"/Prev", prev}, std::pair{"/Next", next}}) {
+                if (id)
+                    item.replaceKey(key, Spool::reference(id));
+                else
+                    item.removeKey(key);
+            }
+            continue;
+        }
+        std::string text = "<< " + tops[k].entries + "/Parent " + std::to_string(parent) + " 0 R";
+        if (prev)
+            text += " /Prev " + std::to_string(prev) + " 0 R";
+        if (next)
+            text += " /Next " + std::to_string(next) + " 0 R";
+        spool.putObject(ids[k], text + " >>");
+    }
+    if (last.isInitialized())
+        last.replaceKey("/Next", Spool::reference(ids.front()));
+    else
+        outlines.replaceKey("/First", Spool::reference(ids.front()));
+    outlines.replaceKey("/Last", Spool::reference(ids.back()));
+    outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(count + (long long)tops.size()));
+    doc.outlineTops.clear();
+}
+
 bool PdfEngine::Impl::writeTo(const QString& file)
 {
     if (!doc)
@@ -762,6 +878,7 @@ bool PdfEngine::Impl::writeTo(const QString& file)
             hook();
         // A spooled document completes its temporary file.
         std::shared_ptr<Spool> spool = doc->spool;
+        linkOutlines(*doc);
         bool finished = true;
         if (spool)
             withWholePageTree([&] { finished = spool->finish(); });

@@ -6,6 +6,7 @@
 #include "PdfEngine_p.h"
 #include "PdfSpool_p.h"
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/Pl_Concatenate.hh>
 #include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
@@ -289,14 +290,79 @@ void dropDeadLinks(QPDFObjectHandle page)
         page.replaceKey("/Annots", kept);
 }
 
+// Gives the appearance streams of a copied page's annotations data of their
+// own. Copying annotations makes appearance streams that read their data
+// from earlier copies in the same document when written; a spooled document
+// writes and drops streams as pages end, so no stream may depend on another.
+void selfContainedAppearances(QPDF& out, QPDFObjectHandle page)
+{
+    auto annots = page.getKey("/Annots");
+    if (!annots.isArray())
+        return;
+    auto own = [&out](QPDFObjectHandle s) {
+        QPDFObjectHandle dict = s.getDict().shallowCopy();
+        QPDFObjectHandle fresh;
+        try {
+            auto data = s.getStreamData(qpdf_dl_generalized);
+            fresh = QPDFObjectHandle::newStream(&out, std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()));
+            dict.removeKey("/Filter");
+            dict.removeKey("/DecodeParms");
+        } catch (std::exception&) {
+            auto data = s.getRawStreamData();
+            fresh = QPDFObjectHandle::newStream(&out, std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()));
+            fresh.replaceStreamData(std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()),
+                                    dict.getKey("/Filter"), dict.getKey("/DecodeParms"));
+        }
+        dict.removeKey("/Length");
+        for (auto const& key : dict.getKeys())
+            if (key != "/Filter" && key != "/DecodeParms")
+                fresh.getDict().replaceKey(key, dict.getKey(key));
+        return fresh;
+    };
+    for (auto& a : annots.aitems()) {
+        auto ap = a.isDictionary() ? a.getKey("/AP") : QPDFObjectHandle();
+        if (!ap.isDictionary())
+            continue;
+        auto apCopy = ap.isIndirect() ? out.makeIndirectObject(ap.shallowCopy()) : ap;
+        for (const char* kind : {"/N", "/R", "/D"}) {
+            auto v = apCopy.getKey(kind);
+            if (v.isStream()) {
+                apCopy.replaceKey(kind, own(v));
+            } else if (v.isDictionary()) {
+                auto states = v.shallowCopy();
+                for (auto const& key : states.getKeys())
+                    if (states.getKey(key).isStream())
+                        states.replaceKey(key, own(states.getKey(key)));
+                apCopy.replaceKey(kind, states);
+            }
+        }
+        a.replaceKey("/AP", apCopy);
+    }
+}
+
 // Carries the source's bookmarks (their page references resolve to the copied
 // pages): the whole outline when the output has none, else its top-level items
 // appended to the output's.
-void copyOutlines(QPDF& src, QPDF& out)
+// A spooled document gathers the top-level items in `tops` instead, linked
+// when the file is written.
+void copyOutlines(QPDF& src, QPDF& out, std::vector<OutlineTop>* tops = nullptr)
 {
     auto from = src.getRoot().getKey("/Outlines");
     if (!from.isDictionary() || !from.getKey("/First").isDictionary())
         return;
+    if (tops) {
+        std::set<QPDFObjGen> present, seen;
+        for (auto const& t : *tops)
+            if (t.item.isInitialized())
+                present.insert(t.item.getObjGen());
+        for (auto item = from.getKey("/First"); item.isDictionary() && seen.insert(item.getObjGen()).second;
+             item = item.getKey("/Next")) {
+            auto copy = copyForeign(out, item);
+            if (present.insert(copy.getObjGen()).second)
+                tops->push_back({0, {}, copy});
+        }
+        return;
+    }
     auto root = out.getRoot();
     auto to = root.getKey("/Outlines");
     if (!to.isDictionary() || !to.getKey("/First").isDictionary()) {
@@ -475,7 +541,7 @@ bool PdfEngine::Append()
 
 bool PdfEngine::EndPage()
 {
-    if (!d->page()) {
+    if (!(d->doc && d->doc->deferred) && !d->page()) {
         d->fail(PdfError::NoObject, "EndPage: no open page");
         return false;
     }
@@ -495,6 +561,29 @@ bool PdfEngine::EditPage(int n)
             return false;
         }
         d->endPage();
+        // A written page is read back when something needs it.
+        if (d->doc->order[size_t(n - 1)] != 0 && d->doc->spool) {
+            std::string text = d->doc->spool->pageText(d->doc->order[size_t(n - 1)]);
+            if (text.empty()) {
+                d->fail(PdfError::NoObject, QString("EditPage: page %1 cannot be read back").arg(n));
+                return false;
+            }
+            d->doc->deferred = DeferredEdit{n, d->doc->order[size_t(n - 1)], std::move(text), -1};
+            d->doc->pageIndex = n;
+            ++d->revision;
+            return true;
+        }
+        return d->openEdit(n);
+    } catch (std::exception& e) {
+        d->fail(PdfError::NoObject, QString("EditPage %1: %2").arg(n).arg(e.what()));
+        return false;
+    }
+}
+
+bool PdfEngine::Impl::openEdit(int n)
+{
+    PdfEngine::Impl* d = this;
+    try {
         PageState ps;
         ps.dict = d->treePage(n);
         if (!ps.dict.isInitialized()) {
@@ -507,6 +596,9 @@ bool PdfEngine::EditPage(int n)
             }
             d->erasePage(n);
             ps.dict = d->insertPage(n, d->newPageObject(dict));
+            // Written again under its number: links and bookmarks lead there.
+            d->doc->spool->bind(ps.dict, id);
+            ps.writtenId = id;
         }
         ps.edited = true;
         QPDFPageObjectHelper ph(ps.dict);
@@ -571,13 +663,18 @@ bool PdfEngine::SetBBox(int box, double l, double b, double r, double t)
 
 bool PdfEngine::SetOrientation(int deg)
 {
+    const long long q = std::llround(double(deg) / 90.0);
+    const int r = int(((q % 4) + 4) % 4) * 90;
+    if (d->doc && d->doc->deferred) {
+        d->doc->deferred->rotate = r;
+        ++d->revision;
+        return true;
+    }
     auto* p = d->page();
     if (!p) {
         d->fail(PdfError::NoObject, "SetOrientation: no open page");
         return false;
     }
-    const long long q = std::llround(double(deg) / 90.0);
-    const int r = int(((q % 4) + 4) % 4) * 90;
     p->dict.replaceKey("/Rotate", QPDFObjectHandle::newInteger(r));
     ++d->revision;
     return true;
@@ -1009,8 +1106,8 @@ int PdfEngine::ImportPage(int p)
         auto* imp = d->current();
         OutDoc& doc = *d->doc;
         if (imp) {
-            if (auto it = doc.templateByPage.find({imp->sourceId, p}); it != doc.templateByPage.end())
-                return it->second;
+            if (const int known = doc.templateByPage.find(imp->sourceId, p); known >= 0)
+                return known;
             if (imp->lean && p >= 1 && p <= imp->lean->pageCount()) {
                 try {
                     const int r = importPageDirect(*d, *imp, p);
@@ -1029,7 +1126,7 @@ int PdfEngine::ImportPage(int p)
             return d->lastError.code;
         doc.templates.push_back(*t);
         const int handle = int(doc.templates.size()) - 1;
-        doc.templateByPage[{imp->sourceId, p}] = handle;
+        doc.templateByPage.set(imp->sourceId, p, handle);
         ++d->revision;
         return handle;
     } catch (Uncopyable& e) {
@@ -1212,7 +1309,7 @@ bool PdfEngine::PlaceTemplateEx(int t, double x, double y, double w, double h)
     return true;
 }
 
-static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, double sy)
+static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, double sy, int id = 0)
 {
     auto src = importPageObject(d, p, "ImportPDFPage");
     if (!src.isInitialized())
@@ -1236,12 +1333,21 @@ static int copyPageInto(PdfEngine::Impl& d, int p, int position, double sx, doub
     QPDFObjectHandle page = d.insertPage(position, out.makeIndirectObject(copied.shallowCopy()));
     ++d.revision;
     keepSource(*d.doc, imp->pdf);
+    // In a spooled document, pages copied straight from the file may link here.
+    if (Spool* spool = d.doc->spool.get(); spool && imp->lean) {
+        CopiedObjects& ids = d.doc->copiedIds[imp->sourceId];
+        if (id)
+            spool->bind(page, id);
+        else if (!ids.pageId(p - 1))
+            ids.setPageId(p - 1, spool->refer(page));
+    }
     try {
         if (src.getKey("/Annots").isArray()) {
             QPDFAcroFormDocumentHelper outAf(out);
             QPDFAcroFormDocumentHelper srcAf(*imp->pdf);
             outAf.fixCopiedAnnotations(page, src, srcAf);
             dropDeadLinks(page);
+            selfContainedAppearances(out, page);
         }
         if (std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0 && (sx != 1 || sy != 1)) {
             QPDFPageObjectHelper ph(page);
@@ -1298,6 +1404,80 @@ int PdfEngine::ImportPDFPage(int p, double sx, double sy)
     }
 }
 
+// ImportPDFFile of a file read object by object into a spooled document:
+// pages copied straight into the file, those that need the full reader
+// through it.
+static int importFileDirect(PdfEngine::Impl& d, ImportFile& imp, int dest, double sx, double sy)
+{
+    d.endPage();
+    OutDoc& doc = *d.doc;
+    Spool& spool = *doc.spool;
+    const int pages = imp.lean->pageCount();
+    const int first = std::clamp(dest, 1, d.pageTotal() + 1);
+    int copied = 0;
+    // Numbers for the pages not copied before, so that links to pages
+    // further on lead to them.
+    std::vector<int> reserved(size_t(pages), 0);
+    {
+        CopiedObjects& ids = doc.copiedIds[imp.sourceId];
+        for (int i = 0; i < pages; ++i)
+            if (!ids.pageId(i)) {
+                reserved[size_t(i)] = spool.reserve(false);
+                ids.setPageId(i, reserved[size_t(i)]);
+            }
+    }
+    // A failed copy adds nothing: the pages copied before it go again.
+    auto undo = [&] {
+        for (; copied > 0; --copied)
+            d.erasePage(first);
+        CopiedObjects& ids = doc.copiedIds[imp.sourceId];
+        for (int i = 0; i < pages; ++i)
+            if (reserved[size_t(i)] && ids.pageId(i) == reserved[size_t(i)])
+                ids.setPageId(i, 0);
+    };
+    try {
+        for (int p = 1; p <= pages; ++p) {
+            const int id = reserved[size_t(p - 1)];
+            int r = kNeedsFullReader;
+            try {
+                r = checkPageDirect(d, imp, p);
+                if (r == 0)
+                    r = copyPageDirect(d, imp, p, first + copied, sx, sy, id);
+            } catch (SourceError&) {
+                r = kNeedsFullReader; // damaged there: the full reader repairs what it can
+            }
+            if (r == kNeedsFullReader)
+                r = copyPageInto(d, p, first + copied, sx, sy, id);
+            if (r < 0) {
+                undo();
+                return r;
+            }
+            ++copied;
+        }
+    } catch (Uncopyable& e) {
+        undo();
+        return refuseUncopyable(d, copied + 1, e);
+    } catch (std::exception& e) {
+        undo();
+        d.fail(PdfError::Damaged, QString("ImportPDFFile: %1").arg(e.what()));
+        return PdfError::Damaged;
+    }
+    // Bookmarks and document information that cannot be read are left
+    // behind; the pages are copied.
+    try {
+        copyOutlinesDirect(d, imp);
+    } catch (std::exception&) {
+    }
+    try {
+        QPDF& out = *doc.pdf;
+        if (!out.getTrailer().getKey("/Info").isDictionary())
+            if (const auto info = infoDirect(*imp.lean))
+                out.getTrailer().replaceKey("/Info", QPDFObjectHandle::parse(*info));
+    } catch (std::exception&) {
+    }
+    return copied;
+}
+
 int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
 {
     if (!d->doc) {
@@ -1309,6 +1489,8 @@ int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
         d->fail(PdfError::NoObject, "ImportPDFFile: no import file");
         return PdfError::NoObject;
     }
+    if (imp->lean && d->ensureSpool())
+        return importFileDirect(*d, *imp, dest, sx, sy);
     if (!ensureFull(*d, *imp))
         return d->lastError.code;
     d->endPage();
@@ -1345,7 +1527,7 @@ int PdfEngine::ImportPDFFile(int dest, double sx, double sy)
         // Bookmarks and document information that point where they should
         // not are left behind; the pages are copied.
         try {
-            copyOutlines(*imp->pdf, out);
+            copyOutlines(*imp->pdf, out, d->doc->spool ? &d->doc->outlineTops : nullptr);
         } catch (Uncopyable&) {
         }
         try {

@@ -3,11 +3,14 @@
 // read, held by neither side, each source object copied once per document.
 #include "PdfEngine_import_p.h"
 
+#include "PdfAnnotations_p.h"
 #include "PdfSpool_p.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <optional>
@@ -172,9 +175,11 @@ public:
 
     void run()
     {
+        // In the order they were numbered: numbers and places in the file
+        // rise together (the cross-reference stream packs small).
         while (!todo_.empty()) {
-            Pending next = std::move(todo_.back());
-            todo_.pop_back();
+            Pending next = std::move(todo_.front());
+            todo_.pop_front();
             const auto [obj, gen, id] = next.key;
             SObject& o = next.object;
             if (!o.stream) {
@@ -184,9 +189,38 @@ public:
                 src_.readStream(o, [&data](const char* p, size_t n) { data.append(p, n); });
                 if (watched_.count({obj, gen}) && !contentReadable(o.value, data))
                     ids_.damaged.insert({obj, gen});
-                writeStream(id, o.value, std::move(data));
+                // An appearance drawn as a form XObject says it is one.
+                std::string head;
+                if (forms_.count({obj, gen})) {
+                    if (!o.value.get("/Type"))
+                        head += "/Type /XObject ";
+                    if (!o.value.get("/Subtype"))
+                        head += "/Subtype /Form ";
+                }
+                writeStream(id, o.value, std::move(data), head);
             }
         }
+    }
+
+    // Streams written as form XObjects (annotation appearances).
+    void markForm(int obj, int gen) { forms_.insert({obj, gen}); }
+
+    // Object (obj, gen) is written as number `id` by the caller.
+    void claim(int obj, int gen, int id)
+    {
+        ids_(obj, gen) = id;
+        added_.emplace_back(obj, gen);
+    }
+    bool copied(int obj, int gen) { return ids_(obj, gen) != 0; }
+
+    // Page `index` of the source is copied as number `id`: references to
+    // the page lead there from now on.
+    void claimPage(int index, int id)
+    {
+        if (ids_.pageId(index))
+            return;
+        ids_.setPageId(index, id);
+        pages_.push_back(index);
     }
 
     // Content streams to check as they are copied (CopiedObjects::damaged).
@@ -215,7 +249,10 @@ public:
     {
         for (auto [obj, gen] : added_)
             ids_(obj, gen) = 0;
+        for (int index : pages_)
+            ids_.setPageId(index, 0);
         added_.clear();
+        pages_.clear();
         todo_.clear();
     }
 
@@ -228,12 +265,17 @@ private:
     {
         if (obj <= 0 || obj >= src_.objectCount() || gen < 0)
             return "null";
+        // A page: its copy in this document, else nothing.
+        if (const int index = src_.pageIndex(obj, gen); index >= 0) {
+            const int page = ids_.pageId(index);
+            return page ? std::to_string(page) + " 0 R" : std::string("null");
+        }
         int& id = ids_(obj, gen);
         if (!id) {
             SObject o = src_.object(obj, gen);
             if (o.value.kind == SValue::Null || isPageTreeNode(o.value))
                 return "null";
-            id = spool_.reserve(false);
+            id = spool_.reserve(o.stream);
             added_.emplace_back(obj, gen);
             todo_.push_back({{obj, gen, id}, std::move(o)});
         }
@@ -250,21 +292,180 @@ private:
         std::tuple<int, int, int> key; // number, generation, number in the file
         SObject object;
     };
-    std::vector<Pending> todo_; // objects numbered, parsed, not written yet
+    std::deque<Pending> todo_; // objects numbered, parsed, not written yet
     std::set<std::pair<int, int>> watched_;
+    std::set<std::pair<int, int>> forms_;
+    std::vector<int> pages_; // page numbers claimed since the copier was made
 };
 
 } // namespace
 
 namespace {
 
-bool hasAnnotations(SourceFile& src, const SObject& page)
+// An annotation as /Annots lists it, and its dictionary.
+struct Annotation
 {
+    SValue item;
+    SValue dict;
+};
+
+std::vector<Annotation> annotationsOf(SourceFile& src, const SObject& page)
+{
+    std::vector<Annotation> out;
     const SValue* annots = page.value.get("/Annots");
     if (!annots)
-        return false;
+        return out;
     const SValue a = src.resolve(*annots);
-    return a.kind == SValue::Array && !a.items.empty();
+    if (a.kind != SValue::Array)
+        return out;
+    for (const SValue& item : a.items)
+        out.push_back({item, src.resolve(item)});
+    return out;
+}
+
+int annotationFlags(const SValue& a)
+{
+    const SValue* f = a.get("/F");
+    return f && f->kind == SValue::Int ? int(f->integer) : 0;
+}
+
+std::string kindOf(const SValue& a)
+{
+    const SValue* k = a.get("/Subtype");
+    return k && k->kind == SValue::Name ? k->text : std::string();
+}
+
+// Printed and drawn by a viewer (see printsOnPaper()).
+bool drawnOnPaper(const SValue& a)
+{
+    constexpr int kInvisible = 1, kHidden = 2, kPrint = 4;
+    const std::string kind = kindOf(a);
+    const int flags = annotationFlags(a);
+    const int forbidden = kHidden | (isStandardKind(kind) ? 0 : kInvisible);
+    return (flags & kPrint) && !(flags & forbidden) && !isNeverDrawnKind(kind);
+}
+
+// The normal appearance stream shown (by /AS from a dictionary of states);
+// {0, 0} when none.
+std::pair<int, int> normalAppearance(SourceFile& src, const SValue& a)
+{
+    const SValue ap = a.get("/AP") ? src.resolve(*a.get("/AP")) : SValue();
+    const SValue* n = ap.get("/N");
+    if (!n)
+        return {0, 0};
+    const SValue* chosen = n;
+    SValue states;
+    if (n->kind == SValue::Ref) {
+        const SObject o = src.object(int(n->integer), n->gen);
+        if (o.stream)
+            return {int(n->integer), n->gen};
+        states = o.value;
+    } else {
+        states = *n;
+    }
+    const SValue* as = a.get("/AS");
+    if (states.kind != SValue::Dict || !as || as->kind != SValue::Name)
+        return {0, 0};
+    chosen = states.get(as->text);
+    if (!chosen || chosen->kind != SValue::Ref || !src.object(int(chosen->integer), chosen->gen).stream)
+        return {0, 0};
+    return {int(chosen->integer), chosen->gen};
+}
+
+bool needsAppearances(SourceFile& src)
+{
+    const SValue* root = src.trailer().get("/Root");
+    const SValue catalog = root ? src.resolve(*root) : SValue();
+    const SValue form = catalog.get("/AcroForm") ? src.resolve(*catalog.get("/AcroForm")) : SValue();
+    const SValue na = form.get("/NeedAppearances") ? src.resolve(*form.get("/NeedAppearances")) : SValue();
+    return na.kind == SValue::Bool && na.boolean;
+}
+
+// Whether the annotations can be copied straight from the file: nothing
+// for the full reader to make (appearances of fields and markup that lack
+// them) or to tie into the document (a page copy's form fields).
+bool leanAnnotations(SourceFile& src, const std::vector<Annotation>& annots, bool pageCopy, int rotation)
+{
+    constexpr int kNoRotate = 16;
+    std::optional<bool> stale; // NeedAppearances, read on first need
+    for (const Annotation& a : annots) {
+        if (a.dict.kind != SValue::Dict)
+            continue;
+        const std::string kind = kindOf(a.dict);
+        if (kind == "/Widget" && pageCopy)
+            return false;
+        if (!drawnOnPaper(a.dict))
+            continue;
+        if (rotation != 0 && (annotationFlags(a.dict) & kNoRotate))
+            return false;
+        if (kind == "/Widget") {
+            if (!stale)
+                stale = needsAppearances(src);
+            const SValue ap = a.dict.get("/AP") ? src.resolve(*a.dict.get("/AP")) : SValue();
+            if (*stale || !ap.get("/N"))
+                return false;
+        } else if (normalAppearance(src, a.dict).first == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A link to a page of the file that this document holds no copy of.
+bool deadLink(SourceFile& src, const SValue& a, const CopiedObjects& copied)
+{
+    if (kindOf(a) != "/Link")
+        return false;
+    const SValue* dest = a.get("/Dest");
+    SValue action = a.get("/A") ? src.resolve(*a.get("/A")) : SValue();
+    if (action.kind == SValue::Dict && action.get("/S") && action.get("/S")->isName("/GoTo"))
+        dest = action.get("/D");
+    const SValue d = dest ? src.resolve(*dest) : SValue();
+    if (d.kind != SValue::Array || d.items.empty() || d.items[0].kind != SValue::Ref)
+        return false;
+    const SValue& target = d.items[0];
+    if (const int index = src.pageIndex(int(target.integer), target.gen); index >= 0)
+        return copied.pageId(index) == 0;
+    return isPageTreeNode(src.resolve(target));
+}
+
+// The matrix QPDF's getPageContentForAppearance() draws an appearance with:
+// its box (through its /Matrix) fitted to /Rect. None when it draws nothing.
+std::optional<Mat> appearancePlacement(SourceFile& src, const SValue& annot, const SValue& apDict)
+{
+    const auto rect = rectOfValue(src, annot.get("/Rect") ? *annot.get("/Rect") : SValue());
+    const auto bbox = rectOfValue(src, apDict.get("/BBox") ? *apDict.get("/BBox") : SValue());
+    if (!rect || !bbox)
+        return std::nullopt;
+    Mat m;
+    const SValue mv = apDict.get("/Matrix") ? src.resolve(*apDict.get("/Matrix")) : SValue();
+    if (mv.kind == SValue::Array && mv.items.size() == 6) {
+        double v[6];
+        bool numbers = true;
+        for (int i = 0; i < 6; ++i) {
+            const SValue x = src.resolve(mv.items[size_t(i)]);
+            numbers = numbers && x.isNumber();
+            v[i] = x.number();
+        }
+        if (numbers)
+            m = {v[0], v[1], v[2], v[3], v[4], v[5]};
+    }
+    double lx = 0, ly = 0, hx = 0, hy = 0;
+    bool first = true;
+    for (auto [x, y] : {std::pair{bbox->Left, bbox->Bottom}, std::pair{bbox->Right, bbox->Bottom},
+                        std::pair{bbox->Left, bbox->Top}, std::pair{bbox->Right, bbox->Top}}) {
+        double tx = 0, ty = 0;
+        m.map(x, y, tx, ty);
+        lx = first ? tx : std::min(lx, tx);
+        ly = first ? ty : std::min(ly, ty);
+        hx = first ? tx : std::max(hx, tx);
+        hy = first ? ty : std::max(hy, ty);
+        first = false;
+    }
+    if (hx == lx || hy == ly)
+        return std::nullopt;
+    const double sx = rect->width() / (hx - lx), sy = rect->height() / (hy - ly);
+    return Mat{sx, 0, 0, sy, rect->Left - lx * sx, rect->Bottom - ly * sy};
 }
 
 int refuseTreeReference(PdfEngine::Impl& d, const ImportFile& imp, int p)
@@ -291,7 +492,8 @@ int importPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p)
     SourceFile& src = *imp.lean;
     const int i = p - 1;
     const SObject page = src.page(i);
-    if (hasAnnotations(src, page)) // drawn through the full reader
+    const int rotation = rotationOfValue(src.resolve(attributeOf(src, page, i, "/Rotate")));
+    if (!leanAnnotations(src, annotationsOf(src, page), false, rotation)) // drawn through the full reader
         return kNeedsFullReader;
     const auto visible = visibleBox(rectOfValue(src, attributeOf(src, page, i, "/CropBox")),
                                     rectOfValue(src, attributeOf(src, page, i, "/MediaBox")));
@@ -310,7 +512,7 @@ int importPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p)
     pending->sourceId = imp.sourceId;
     pending->page = p;
     pending->box = *visible;
-    pending->rotation = rotationOfValue(src.resolve(attributeOf(src, page, i, "/Rotate")));
+    pending->rotation = rotation;
 
     Template t;
     t.pending = pending;
@@ -324,7 +526,7 @@ int importPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p)
     OutDoc& doc = *d.doc;
     doc.templates.push_back(t);
     const int handle = int(doc.templates.size()) - 1;
-    doc.templateByPage[{imp.sourceId, p}] = handle;
+    doc.templateByPage.set(imp.sourceId, p, handle);
     ++d.revision;
     return handle;
 }
@@ -348,18 +550,49 @@ int writeDirect(PdfEngine::Impl& d, const PendingPage& pending)
     const PdfRect& box = pending.box;
 
     Copier copy(src, *spool, d.doc->copiedIds[pending.sourceId]);
-    try {
-        std::string e = "/Type /XObject /Subtype /Form /BBox "
-                        + std::to_string(spool->refer(d.sharedBox(box.Left, box.Bottom, box.Right, box.Top))) + " 0 R";
+    const std::string boxRef =
+        std::to_string(spool->refer(d.sharedBox(box.Left, box.Bottom, box.Right, box.Top))) + " 0 R";
+    auto upright = [&] {
         const Mat up = uprightMatrix(box, pending.rotation);
+        std::string m;
         if (!(up == Mat{})) {
-            e += " /Matrix [";
+            m += " /Matrix [";
             for (double v : {up.a, up.b, up.c, up.d, up.e, up.f}) {
-                e += ' ';
-                e += num(v, 6).toStdString();
+                m += ' ';
+                m += num(v, 6).toStdString();
             }
-            e += " ]";
+            m += " ]";
         }
+        return m;
+    };
+    try {
+        // Printable appearances, drawn over the page as the full reader draws them.
+        std::string drawn, shown;
+        int n = 0;
+        for (const Annotation& a : annotationsOf(src, page)) {
+            if (a.dict.kind != SValue::Dict || !drawnOnPaper(a.dict))
+                continue;
+            const auto [obj, gen] = normalAppearance(src, a.dict);
+            if (obj == 0)
+                continue;
+            const auto placed = appearancePlacement(src, a.dict, src.object(obj, gen).value);
+            if (!placed)
+                continue;
+            const std::string name = "/TvAnnot" + std::to_string(++n);
+            SValue ref;
+            ref.kind = SValue::Ref;
+            ref.integer = obj;
+            ref.gen = gen;
+            copy.markForm(obj, gen);
+            shown += name + ' ' + copy.text(ref) + ' ';
+            QByteArray ops = "q\n";
+            putCm(ops, *placed);
+            drawn += ops.toStdString() + name + " Do\nQ\n";
+        }
+        // With appearances the page is a form inside the one they are drawn in.
+        std::string e = "/Type /XObject /Subtype /Form /BBox " + boxRef;
+        if (drawn.empty())
+            e += upright();
         e += " /Resources ";
         e += src.resolve(res).kind == SValue::Dict ? copy.text(res) : std::string("<< >>");
         if (group && src.resolve(*group).kind == SValue::Dict)
@@ -389,10 +622,18 @@ int writeDirect(PdfEngine::Impl& d, const PendingPage& pending)
             }
             copy.writeStream(form, SValue{}, std::move(data), e);
         }
+        int shownForm = form;
+        if (!drawn.empty()) {
+            shownForm = spool->reserve(true);
+            const std::string outer = "/Type /XObject /Subtype /Form /BBox " + boxRef + upright()
+                                      + " /Resources << /XObject << /TvPage " + std::to_string(form) + " 0 R " + shown
+                                      + ">> >> ";
+            copy.writeStream(shownForm, SValue{}, "/TvPage Do\n" + drawn, outer);
+        }
         copy.run();
         if (damaged)
             noteDamagedContent(d, pending.page, pending.path);
-        return form;
+        return shownForm;
     } catch (...) {
         copy.rollback();
         throw;
@@ -412,7 +653,7 @@ int checkPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p)
     SourceFile& src = *imp.lean;
     const int i = p - 1;
     const SObject page = src.page(i);
-    if (hasAnnotations(src, page)) // copied with their fields by the full reader
+    if (!leanAnnotations(src, annotationsOf(src, page), true, 0)) // copied with their fields by the full reader
         return kNeedsFullReader;
     // Everything the page points to, except its place in the page tree.
     bool tree = false;
@@ -425,7 +666,7 @@ int checkPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p)
     return 0;
 }
 
-int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, double sx, double sy)
+int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, double sx, double sy, int id)
 {
     Spool& spool = *d.ensureSpool();
     SourceFile& src = *imp.lean;
@@ -439,6 +680,9 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
     std::vector<std::pair<int, int>> refs;
     bool damaged = !contentRefs(src, dict.get("/Contents"), refs);
     copy.watch(refs);
+    if (!id)
+        id = spool.reserve(false);
+    copy.claimPage(i, id);
     try {
         std::string text = "<<";
         auto entry = [&](const std::string& key, const std::string& value) {
@@ -471,6 +715,15 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
             const SValue& value = dict.items[k];
             if (key == "/Parent" || value.kind == SValue::Null)
                 continue;
+            if (key == "/Annots") {
+                // Links to pages this document does not hold are left out.
+                std::string list = "[";
+                for (const Annotation& a : annotationsOf(src, src.page(i)))
+                    if (a.dict.kind == SValue::Dict && !deadLink(src, a.dict, copied))
+                        list += ' ' + copy.text(a.item);
+                entry(key, list + " ]");
+                continue;
+            }
             if (scaled && key == "/Contents") {
                 const SValue c = src.resolve(value);
                 contents = copy.text(c.kind == SValue::Array ? c : value);
@@ -524,7 +777,6 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
             spool.putObject(n, std::move(body));
             doc.inheritedIds[id] = n;
         }
-        const int id = spool.reserve(false);
         spool.putObject(id, std::move(text), true);
         const int count = d.pageTotal();
         if (position < 1 || position > count)
@@ -538,6 +790,76 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
         copy.rollback();
         throw;
     }
+}
+
+void copyOutlinesDirect(PdfEngine::Impl& d, ImportFile& imp)
+{
+    Spool& spool = *d.ensureSpool();
+    SourceFile& src = *imp.lean;
+    const SValue* root = src.trailer().get("/Root");
+    const SValue catalog = root ? src.resolve(*root) : SValue();
+    const SValue outlines = catalog.get("/Outlines") ? src.resolve(*catalog.get("/Outlines")) : SValue();
+    const SValue* first = outlines.get("/First");
+    if (!first || first->kind != SValue::Ref)
+        return;
+    OutDoc& doc = *d.doc;
+    Copier copy(src, spool, doc.copiedIds[imp.sourceId]);
+    std::vector<OutlineTop> tops;
+    try {
+        std::set<std::pair<int, int>> seen;
+        for (SValue item = *first; item.kind == SValue::Ref && seen.insert({int(item.integer), item.gen}).second;) {
+            const int obj = int(item.integer), gen = item.gen;
+            const SValue dict = src.resolve(item);
+            if (dict.kind != SValue::Dict)
+                break;
+            const SValue* next = dict.get("/Next");
+            // Items already in the document (the same file again) are not listed twice.
+            if (!copy.copied(obj, gen)) {
+                OutlineTop top;
+                top.id = spool.reserve(false);
+                copy.claim(obj, gen, top.id);
+                for (size_t k = 0; k < dict.keys.size(); ++k) {
+                    const std::string& key = dict.keys[k];
+                    if (key == "/Parent" || key == "/Prev" || key == "/Next" || dict.items[k].kind == SValue::Null)
+                        continue;
+                    const std::string value = copy.text(dict.items[k]);
+                    if (value != "null")
+                        top.entries += nameText(key) + ' ' + value + ' ';
+                }
+                tops.push_back(std::move(top));
+            }
+            item = next ? *next : SValue();
+        }
+        copy.run();
+    } catch (...) {
+        copy.rollback();
+        throw;
+    }
+    for (auto& t : tops)
+        doc.outlineTops.push_back(std::move(t));
+}
+
+std::optional<std::string> infoDirect(SourceFile& src)
+{
+    const SValue* info = src.trailer().get("/Info");
+    const SValue dict = info ? src.resolve(*info) : SValue();
+    if (dict.kind != SValue::Dict)
+        return std::nullopt;
+    // Written whole: what it refers to put in place (strings, mostly).
+    int depth = 0;
+    std::function<std::string(int, int)> inline_ = [&](int obj, int gen) -> std::string {
+        const SObject o = src.object(obj, gen);
+        if (o.stream || depth > 8 || isPageTreeNode(o.value))
+            return "null";
+        ++depth;
+        std::string out;
+        writeValue(o.value, out, inline_);
+        --depth;
+        return out;
+    };
+    std::string out;
+    writeValue(dict, out, inline_);
+    return out;
 }
 
 } // namespace pdfcore

@@ -136,6 +136,8 @@ struct PageState
     QPDFObjectHandle resources; // direct dictionary of this page's resources
     QByteArray content;         // operators written so far
     bool edited = false;        // EditPage: old content kept before ours
+    int writtenId = 0;          // EditPage of a written page: its number in the file, kept
+    bool resourcesChanged = false; // addResource() added to `resources`
     GState gs;
     Emitted em;
     std::vector<std::pair<GState, Emitted>> stack; // one entry per open q
@@ -168,6 +170,16 @@ struct CopiedObjects
     std::vector<int> generationZero;               // by object number; 0: not copied
     std::map<std::pair<int, int>, int> otherGenerations; // (number, generation)
     std::set<std::pair<int, int>> damaged; // content streams copied that cannot be read
+    // By source page index: the number in the spooled file of the page's
+    // first whole copy (what links and bookmarks to it lead to); 0 none.
+    std::vector<int> pageIds;
+    int pageId(int index) const { return index >= 0 && size_t(index) < pageIds.size() ? pageIds[size_t(index)] : 0; }
+    void setPageId(int index, int id)
+    {
+        if (pageIds.size() <= size_t(index))
+            pageIds.resize(size_t(index) + 1, 0);
+        pageIds[size_t(index)] = id;
+    }
     // The slot of (obj, gen): 0 until the object is given a number.
     int& operator()(int obj, int gen)
     {
@@ -177,6 +189,16 @@ struct CopiedObjects
             generationZero.resize(size_t(obj) + 1, 0);
         return generationZero[size_t(obj)];
     }
+};
+
+// A top-level bookmark of a spooled document: copied straight from a source
+// (its number and its entries but /Parent, /Prev and /Next), or a QPDF
+// object. Linked to one another and to the outline root when written.
+struct OutlineTop
+{
+    int id = 0;
+    std::string entries;
+    QPDFObjectHandle item;
 };
 
 struct Template
@@ -213,6 +235,42 @@ struct ShadingDef
     bool empty = false;     // zero-length axis: paints nothing
 };
 
+// EditPage of a page written already: the page is read back into the
+// document only when something is drawn on it or asks for it; an
+// orientation alone is written into its text when it ends.
+struct DeferredEdit
+{
+    int n = 0;        // its position
+    int id = 0;       // its number in the file
+    std::string text; // its dictionary as written
+    int rotate = -1;  // set by SetOrientation
+};
+
+// The template made for each page of each source: 4 bytes a page (long
+// runs import tens of thousands).
+class TemplatesByPage
+{
+public:
+    // The template of page p (1-based) of source `source`; -1 none yet.
+    int find(int source, int p) const
+    {
+        const auto it = bySource_.find(source);
+        return it != bySource_.end() && p >= 1 && size_t(p) <= it->second.size() ? it->second[size_t(p) - 1] - 1 : -1;
+    }
+    void set(int source, int p, int handle)
+    {
+        if (p < 1)
+            return;
+        std::vector<int>& v = bySource_[source];
+        if (v.size() < size_t(p))
+            v.resize(size_t(p), 0);
+        v[size_t(p) - 1] = handle + 1;
+    }
+
+private:
+    std::map<int, std::vector<int>> bySource_; // handle + 1 by page - 1; 0 none
+};
+
 // The output document.
 struct OutDoc
 {
@@ -220,9 +278,10 @@ struct OutDoc
     QString file;            // empty: in memory, never written
     quint64 serial = 0;      // distinct per document of this instance
     std::optional<PageState> page;
+    std::optional<DeferredEdit> deferred; // an edited page not read back yet (no `page` then)
     int pageIndex = 0;       // 1-based index of the open page
     std::deque<Template> templates; // grows without copying (long runs)
-    std::map<std::pair<int, int>, int> templateByPage;     // (source id, page)
+    TemplatesByPage templateByPage;
     std::map<std::pair<int, int>, int> turned;             // (template, turn)
     std::vector<ColourSpaceDef> colourSpaces;
     std::map<std::string, int> colourSpaceByKey;
@@ -258,6 +317,8 @@ struct OutDoc
     // Dictionaries and arrays pages inherit, written once as objects of
     // their own when pages are copied whole: (source id, node, key) -> number.
     std::map<std::tuple<int, int, int>, int> inheritedIds;
+    // Spooled documents: the bookmarks' top-level items, in order.
+    std::vector<OutlineTop> outlineTops;
 };
 
 // An open import file.
@@ -290,7 +351,10 @@ struct PdfEngine::Impl
     quint64 docSerial = 0;  // increments with every CreateNewPDF
     quint64 revision = 0;   // increments with every change of the output
     QPDF* out() { return doc ? doc->pdf.get() : nullptr; }
-    pdfcore::PageState* page() { return doc && doc->page ? &*doc->page : nullptr; }
+    // The open page; a deferred edit is read back first.
+    pdfcore::PageState* page();
+    // Opens output page n (in range) for editing, read back when written.
+    bool openEdit(int n);
     pdfcore::GState* gs() { auto* p = page(); return p ? &p->gs : nullptr; }
 
     // Imports (handles are keys).

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 namespace pdfcore {
 
@@ -579,12 +580,16 @@ const SValue* SValue::get(std::string_view key) const
 
 struct SourceFile::Impl
 {
+    // 8 bytes a row: long files' tables stay small.
     struct XEntry
     {
-        long long a = 0;  // type 1: offset; type 2: object stream number
-        int32_t b = 0;    // type 1: generation; type 2: index
-        uint8_t type = 0; // 0 unset, 1 free, 2 in use, 3 in an object stream
+        uint64_t a : 40 = 0;   // type 2: offset; type 3: object stream number
+        uint64_t b : 22 = 0;   // type 2: generation; type 3: index (its place is looked up beyond)
+        uint64_t type : 2 = 0; // 0 unset, 1 free, 2 in use, 3 in an object stream
+        long long where() const { return (long long)a; }
     };
+    static constexpr long long kMaxWhere = (1LL << 40) - 1;
+    static constexpr long long kMaxIndex = (1LL << 22) - 1;
     struct PageRec
     {
         int obj, gen, node;
@@ -600,6 +605,9 @@ struct SourceFile::Impl
     long long size = 0;
     std::vector<XEntry> xref;
     std::vector<PageRec> pages;
+    // The pages sorted by object, `node` holding the page's index (made on first need).
+    std::vector<PageRec> pagesByRef;
+    int pagesSorted = -1; // pages in the order of their numbers: 1 yes, 0 no, -1 not known yet
     std::vector<Node> nodes;
     SValue trailer;
 
@@ -704,14 +712,14 @@ struct SourceFile::Impl
             return o;
         const XEntry& e = xref[size_t(obj)];
         if (e.type == 2) {
-            if (e.b != gen)
+            if (int(e.b) != gen)
                 return o;
-            return parseAt(e.a, obj, gen, true, kidsFrom);
+            return parseAt(e.where(), obj, gen, true, kidsFrom);
         }
         if (e.type == 3) {
             if (gen != 0)
                 return o;
-            loadObjStm(int(e.a));
+            loadObjStm(int(e.where()));
             size_t i = size_t(e.b);
             if (i >= stmIndex.size() || stmIndex[i].first != obj) {
                 i = 0;
@@ -789,7 +797,7 @@ struct SourceFile::Impl
         if (num <= 0 || size_t(num) >= xref.size() || xref[size_t(num)].type != 2)
             fail("bad object stream");
         stmNum = 0;
-        SObject s = object(num, xref[size_t(num)].b);
+        SObject s = object(num, int(xref[size_t(num)].b));
         stmNum = 0;
         stmIndex.clear();
         if (!s.stream || !s.value.get("/Type") || !s.value.get("/Type")->isName("/ObjStm"))
@@ -912,9 +920,9 @@ struct SourceFile::Impl
         XEntry& e = xref[size_t(obj)];
         if (e.type != 0)
             return true; // a newer section has it
-        e.type = type;
-        e.a = a;
-        e.b = int32_t(b);
+        e.type = type & 3;
+        e.a = uint64_t(std::clamp(a, 0LL, kMaxWhere));
+        e.b = uint64_t(std::clamp(b, 0LL, kMaxIndex));
         return true;
     }
 
@@ -1213,11 +1221,11 @@ struct SourceFile::Impl
             off = prev;
         }
         for (const XEntry& e : xref) {
-            if (e.type == 2 && (e.a >= size || e.a < 0)) {
+            if (e.type == 2 && e.where() >= size) {
                 why = "object offset past the end of the file";
                 return false;
             }
-            if (e.type == 3 && (size_t(e.a) >= xref.size() || xref[size_t(e.a)].type != 2)) {
+            if (e.type == 3 && (size_t(e.where()) >= xref.size() || xref[size_t(e.where())].type != 2)) {
                 why = "object in a missing object stream";
                 return false;
             }
@@ -1383,6 +1391,34 @@ SObject SourceFile::page(int i)
     return d->page(i);
 }
 
+int SourceFile::pageIndex(int obj, int gen) const
+{
+    auto& byRef = d->pagesByRef;
+    auto before = [](const Impl::PageRec& a, const Impl::PageRec& b) { return std::tie(a.obj, a.gen) < std::tie(b.obj, b.gen); };
+    // Pages usually come in the order of their numbers: no sorted copy then.
+    if (d->pagesSorted < 0)
+        d->pagesSorted = std::is_sorted(d->pages.begin(), d->pages.end(), before) ? 1 : 0;
+    if (d->pagesSorted == 1) {
+        const Impl::PageRec key{obj, gen, 0};
+        auto it = std::lower_bound(d->pages.begin(), d->pages.end(), key, before);
+        return it != d->pages.end() && it->obj == obj && it->gen == gen ? int(it - d->pages.begin()) : -1;
+    }
+    if (byRef.size() != d->pages.size()) {
+        byRef.clear();
+        byRef.reserve(d->pages.size());
+        for (size_t i = 0; i < d->pages.size(); ++i)
+            byRef.push_back({d->pages[i].obj, d->pages[i].gen, int(i)});
+        std::sort(byRef.begin(), byRef.end(), [](const Impl::PageRec& a, const Impl::PageRec& b) {
+            return std::tie(a.obj, a.gen) < std::tie(b.obj, b.gen);
+        });
+    }
+    const Impl::PageRec key{obj, gen, 0};
+    auto it = std::lower_bound(byRef.begin(), byRef.end(), key, [](const Impl::PageRec& a, const Impl::PageRec& b) {
+        return std::tie(a.obj, a.gen) < std::tie(b.obj, b.gen);
+    });
+    return it != byRef.end() && it->obj == obj && it->gen == gen ? it->node : -1;
+}
+
 SValue SourceFile::pageAttribute(int i, std::string_view key)
 {
     const SObject& p = d->page(i);
@@ -1461,6 +1497,18 @@ std::string SourceFile::decodedStream(const SObject& s)
 const SValue& SourceFile::trailer() const { return d->trailer; }
 
 int SourceFile::objectCount() const { return int(d->xref.size()); }
+
+SValue parseValue(const std::string& text)
+{
+    Reader mem;
+    mem.data = text.data();
+    mem.len = mem.end = (long long)text.size();
+    Lexer lx(mem, 0);
+    Parser p(lx);
+    SValue v;
+    p.value(v);
+    return v;
+}
 
 // ---------------------------------------------------------------- writing
 

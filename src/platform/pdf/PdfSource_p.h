@@ -83,6 +83,9 @@ public:
     std::pair<int, int> pageRef(int i) const;
     // The page's own dictionary.
     SObject page(int i);
+    // Index of the page whose dictionary is object (obj, gen); -1 when it
+    // is no page.
+    int pageIndex(int obj, int gen) const;
     // The page's value for `key`, references resolved (one level). For
     // /Resources, /MediaBox, /CropBox and /Rotate a missing key is taken
     // from the nearest ancestor that has it. Null when none has it.
@@ -116,6 +119,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// A value parsed from PDF text (a written object's body). Throws SourceError
+// when it does not parse.
+SValue parseValue(const std::string& text);
 
 // The value as PDF text; references written through `ref(obj, gen)`, which
 // returns the text to put in their place (e.g. "12 0 R" or "null"; a

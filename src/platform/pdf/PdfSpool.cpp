@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
+#include <zlib.h>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -362,17 +364,15 @@ QString Spool::error() const { return file_->error; }
 size_t Spool::written() const
 {
     size_t n = 0;
-    for (auto const& l : locs_)
-        if (l.offset >= 0 || l.stream != 0)
+    for (int id = 1; id <= lastId_; ++id)
+        if (const Loc* l = locs_.find(id); l && l->written())
             ++n;
     return n;
 }
 
 Spool::Loc& Spool::loc(int id)
 {
-    if (size_t(id) >= locs_.size())
-        locs_.resize(size_t(id) + 1 + locs_.size() / 2);
-    return locs_[size_t(id)];
+    return locs_.at(id);
 }
 
 int Spool::knownId(QPDFObjGen og) const
@@ -388,10 +388,8 @@ int Spool::knownId(QPDFObjGen og) const
 bool Spool::isWritten(QPDFObjGen og) const
 {
     const int id = knownId(og);
-    if (id <= 0 || size_t(id) >= locs_.size())
-        return false;
-    const Loc& l = locs_[size_t(id)];
-    return l.offset >= 0 || l.stream != 0;
+    const Loc* l = id > 0 ? locs_.find(id) : nullptr;
+    return l && l->written();
 }
 
 int Spool::newId(int kind)
@@ -402,7 +400,7 @@ int Spool::newId(int kind)
         r.end = r.next + 256;
         lastId_ = r.end - 1;
     }
-    loc(r.next).assigned = true;
+    loc(r.next).setAssigned();
     return r.next++;
 }
 
@@ -412,9 +410,7 @@ int Spool::outId(QPDFObjectHandle o)
     if (const int id = knownId(og))
         return id;
     const int id = newId(o.isStream() ? kStream : kObject);
-    if (size_t(id) >= byOut_.size())
-        byOut_.resize(size_t(id) + 1 + byOut_.size() / 2);
-    byOut_[size_t(id)] = og;
+    byOut_[id] = og;
     if (og.getGen() == 0) {
         const size_t i = size_t(og.getObj());
         if (i >= ids_.size())
@@ -522,7 +518,7 @@ void Spool::writeStream(QPDFObjectHandle s, int id, const std::function<int(QPDF
         written.removeKey("/DecodeParms");
     else
         written.replaceKey("/DecodeParms", parms);
-    loc(id).offset = file_->pos();
+    loc(id).setOffset(file_->pos());
     std::string text = objHeader(id, 0);
     unparse(written, text, false, ref);
     file_->put(text);
@@ -541,8 +537,8 @@ void Spool::putObject(int id, std::string body, bool page)
 {
     if (file_->failed || finished_)
         return;
-    loc(id).stream = -1;
-    loc(id).page = page;
+    loc(id).setQueued();
+    loc(id).setPage(page);
     batch_.emplace_back(id, std::move(body));
     if (batch_.size() >= 100)
         flushObjectStream();
@@ -550,7 +546,7 @@ void Spool::putObject(int id, std::string body, bool page)
 
 void Spool::putStreamHead(int id, const std::string& entries, long long length)
 {
-    loc(id).offset = file_->pos();
+    loc(id).setOffset(file_->pos());
     std::string text = objHeader(id, 0);
     text += "<< ";
     text += entries;
@@ -606,6 +602,23 @@ int Spool::refer(QPDFObjectHandle o)
     return id;
 }
 
+void Spool::bind(QPDFObjectHandle o, int id)
+{
+    const QPDFObjGen og = o.getObjGen();
+    if (id <= 0 || og.getObj() <= 0)
+        return;
+    loc(id).setAssigned();
+    byOut_[id] = og;
+    if (og.getGen() == 0) {
+        const size_t i = size_t(og.getObj());
+        if (i >= ids_.size())
+            ids_.resize(i + 1 + ids_.size() / 2, 0);
+        ids_[i] = id;
+    } else {
+        otherIds_[og] = id;
+    }
+}
+
 QPDFObjectHandle Spool::reference(int id)
 {
     return QPDFObjectHandle::newOperator(std::to_string(id) + " 0 R");
@@ -624,7 +637,7 @@ void Spool::queueObject(QPDFObjectHandle o)
     const int id = outId(o);
     std::string body;
     unparse(o, body, true);
-    loc(id).stream = -1;
+    loc(id).setQueued();
     batch_.emplace_back(id, std::move(body));
     if (batch_.size() >= 100)
         flushObjectStream();
@@ -635,26 +648,29 @@ void Spool::flushObjectStream()
     if (batch_.empty())
         return;
     const int sid = newId(kStream);
+    const size_t count = batch_.size();
     std::string head, bodies;
-    for (size_t i = 0; i < batch_.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         head += std::to_string(batch_[i].first) + " " + std::to_string(bodies.size()) + " ";
         bodies += batch_[i].second;
         bodies += '\n';
-        Loc& l = loc(batch_[i].first);
-        l.stream = sid;
-        l.index = uint16_t(i);
+        loc(batch_[i].first).setStream(sid, unsigned(i));
     }
     head.back() = '\n';
-    const QByteArray plain = QByteArray::fromStdString(head + bodies);
-    const QByteArray packed = CompressZLib(plain, 6);
-    loc(sid).offset = file_->pos();
+    batch_.clear();
+    // One piece of text, compressed in place (a long page list is large).
+    const size_t first = head.size();
+    head += bodies;
+    std::string().swap(bodies);
+    const QByteArray packed = CompressZLib(QByteArray::fromRawData(head.data(), qsizetype(head.size())), 6);
+    std::string().swap(head);
+    loc(sid).setOffset(file_->pos());
     file_->put(objHeader(sid, 0));
-    file_->put("<< /Type /ObjStm /N " + std::to_string(batch_.size()) + " /First " + std::to_string(head.size())
+    file_->put("<< /Type /ObjStm /N " + std::to_string(count) + " /First " + std::to_string(first)
                + " /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n");
-    objStreams_[sid] = {file_->pos(), packed.size(), int(head.size())};
+    objStreams_[sid] = {file_->pos(), packed.size(), int(first)};
     file_->put(packed);
     file_->put("endstream\nendobj\n", 17);
-    batch_.clear();
 }
 
 int Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen)
@@ -691,17 +707,25 @@ int Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen
     for (auto& o : skipped)
         if (o.isIndirect() && !isWritten(o.getObjGen()))
             roots_.insert(o.getObjGen());
-    if (file_->failed || !page.isIndirect() || page.hasKey("/Annots"))
+    // Annotations written already (a page read back) let the page go too.
+    bool annotsOpen = false;
+    if (QPDFObjectHandle annots = page.getKey("/Annots"); annots.isArray()) {
+        for (auto const& a : annots.aitems())
+            annotsOpen = annotsOpen || (a.isIndirect() && !isWritten(a.getObjGen())) || (!a.isIndirect() && !referenced(a));
+    } else {
+        annotsOpen = page.hasKey("/Annots");
+    }
+    if (file_->failed || !page.isIndirect() || annotsOpen)
         return 0;
     // The page itself: written, and its QPDF object forgotten (the caller
     // reuses it for another page).
     const QPDFObjGen og = page.getObjGen();
     const int id = outId(page);
     queueObject(page);
-    loc(id).page = true;
+    loc(id).setPage(true);
     roots_.erase(og);
     settled_.erase(og);
-    byOut_[size_t(id)] = QPDFObjGen();
+    byOut_.erase(id);
     if (og.getGen() == 0)
         ids_[size_t(og.getObj())] = 0;
     else
@@ -712,20 +736,25 @@ int Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen
 std::string Spool::readBack(int id)
 {
     const Loc& l = loc(id);
-    if (l.stream == -1) {
+    if (l.stream() == -1) {
         for (auto const& [queued, body] : batch_)
             if (queued == id)
                 return body;
         return {};
     }
-    auto it = objStreams_.find(l.stream);
+    auto it = objStreams_.find(l.stream());
     if (it == objStreams_.end())
         return {};
-    const std::string packed = file_->read(it->second.offset, it->second.length);
-    const QByteArray data = DecompressZLib(QByteArray::fromRawData(packed.data(), qsizetype(packed.size())));
+    // Pages read back in order lie in the same object stream.
+    if (unpackedStream_ != l.stream()) {
+        const std::string packed = file_->read(it->second.offset, it->second.length);
+        unpacked_ = DecompressZLib(QByteArray::fromRawData(packed.data(), qsizetype(packed.size())));
+        unpackedStream_ = l.stream();
+    }
+    const QByteArray& data = unpacked_;
     // The header: object number and offset pairs.
     const QList<QByteArray> head = data.left(it->second.first).simplified().split(' ');
-    const qsizetype k = 2 * qsizetype(l.index) + 1;
+    const qsizetype k = 2 * qsizetype(l.index()) + 1;
     if (k >= head.size())
         return {};
     const qsizetype from = it->second.first + head[k].toLongLong();
@@ -734,9 +763,16 @@ std::string Spool::readBack(int id)
 }
 
 
+std::string Spool::pageText(int id)
+{
+    if (id <= 0 || id > lastId_ || !loc(id).page() || !loc(id).written())
+        return {};
+    return readBack(id);
+}
+
 QPDFObjectHandle Spool::readPage(int id)
 {
-    if (id <= 0 || size_t(id) >= locs_.size() || !loc(id).page || (loc(id).offset < 0 && loc(id).stream == 0))
+    if (id <= 0 || id > lastId_ || !loc(id).page() || !loc(id).written())
         return {};
     const std::string text = readBack(id);
     if (text.empty())
@@ -746,50 +782,48 @@ QPDFObjectHandle Spool::readPage(int id)
     return renumbered(QPDFObjectHandle::parse(&scratch, text));
 }
 
-QPDFObjectHandle Spool::renumbered(QPDFObjectHandle o)
+QPDFObjectHandle Spool::renumbered(QPDFObjectHandle o, int depth)
 {
     if (o.isIndirect())
-        return adopt(o.getObjectID());
+        return adopt(o.getObjectID(), depth + 1);
     if (o.isDictionary()) {
         // (getKeys() would leave out the references, which are nulls here.)
         auto r = QPDFObjectHandle::newDictionary();
         for (auto const& [key, value] : o.getDictAsMap())
-            r.replaceKey(key, renumbered(value));
+            r.replaceKey(key, renumbered(value, depth));
         return r;
     }
     if (o.isArray()) {
         auto r = QPDFObjectHandle::newArray();
         for (int i = 0; i < o.getArrayNItems(); ++i)
-            r.appendItem(renumbered(o.getArrayItem(i)));
+            r.appendItem(renumbered(o.getArrayItem(i), depth));
         return r;
     }
     return o;
 }
 
-QPDFObjectHandle Spool::adopt(int id)
+QPDFObjectHandle Spool::adopt(int id, int depth)
 {
-    if (id > 0 && size_t(id) < byOut_.size() && byOut_[size_t(id)].getObj() > 0)
-        return pdf_.getObject(byOut_[size_t(id)]);
+    if (auto it = byOut_.find(id); it != byOut_.end() && it->second.getObj() > 0)
+        return pdf_.getObject(it->second);
     // Streams and other pages stay in the file, named by a stand-in; other
     // objects written straight to the file (copied from a source) come back
     // as QPDF objects bound to their number, so the page can be read and
     // they are not written again.
-    if (id <= 0 || size_t(id) >= locs_.size() || loc(id).stream == 0 || loc(id).page)
+    if (id <= 0 || id > lastId_ || loc(id).stream() == 0 || loc(id).page() || depth > kAdoptDepth)
         return Spool::reference(id);
     const std::string text = readBack(id);
     if (text.empty())
         return Spool::reference(id);
     QPDFObjectHandle h = pdf_.makeIndirectObject(QPDFObjectHandle::newNull());
     const QPDFObjGen og = h.getObjGen();
-    if (size_t(id) >= byOut_.size())
-        byOut_.resize(size_t(id) + 1);
-    byOut_[size_t(id)] = og;
+    byOut_[id] = og;
     if (size_t(og.getObj()) >= ids_.size())
         ids_.resize(size_t(og.getObj()) + 1 + ids_.size() / 2, 0);
     ids_[size_t(og.getObj())] = id;
     QPDF scratch;
     scratch.emptyPDF();
-    pdf_.replaceObject(og, renumbered(QPDFObjectHandle::parse(&scratch, text)));
+    pdf_.replaceObject(og, renumbered(QPDFObjectHandle::parse(&scratch, text), depth));
     return pdf_.getObject(og);
 }
 
@@ -831,8 +865,8 @@ bool Spool::finish()
         // Numbers given to references that lead nowhere: null objects.
         for (int id = 1; id <= lastId_; ++id) {
             Loc& l = loc(id);
-            if (l.assigned && l.offset < 0 && l.stream == 0) {
-                l.stream = -1;
+            if (l.assigned() && !l.written()) {
+                l.setQueued();
                 batch_.emplace_back(id, "null");
                 if (batch_.size() >= 100)
                     flushObjectStream();
@@ -856,18 +890,32 @@ void Spool::writeXref()
     long long maxField = 0;
     for (int i = 1; i <= lastId_; ++i) {
         const Loc& l = loc(i);
-        maxField = std::max(maxField, l.offset >= 0 ? l.offset : (long long)l.stream);
+        maxField = std::max(maxField, l.offset() >= 0 ? l.offset() : (long long)l.stream());
     }
     const int xid = lastId_ + 1;
     const long long xoff = file_->pos();
     maxField = std::max(maxField, xoff);
     const int w2 = bytesFor((unsigned long long)maxField);
     const int rowLen = 1 + w2 + 1;
-    // Rows with the PNG "up" predictor: each byte minus the one above it.
-    std::string rows, prev(size_t(rowLen), '\0');
-    rows.reserve(size_t(xid + 1) * size_t(rowLen + 1));
+    // Rows with the PNG "up" predictor (each byte minus the one above it),
+    // deflated as they are made.
+    std::string packed, rows, prev(size_t(rowLen), '\0'), row;
+    z_stream z{};
+    deflateInit(&z, 6);
+    auto pack = [&](bool last) {
+        z.next_in = reinterpret_cast<Bytef*>(rows.data());
+        z.avail_in = uInt(rows.size());
+        char out[16384];
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(out);
+            z.avail_out = sizeof out;
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            packed.append(out, sizeof out - z.avail_out);
+        } while (z.avail_out == 0 || (last && z.avail_in > 0));
+        rows.clear();
+    };
     for (int id = 0; id <= xid; ++id) {
-        std::string row;
+        row.clear();
         if (id == 0) {
             putBytes(row, 0, 1);
             putBytes(row, 0, w2);
@@ -878,14 +926,14 @@ void Spool::writeXref()
             putBytes(row, 0, 1);
         } else {
             const Loc& l = loc(id);
-            if (l.offset >= 0) {
+            if (l.offset() >= 0) {
                 putBytes(row, 1, 1);
-                putBytes(row, (unsigned long long)l.offset, w2);
+                putBytes(row, (unsigned long long)l.offset(), w2);
                 putBytes(row, 0, 1);
-            } else if (l.stream > 0) {
+            } else if (l.stream() > 0) {
                 putBytes(row, 2, 1);
-                putBytes(row, (unsigned long long)l.stream, w2);
-                putBytes(row, (unsigned long long)l.index, 1);
+                putBytes(row, (unsigned long long)l.stream(), w2);
+                putBytes(row, (unsigned long long)l.index(), 1);
             } else {
                 putBytes(row, 0, 1);
                 putBytes(row, 0, w2);
@@ -895,9 +943,12 @@ void Spool::writeXref()
         rows += char(2);
         for (int k = 0; k < rowLen; ++k)
             rows += char(uint8_t(row[size_t(k)]) - uint8_t(prev[size_t(k)]));
-        prev = row;
+        prev.swap(row);
+        if (rows.size() >= 65536)
+            pack(false);
     }
-    const QByteArray packed = CompressZLib(QByteArray::fromStdString(rows), 6);
+    pack(true);
+    deflateEnd(&z);
     QByteArray idBytes(16, Qt::Uninitialized);
     for (int i = 0; i < 16; ++i)
         idBytes[i] = char(QRandomGenerator::global()->bounded(256));

@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,8 @@ public:
     Spool& operator=(const Spool&) = delete;
 
     // Writes the streams the ended page reaches that are not written yet,
-    // then the page itself unless it has annotations; returns the page's
+    // then the page itself unless it has annotations not written yet
+    // (they and the page refer to one another); returns the page's
     // number in the file, 0 when the page stays in memory. Objects in
     // `keepOpen` (and other pages, annotations, /Parent links) are left in
     // memory for finish().
@@ -82,6 +84,9 @@ public:
     // straight into the file as reference() stand-ins); null when `id` is
     // not a written page.
     QPDFObjectHandle readPage(int id);
+    // A written page's dictionary as PDF text, in the file's numbering;
+    // empty when `id` is not a written page.
+    std::string pageText(int id);
     // Writes everything the document reaches that is not written yet, the
     // cross-reference stream and the trailer. The file is then complete.
     bool finish();
@@ -122,6 +127,10 @@ public:
     // Number in the file of a document object, written by finish() at the
     // latest.
     int refer(QPDFObjectHandle o);
+    // Document object `o` is written as number `id` (reserved, or a
+    // written page's: a page read back and written again keeps its number,
+    // so what leads to it still does).
+    void bind(QPDFObjectHandle o, int id);
     // A direct stand-in for object `id` of the file, to put in the
     // document's dictionaries; written as a reference to it.
     static QPDFObjectHandle reference(int id);
@@ -131,13 +140,66 @@ public:
 private:
     Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file);
     Spool(const Spool& from, std::shared_ptr<SpoolFile> file); // a dry run on a copy
-    struct Loc
+    // Where object `id` is, packed in 8 bytes (tables of a long run stay
+    // small): at a file offset, in an object stream (its number and the
+    // place in it), queued for the next object stream, or nowhere yet.
+    class Loc
     {
-        long long offset = -1; // plain object: file offset
-        int stream = 0;        // in an object stream: its number (-1 queued)
-        uint16_t index = 0;    // (object streams hold at most 100 objects)
-        bool assigned = false; // the number was given to an object
-        bool page = false;     // a written page dictionary
+    public:
+        long long offset() const { return state() == kAt ? (long long)(bits_ & kValue) : -1; }
+        // In an object stream: its number; -1 queued; 0 neither.
+        int stream() const { return state() == kIn ? int(bits_ & kValue) : state() == kQueued ? -1 : 0; }
+        unsigned index() const { return unsigned(bits_ >> 48) & 0x7f; }
+        bool written() const { return state() != kNowhere; }
+        bool assigned() const { return bits_ & kAssigned; }
+        bool page() const { return bits_ & kPage; }
+        void setOffset(long long o) { set(kAt, (unsigned long long)o, 0); }
+        void setQueued() { set(kQueued, 0, 0); }
+        void setStream(int number, unsigned index) { set(kIn, (unsigned long long)number, index); }
+        void setAssigned() { bits_ |= kAssigned; }
+        void setPage(bool p) { bits_ = p ? bits_ | kPage : bits_ & ~kPage; }
+
+    private:
+        enum State : unsigned { kNowhere, kAt, kIn, kQueued };
+        static constexpr unsigned long long kValue = (1ULL << 48) - 1;
+        static constexpr unsigned long long kAssigned = 1ULL << 58, kPage = 1ULL << 59;
+        unsigned state() const { return unsigned(bits_ >> 56) & 3; }
+        void set(State st, unsigned long long value, unsigned index)
+        {
+            bits_ = (bits_ & (kAssigned | kPage)) | (value & kValue) | ((unsigned long long)(index & 0x7f) << 48)
+                    | ((unsigned long long)st << 56);
+        }
+        unsigned long long bits_ = 0;
+    };
+    // Locations by number, in chunks (growing never copies them).
+    class LocTable
+    {
+    public:
+        Loc& at(int id)
+        {
+            const size_t c = size_t(id) >> kShift;
+            while (chunks_.size() <= c)
+                chunks_.push_back(std::make_unique<Loc[]>(size_t(1) << kShift));
+            return chunks_[c][size_t(id) & ((size_t(1) << kShift) - 1)];
+        }
+        const Loc* find(int id) const
+        {
+            const size_t c = size_t(id) >> kShift;
+            return id >= 0 && c < chunks_.size() ? &chunks_[c][size_t(id) & ((size_t(1) << kShift) - 1)] : nullptr;
+        }
+        LocTable() = default;
+        LocTable(const LocTable& o)
+        {
+            for (auto const& c : o.chunks_) {
+                chunks_.push_back(std::make_unique<Loc[]>(size_t(1) << kShift));
+                std::copy(c.get(), c.get() + (size_t(1) << kShift), chunks_.back().get());
+            }
+        }
+        LocTable& operator=(const LocTable&) = delete;
+
+    private:
+        static constexpr int kShift = 14;
+        std::vector<std::unique_ptr<Loc[]>> chunks_;
     };
     bool isWritten(QPDFObjGen og) const;
     // Writes the deflated streams until at most `keep` wait.
@@ -164,13 +226,16 @@ private:
     // Text of a written non-stream object, in the file's numbering.
     std::string readBack(int id);
     // A value read back, references put back to the document's objects.
-    QPDFObjectHandle renumbered(QPDFObjectHandle o);
+    QPDFObjectHandle renumbered(QPDFObjectHandle o, int depth = 0);
     // The document object of written object `id` (see readPage()).
-    QPDFObjectHandle adopt(int id);
+    // Objects as deep as a page's resources' entries come back (what an
+    // edit reads and adds to); deeper ones stay stand-ins.
+    QPDFObjectHandle adopt(int id, int depth);
+    static constexpr int kAdoptDepth = 3;
 
     QPDF& pdf_;
     std::shared_ptr<SpoolFile> file_;
-    std::vector<Loc> locs_; // by number in the file
+    LocTable locs_; // by number in the file
     std::vector<int> ids_;                // QPDF object number (generation 0) -> number in the file
     std::map<QPDFObjGen, int> otherIds_;  // other generations
     int lastId_ = 0;
@@ -184,7 +249,7 @@ private:
     Run runs_[3];
     std::set<QPDFObjGen> roots_; // objects left for finish() that written ones refer to
     std::set<QPDFObjGen> settled_;  // non-stream objects whose streams are all written
-    std::vector<QPDFObjGen> byOut_; // number in the file -> QPDF object
+    std::unordered_map<int, QPDFObjGen> byOut_; // number in the file -> QPDF object
     struct ObjStm
     {
         long long offset = 0, length = 0; // of the packed data
@@ -192,6 +257,8 @@ private:
     };
     std::map<int, ObjStm> objStreams_;
     std::vector<std::pair<int, std::string>> batch_; // queued for the next object stream
+    int unpackedStream_ = 0;  // the object stream last read back, unpacked
+    QByteArray unpacked_;
     bool finished_ = false;
     bool dry_ = false; // snapshot: leaves the QPDF as it is
 };
