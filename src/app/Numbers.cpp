@@ -1,34 +1,43 @@
 #include "Numbers.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace num {
 
 double val(const QString& text)
 {
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    QString s;
-    if (i < n && (t[i] == '-' || t[i] == '+'))
-        s += t[i++];
+    // The leading [sign] digits [. digits] after white space, read without
+    // building strings: this runs for every number cell of every card.
+    const QChar* c = text.constData();
+    qsizetype i = 0, n = text.size();
+    while (i < n && c[i].isSpace())
+        ++i;
+    auto digit = [&](qsizetype k) { return k < n && c[k].unicode() >= '0' && c[k].unicode() <= '9'; };
+    std::string s;
+    if (i < n && (c[i] == u'-' || c[i] == u'+')) {
+        if (c[i] == u'-')
+            s += '-';
+        ++i;
+    }
     bool digits = false;
-    while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
-        s += t[i++];
+    for (; digit(i); ++i) {
+        s += char(c[i].unicode());
         digits = true;
     }
-    if (i < n && t[i] == '.') {
-        s += t[i++];
-        while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
-            s += t[i++];
+    if (i < n && c[i] == u'.') {
+        s += '.';
+        for (++i; digit(i); ++i) {
+            s += char(c[i].unicode());
             digits = true;
         }
     }
     if (!digits)
         return 0;
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    double v = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return error == std::errc() && end == s.data() + s.size() && std::isfinite(v) ? v : 0;
 }
 
 QString format(double value, const QString& pattern)

@@ -7,6 +7,7 @@ TEST(Numbers, ValReadsTheLeadingNumber)
     const struct { const char* text; double v; } cases[] = {
         {"2.5", 2.5}, {"-1", -1}, {"3pt", 3}, {"abc", 0}, {"", 0}, {".5", 0.5},
         {"1,5", 1}, {" 7 ", 7}, {"-", 0}, {"+4.25mm", 4.25}, {"1.2.3", 1.2},
+        {"-.5", -0.5}, {"5.", 5}, {"\t+.25x", 0.25}, {"+-3", 0}, {"0.1", 0.1}, {"١٢", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(num::val(c.text), c.v) << c.text;

@@ -565,40 +565,43 @@ int PdfEngine::CreateExtGState(const ExtGState& rec)
         return PdfError::NoObject;
     }
     try {
-        auto dict = QPDFObjectHandle::newDictionary();
-        dict.replaceKey("/Type", QPDFObjectHandle::newName("/ExtGState"));
-        std::string key;
-        auto alpha = [&](double v, const char* k) {
-            if (v == ExtGState::Unset)
-                return;
-            const double a = clamp01(v);
-            dict.replaceKey(k, QPDFObjectHandle::newReal(num(a).toStdString()));
-            key += std::string(k) + num(a).toStdString();
-        };
-        alpha(rec.FillAlpha, "/ca");
-        alpha(rec.StrokeAlpha, "/CA");
-        auto flag = [&](int v, const char* k) {
-            if (v < 0)
-                return;
-            dict.replaceKey(k, QPDFObjectHandle::newBool(v != 0));
-            key += std::string(k) + (v ? "1" : "0");
-        };
-        flag(rec.OverPrintFill, "/op");
-        flag(rec.OverPrintStroke, "/OP");
-        if (rec.OverPrintMode >= 0) {
-            const int m = rec.OverPrintMode ? 1 : 0;
-            dict.replaceKey("/OPM", QPDFObjectHandle::newInteger(m));
-            key += "/OPM" + std::to_string(m);
-        }
+        // The key first: most calls ask for a state made before.
         static const char* intents[] = {"/AbsoluteColorimetric", "/Perceptual",
                                         "/RelativeColorimetric", "/Saturation"};
-        if (rec.RenderingIntent >= 0 && rec.RenderingIntent <= 3) {
-            dict.replaceKey("/RI", QPDFObjectHandle::newName(intents[rec.RenderingIntent]));
+        const bool alphas[2] = {rec.FillAlpha != ExtGState::Unset, rec.StrokeAlpha != ExtGState::Unset};
+        const QByteArray alphaText[2] = {alphas[0] ? num(clamp01(rec.FillAlpha)) : QByteArray(),
+                                         alphas[1] ? num(clamp01(rec.StrokeAlpha)) : QByteArray()};
+        const bool intent = rec.RenderingIntent >= 0 && rec.RenderingIntent <= 3;
+        std::string key;
+        if (alphas[0])
+            key += "/ca" + alphaText[0].toStdString();
+        if (alphas[1])
+            key += "/CA" + alphaText[1].toStdString();
+        if (rec.OverPrintFill >= 0)
+            key += rec.OverPrintFill ? "/op1" : "/op0";
+        if (rec.OverPrintStroke >= 0)
+            key += rec.OverPrintStroke ? "/OP1" : "/OP0";
+        if (rec.OverPrintMode >= 0)
+            key += rec.OverPrintMode ? "/OPM1" : "/OPM0";
+        if (intent)
             key += "/RI" + std::to_string(rec.RenderingIntent);
-        }
         OutDoc& doc = *d->doc;
         if (auto it = doc.extGStateByKey.find(key); it != doc.extGStateByKey.end())
             return it->second;
+        auto dict = QPDFObjectHandle::newDictionary();
+        dict.replaceKey("/Type", QPDFObjectHandle::newName("/ExtGState"));
+        if (alphas[0])
+            dict.replaceKey("/ca", QPDFObjectHandle::newReal(alphaText[0].toStdString()));
+        if (alphas[1])
+            dict.replaceKey("/CA", QPDFObjectHandle::newReal(alphaText[1].toStdString()));
+        if (rec.OverPrintFill >= 0)
+            dict.replaceKey("/op", QPDFObjectHandle::newBool(rec.OverPrintFill != 0));
+        if (rec.OverPrintStroke >= 0)
+            dict.replaceKey("/OP", QPDFObjectHandle::newBool(rec.OverPrintStroke != 0));
+        if (rec.OverPrintMode >= 0)
+            dict.replaceKey("/OPM", QPDFObjectHandle::newInteger(rec.OverPrintMode ? 1 : 0));
+        if (intent)
+            dict.replaceKey("/RI", QPDFObjectHandle::newName(intents[rec.RenderingIntent]));
         doc.extGStates.push_back(doc.pdf->makeIndirectObject(dict));
         const int h = int(doc.extGStates.size()) - 1;
         doc.extGStateByKey[key] = h;

@@ -14,7 +14,13 @@ namespace vardata::writers {
 
 QString colourField(const QString& cell, Paint which)
 {
-    return cell.split(QLatin1Char(',')).value(which == Paint::Fill ? 0 : 1);
+    const qsizetype comma = cell.indexOf(QLatin1Char(','));
+    if (which == Paint::Fill)
+        return comma < 0 ? cell : cell.left(comma);
+    if (comma < 0)
+        return QString();
+    const qsizetype next = cell.indexOf(QLatin1Char(','), comma + 1);
+    return cell.mid(comma + 1, next < 0 ? -1 : next - comma - 1);
 }
 
 bool isNoColour(const QString& field) { return field.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0; }
