@@ -4,7 +4,6 @@
 
 #include "PdfEngine_p.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 #include <set>
@@ -64,10 +63,12 @@ QPDFObjectHandle realArray(const std::vector<double>& vs)
 
 std::string keyOf(const std::vector<double>& vs)
 {
-    std::string k;
-    for (double v : vs)
-        k += num(v).toStdString() + ",";
-    return k;
+    QByteArray k;
+    for (double v : vs) {
+        putNum(k, v);
+        k += ',';
+    }
+    return k.toStdString();
 }
 
 // Linear interpolation function from c0 to c1.
@@ -300,13 +301,23 @@ bool PdfEngine::SetLineDashPattern(const QString& dash, double phase)
         return false;
     std::vector<double> lengths;
     bool solid = false;
-    static const QRegularExpression sep("[\\s,]+");
-    for (const QString& part : dash.split(sep, Qt::SkipEmptyParts)) {
+    // Numbers between runs of white space and commas.
+    auto separator = [](QChar c) { return c == u',' || c.isSpace(); };
+    const qsizetype n = dash.size();
+    for (qsizetype i = 0; i < n;) {
+        if (separator(dash[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && !separator(dash[end]))
+            ++end;
         bool ok = false;
-        const double v = part.toDouble(&ok);
+        const double v = QStringView(dash).sliced(i, end - i).toDouble(&ok);
         if (!ok || !std::isfinite(v) || v < 0)
             solid = true;
         lengths.push_back(v);
+        i = end;
     }
     if (solid || std::all_of(lengths.begin(), lengths.end(), [](double v) { return v == 0; }))
         lengths.clear();
