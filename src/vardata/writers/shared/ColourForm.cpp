@@ -27,9 +27,19 @@ bool isNoColour(const QString& field) { return field.compare(QLatin1String("None
 
 void processColour(const QString& field, double cmyk[4])
 {
-    const QStringList pieces = field.split(QLatin1Char(' '));
-    for (int k = 0; k < 4; ++k)
-        cmyk[k] = numberOf(pieces.value(k));
+    // The first four pieces between single blanks; 0 for those missing.
+    qsizetype from = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (from > field.size()) {
+            cmyk[k] = 0;
+            continue;
+        }
+        qsizetype blank = field.indexOf(QLatin1Char(' '), from);
+        if (blank < 0)
+            blank = field.size();
+        cmyk[k] = numberOf(field.mid(from, blank - from));
+        from = blank + 1;
+    }
 }
 
 bool missingSpot(run::WriterContext& ctx, const QString& field)

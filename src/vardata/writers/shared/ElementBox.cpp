@@ -6,7 +6,6 @@
 #include "vardata/writers/shared/ColourForm.h"
 #include "vardata/writers/shared/Frame.h"
 
-#include <QRegularExpression>
 
 namespace vardata::writers {
 
@@ -96,7 +95,16 @@ std::optional<QStringList> gradientItems(run::WriterContext& ctx, const QString&
     return items;
 }
 
-QString itemValue(const QStringList& items, int i) { return items.value(i).section(QLatin1Char('@'), 1, 1); }
+QString itemValue(const QStringList& items, int i)
+{
+    // The text between the item's first and second "@".
+    const QString& item = i >= 0 && i < items.size() ? items[i] : QString();
+    const qsizetype at = item.indexOf(QLatin1Char('@'));
+    if (at < 0)
+        return QString();
+    const qsizetype next = item.indexOf(QLatin1Char('@'), at + 1);
+    return item.mid(at + 1, next < 0 ? -1 : next - at - 1);
+}
 
 bool isLinear(const QStringList& items) { return itemValue(items, 0) == QLatin1String("1"); }
 
@@ -128,9 +136,17 @@ std::vector<int> radialShadings(PdfEngine& e, const QStringList& items, const gr
 
 double radiusFactor(const QStringList& items)
 {
-    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[-+]?(\\d|\\.\\d)"));
+    // A factor only where the item begins with a number: blanks, a sign, then
+    // a digit or a point and a digit.
     const QString t = itemValue(items, 3);
-    return leadingNumber.match(t).hasMatch() ? numberOf(t) : 1;
+    qsizetype i = 0;
+    while (i < t.size() && t[i].isSpace())
+        ++i;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        ++i;
+    auto digit = [&](qsizetype k) { return k < t.size() && t[k].isDigit(); };
+    const bool number = digit(i) || (i < t.size() && t[i] == u'.' && digit(i + 1));
+    return number ? numberOf(t) : 1;
 }
 
 void clipToOutline(PdfEngine& e, const QStringList& items, int modeWithOutline, int modeWithout)
