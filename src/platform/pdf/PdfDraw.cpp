@@ -997,11 +997,25 @@ static int createShading(PdfEngine::Impl& d, int type, const std::vector<double>
         const int space = gs ? gs->deviceSpace : 0;
         const Mat creation = gs ? gs->ctm : Mat{};
         const auto c0 = unpack(sColor, space), c1 = unpack(eColor, space);
-        const std::string objKey = std::to_string(type) + "|" + std::to_string(space) + "|"
-                                   + keyOf(coords) + "|" + keyOf(c0) + "|" + keyOf(c1) + "|"
-                                   + (e1 ? "1" : "0") + (e2 ? "1" : "0");
-        const std::string handleKey = objKey + "|" + keyOf({creation.a, creation.b, creation.c,
-                                                           creation.d, creation.e, creation.f});
+        QByteArray key = QByteArray::number(type) + '|' + QByteArray::number(space) + '|';
+        auto putKey = [&key](std::initializer_list<const std::vector<double>*> parts) {
+            for (const std::vector<double>* part : parts) {
+                for (double v : *part) {
+                    putNum(key, v);
+                    key += ',';
+                }
+                key += '|';
+            }
+        };
+        putKey({&coords, &c0, &c1});
+        key += e1 ? '1' : '0';
+        key += e2 ? '1' : '0';
+        const std::string objKey = key.toStdString();
+        key += '|';
+        const std::vector<double> placed{creation.a, creation.b, creation.c, creation.d, creation.e, creation.f};
+        putKey({&placed});
+        key.chop(1);
+        const std::string handleKey = key.toStdString();
         OutDoc& doc = *d.doc;
         if (auto it = doc.shadingHandleByKey.find(handleKey); it != doc.shadingHandleByKey.end())
             return it->second;

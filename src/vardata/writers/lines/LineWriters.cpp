@@ -33,14 +33,14 @@ void setDash(run::WriterContext& ctx)
         ctx.engine.SetLineDashPattern(QString(), 0);
         return;
     }
-    const QString pair = cell.section(QLatin1Char(','), 0, 0);
-    const QString dash = ctx.points(numberOf(pair.section(QLatin1Char(' '), 0, 0)));
-    const QString gapField = pair.section(QLatin1Char(' '), 1, 1);
+    const QString pair = fieldAt(cell, QLatin1Char(','), 0);
+    const QString dash = ctx.points(numberOf(fieldAt(pair, QLatin1Char(' '), 0)));
+    const QString gapField = fieldAt(pair, QLatin1Char(' '), 1);
     const double d = num::val(dash);
     const QString gap =
         gapField == QLatin1String("?") ? numberText(ctx.state.ph - d - d) : ctx.points(numberOf(gapField));
     const double phase =
-        double(cutToWhole(num::val(ctx.points(numberOf(cell.section(QLatin1Char(','), 1, 1))))));
+        double(cutToWhole(num::val(ctx.points(numberOf(fieldAt(cell, QLatin1Char(','), 1))))));
     ctx.engine.SetLineDashPattern(dash + QLatin1Char(' ') + gap, phase);
 }
 
@@ -130,7 +130,7 @@ void gradientCopy(run::WriterContext& ctx, const LineRow& r, const QString& fill
     if (tick)
         setTransparency(e, itemValue(*items, 8), itemValue(*items, 9), itemValue(*items, 10));
     placeBox(e, x, y, angle, r.w, r.h, align);
-    e.RoundRect(0, 0, r.w, r.h, ctx.lengthPoints(ctx.cell(9).section(QLatin1Char(','), 1, 1)), 10);
+    e.RoundRect(0, 0, r.w, r.h, ctx.lengthPoints(fieldAt(ctx.cell(9), QLatin1Char(','), 1)), 10);
     clipToOutline(e, *items, tick ? 10 : 5, 10);
     if (!tick)
         setTransparency(e, itemValue(*items, 8), itemValue(*items, 9));

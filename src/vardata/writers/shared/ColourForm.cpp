@@ -14,32 +14,15 @@ namespace vardata::writers {
 
 QString colourField(const QString& cell, Paint which)
 {
-    const qsizetype comma = cell.indexOf(QLatin1Char(','));
-    if (which == Paint::Fill)
-        return comma < 0 ? cell : cell.left(comma);
-    if (comma < 0)
-        return QString();
-    const qsizetype next = cell.indexOf(QLatin1Char(','), comma + 1);
-    return cell.mid(comma + 1, next < 0 ? -1 : next - comma - 1);
+    return fieldAt(cell, QLatin1Char(','), which == Paint::Fill ? 0 : 1);
 }
 
 bool isNoColour(const QString& field) { return field.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0; }
 
 void processColour(const QString& field, double cmyk[4])
 {
-    // The first four pieces between single blanks; 0 for those missing.
-    qsizetype from = 0;
-    for (int k = 0; k < 4; ++k) {
-        if (from > field.size()) {
-            cmyk[k] = 0;
-            continue;
-        }
-        qsizetype blank = field.indexOf(QLatin1Char(' '), from);
-        if (blank < 0)
-            blank = field.size();
-        cmyk[k] = numberOf(field.mid(from, blank - from));
-        from = blank + 1;
-    }
+    for (int k = 0; k < 4; ++k)
+        cmyk[k] = numberOf(fieldAt(field, QLatin1Char(' '), k));
 }
 
 bool missingSpot(run::WriterContext& ctx, const QString& field)

@@ -53,9 +53,8 @@ uint32_t rowTextStyle(const QString& word)
 double rowTextWidth(run::WriterContext& ctx)
 {
     const QString font = ctx.cell(8);
-    ctx.engine.SetFont(font.section(QLatin1Char('*'), 0, 0),
-                       rowTextStyle(font.section(QLatin1Char('*'), 1, 1)),
-                       numberOf(ctx.cell(9).section(QLatin1Char(','), 0, 0)), true, 39);
+    ctx.engine.SetFont(fieldAt(font, QLatin1Char('*'), 0), rowTextStyle(fieldAt(font, QLatin1Char('*'), 1)),
+                       numberOf(fieldAt(ctx.cell(9), QLatin1Char(','), 0)), true, 39);
     return ctx.engine.GetTextWidth(ctx.text(ctx.cell(7)));
 }
 
@@ -97,13 +96,7 @@ std::optional<QStringList> gradientItems(run::WriterContext& ctx, const QString&
 
 QString itemValue(const QStringList& items, int i)
 {
-    // The text between the item's first and second "@".
-    const QString& item = i >= 0 && i < items.size() ? items[i] : QString();
-    const qsizetype at = item.indexOf(QLatin1Char('@'));
-    if (at < 0)
-        return QString();
-    const qsizetype next = item.indexOf(QLatin1Char('@'), at + 1);
-    return item.mid(at + 1, next < 0 ? -1 : next - at - 1);
+    return fieldAt(items.value(i), QLatin1Char('@'), 1);
 }
 
 bool isLinear(const QStringList& items) { return itemValue(items, 0) == QLatin1String("1"); }
