@@ -6,7 +6,9 @@
 
 namespace num {
 
-double val(const QString& text)
+double val(const QString& text) { return val(QStringView(text)); }
+
+double val(QStringView text)
 {
     // The leading [sign] digits [. digits] after white space, read without
     // building strings: this runs for every number cell of every card.
@@ -38,6 +40,18 @@ double val(const QString& text)
     double v = 0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
     return error == std::errc() && end == s.data() + s.size() && std::isfinite(v) ? v : 0;
+}
+
+void vals(QStringView text, QChar separator, double* out, int n)
+{
+    int k = 0;
+    for (QStringView piece : text.tokenize(separator)) {
+        if (k == n)
+            break;
+        out[k++] = val(piece);
+    }
+    for (; k < n; ++k)
+        out[k] = 0;
 }
 
 QString format(double value, const QString& pattern)

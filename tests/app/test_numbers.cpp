@@ -41,3 +41,17 @@ TEST(Numbers, PlainHasNoTrailingZerosOrExponent)
     EXPECT_EQ(num::plain(1e-7).toStdString(), "0");
     EXPECT_EQ(num::plain(1e12).toStdString(), "1000000000000");
 }
+
+TEST(Numbers, ValsReadsThePiecesOfAText)
+{
+    const struct { const char* text; double v[4]; } cases[] = {
+        {"0 0.5 1 0", {0, 0.5, 1, 0}}, {"1  2", {1, 0, 2, 0}}, {"", {0, 0, 0, 0}},
+        {"0.2 x 3 4 5", {0.2, 0, 3, 4}}, {" 1", {0, 1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        double v[4] = {9, 9, 9, 9};
+        num::vals(QString::fromUtf8(c.text), u' ', v, 4);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_DOUBLE_EQ(v[k], c.v[k]) << c.text << " " << k;
+    }
+}

@@ -5,6 +5,7 @@
 #include "PdfEngine_p.h"
 
 
+#include <charconv>
 #include <cmath>
 #include <set>
 
@@ -294,6 +295,43 @@ bool PdfEngine::SetLineWidth(double w)
     return true;
 }
 
+// A number of a dash array as QStringView::toDouble reads it; plain decimals
+// ("-"? digits, then "." and digits or nothing) are read directly, the rest by Qt.
+static double dashLength(QStringView text, bool* ok)
+{
+    char buf[32];
+    const qsizetype n = text.size();
+    qsizetype i = 0, digits = 0;
+    if (n < qsizetype(sizeof buf)) {
+        auto take = [&](bool (*accept)(char16_t)) {
+            const qsizetype from = i;
+            while (i < n && accept(text[i].unicode())) {
+                buf[i] = char(text[i].unicode());
+                ++i;
+            }
+            return i - from;
+        };
+        auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        if (i < n && text[i] == u'-')
+            buf[i++] = '-';
+        digits = take(isDigit);
+        if (digits > 0 && i < n && text[i] == u'.') {
+            buf[i++] = '.';
+            if (take(isDigit) == 0)
+                digits = 0;
+        }
+    }
+    if (digits > 0 && i == n) {
+        double v = 0;
+        const auto [end, error] = std::from_chars(buf, buf + n, v);
+        if (error == std::errc() && end == buf + n) {
+            *ok = true;
+            return v;
+        }
+    }
+    return text.toDouble(ok);
+}
+
 bool PdfEngine::SetLineDashPattern(const QString& dash, double phase)
 {
     auto* gs = d->gs();
@@ -313,7 +351,7 @@ bool PdfEngine::SetLineDashPattern(const QString& dash, double phase)
         while (end < n && !separator(dash[end]))
             ++end;
         bool ok = false;
-        const double v = QStringView(dash).sliced(i, end - i).toDouble(&ok);
+        const double v = dashLength(QStringView(dash).sliced(i, end - i), &ok);
         if (!ok || !std::isfinite(v) || v < 0)
             solid = true;
         lengths.push_back(v);
@@ -575,6 +613,13 @@ int PdfEngine::CreateExtGState(const ExtGState& rec)
         d->fail(PdfError::NoObject, "CreateExtGState: no document");
         return PdfError::NoObject;
     }
+    OutDoc& doc = *d->doc;
+    const auto record = std::make_tuple(rec.FillAlpha, rec.StrokeAlpha, rec.OverPrintFill, rec.OverPrintStroke,
+                                        rec.OverPrintMode, rec.RenderingIntent);
+    const bool byRecord = !std::isnan(rec.FillAlpha) && !std::isnan(rec.StrokeAlpha);
+    if (byRecord)
+        if (auto it = doc.extGStateByRecord.find(record); it != doc.extGStateByRecord.end())
+            return it->second;
     try {
         // The key first: most calls ask for a state made before.
         static const char* intents[] = {"/AbsoluteColorimetric", "/Perceptual",
@@ -596,9 +641,11 @@ int PdfEngine::CreateExtGState(const ExtGState& rec)
             key += rec.OverPrintMode ? "/OPM1" : "/OPM0";
         if (intent)
             key += "/RI" + std::to_string(rec.RenderingIntent);
-        OutDoc& doc = *d->doc;
-        if (auto it = doc.extGStateByKey.find(key); it != doc.extGStateByKey.end())
+        if (auto it = doc.extGStateByKey.find(key); it != doc.extGStateByKey.end()) {
+            if (byRecord)
+                doc.extGStateByRecord.emplace(record, it->second);
             return it->second;
+        }
         auto dict = QPDFObjectHandle::newDictionary();
         dict.replaceKey("/Type", QPDFObjectHandle::newName("/ExtGState"));
         if (alphas[0])
@@ -616,6 +663,8 @@ int PdfEngine::CreateExtGState(const ExtGState& rec)
         doc.extGStates.push_back(doc.pdf->makeIndirectObject(dict));
         const int h = int(doc.extGStates.size()) - 1;
         doc.extGStateByKey[key] = h;
+        if (byRecord)
+            doc.extGStateByRecord.emplace(record, h);
         return h;
     } catch (std::exception& e) {
         d->fail(PdfError::NoObject, QString("CreateExtGState: %1").arg(e.what()));

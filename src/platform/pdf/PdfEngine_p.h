@@ -228,6 +228,8 @@ struct OutDoc
     std::map<std::string, int> colourSpaceByKey;
     std::vector<QPDFObjectHandle> extGStates;
     std::map<std::string, int> extGStateByKey;
+    // The same, by the fields asked for (skips writing the key).
+    std::map<std::tuple<double, double, int, int, int, int>, int> extGStateByRecord;
     std::vector<ShadingDef> shadings;
     std::map<std::string, QPDFObjectHandle> shadingByKey;
     std::map<std::string, int> shadingHandleByKey;

@@ -44,20 +44,20 @@ void setDash(run::WriterContext& ctx)
     ctx.engine.SetLineDashPattern(dash + QLatin1Char(' ') + gap, phase);
 }
 
-void drawLine(run::WriterContext& ctx, const LineRow& r, const QStringList& colour)
+void drawLine(run::WriterContext& ctx, const LineRow& r, const QString& colour)
 {
     PdfEngine& e = ctx.engine;
     e.MoveTo(0, 0);
     e.LineTo(r.w, 0);
-    e.SetLineWidth(numberOf(colour.value(2)));
+    e.SetLineWidth(numberOf(fieldAt(colour, QLatin1Char(','), 2)));
     setDash(ctx);
     e.StrokePath();
 }
 
-void drawTick(run::WriterContext& ctx, const LineRow& r, const QStringList& colour)
+void drawTick(run::WriterContext& ctx, const LineRow& r, const QString& colour)
 {
     PdfEngine& e = ctx.engine;
-    e.SetLineWidth(numberOf(colour.value(2)));
+    e.SetLineWidth(numberOf(fieldAt(colour, QLatin1Char(','), 2)));
     const QString mark = ctx.cell(7);
     if (same(mark, "X")) {
         e.MoveTo(0, 0);
@@ -80,7 +80,7 @@ void drawTick(run::WriterContext& ctx, const LineRow& r, const QStringList& colo
 void solidCopy(run::WriterContext& ctx, const LineRow& r, double x, double y)
 {
     PdfEngine& e = ctx.engine;
-    const QStringList colour = ctx.cell(10).split(QLatin1Char(','));
+    const QString colour = ctx.cell(10);
     // A spot colour the document does not hold is logged there; the copy is
     // not drawn in some other colour.
     const int64_t logged = ctx.log.count();
@@ -91,7 +91,8 @@ void solidCopy(run::WriterContext& ctx, const LineRow& r, double x, double y)
     if (r.kind == Kind::Line)
         align.k = 0; // a line only shifts along its length
     placeBox(e, x, y, numberOf(ctx.cell(4)), r.w, r.h, align);
-    setTransparency(e, colour.value(3), colour.value(4), colour.value(5));
+    setTransparency(e, fieldAt(colour, QLatin1Char(','), 3), fieldAt(colour, QLatin1Char(','), 4),
+                    fieldAt(colour, QLatin1Char(','), 5));
     if (r.kind == Kind::Line)
         drawLine(ctx, r, colour);
     else

@@ -1,5 +1,6 @@
 #include "vardata/writers/shared/ColourForm.h"
 
+#include "app/Numbers.h"
 #include "marks/shared/GradientStyle.h"
 #include "platform/pdf/PdfEngine.h"
 #include "vardata/data/TextRules.h"
@@ -21,8 +22,7 @@ bool isNoColour(const QString& field) { return field.compare(QLatin1String("None
 
 void processColour(const QString& field, double cmyk[4])
 {
-    for (int k = 0; k < 4; ++k)
-        cmyk[k] = numberOf(fieldAt(field, QLatin1Char(' '), k));
+    num::vals(field, QLatin1Char(' '), cmyk, 4);
 }
 
 bool missingSpot(run::WriterContext& ctx, const QString& field)
