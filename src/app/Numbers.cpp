@@ -86,7 +86,17 @@ QString plain(double value, int maxDecimals)
 {
     if (!std::isfinite(value))
         return "0";
-    QString s = QString::number(value, 'f', maxDecimals);
+    QString s;
+    char buf[64];
+    const double scaled = maxDecimals >= 0 && maxDecimals <= 17 ? std::fabs(value) * std::pow(10.0, maxDecimals) : 1e300;
+    if (scaled < 1e9 && std::fabs(scaled - std::floor(scaled) - 0.5) > 1e-6) {
+        // Fixed notation as QString::number gives it, without its detour; near
+        // a rounding tie (which Qt rounds away from zero) Qt writes it.
+        const auto [end, error] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, maxDecimals);
+        s = error == std::errc() ? QString::fromLatin1(buf, end - buf) : QString::number(value, 'f', maxDecimals);
+    } else {
+        s = QString::number(value, 'f', maxDecimals);
+    }
     if (s.contains('.')) {
         while (s.endsWith('0'))
             s.chop(1);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+
 TEST(Numbers, ValReadsTheLeadingNumber)
 {
     const struct { const char* text; double v; } cases[] = {
@@ -53,5 +57,34 @@ TEST(Numbers, ValsReadsThePiecesOfAText)
         num::vals(QString::fromUtf8(c.text), u' ', v, 4);
         for (int k = 0; k < 4; ++k)
             EXPECT_DOUBLE_EQ(v[k], c.v[k]) << c.text << " " << k;
+    }
+}
+
+TEST(Numbers, PlainAgreesWithQtFixedNotation)
+{
+    auto reference = [](double v, int d) {
+        QString s = QString::number(v, 'f', d);
+        if (s.contains('.')) {
+            while (s.endsWith('0'))
+                s.chop(1);
+            if (s.endsWith('.'))
+                s.chop(1);
+        }
+        return s == "-0" ? QString("0") : s;
+    };
+    uint64_t x = 88172645463325252ull;
+    auto next = [&x] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int d = int(next() % 9);
+        const double scale = std::pow(10.0, double(int(next() % 24)) - 8);
+        double v = (double(next() % 2000001) - 1000000.0) / 1000.0 * scale;
+        if (i % 5 == 0)
+            v = std::round(v * 1000) / 1000 + 0.0005; // near a tie
+        ASSERT_EQ(num::plain(v, d).toStdString(), reference(v, d).toStdString()) << std::setprecision(17) << v << " " << d;
     }
 }

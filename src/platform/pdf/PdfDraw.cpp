@@ -5,6 +5,7 @@
 #include "PdfEngine_p.h"
 
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -1045,6 +1046,15 @@ static int createShading(PdfEngine::Impl& d, int type, const std::vector<double>
         auto* gs = d.gs();
         const int space = gs ? gs->deviceSpace : 0;
         const Mat creation = gs ? gs->ctm : Mat{};
+        OutDoc& doc = *d.doc;
+        // A shading asked for again with the same values: found before its key is written.
+        std::vector<double> asked{double(type), double(space), double(sColor), double(eColor), double(e1),
+                                  double(e2), creation.a, creation.b, creation.c, creation.d, creation.e, creation.f};
+        asked.insert(asked.end(), coords.begin(), coords.end());
+        const bool byInput = std::all_of(asked.begin(), asked.end(), [](double v) { return std::isfinite(v); });
+        if (byInput)
+            if (auto it = doc.shadingHandleByInput.find(asked); it != doc.shadingHandleByInput.end())
+                return it->second;
         const auto c0 = unpack(sColor, space), c1 = unpack(eColor, space);
         QByteArray key = QByteArray::number(type) + '|' + QByteArray::number(space) + '|';
         auto putKey = [&key](std::initializer_list<const std::vector<double>*> parts) {
@@ -1065,9 +1075,11 @@ static int createShading(PdfEngine::Impl& d, int type, const std::vector<double>
         putKey({&placed});
         key.chop(1);
         const std::string handleKey = key.toStdString();
-        OutDoc& doc = *d.doc;
-        if (auto it = doc.shadingHandleByKey.find(handleKey); it != doc.shadingHandleByKey.end())
+        if (auto it = doc.shadingHandleByKey.find(handleKey); it != doc.shadingHandleByKey.end()) {
+            if (byInput)
+                doc.shadingHandleByInput.emplace(std::move(asked), it->second);
             return it->second;
+        }
         QPDFObjectHandle obj;
         if (auto it = doc.shadingByKey.find(objKey); it != doc.shadingByKey.end()) {
             obj = it->second;
@@ -1087,6 +1099,8 @@ static int createShading(PdfEngine::Impl& d, int type, const std::vector<double>
         doc.shadings.push_back(ShadingDef{obj, creation, empty});
         const int h = int(doc.shadings.size()) - 1;
         doc.shadingHandleByKey[handleKey] = h;
+        if (byInput)
+            doc.shadingHandleByInput.emplace(std::move(asked), h);
         return h;
     } catch (std::exception& e) {
         d.fail(PdfError::NoObject, QString("Shading: %1").arg(e.what()));

@@ -233,6 +233,7 @@ struct OutDoc
     std::vector<ShadingDef> shadings;
     std::map<std::string, QPDFObjectHandle> shadingByKey;
     std::map<std::string, int> shadingHandleByKey;
+    std::map<std::vector<double>, int> shadingHandleByInput; // the same, by the values asked for
     std::vector<std::shared_ptr<QPDF>> sources; // import files objects were copied from
     std::map<std::string, QPDFObjectHandle> boxes; // shared indirect rectangles by value
     // Content streams of the last pages, reused by pages drawn alike.
