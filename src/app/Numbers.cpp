@@ -1,6 +1,8 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -17,29 +19,46 @@ double val(QStringView text)
     while (i < n && c[i].isSpace())
         ++i;
     auto digit = [&](qsizetype k) { return k < n && c[k].unicode() >= '0' && c[k].unicode() <= '9'; };
-    std::string s;
-    if (i < n && (c[i] == u'-' || c[i] == u'+')) {
-        if (c[i] == u'-')
-            s += '-';
+    bool negative = false;
+    if (i < n && (c[i] == u'-' || c[i] == u'+'))
+        negative = c[i++] == u'-';
+    const qsizetype wholeFrom = i;
+    while (digit(i))
         ++i;
-    }
-    bool digits = false;
-    for (; digit(i); ++i) {
-        s += char(c[i].unicode());
-        digits = true;
-    }
-    if (i < n && c[i] == u'.') {
-        s += '.';
+    const qsizetype wholeTo = i, fractionFrom = i + 1;
+    if (i < n && c[i] == u'.')
         for (++i; digit(i); ++i) {
-            s += char(c[i].unicode());
-            digits = true;
         }
-    }
-    if (!digits)
+    const qsizetype fractionTo = std::max(i, fractionFrom);
+    const qsizetype count = (wholeTo - wholeFrom) + (fractionTo - fractionFrom);
+    if (count == 0)
         return 0;
     double v = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return error == std::errc() && end == s.data() + s.size() && std::isfinite(v) ? v : 0;
+    if (count <= 15) {
+        // Up to 15 digits fit a double exactly, as does 10^k for k <= 22:
+        // one division rounds the value correctly.
+        static constexpr double kTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        uint64_t m = 0;
+        for (qsizetype k = wholeFrom; k < wholeTo; ++k)
+            m = m * 10 + (c[k].unicode() - '0');
+        for (qsizetype k = fractionFrom; k < fractionTo; ++k)
+            m = m * 10 + (c[k].unicode() - '0');
+        v = double(m) / kTen[fractionTo - fractionFrom];
+    } else {
+        std::string s;
+        s.reserve(size_t(count) + 2);
+        s += '0';
+        for (qsizetype k = wholeFrom; k < wholeTo; ++k)
+            s += char(c[k].unicode());
+        if (fractionTo > fractionFrom)
+            s += '.';
+        for (qsizetype k = fractionFrom; k < fractionTo; ++k)
+            s += char(c[k].unicode());
+        const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
+            return 0;
+    }
+    return negative ? -v : v;
 }
 
 void vals(QStringView text, QChar separator, double* out, int n)

@@ -46,6 +46,31 @@ TEST(Numbers, PlainHasNoTrailingZerosOrExponent)
     EXPECT_EQ(num::plain(1e12).toStdString(), "1000000000000");
 }
 
+TEST(Numbers, ValAgreesWithQtOnLongAndShortDigitRuns)
+{
+    uint64_t x = 2463534242ull;
+    auto next = [&x] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        QString t = next() % 2 ? "-" : "";
+        for (int k = int(next() % 12); k > 0; --k)
+            t += QChar(u'0' + char16_t(next() % 10));
+        t += '.';
+        for (int k = int(next() % 12); k > 0; --k)
+            t += QChar(u'0' + char16_t(next() % 10));
+        if (t == "." || t == "-.")
+            continue;
+        ASSERT_EQ(num::val(t), t.toDouble()) << t.toStdString();
+        ASSERT_EQ(num::val(t + "7mm"), (t + "7").toDouble()) << t.toStdString();
+    }
+    EXPECT_EQ(num::val("1234567890123456789"), 1234567890123456789.0);
+    EXPECT_EQ(num::val("000000000000000000000.5"), 0.5);
+}
+
 TEST(Numbers, ValsReadsThePiecesOfAText)
 {
     const struct { const char* text; double v[4]; } cases[] = {
