@@ -147,7 +147,8 @@ QByteArray num(double v, int decimals)
 
 static double roundTo(double v, int decimals)
 {
-    const double p = std::pow(10.0, decimals);
+    static constexpr double kTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    const double p = decimals >= 0 && decimals <= 6 ? kTen[decimals] : std::pow(10.0, decimals);
     return std::round(v * p) / p;
 }
 
