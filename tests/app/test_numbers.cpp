@@ -46,15 +46,22 @@ TEST(Numbers, PlainHasNoTrailingZerosOrExponent)
     EXPECT_EQ(num::plain(1e12).toStdString(), "1000000000000");
 }
 
-TEST(Numbers, ValAgreesWithQtOnLongAndShortDigitRuns)
+// A repeatable stream of pseudo-random numbers for the agreement tables.
+struct XorShift
 {
-    uint64_t x = 2463534242ull;
-    auto next = [&x] {
+    uint64_t x;
+    uint64_t operator()()
+    {
         x ^= x << 13;
         x ^= x >> 7;
         x ^= x << 17;
         return x;
-    };
+    }
+};
+
+TEST(Numbers, ValAgreesWithQtOnLongAndShortDigitRuns)
+{
+    XorShift next{2463534242ull};
     for (int i = 0; i < 20000; ++i) {
         QString t = next() % 2 ? "-" : "";
         for (int k = int(next() % 12); k > 0; --k)
@@ -97,13 +104,7 @@ TEST(Numbers, PlainAgreesWithQtFixedNotation)
         }
         return s == "-0" ? QString("0") : s;
     };
-    uint64_t x = 88172645463325252ull;
-    auto next = [&x] {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return x;
-    };
+    XorShift next{88172645463325252ull};
     for (int i = 0; i < 20000; ++i) {
         const int d = int(next() % 9);
         const double scale = std::pow(10.0, double(int(next() % 24)) - 8);
