@@ -318,7 +318,9 @@ bool PdfEngine::Impl::flushState(unsigned parts)
     auto* p = page();
     if (!p)
         return false;
-    QByteArray ops;
+    // Written straight into the page's content (nothing is written before a refusal).
+    QByteArray& ops = p->content;
+    const qsizetype before = ops.size();
     if (parts & FlushCtm) {
         if (!p->gs.ctm.invertible())
             return false;
@@ -369,8 +371,8 @@ bool PdfEngine::Impl::flushState(unsigned parts)
             p->em.dashPhase = p->gs.dashPhase;
         }
     }
-    if (!ops.isEmpty())
-        addOps(ops);
+    if (ops.size() != before)
+        ++revision;
     return true;
 }
 

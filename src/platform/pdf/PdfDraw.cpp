@@ -839,13 +839,13 @@ static bool paintPath(PdfEngine::Impl& d, int mode, int clipMode = -1)
         d.dropPath();
         return false;
     }
-    QByteArray ops;
+    QByteArray& ops = p->content;
     writePath(*p, ops);
     if (clip)
         ops += clipMode == 1 ? "W " : "W* ";
     ops += paint ? paint : "n";
     ops += '\n';
-    d.addOps(ops);
+    ++d.revision;
     d.dropPath();
     return true;
 }
