@@ -104,11 +104,14 @@ void refsOf(QPDFObjectHandle o, std::vector<QPDFObjectHandle>& out, std::vector<
         return;
     }
     if (o.isStream()) {
-        for (auto const& [key, value] : o.getDict().ditems())
-            if (key != "/Length")
+        // Entries with null values count as absent (as QPDF's getKeys has it).
+        for (auto& [key, value] : o.getDict().getDictAsMap())
+            if (key != "/Length" && !value.isNull())
                 refsOf(value, out, skipped, false);
     } else if (o.isDictionary()) {
-        for (auto const& [key, value] : o.ditems()) {
+        for (auto& [key, value] : o.getDictAsMap()) {
+            if (value.isNull())
+                continue;
             if (skipped && (key == "/Parent" || key == "/Annots" || key == "/P")) {
                 refsOf(value, *skipped, nullptr, false);
                 continue;
@@ -442,8 +445,8 @@ void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top, const std::f
     }
     if (o.isDictionary()) {
         out += "<<";
-        for (auto [key, value] : o.ditems()) {
-            if (value.isNull() && !value.isIndirect())
+        for (auto& [key, value] : o.getDictAsMap()) {
+            if (value.isNull())
                 continue;
             out += ' ';
             putName(key, out);
@@ -729,7 +732,7 @@ QPDFObjectHandle Spool::renumbered(QPDFObjectHandle o)
     if (o.isDictionary()) {
         // (getKeys() would leave out the references, which are nulls here.)
         auto r = QPDFObjectHandle::newDictionary();
-        for (auto const& [key, value] : o.getDictAsMap())
+        for (auto& [key, value] : o.getDictAsMap())
             r.replaceKey(key, renumbered(value));
         return r;
     }
