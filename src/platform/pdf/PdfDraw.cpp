@@ -681,7 +681,12 @@ bool PdfEngine::SetExtGState(int h)
         return false;
     }
     const std::string name = d->addResource("/ExtGState", d->doc->extGStates[size_t(h)]);
-    d->addOps(QByteArray("/") + name.c_str() + " gs\n");
+    if (auto* p = d->page()) {
+        p->content += '/';
+        p->content.append(name.data(), qsizetype(name.size()));
+        p->content += " gs\n";
+        ++d->revision;
+    }
     gs->extGState = h;
     return true;
 }
