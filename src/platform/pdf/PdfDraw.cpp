@@ -4,7 +4,6 @@
 
 #include "PdfEngine_p.h"
 
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
