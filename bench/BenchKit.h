@@ -108,6 +108,7 @@ inline int runRawCopy(const std::string& in, const std::string& out)
 struct Result
 {
     double seconds = 0;
+    double cpu = 0; // user + system seconds of the child
     long peakKb = 0;
     qint64 bytes = 0;
 };
@@ -133,6 +134,8 @@ inline Result runCommand(const std::vector<std::string>& args, const std::string
     wait4(pid, &status, 0, &ru);
     Result r;
     r.seconds = timer.nsecsElapsed() / 1e9;
+    r.cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec)
+            + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
     r.peakKb = ru.ru_maxrss;
     r.bytes = QFileInfo(QString::fromStdString(out)).size();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -149,6 +152,13 @@ inline Result spawn(const char* self, const char* mode, const std::string& in, c
 inline Result median(std::vector<Result> v)
 {
     std::sort(v.begin(), v.end(), [](const Result& a, const Result& b) { return a.seconds < b.seconds; });
+    return v[v.size() / 2];
+}
+
+// The median run by processor time (for ratios on a busy machine).
+inline Result medianCpu(std::vector<Result> v)
+{
+    std::sort(v.begin(), v.end(), [](const Result& a, const Result& b) { return a.cpu < b.cpu; });
     return v[v.size() / 2];
 }
 

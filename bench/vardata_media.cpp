@@ -7,6 +7,8 @@
 //             encoder rectangles (read from a file: it has no encoder)
 //   images    one of 50 JPEGs per card chosen by the record, against the
 //             peer's insert_image; also the output size
+//   text      one plain "Text" row of the record's code: the barcode card's
+//             yardstick (processor time per card)
 // Peak memory at 10,000 cards is compared with that at 1,000.
 //
 //   bench_vardata_media [cards]            runs the comparison (default 10000)
@@ -53,6 +55,8 @@ QList<QStringList> rowsOf(const std::string& variant)
                  "None,0 0 0 1,,100,100,0", ""}};
     if (variant == "images")
         return {{"Image", "10", "10", "", "", "85", "", "[photo]", "Y", "", "None,None,0,100,100,0", ""}};
+    if (variant == "text")
+        return {{"Text", "10", "-20", "LT", "", "80", "", "[code]", "Helvetica", "12", "0 0 0 1,None,0,100,100,0", ""}};
     return {};
 }
 
@@ -151,6 +155,7 @@ void writeRectangles(const QString& file, int cards)
 struct Run
 {
     double seconds = 0;
+    double cpu = 0; // user + system
     long peakKb = 0;
     qint64 bytes = 0;
 };
@@ -173,7 +178,9 @@ Run spawn(const std::vector<std::string>& args, const QString& out)
     wait4(pid, &status, 0, &ru);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         std::fprintf(stderr, "%s run failed\n", args[0].c_str());
-    return {timer.nsecsElapsed() / 1e9, ru.ru_maxrss, QFileInfo(out).size()};
+    const double cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec)
+                       + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+    return {timer.nsecsElapsed() / 1e9, cpu, ru.ru_maxrss, QFileInfo(out).size()};
 }
 
 Run median(std::vector<Run> v)
@@ -217,10 +224,11 @@ int main(int argc, char** argv)
                       out.toStdString()},
                      out);
     };
-    std::vector<Run> empty, bars, peerBars, images, peerImages, bars1k, images1k;
+    std::vector<Run> empty, bars, peerBars, images, peerImages, bars1k, images1k, text;
     for (int i = 0; i < 3; ++i) {
         empty.push_back(ours("empty", cards));
         bars.push_back(ours("barcodes", cards));
+        text.push_back(ours("text", cards));
         peerBars.push_back(theirs("barcodes", cards));
         images.push_back(ours("images", cards));
         peerImages.push_back(theirs("images", cards));
@@ -229,18 +237,24 @@ int main(int argc, char** argv)
     }
     const Run e = median(empty), b = median(bars), pb = median(peerBars), im = median(images), pi = median(peerImages);
     const Run b1 = median(bars1k), i1 = median(images1k);
+    std::sort(bars.begin(), bars.end(), [](const Run& x, const Run& y) { return x.cpu < y.cpu; });
+    std::sort(text.begin(), text.end(), [](const Run& x, const Run& y) { return x.cpu < y.cpu; });
+    const Run bc = bars[1], tc = text[1]; // medians by processor time
     std::printf("%d A6 cards, median of 3 paired runs      time s   peak MB    out MB\n", cards);
     auto line = [](const char* what, const Run& r) {
         std::printf("%-40s %8.2f %9.1f %9.2f\n", what, r.seconds, r.peakKb / 1024.0, r.bytes / 1048576.0);
     };
     line("empty cards", e);
     line("Code 128 + QR rows", b);
+    line("one plain Text row", median(text));
     line("peer: the same rectangles and text", pb);
     line("one of 50 JPEGs per card", im);
     line("peer: insert_image", pi);
     std::printf("barcodes: x%.2f the peer, %.2f ms per card over the empty card; memory %d vs %d cards x%.2f\n",
                 b.seconds / pb.seconds, (b.seconds - e.seconds) * 1000 / cards, cards, cards / 10,
                 double(b.peakKb) / double(b1.peakKb));
+    std::printf("barcodes: x%.2f the plain Text card per card by processor time (%.3f against %.3f ms)\n",
+                bc.cpu / tc.cpu, bc.cpu * 1000 / cards, tc.cpu * 1000 / cards);
     std::printf("images: x%.2f the peer's time, x%.2f its output size; memory %d vs %d cards x%.2f\n",
                 im.seconds / pi.seconds, double(im.bytes) / double(pi.bytes), cards, cards / 10,
                 double(im.peakKb) / double(i1.peakKb));

@@ -136,22 +136,25 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const int runs = 3;
     const std::string tenth = std::to_string(cards / 10);
-    std::map<std::string, Result> ours, theirs, small;
-    for (const char* variant : {"plain", "gradient", "lines"}) {
-        std::vector<Result> a, b, c;
-        const std::string out = (dir.path() + "/" + variant + ".pdf").toStdString();
-        const std::string peerOut = (dir.path() + "/" + variant + "_peer.pdf").toStdString();
-        const std::string smallOut = (dir.path() + "/" + variant + "_small.pdf").toStdString();
-        const std::string job = std::string(variant) + ":" + std::to_string(cards);
-        const std::string smallJob = std::string(variant) + ":" + tenth;
-        for (int i = 0; i < runs; ++i) {
-            a.push_back(spawn(self.c_str(), "--cards", job, out));
-            b.push_back(spawn("/usr/bin/python3", peer.c_str(), job, peerOut));
-            c.push_back(spawn(self.c_str(), "--cards", smallJob, smallOut));
+    std::map<std::string, Result> ours, theirs, small, oursCpu;
+    std::map<std::string, std::vector<Result>> a, b, c;
+    // Rounds of every variant in turn, so a change of load touches all alike.
+    for (int i = 0; i < runs; ++i)
+        for (const char* variant : {"plain", "gradient", "lines"}) {
+            const std::string out = (dir.path() + "/" + variant + ".pdf").toStdString();
+            const std::string peerOut = (dir.path() + "/" + variant + "_peer.pdf").toStdString();
+            const std::string smallOut = (dir.path() + "/" + variant + "_small.pdf").toStdString();
+            const std::string job = std::string(variant) + ":" + std::to_string(cards);
+            const std::string smallJob = std::string(variant) + ":" + tenth;
+            a[variant].push_back(spawn(self.c_str(), "--cards", job, out));
+            b[variant].push_back(spawn("/usr/bin/python3", peer.c_str(), job, peerOut));
+            c[variant].push_back(spawn(self.c_str(), "--cards", smallJob, smallOut));
         }
-        ours[variant] = median(a);
-        theirs[variant] = median(b);
-        small[variant] = median(c);
+    for (const char* variant : {"plain", "gradient", "lines"}) {
+        ours[variant] = median(a[variant]);
+        oursCpu[variant] = medianCpu(a[variant]);
+        theirs[variant] = median(b[variant]);
+        small[variant] = median(c[variant]);
     }
     std::printf("%d cards, A6, median of %d paired runs\n", cards, runs);
     std::printf("%-10s %9s %9s %7s %9s %9s %12s %9s %6s\n", "variant", "ours s", "peer s", "ratio", "peak MB",
@@ -166,9 +169,11 @@ int main(int argc, char** argv)
                     double(o.bytes - s.bytes) / (cards - cards / 10), double(o.peakKb) / double(s.peakKb),
                     checked ? "ok" : "FAIL");
     }
-    std::printf("per card against the plain rounded rectangle: gradient x%.2f, lines x%.2f\n",
-                ours["gradient"].seconds / ours["plain"].seconds,
-                ours["lines"].seconds / ours["plain"].seconds);
+    std::printf("per card against the plain rounded rectangle, by processor time: gradient x%.2f, lines x%.2f "
+                "(%.3f, %.3f, %.3f ms)\n",
+                oursCpu["gradient"].cpu / oursCpu["plain"].cpu, oursCpu["lines"].cpu / oursCpu["plain"].cpu,
+                oursCpu["plain"].cpu * 1000 / cards, oursCpu["gradient"].cpu * 1000 / cards,
+                oursCpu["lines"].cpu * 1000 / cards);
     std::printf("(bytes/card: output growth from %s to %d cards; mem x: peak memory at %d cards over %s)\n",
                 tenth.c_str(), cards, cards, tenth.c_str());
     return 0;

@@ -146,7 +146,8 @@ double round_decimal(double v, int d)
 {
     if (d > 15 || !std::isfinite(v))
         return v;
-    const double scale = std::pow(10.0, d);
+    static constexpr double kTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double scale = d >= 0 ? kTen[d] : std::pow(10.0, d);
     const double r = std::round(v * scale) / scale;
     return std::isfinite(r) ? r : v;
 }

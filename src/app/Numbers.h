@@ -9,6 +9,11 @@ namespace num {
 // reading stops at the first character that cannot continue the number; a text
 // that does not begin with a number reads as 0. The comma ends the number.
 double val(const QString& text);
+double val(QStringView text);
+
+// val of the first `n` pieces of a text cut at `separator` (empty pieces
+// kept), into out[0..n); 0 for the pieces missing.
+void vals(QStringView text, QChar separator, double* out, int n);
 
 // Formats by a pattern such as "-0.00", "0.000", "00", "0000": a leading "-"
 // writes a minus before negative values only (no "-": no sign at all); at least

@@ -19,9 +19,9 @@ double location(const Stop& s) { return num::val(s.location); }
 
 uint32_t packedColour(const QString& colour)
 {
-    const QStringList f = colour.split(QLatin1Char(' '));
-    return PdfEngine::CMYK(byte(num::val(f.value(0))), byte(num::val(f.value(1))),
-                           byte(num::val(f.value(2))), byte(num::val(f.value(3))));
+    double f[4];
+    num::vals(colour, QLatin1Char(' '), f, 4);
+    return PdfEngine::CMYK(byte(f[0]), byte(f[1]), byte(f[2]), byte(f[3]));
 }
 
 std::optional<Walk> linearWalk(const QString& direction)

@@ -161,7 +161,16 @@ std::vector<ShapedGlyph> FontFace::shape(const QString& text) const
     std::vector<ShapedGlyph> out;
     if (text.isEmpty())
         return out;
-    hb_buffer_t* buf = hb_buffer_create();
+    // One buffer per thread, emptied for each text: shaping runs for every
+    // measured or written text.
+    struct Buffer
+    {
+        hb_buffer_t* b = hb_buffer_create();
+        ~Buffer() { hb_buffer_destroy(b); }
+    };
+    static thread_local Buffer held;
+    hb_buffer_t* buf = held.b;
+    hb_buffer_reset(buf);
     hb_buffer_set_cluster_level(buf, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
     hb_buffer_add_utf16(buf, reinterpret_cast<const uint16_t*>(text.utf16()), int(text.size()), 0,
                         int(text.size()));
@@ -177,7 +186,6 @@ std::vector<ShapedGlyph> FontFace::shape(const QString& text) const
         out.push_back({info[i].codepoint, pos[i].x_advance, pos[i].x_offset, pos[i].y_offset,
                        info[i].cluster,
                        (hb_glyph_info_get_glyph_flags(&info[i]) & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) != 0});
-    hb_buffer_destroy(buf);
     return out;
 }
 

@@ -148,7 +148,8 @@ QByteArray num(double v, int decimals)
 
 static double roundTo(double v, int decimals)
 {
-    const double p = std::pow(10.0, decimals);
+    static constexpr double kTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    const double p = decimals >= 0 && decimals <= 6 ? kTen[decimals] : std::pow(10.0, decimals);
     return std::round(v * p) / p;
 }
 
@@ -319,7 +320,9 @@ bool PdfEngine::Impl::flushState(unsigned parts)
     auto* p = page();
     if (!p)
         return false;
-    QByteArray ops;
+    // Written straight into the page's content (nothing is written before a refusal).
+    QByteArray& ops = p->content;
+    const qsizetype before = ops.size();
     if (parts & FlushCtm) {
         if (!p->gs.ctm.invertible())
             return false;
@@ -370,8 +373,8 @@ bool PdfEngine::Impl::flushState(unsigned parts)
             p->em.dashPhase = p->gs.dashPhase;
         }
     }
-    if (!ops.isEmpty())
-        addOps(ops);
+    if (ops.size() != before)
+        ++revision;
     return true;
 }
 

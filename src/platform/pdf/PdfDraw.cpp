@@ -4,8 +4,8 @@
 
 #include "PdfEngine_p.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <set>
 
@@ -64,10 +64,12 @@ QPDFObjectHandle realArray(const std::vector<double>& vs)
 
 std::string keyOf(const std::vector<double>& vs)
 {
-    std::string k;
-    for (double v : vs)
-        k += num(v).toStdString() + ",";
-    return k;
+    QByteArray k;
+    for (double v : vs) {
+        putNum(k, v);
+        k += ',';
+    }
+    return k.toStdString();
 }
 
 // Linear interpolation function from c0 to c1.
@@ -293,6 +295,43 @@ bool PdfEngine::SetLineWidth(double w)
     return true;
 }
 
+// A number of a dash array as QStringView::toDouble reads it; plain decimals
+// ("-"? digits, then "." and digits or nothing) are read directly, the rest by Qt.
+static double dashLength(QStringView text, bool* ok)
+{
+    char buf[32];
+    const qsizetype n = text.size();
+    qsizetype i = 0, digits = 0;
+    if (n < qsizetype(sizeof buf)) {
+        auto take = [&](bool (*accept)(char16_t)) {
+            const qsizetype from = i;
+            while (i < n && accept(text[i].unicode())) {
+                buf[i] = char(text[i].unicode());
+                ++i;
+            }
+            return i - from;
+        };
+        auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        if (i < n && text[i] == u'-')
+            buf[i++] = '-';
+        digits = take(isDigit);
+        if (digits > 0 && i < n && text[i] == u'.') {
+            buf[i++] = '.';
+            if (take(isDigit) == 0)
+                digits = 0;
+        }
+    }
+    if (digits > 0 && i == n) {
+        double v = 0;
+        const auto [end, error] = std::from_chars(buf, buf + n, v);
+        if (error == std::errc() && end == buf + n) {
+            *ok = true;
+            return v;
+        }
+    }
+    return text.toDouble(ok);
+}
+
 bool PdfEngine::SetLineDashPattern(const QString& dash, double phase)
 {
     auto* gs = d->gs();
@@ -300,13 +339,23 @@ bool PdfEngine::SetLineDashPattern(const QString& dash, double phase)
         return false;
     std::vector<double> lengths;
     bool solid = false;
-    static const QRegularExpression sep("[\\s,]+");
-    for (const QString& part : dash.split(sep, Qt::SkipEmptyParts)) {
+    // Numbers between runs of white space and commas.
+    auto separator = [](QChar c) { return c == u',' || c.isSpace(); };
+    const qsizetype n = dash.size();
+    for (qsizetype i = 0; i < n;) {
+        if (separator(dash[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && !separator(dash[end]))
+            ++end;
         bool ok = false;
-        const double v = part.toDouble(&ok);
+        const double v = dashLength(QStringView(dash).sliced(i, end - i), &ok);
         if (!ok || !std::isfinite(v) || v < 0)
             solid = true;
         lengths.push_back(v);
+        i = end;
     }
     if (solid || std::all_of(lengths.begin(), lengths.end(), [](double v) { return v == 0; }))
         lengths.clear();
@@ -564,44 +613,58 @@ int PdfEngine::CreateExtGState(const ExtGState& rec)
         d->fail(PdfError::NoObject, "CreateExtGState: no document");
         return PdfError::NoObject;
     }
+    OutDoc& doc = *d->doc;
+    const auto record = std::make_tuple(rec.FillAlpha, rec.StrokeAlpha, rec.OverPrintFill, rec.OverPrintStroke,
+                                        rec.OverPrintMode, rec.RenderingIntent);
+    const bool byRecord = !std::isnan(rec.FillAlpha) && !std::isnan(rec.StrokeAlpha);
+    if (byRecord)
+        if (auto it = doc.extGStateByRecord.find(record); it != doc.extGStateByRecord.end())
+            return it->second;
     try {
-        auto dict = QPDFObjectHandle::newDictionary();
-        dict.replaceKey("/Type", QPDFObjectHandle::newName("/ExtGState"));
-        std::string key;
-        auto alpha = [&](double v, const char* k) {
-            if (v == ExtGState::Unset)
-                return;
-            const double a = clamp01(v);
-            dict.replaceKey(k, QPDFObjectHandle::newReal(num(a).toStdString()));
-            key += std::string(k) + num(a).toStdString();
-        };
-        alpha(rec.FillAlpha, "/ca");
-        alpha(rec.StrokeAlpha, "/CA");
-        auto flag = [&](int v, const char* k) {
-            if (v < 0)
-                return;
-            dict.replaceKey(k, QPDFObjectHandle::newBool(v != 0));
-            key += std::string(k) + (v ? "1" : "0");
-        };
-        flag(rec.OverPrintFill, "/op");
-        flag(rec.OverPrintStroke, "/OP");
-        if (rec.OverPrintMode >= 0) {
-            const int m = rec.OverPrintMode ? 1 : 0;
-            dict.replaceKey("/OPM", QPDFObjectHandle::newInteger(m));
-            key += "/OPM" + std::to_string(m);
-        }
+        // The key first: most calls ask for a state made before.
         static const char* intents[] = {"/AbsoluteColorimetric", "/Perceptual",
                                         "/RelativeColorimetric", "/Saturation"};
-        if (rec.RenderingIntent >= 0 && rec.RenderingIntent <= 3) {
-            dict.replaceKey("/RI", QPDFObjectHandle::newName(intents[rec.RenderingIntent]));
+        const bool alphas[2] = {rec.FillAlpha != ExtGState::Unset, rec.StrokeAlpha != ExtGState::Unset};
+        const QByteArray alphaText[2] = {alphas[0] ? num(clamp01(rec.FillAlpha)) : QByteArray(),
+                                         alphas[1] ? num(clamp01(rec.StrokeAlpha)) : QByteArray()};
+        const bool intent = rec.RenderingIntent >= 0 && rec.RenderingIntent <= 3;
+        std::string key;
+        if (alphas[0])
+            key += "/ca" + alphaText[0].toStdString();
+        if (alphas[1])
+            key += "/CA" + alphaText[1].toStdString();
+        if (rec.OverPrintFill >= 0)
+            key += rec.OverPrintFill ? "/op1" : "/op0";
+        if (rec.OverPrintStroke >= 0)
+            key += rec.OverPrintStroke ? "/OP1" : "/OP0";
+        if (rec.OverPrintMode >= 0)
+            key += rec.OverPrintMode ? "/OPM1" : "/OPM0";
+        if (intent)
             key += "/RI" + std::to_string(rec.RenderingIntent);
-        }
-        OutDoc& doc = *d->doc;
-        if (auto it = doc.extGStateByKey.find(key); it != doc.extGStateByKey.end())
+        if (auto it = doc.extGStateByKey.find(key); it != doc.extGStateByKey.end()) {
+            if (byRecord)
+                doc.extGStateByRecord.emplace(record, it->second);
             return it->second;
+        }
+        auto dict = QPDFObjectHandle::newDictionary();
+        dict.replaceKey("/Type", QPDFObjectHandle::newName("/ExtGState"));
+        if (alphas[0])
+            dict.replaceKey("/ca", QPDFObjectHandle::newReal(alphaText[0].toStdString()));
+        if (alphas[1])
+            dict.replaceKey("/CA", QPDFObjectHandle::newReal(alphaText[1].toStdString()));
+        if (rec.OverPrintFill >= 0)
+            dict.replaceKey("/op", QPDFObjectHandle::newBool(rec.OverPrintFill != 0));
+        if (rec.OverPrintStroke >= 0)
+            dict.replaceKey("/OP", QPDFObjectHandle::newBool(rec.OverPrintStroke != 0));
+        if (rec.OverPrintMode >= 0)
+            dict.replaceKey("/OPM", QPDFObjectHandle::newInteger(rec.OverPrintMode ? 1 : 0));
+        if (intent)
+            dict.replaceKey("/RI", QPDFObjectHandle::newName(intents[rec.RenderingIntent]));
         doc.extGStates.push_back(doc.pdf->makeIndirectObject(dict));
         const int h = int(doc.extGStates.size()) - 1;
         doc.extGStateByKey[key] = h;
+        if (byRecord)
+            doc.extGStateByRecord.emplace(record, h);
         return h;
     } catch (std::exception& e) {
         d->fail(PdfError::NoObject, QString("CreateExtGState: %1").arg(e.what()));
@@ -617,7 +680,12 @@ bool PdfEngine::SetExtGState(int h)
         return false;
     }
     const std::string name = d->addResource("/ExtGState", d->doc->extGStates[size_t(h)]);
-    d->addOps(QByteArray("/") + name.c_str() + " gs\n");
+    if (auto* p = d->page()) {
+        p->content += '/';
+        p->content.append(name.data(), qsizetype(name.size()));
+        p->content += " gs\n";
+        ++d->revision;
+    }
     gs->extGState = h;
     return true;
 }
@@ -775,13 +843,13 @@ static bool paintPath(PdfEngine::Impl& d, int mode, int clipMode = -1)
         d.dropPath();
         return false;
     }
-    QByteArray ops;
+    QByteArray& ops = p->content;
     writePath(*p, ops);
     if (clip)
         ops += clipMode == 1 ? "W " : "W* ";
     ops += paint ? paint : "n";
     ops += '\n';
-    d.addOps(ops);
+    ++d.revision;
     d.dropPath();
     return true;
 }
@@ -982,15 +1050,40 @@ static int createShading(PdfEngine::Impl& d, int type, const std::vector<double>
         auto* gs = d.gs();
         const int space = gs ? gs->deviceSpace : 0;
         const Mat creation = gs ? gs->ctm : Mat{};
-        const auto c0 = unpack(sColor, space), c1 = unpack(eColor, space);
-        const std::string objKey = std::to_string(type) + "|" + std::to_string(space) + "|"
-                                   + keyOf(coords) + "|" + keyOf(c0) + "|" + keyOf(c1) + "|"
-                                   + (e1 ? "1" : "0") + (e2 ? "1" : "0");
-        const std::string handleKey = objKey + "|" + keyOf({creation.a, creation.b, creation.c,
-                                                           creation.d, creation.e, creation.f});
         OutDoc& doc = *d.doc;
-        if (auto it = doc.shadingHandleByKey.find(handleKey); it != doc.shadingHandleByKey.end())
+        // A shading asked for again with the same values: found before its key is written.
+        std::vector<double> asked{double(type), double(space), double(sColor), double(eColor), double(e1),
+                                  double(e2), creation.a, creation.b, creation.c, creation.d, creation.e, creation.f};
+        asked.insert(asked.end(), coords.begin(), coords.end());
+        const bool byInput = std::all_of(asked.begin(), asked.end(), [](double v) { return std::isfinite(v); });
+        if (byInput)
+            if (auto it = doc.shadingHandleByInput.find(asked); it != doc.shadingHandleByInput.end())
+                return it->second;
+        const auto c0 = unpack(sColor, space), c1 = unpack(eColor, space);
+        QByteArray key = QByteArray::number(type) + '|' + QByteArray::number(space) + '|';
+        auto putKey = [&key](std::initializer_list<const std::vector<double>*> parts) {
+            for (const std::vector<double>* part : parts) {
+                for (double v : *part) {
+                    putNum(key, v);
+                    key += ',';
+                }
+                key += '|';
+            }
+        };
+        putKey({&coords, &c0, &c1});
+        key += e1 ? '1' : '0';
+        key += e2 ? '1' : '0';
+        const std::string objKey = key.toStdString();
+        key += '|';
+        const std::vector<double> placed{creation.a, creation.b, creation.c, creation.d, creation.e, creation.f};
+        putKey({&placed});
+        key.chop(1);
+        const std::string handleKey = key.toStdString();
+        if (auto it = doc.shadingHandleByKey.find(handleKey); it != doc.shadingHandleByKey.end()) {
+            if (byInput)
+                doc.shadingHandleByInput.emplace(std::move(asked), it->second);
             return it->second;
+        }
         QPDFObjectHandle obj;
         if (auto it = doc.shadingByKey.find(objKey); it != doc.shadingByKey.end()) {
             obj = it->second;
@@ -1010,6 +1103,8 @@ static int createShading(PdfEngine::Impl& d, int type, const std::vector<double>
         doc.shadings.push_back(ShadingDef{obj, creation, empty});
         const int h = int(doc.shadings.size()) - 1;
         doc.shadingHandleByKey[handleKey] = h;
+        if (byInput)
+            doc.shadingHandleByInput.emplace(std::move(asked), h);
         return h;
     } catch (std::exception& e) {
         d.fail(PdfError::NoObject, QString("Shading: %1").arg(e.what()));

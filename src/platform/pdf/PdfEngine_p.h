@@ -287,9 +287,12 @@ struct OutDoc
     std::map<std::string, int> colourSpaceByKey;
     std::vector<QPDFObjectHandle> extGStates;
     std::map<std::string, int> extGStateByKey;
+    // The same, by the fields asked for (skips writing the key).
+    std::map<std::tuple<double, double, int, int, int, int>, int> extGStateByRecord;
     std::vector<ShadingDef> shadings;
     std::map<std::string, QPDFObjectHandle> shadingByKey;
     std::map<std::string, int> shadingHandleByKey;
+    std::map<std::vector<double>, int> shadingHandleByInput; // the same, by the values asked for
     std::vector<std::shared_ptr<QPDF>> sources; // import files objects were copied from
     std::map<std::string, QPDFObjectHandle> boxes; // shared indirect rectangles by value
     // Content streams of the last pages, reused by pages drawn alike.

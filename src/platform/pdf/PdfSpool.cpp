@@ -106,11 +106,14 @@ void refsOf(QPDFObjectHandle o, std::vector<QPDFObjectHandle>& out, std::vector<
         return;
     }
     if (o.isStream()) {
-        for (auto const& [key, value] : o.getDict().ditems())
-            if (key != "/Length")
+        // Entries with null values count as absent (as QPDF's getKeys has it).
+        for (auto& [key, value] : o.getDict().getDictAsMap())
+            if (key != "/Length" && !value.isNull())
                 refsOf(value, out, skipped, false);
     } else if (o.isDictionary()) {
-        for (auto const& [key, value] : o.ditems()) {
+        for (auto& [key, value] : o.getDictAsMap()) {
+            if (value.isNull())
+                continue;
             if (skipped && (key == "/Parent" || key == "/Annots" || key == "/P")) {
                 refsOf(value, *skipped, nullptr, false);
                 continue;
@@ -462,8 +465,8 @@ void Spool::unparse(QPDFObjectHandle o, std::string& out, bool top, const std::f
     }
     if (o.isDictionary()) {
         out += "<<";
-        for (auto [key, value] : o.ditems()) {
-            if (value.isNull() && !value.isIndirect())
+        for (auto& [key, value] : o.getDictAsMap()) {
+            if (value.isNull())
                 continue;
             out += ' ';
             putName(key, out);

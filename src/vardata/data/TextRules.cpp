@@ -47,20 +47,22 @@ QString numberText(double value)
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
 
-QString recordField(const QString& record, int64_t k)
+QString fieldAt(const QString& text, QChar separator, int64_t k)
 {
-    if (k < 1)
+    if (k < 0)
         return {};
     qsizetype start = 0;
-    for (int64_t i = 1; i < k; ++i) {
-        start = record.indexOf(QLatin1Char('\t'), start);
+    for (int64_t i = 0; i < k; ++i) {
+        start = text.indexOf(separator, start);
         if (start < 0)
             return {};
         ++start;
     }
-    const qsizetype end = record.indexOf(QLatin1Char('\t'), start);
-    return record.mid(start, end < 0 ? -1 : end - start);
+    const qsizetype end = text.indexOf(separator, start);
+    return text.mid(start, end < 0 ? -1 : end - start);
 }
+
+QString recordField(const QString& record, int64_t k) { return fieldAt(record, QLatin1Char('\t'), k - 1); }
 
 int compareText(const QString& a, const QString& b)
 {

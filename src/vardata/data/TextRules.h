@@ -27,6 +27,11 @@ int64_t wholeOf(const QString& text);
 // Not a number: "NaN"; infinite values "INF" and "-INF"; negative zero "0".
 QString numberText(double value);
 
+// Field k (from 0) of a text cut at `separator`, as QString::section(separator,
+// k, k) gives it, without splitting the whole text; the empty text below 0 and
+// beyond the last field.
+QString fieldAt(const QString& text, QChar separator, int64_t k);
+
 // Field k (from 1) of a record whose fields are separated by TAB; the empty
 // text below 1 and beyond the last field.
 QString recordField(const QString& record, int64_t k);

@@ -349,7 +349,7 @@ TEST(EngineDrawing, DeviceNFunctionValidation)
 
 TEST(EngineDrawing, ExtGStatesAreSharedAndApplied)
 {
-    int h1 = -1, h2 = -1, h3 = -1;
+    int h1 = -1, h2 = -1, h3 = -1, h4 = -1;
     auto r = drawPage([&](PdfEngine& e) {
         ExtGState half;
         half.FillAlpha = 0.5;
@@ -359,6 +359,7 @@ TEST(EngineDrawing, ExtGStatesAreSharedAndApplied)
         h1 = e.CreateExtGState(half);
         h2 = e.CreateExtGState(half);
         h3 = e.CreateExtGState(ExtGState{});
+        h4 = e.CreateExtGState(half);
         e.SaveGraphicState();
         EXPECT_TRUE(e.SetExtGState(h1));
         e.SetFillColor({1.0, 0.0, 0.0});
@@ -369,6 +370,7 @@ TEST(EngineDrawing, ExtGStatesAreSharedAndApplied)
         e.Rectangle(50, 50, 50, 50, 3);
     });
     EXPECT_EQ(h1, h2);
+    EXPECT_EQ(h1, h4);
     EXPECT_NE(h1, h3);
     const QRgb faded = at(r.image, 25, 25);
     EXPECT_GT(qGreen(faded), 100);
@@ -428,6 +430,8 @@ TEST(EngineDrawing, DashPatternsAndDefaults)
         {"5,5", 0, "[5 5] 0 d"},
         {"2.83 2.83", 1, "[2.83 2.83] 1 d"},
         {"8.5, 5.67", 0, "[8.5 5.67] 0 d"},
+        {"1e1\t.5", 0, "[10 0.5] 0 d"},
+        {"-0 3.25,", 2, "[0 3.25] 2 d"},
     };
     for (const auto& c : cases) {
         auto r = drawPage([&](PdfEngine& e) {

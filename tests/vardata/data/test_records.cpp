@@ -6,6 +6,7 @@
 #include "vardata/data/DataFileText.h"
 #include "vardata/data/RecordSort.h"
 #include "vardata/data/RecordView.h"
+#include "vardata/data/TextRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,4 +111,16 @@ TEST(RecordView, SaveWritesHeadingAndRecordsAndKeepsAnOldFileOnFailure)
     f.close();
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"data.txt"});
     EXPECT_FALSE(saveRecords(dir, {"a"}, {}).isEmpty());
+}
+
+TEST(FieldAt, CutsLikeSectionOfOneField)
+{
+    const char* texts[] = {"", "a", "a,b", ",5", "3 2,1", "a,,c", "a,b,", ",,", "x@y@z", "@only"};
+    for (const char* t : texts)
+        for (QChar sep : {QChar(u','), QChar(u'@'), QChar(u' ')})
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(vardata::fieldAt(QString::fromUtf8(t), sep, k),
+                          QString::fromUtf8(t).section(sep, k, k))
+                    << t << " " << k;
+    EXPECT_TRUE(vardata::fieldAt(QStringLiteral("a,b"), u',', -1).isEmpty());
 }

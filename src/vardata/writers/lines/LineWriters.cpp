@@ -33,31 +33,31 @@ void setDash(run::WriterContext& ctx)
         ctx.engine.SetLineDashPattern(QString(), 0);
         return;
     }
-    const QString pair = cell.section(QLatin1Char(','), 0, 0);
-    const QString dash = ctx.points(numberOf(pair.section(QLatin1Char(' '), 0, 0)));
-    const QString gapField = pair.section(QLatin1Char(' '), 1, 1);
+    const QString pair = fieldAt(cell, QLatin1Char(','), 0);
+    const QString dash = ctx.points(numberOf(fieldAt(pair, QLatin1Char(' '), 0)));
+    const QString gapField = fieldAt(pair, QLatin1Char(' '), 1);
     const double d = num::val(dash);
     const QString gap =
         gapField == QLatin1String("?") ? numberText(ctx.state.ph - d - d) : ctx.points(numberOf(gapField));
     const double phase =
-        double(cutToWhole(num::val(ctx.points(numberOf(cell.section(QLatin1Char(','), 1, 1))))));
+        double(cutToWhole(num::val(ctx.points(numberOf(fieldAt(cell, QLatin1Char(','), 1))))));
     ctx.engine.SetLineDashPattern(dash + QLatin1Char(' ') + gap, phase);
 }
 
-void drawLine(run::WriterContext& ctx, const LineRow& r, const QStringList& colour)
+void drawLine(run::WriterContext& ctx, const LineRow& r, const QString& colour)
 {
     PdfEngine& e = ctx.engine;
     e.MoveTo(0, 0);
     e.LineTo(r.w, 0);
-    e.SetLineWidth(numberOf(colour.value(2)));
+    e.SetLineWidth(numberOf(fieldAt(colour, QLatin1Char(','), 2)));
     setDash(ctx);
     e.StrokePath();
 }
 
-void drawTick(run::WriterContext& ctx, const LineRow& r, const QStringList& colour)
+void drawTick(run::WriterContext& ctx, const LineRow& r, const QString& colour)
 {
     PdfEngine& e = ctx.engine;
-    e.SetLineWidth(numberOf(colour.value(2)));
+    e.SetLineWidth(numberOf(fieldAt(colour, QLatin1Char(','), 2)));
     const QString mark = ctx.cell(7);
     if (same(mark, "X")) {
         e.MoveTo(0, 0);
@@ -80,7 +80,7 @@ void drawTick(run::WriterContext& ctx, const LineRow& r, const QStringList& colo
 void solidCopy(run::WriterContext& ctx, const LineRow& r, double x, double y)
 {
     PdfEngine& e = ctx.engine;
-    const QStringList colour = ctx.cell(10).split(QLatin1Char(','));
+    const QString colour = ctx.cell(10);
     // A spot colour the document does not hold is logged there; the copy is
     // not drawn in some other colour.
     const int64_t logged = ctx.log.count();
@@ -91,7 +91,8 @@ void solidCopy(run::WriterContext& ctx, const LineRow& r, double x, double y)
     if (r.kind == Kind::Line)
         align.k = 0; // a line only shifts along its length
     placeBox(e, x, y, numberOf(ctx.cell(4)), r.w, r.h, align);
-    setTransparency(e, colour.value(3), colour.value(4), colour.value(5));
+    setTransparency(e, fieldAt(colour, QLatin1Char(','), 3), fieldAt(colour, QLatin1Char(','), 4),
+                    fieldAt(colour, QLatin1Char(','), 5));
     if (r.kind == Kind::Line)
         drawLine(ctx, r, colour);
     else
@@ -130,7 +131,7 @@ void gradientCopy(run::WriterContext& ctx, const LineRow& r, const QString& fill
     if (tick)
         setTransparency(e, itemValue(*items, 8), itemValue(*items, 9), itemValue(*items, 10));
     placeBox(e, x, y, angle, r.w, r.h, align);
-    e.RoundRect(0, 0, r.w, r.h, ctx.lengthPoints(ctx.cell(9).section(QLatin1Char(','), 1, 1)), 10);
+    e.RoundRect(0, 0, r.w, r.h, ctx.lengthPoints(fieldAt(ctx.cell(9), QLatin1Char(','), 1)), 10);
     clipToOutline(e, *items, tick ? 10 : 5, 10);
     if (!tick)
         setTransparency(e, itemValue(*items, 8), itemValue(*items, 9));

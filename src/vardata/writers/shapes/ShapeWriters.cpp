@@ -77,7 +77,7 @@ void writeShape(run::WriterContext& ctx, Shape shape)
     r.w = ctx.lengthPoints(ctx.cell(5));
     r.h = ctx.lengthPoints(ctx.cell(6));
     if (shape == Shape::Rectangle) {
-        r.radius = ctx.lengthPoints(ctx.cell(9).section(QLatin1Char(','), 1, 1));
+        r.radius = ctx.lengthPoints(fieldAt(ctx.cell(9), QLatin1Char(','), 1));
     } else {
         r.fallback = r.origin = {0.5, 0.5};
     }

@@ -1,5 +1,6 @@
 #include "vardata/writers/shared/ColourForm.h"
 
+#include "app/Numbers.h"
 #include "marks/shared/GradientStyle.h"
 #include "platform/pdf/PdfEngine.h"
 #include "vardata/data/TextRules.h"
@@ -14,16 +15,14 @@ namespace vardata::writers {
 
 QString colourField(const QString& cell, Paint which)
 {
-    return cell.split(QLatin1Char(',')).value(which == Paint::Fill ? 0 : 1);
+    return fieldAt(cell, QLatin1Char(','), which == Paint::Fill ? 0 : 1);
 }
 
 bool isNoColour(const QString& field) { return field.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0; }
 
 void processColour(const QString& field, double cmyk[4])
 {
-    const QStringList pieces = field.split(QLatin1Char(' '));
-    for (int k = 0; k < 4; ++k)
-        cmyk[k] = numberOf(pieces.value(k));
+    num::vals(field, QLatin1Char(' '), cmyk, 4);
 }
 
 bool missingSpot(run::WriterContext& ctx, const QString& field)

@@ -6,7 +6,6 @@
 #include "vardata/writers/shared/ColourForm.h"
 #include "vardata/writers/shared/Frame.h"
 
-#include <QRegularExpression>
 
 namespace vardata::writers {
 
@@ -54,9 +53,8 @@ uint32_t rowTextStyle(const QString& word)
 double rowTextWidth(run::WriterContext& ctx)
 {
     const QString font = ctx.cell(8);
-    ctx.engine.SetFont(font.section(QLatin1Char('*'), 0, 0),
-                       rowTextStyle(font.section(QLatin1Char('*'), 1, 1)),
-                       numberOf(ctx.cell(9).section(QLatin1Char(','), 0, 0)), true, 39);
+    ctx.engine.SetFont(fieldAt(font, QLatin1Char('*'), 0), rowTextStyle(fieldAt(font, QLatin1Char('*'), 1)),
+                       numberOf(fieldAt(ctx.cell(9), QLatin1Char(','), 0)), true, 39);
     return ctx.engine.GetTextWidth(ctx.text(ctx.cell(7)));
 }
 
@@ -96,7 +94,10 @@ std::optional<QStringList> gradientItems(run::WriterContext& ctx, const QString&
     return items;
 }
 
-QString itemValue(const QStringList& items, int i) { return items.value(i).section(QLatin1Char('@'), 1, 1); }
+QString itemValue(const QStringList& items, int i)
+{
+    return fieldAt(items.value(i), QLatin1Char('@'), 1);
+}
 
 bool isLinear(const QStringList& items) { return itemValue(items, 0) == QLatin1String("1"); }
 
@@ -128,9 +129,17 @@ std::vector<int> radialShadings(PdfEngine& e, const QStringList& items, const gr
 
 double radiusFactor(const QStringList& items)
 {
-    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[-+]?(\\d|\\.\\d)"));
+    // A factor only where the item begins with a number: blanks, a sign, then
+    // a digit or a point and a digit.
     const QString t = itemValue(items, 3);
-    return leadingNumber.match(t).hasMatch() ? numberOf(t) : 1;
+    qsizetype i = 0;
+    while (i < t.size() && t[i].isSpace())
+        ++i;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        ++i;
+    auto digit = [&](qsizetype k) { return k < t.size() && t[k].isDigit(); };
+    const bool number = digit(i) || (i < t.size() && t[i] == u'.' && digit(i + 1));
+    return number ? numberOf(t) : 1;
 }
 
 void clipToOutline(PdfEngine& e, const QStringList& items, int modeWithOutline, int modeWithout)

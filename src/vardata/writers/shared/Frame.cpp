@@ -20,8 +20,8 @@ ElementFrame readFrame(const run::WriterContext& ctx, StepSign steps)
     ElementFrame f;
     f.y = anchorCoordinate(ctx, ctx.cell(2), ctx.state.ph);
     const QString x = ctx.cell(1);
-    f.x = anchorCoordinate(ctx, x.section(QLatin1Char('+'), 0, 0), ctx.state.pw);
-    const QString repeat = x.section(QLatin1Char('+'), 1, 1);
+    f.x = anchorCoordinate(ctx, fieldAt(x, QLatin1Char('+'), 0), ctx.state.pw);
+    const QString repeat = fieldAt(x, QLatin1Char('+'), 1);
     if (repeat.isEmpty())
         return f;
     const QStringList fields = repeat.split(QLatin1Char(','));
