@@ -304,3 +304,22 @@ TEST(EngineRender, APageImageReplacesTheEarlierFileLikeASafeSave)
         EXPECT_EQ(fixtures::readFile(folder + "/locked.jpg"), "earlier");
     }
 }
+
+// Documents of Poppler's C++ interface opened and closed between two
+// renderings (as the tests' own checks do) leave the engine's renderer whole.
+TEST(EngineRender, RendersAfterOtherPopplerDocumentsClose)
+{
+    const QString file = testenv::freshFolder("render-interleaved") + "/marker.pdf";
+    ASSERT_TRUE(pdffix::writePdf(file, {pdffix::initialStatePage()}));
+    PdfEngine e;
+    e.CreateNewPDF();
+    ASSERT_GE(e.OpenImportFile(file), 0);
+    ASSERT_EQ(e.ImportPDFFile(1), 1);
+    const QImage first = e.RenderPagePicture(1, 100, 50);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_FALSE(pdffix::render(file, 1).isNull());
+    EXPECT_EQ(e.RenderPagePicture(1, 100, 50), first);
+    e.Append(); // a new document to load after the others closed
+    EXPECT_FALSE(pdffix::render(file, 1).isNull());
+    EXPECT_EQ(e.RenderPagePicture(1, 100, 50), first);
+}
