@@ -102,6 +102,7 @@ bool PdfRenderer::load(const QByteArray& pdf)
     // The stream reads the kept bytes in place.
     auto doc = std::make_unique<PDFDoc>(new MemStream(d->bytes.constData(), 0, d->bytes.size(), Object(objNull)));
     if (!doc->isOk()) {
+        doc.reset(); // before the bytes it reads
         clear();
         return false;
     }
