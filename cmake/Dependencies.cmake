@@ -10,6 +10,10 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz harfbuzz-subset)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
+# Poppler's own renderer classes (the page renderer keeps one document and one
+# renderer for a run); its include folder holds generic names (Page.h,
+# Error.h), so only the PDF platform library sees it.
+pkg_check_modules(POPPLER REQUIRED IMPORTED_TARGET poppler)
 pkg_check_modules(GMAGICK REQUIRED IMPORTED_TARGET GraphicsMagick++)
 pkg_check_modules(MARIADB REQUIRED IMPORTED_TARGET libmariadb)
 

@@ -156,9 +156,10 @@ bool isGreyPicture(const QImage& picture)
     if (picture.isNull())
         return false;
     const QImage img = picture.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y) {
+    const int w = img.width(), h = img.height();
+    for (int y = 0; y < h; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
             if (r == g && g == b)
                 continue;

@@ -201,8 +201,7 @@ ResizeResult write_bleed_jpeg(const ResizeOptions& opt, PdfEngine& pdf, const QS
         const double L = b.L, R = b.R, B = b.B, T = b.T;
         const double OW = L + W + R, OH = B + H + T;
         if (i == 1 || !opt.common) {
-            // In the strips' pixel layout once, not once a strip.
-            image = renderings.render(i, QSizeF(W, H)).convertToFormat(QImage::Format_RGB888);
+            image = renderings.render(i, QSizeF(W, H));
             if (image.isNull())
                 return job.abandon(QStringLiteral("Unable to render page ") + QString::number(i)
                                    + QStringLiteral(" of ") + name + QLatin1Char('.'));

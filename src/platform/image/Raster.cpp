@@ -142,8 +142,13 @@ QByteArray encodeJpeg(const Raster& r, int quality, double dpi)
 Raster rasterOf(const QImage& picture, int components, QRect area)
 {
     Raster r;
-    const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture : picture.convertToFormat(QImage::Format_RGB888);
-    area = area.isEmpty() ? rgb.rect() : area.intersected(rgb.rect());
+    area = area.isEmpty() ? picture.rect() : area.intersected(picture.rect());
+    // Another layout: only the part taken is converted.
+    QImage rgb = picture;
+    if (picture.format() != QImage::Format_RGB888 && !area.isEmpty()) {
+        rgb = picture.copy(area).convertToFormat(QImage::Format_RGB888);
+        area = rgb.rect();
+    }
     if (area.isEmpty() || (components != 1 && components != 3 && components != 4))
         return r;
     r.width = area.width();

@@ -6,11 +6,17 @@
 #include "platform/image/Raster.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 namespace {
 
@@ -48,11 +54,10 @@ PdfRenderer* rendererFor(PdfEngine::Impl& d, int p)
 
 // JPEG of a page rendered in RGB888 (grey: Grayscale8): RGB and grey straight
 // from the picture, CMYK through the image library. Empty on failure.
-QByteArray pageJpeg(const QImage& picture, int pixFmt, int quality, int dpi)
+QByteArray pageJpeg(QImage page, int pixFmt, int quality, int dpi)
 {
     if (pixFmt == 9)
-        return img::encodeJpeg(img::rasterOf(picture, pixFmt == 1 ? 1 : pixFmt == 9 ? 4 : 3), quality, std::max(dpi, 0));
-    QImage page = picture;
+        return img::encodeJpeg(img::rasterOf(page, 4), quality, std::max(dpi, 0));
     if (dpi > 0) {
         page.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
         page.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
@@ -63,6 +68,44 @@ QByteArray pageJpeg(const QImage& picture, int pixFmt, int quality, int dpi)
     QImageWriter writer(&buf, "jpeg");
     writer.setQuality(quality);
     return writer.write(page) ? jpeg : QByteArray();
+}
+
+// Puts `bytes` at `file` whole or not at all: written to a new file beside it,
+// then renamed over it, so a failed write leaves the earlier file. Not
+// synced to disk (a page image is cheap to make again). Like a safe-save
+// file: written through a symbolic link, an existing file's permissions
+// kept, a read-only file refused.
+bool putWhole(const QString& file, const QByteArray& bytes)
+{
+    QFileInfo target(file);
+    if (target.isSymLink() && !target.canonicalFilePath().isEmpty())
+        target = QFileInfo(target.canonicalFilePath());
+    if (target.exists() && (target.isDir() || !target.isWritable()))
+        return false;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString temp = target.dir().filePath(QLatin1Char('.') + target.fileName() + QLatin1Char('.')
+                                                   + QString::number(QRandomGenerator::global()->generate(), 36));
+        QFile out(temp);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(temp))
+                continue;
+            return false;
+        }
+        bool ok = out.write(bytes) == bytes.size() && out.flush();
+        if (ok && target.exists())
+            ok = out.setPermissions(target.permissions());
+        out.close();
+        std::error_code error;
+        if (ok && out.error() == QFileDevice::NoError)
+            std::filesystem::rename(QFile::encodeName(temp).toStdString(),
+                                    QFile::encodeName(target.filePath()).toStdString(), error);
+        else
+            error = std::make_error_code(std::errc::io_error);
+        if (error)
+            QFile::remove(temp);
+        return !error;
+    }
+    return false;
 }
 
 } // namespace
@@ -116,14 +159,14 @@ bool PdfEngine::RenderPageToImage(int p, const QString& file, int dpi, int w, in
         w = std::max(1, int(std::lround(pw)));
         h = std::max(1, int(std::lround(ph)));
     }
-    const QImage picture = r->render(p - 1, w, h, pixFmt == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    QImage picture = r->render(p - 1, w, h, pixFmt == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     if (picture.isNull()) {
         d->fail(PdfError::Damaged, QStringLiteral("Page %1 could not be rendered").arg(p));
         return false;
     }
     QByteArray jpeg;
     try {
-        jpeg = pageJpeg(picture, pixFmt, pdfmedia::state(*d).jpegQuality, dpi);
+        jpeg = pageJpeg(std::move(picture), pixFmt, pdfmedia::state(*d).jpegQuality, dpi);
     } catch (const img::ImageError& e) {
         d->fail(PdfError::NoObject, e.message());
         return false;
@@ -132,8 +175,7 @@ bool PdfEngine::RenderPageToImage(int p, const QString& file, int dpi, int w, in
         d->fail(PdfError::NoObject, QStringLiteral("Page %1 could not be encoded as JPEG").arg(p));
         return false;
     }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size() || !out.flush() || !out.commit()) {
+    if (!putWhole(file, jpeg)) {
         d->fail(PdfError::Unreadable, QStringLiteral("Cannot write image file %1").arg(file));
         return false;
     }

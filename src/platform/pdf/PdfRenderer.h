@@ -2,6 +2,8 @@
 //
 // A page shows its visible box (the crop box, else the media box) with its
 // /Rotate applied, on white paper: untouched pixels are exactly (255, 255, 255).
+// One set-up serves every page and document loaded: fonts are loaded once a
+// document, not once a page.
 #pragma once
 
 #include <QByteArray>

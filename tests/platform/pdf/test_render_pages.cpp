@@ -11,6 +11,14 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-image.h>
+#include <poppler/cpp/poppler-page-renderer.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -164,4 +172,154 @@ TEST(EngineRender, PageImageRefusals)
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_FALSE(e.RenderPageToImage(1, dir() + "/no/such/folder/x.jpg", 36, 0, 0, 0, 2, 0, 1));
     EXPECT_FALSE(e.RenderPageToImage(3, out, 36, 0, 0, 0, 2, 0, 1));
+}
+
+namespace {
+
+// Poppler's C++ interface rendering a page of `file` at exactly w x h, as
+// the engine set it up before: a new renderer for the page, antialiased,
+// white paper.
+QImage popplerPicture(const QString& file, int page, int w, int h, bool grey)
+{
+    std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(QFile::encodeName(file).toStdString()));
+    if (!doc)
+        return {};
+    std::unique_ptr<poppler::page> p(doc->create_page(page - 1));
+    if (!p)
+        return {};
+    const poppler::rectf box = p->page_rect(poppler::crop_box);
+    const bool turned = p->orientation() == poppler::page::landscape || p->orientation() == poppler::page::seascape;
+    const double pw = turned ? box.height() : box.width(), ph = turned ? box.width() : box.height();
+    poppler::page_renderer r;
+    r.set_render_hint(poppler::page_renderer::antialiasing, true);
+    r.set_render_hint(poppler::page_renderer::text_antialiasing, true);
+    r.set_paper_color(0xffffffff);
+    r.set_image_format(grey ? poppler::image::format_gray8 : poppler::image::format_rgb24);
+    const poppler::image img = r.render_page(p.get(), w * 72.0 / pw, h * 72.0 / ph, 0, 0, w, h);
+    if (!img.is_valid())
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(img.const_data()), img.width(), img.height(), img.bytes_per_row(),
+                  grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888)
+        .copy();
+}
+
+} // namespace
+
+// Every page shape real files carry (text in the initial state, markup and
+// form fields without appearances, an office form with a shared font, crop
+// boxes and turns), imported, rendered by the engine one after another, and
+// the same pages of the document it wrote rendered alone by Poppler's C++
+// interface: the same pixels, in colour and in grey (page images).
+TEST(EngineRender, PagesRenderAsPopplerAloneDoes)
+{
+    const QString folder = testenv::freshFolder("render-as-poppler");
+    const QString shapes = folder + "/shapes.pdf", office = folder + "/office.pdf", out = folder + "/out.pdf";
+    pdffix::PageSpec crop;
+    crop.crop = pdffix::Box{10, 10, 150, 90};
+    crop.rotate = 90;
+    pdffix::PageSpec onParent;
+    onParent.rotate = 270;
+    onParent.rotateOnParent = true;
+    ASSERT_TRUE(pdffix::writePdf(shapes,
+                                 {pdffix::initialStatePage(), pdffix::markupPage(), crop, pdffix::formPage(),
+                                  onParent, pdffix::wrongRectPage(), pdffix::borderedFieldsPage(),
+                                  pdffix::initialStatePage(300, 150)},
+                                 pdffix::DocSpec{.needAppearances = true}));
+    ASSERT_TRUE(pdffix::writeOfficeFormPdf(office));
+
+    PdfEngine e;
+    ASSERT_TRUE(e.CreateNewPDF(out));
+    for (const QString& in : {shapes, office, shapes}) {
+        ASSERT_GE(e.OpenImportFile(in), 0);
+        ASSERT_GT(e.ImportPDFFile(e.GetPageCount() + 1), 0);
+    }
+    const int n = e.GetPageCount();
+    ASSERT_EQ(n, 17);
+    struct Shot
+    {
+        int page, w, h;
+        bool grey;
+        QImage picture;
+    };
+    std::vector<Shot> shots;
+    for (int p = 1; p <= n; ++p)
+        for (const bool grey : {false, true}) {
+            const QSize size = e.RenderPagePicture(p).size();
+            ASSERT_FALSE(size.isEmpty()) << p;
+            // Odd sizes: rows padded, scale not a whole number.
+            const int w = size.width() * 3 / 2 + 1, h = size.height() * 3 / 2 + 1;
+            const QString jpeg = folder + QStringLiteral("/p%1.jpg").arg(p);
+            if (grey) {
+                ASSERT_TRUE(e.RenderPageToImage(p, jpeg, 0, w, h, 0, 1, 0, 1)) << p;
+            }
+            QImage picture = grey ? QImage() : e.RenderPagePicture(p, w, h).convertToFormat(QImage::Format_RGB888);
+            shots.push_back({p, w, h, grey, picture});
+        }
+    ASSERT_TRUE(e.CloseFile());
+    for (const Shot& s : shots) {
+        const QImage ref = popplerPicture(out, s.page, s.w, s.h, s.grey);
+        ASSERT_EQ(ref.size(), QSize(s.w, s.h)) << s.page;
+        if (s.grey) {
+            // The page image went through JPEG: compare its decoded pixels loosely.
+            const img::Raster r = img::decodeRaster(fixtures::readFile(folder + QStringLiteral("/p%1.jpg").arg(s.page)), 0);
+            ASSERT_EQ(r.components, 1);
+            ASSERT_EQ(QSize(r.width, r.height), ref.size());
+            double diff = 0;
+            for (int y = 0; y < r.height; ++y)
+                for (int x = 0; x < r.width; ++x)
+                    diff += std::abs(int(static_cast<unsigned char>(r.pixels[size_t(y * r.width + x)]))
+                                     - int(ref.constScanLine(y)[x]));
+            EXPECT_LT(diff / (r.width * r.height), 2.0) << s.page;
+            continue;
+        }
+        EXPECT_EQ(s.picture, ref) << "page " << s.page << " differs in "
+                                  << pdffix::meanDifference(s.picture, ref);
+    }
+}
+
+// A page image replaces the file whole: through a symbolic link (the link
+// stays), keeping the earlier file's permissions, leaving nothing beside it;
+// a read-only file is refused and kept.
+TEST(EngineRender, APageImageReplacesTheEarlierFileLikeASafeSave)
+{
+    PdfEngine e;
+    e.CreateNewPDF();
+    leftRedPage(e);
+    const QString folder = testenv::freshFolder("render-replace");
+    fixtures::writeFile(folder, "shared.jpg", "earlier");
+    ASSERT_TRUE(QFile::setPermissions(folder + "/shared.jpg", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QFile::link(folder + "/shared.jpg", folder + "/link.jpg"));
+    ASSERT_TRUE(e.RenderPageToImage(1, folder + "/link.jpg", 36, 0, 0, 0, 2, 0, 1));
+    EXPECT_TRUE(QFileInfo(folder + "/link.jpg").isSymLink());
+    EXPECT_EQ(img::probeJpeg(fixtures::readFile(folder + "/shared.jpg")).width, 100);
+    EXPECT_EQ(QFile::permissions(folder + "/shared.jpg") & 0x7077, // owner, group, others
+              int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"link.jpg", "shared.jpg"}));
+
+    fixtures::writeFile(folder, "locked.jpg", "earlier");
+    ASSERT_TRUE(QFile::setPermissions(folder + "/locked.jpg", QFile::ReadOwner | QFile::ReadUser));
+    if (!QFileInfo(folder + "/locked.jpg").isWritable()) { // the superuser writes anywhere
+        EXPECT_FALSE(e.RenderPageToImage(1, folder + "/locked.jpg", 36, 0, 0, 0, 2, 0, 1));
+        EXPECT_EQ(fixtures::readFile(folder + "/locked.jpg"), "earlier");
+    }
+}
+
+// Documents of Poppler's C++ interface opened and closed between two
+// renderings (as the tests' own checks do) leave the engine's renderer whole.
+TEST(EngineRender, RendersAfterOtherPopplerDocumentsClose)
+{
+    const QString file = testenv::freshFolder("render-interleaved") + "/marker.pdf";
+    ASSERT_TRUE(pdffix::writePdf(file, {pdffix::initialStatePage()}));
+    PdfEngine e;
+    e.CreateNewPDF();
+    ASSERT_GE(e.OpenImportFile(file), 0);
+    ASSERT_EQ(e.ImportPDFFile(1), 1);
+    const QImage first = e.RenderPagePicture(1, 100, 50);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_FALSE(pdffix::render(file, 1).isNull());
+    EXPECT_EQ(e.RenderPagePicture(1, 100, 50), first);
+    e.Append(); // a new document to load after the others closed
+    EXPECT_FALSE(pdffix::render(file, 1).isNull());
+    EXPECT_EQ(e.RenderPagePicture(1, 100, 50), first);
 }
