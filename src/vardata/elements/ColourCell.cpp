@@ -10,7 +10,7 @@ ColourCell ColourCell::parse(const QString& cell)
 {
     ColourCell c;
     if (isGradientCell(cell)) {
-        gradient::StyleValues g = gradient::readStyle(gradientSpecification(cell));
+        gradient::StyleValues g = gradient::readStyle(gradientStyleText(cell));
         c.fill = QStringLiteral("Gradient");
         c.stroke = g.strokeCol;
         c.strokeWidth = g.strokeWidth;
@@ -50,7 +50,7 @@ bool isGradientCell(const QString& cell)
     return cell.left(6).compare(QLatin1String("linear"), Qt::CaseInsensitive) == 0;
 }
 
-QString gradientSpecification(const QString& cell) { return cell.section(QLatin1Char(','), 0, 0); }
+QString gradientStyleText(const QString& cell) { return cell.section(QLatin1Char(','), 0, 0); }
 
 QString withDecimalPoint(const QString& text)
 {

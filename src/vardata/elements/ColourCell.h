@@ -8,11 +8,11 @@
 // "S-" and a spot colour name, or (as stroke) "Gradient".
 //
 // Gradient form: a cell whose first six characters are "linear" (letter case
-// ignored) holds a gradient specification (the shapes style string of
+// ignored) holds a gradient style (the shapes style string of
 // marks/shared with its eleventh item "over_print") up to its first ",";
 // every value, stroke and opacities included, is read from the
-// specification, and what follows the first "," is not read. The cell is
-// written as the specification followed by ",", stroke colour, width, fill
+// style text, and what follows the first "," is not read. The cell is
+// written as the style text followed by ",", stroke colour, width, fill
 // opacity, stroke opacity and overprint, so a reader of the plain list finds
 // its items 2 to 6 there as well.
 //
@@ -42,15 +42,15 @@ struct ColourCell
 
     // Reads a cell of either form. Missing items of a short plain list are empty.
     static ColourCell parse(const QString& cell);
-    // The cell text; for a gradient the specification is rendered from the
+    // The cell text; for a gradient the style text is rendered from the
     // stops and kind of `gradient` and the cell's own stroke and opacity values.
     QString format() const;
 };
 
-// Whether a cell holds the gradient form, and its specification (the text up
+// Whether a cell holds the gradient form, and its style text (the text up
 // to the first ",", or the whole cell).
 bool isGradientCell(const QString& cell);
-QString gradientSpecification(const QString& cell);
+QString gradientStyleText(const QString& cell);
 
 // A stroke width or opacity typed with a decimal comma ("0,5", ",25": one
 // comma and no point) with a point in its place; any other text unchanged.

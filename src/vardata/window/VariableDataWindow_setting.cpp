@@ -399,7 +399,7 @@ void SettingTab::disp_color(const QString& cell)
     f.var_add = true;
     w.clear_gradient();
     if (el::isGradientCell(cell)) {
-        for (const gradient::StyleItem& item : gradient::styleItems(el::gradientSpecification(cell)))
+        for (const gradient::StyleItem& item : gradient::styleItems(el::gradientStyleText(cell)))
             applyGradientItem({item.key, Module1::decode_desc(item.value)});
     } else {
         const QStringList items = cell.split(QLatin1Char(','));

@@ -1,5 +1,5 @@
 // The colour cell as the settings records keep it and the element writers
-// read it: plain lists and gradient specifications, written and read back.
+// read it: plain lists and gradient styles, written and read back.
 #include "app/Module1.h"
 #include "vardata/elements/ColourCell.h"
 
@@ -62,7 +62,7 @@ TEST(ColourCell, TheTwoStopExampleCharacterForCharacter)
     EXPECT_EQ(cell.gradient->stops[1].location, "1");
     EXPECT_EQ(cell.format(), kTwoStops);
 
-    // Written from editor values: the specification, then the plain items.
+    // Written from editor values: the style text, then the plain items.
     gradient::StyleValues g;
     g.linear = true;
     g.angMenuRow = 0;
@@ -72,7 +72,7 @@ TEST(ColourCell, TheTwoStopExampleCharacterForCharacter)
     EXPECT_EQ(written.format(), kTwoStops);
 }
 
-TEST(ColourCell, GradientSpecificationsAreReadByKeyFromTheFirstItemOnly)
+TEST(ColourCell, GradientStylesAreReadByKeyFromTheFirstItemOnly)
 {
     // "180" is row 2 of the angle pop-up: the item keeps the row number.
     gradient::StyleValues g;
@@ -91,15 +91,15 @@ TEST(ColourCell, GradientSpecificationsAreReadByKeyFromTheFirstItemOnly)
     EXPECT_EQ(ColourCell::parse(none).format(), none);
 
     // Capitals, keys in another order, a repeated key (the later wins) and
-    // comma items that disagree: only the specification counts.
+    // comma items that disagree: only the style text counts.
     const ColourCell upper = ColourCell::parse(
         "LINEAR@1%STROKE_COL@0 0 0 1%over_print@1%stroke_width@3%stroke_width@4,None,9,9,9,0");
     ASSERT_TRUE(upper.gradient);
     EXPECT_EQ(upper.stroke, "0 0 0 1");
     EXPECT_EQ(upper.strokeWidth, "4");
     EXPECT_TRUE(upper.overPrint);
-    // The specification alone reads the same as with the comma items.
-    EXPECT_EQ(ColourCell::parse(vardata::elements::gradientSpecification(kTwoStops)).format(), kTwoStops);
+    // The style text alone reads the same as with the comma items.
+    EXPECT_EQ(ColourCell::parse(vardata::elements::gradientStyleText(kTwoStops)).format(), kTwoStops);
     // A colour value that merely contains "linear" later is a plain list.
     EXPECT_FALSE(vardata::elements::isGradientCell("0 0 0 1,linear"));
     EXPECT_TRUE(vardata::elements::isGradientCell("Linear"));

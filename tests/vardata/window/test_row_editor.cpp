@@ -84,7 +84,7 @@ TEST_F(RowEditorTest, PlainColourCellsLoadIntoTheEditor)
     EXPECT_TRUE(dialogs->calls().isEmpty());
 }
 
-TEST_F(RowEditorTest, GradientSpecificationsLoadItemByItem)
+TEST_F(RowEditorTest, GradientStylesLoadItemByItem)
 {
     rows(1);
     const struct
@@ -139,7 +139,7 @@ TEST_F(RowEditorTest, GradientValuesTakeScriptVariablesAndTheirOwnColours)
     EXPECT_EQ(stopCells(), (QStringList{"0 1 0 0*0.00", "1 0 0 0*1"}));
     // An empty opacity moves the slider to 0, which writes its number back.
     EXPECT_EQ(c<QLineEdit>("fill_opacity")->text(), "0");
-    // Read from the specification only: the stroke width item is missing there.
+    // Read from the style text only: the stroke width item is missing there.
     EXPECT_EQ(c<QLineEdit>("stroke_width")->text(), "9");
     EXPECT_EQ(fillPicker()->currentText(), "Gradient");
     EXPECT_EQ(strokePicker()->currentText(), "Custom");

@@ -97,7 +97,7 @@ protected:
     QString path(const QString& name) const { return QDir(folder).filePath(name); }
 
     // Stand-ins for handlers other parts of the window add, with the effects
-    // their specification gives: the cascades a record's items run into.
+    // their own code gives: the cascades a record's items run into.
     void installCascades()
     {
         w->setHandler("layout_Action", [this](const QVariant&) {

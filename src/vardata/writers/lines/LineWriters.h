@@ -21,7 +21,7 @@
 // is logged and the copy skipped), the placement, one ExtGState from fields 4
 // to 6, the shape.
 //
-// GRADIENT (the fill field is a specification, ElementBox.h): no colours and
+// GRADIENT (the fill field is a gradient style, ElementBox.h): no colours and
 // no line or mark; the box (line: length x the dash cell's leading number)
 // is painted with the shadings inside a rounded rectangle over it (radius:
 // field 2 of cell 9), placed with both alignment shifts. Linear: segments
@@ -33,7 +33,7 @@
 // stroked in that colour before it clips; otherwise, and for a tick always,
 // the outline is the clip alone. Transparency: a tick's ExtGState (items 8 to 10) comes before the
 // placement, a line's (items 8 and 9, no overprint) after the clip. A
-// specification shorter than the writer reads (line 10 items, tick 11) is
+// gradient style shorter than the writer reads (line 10 items, tick 11) is
 // logged "Invalid gradient" and the copy skipped.
 #pragma once
 

@@ -20,7 +20,7 @@
 //   from item 3's factor x W / 2 inward, the first ring extended.
 //
 // A spot colour the document does not hold sets no colour and is logged; a
-// gradient specification of fewer than 11 items is logged "Invalid gradient"
+// gradient style of fewer than 11 items is logged "Invalid gradient"
 // and that copy is skipped.
 #pragma once
 

@@ -9,7 +9,7 @@
 // Comparisons ignore letter case; nothing is trimmed. Every writer that
 // paints plain colours sets them through here.
 //
-// Field 1 may hold a gradient specification instead of a colour: it begins
+// Field 1 may hold a gradient style instead of a colour: it begins
 // "Linear" (its first six characters). Its items are cut at "%" and read by
 // position; item 4 holds the stops, "colour*location" joined by "$". One
 // with fewer items than a writer reads (kGradientItems at least) cannot be
@@ -44,19 +44,19 @@ void processColour(const QString& field, double cmyk[4]);
 // is, "Spot colour <name> not found" is logged for the row.
 bool missingSpot(run::WriterContext& ctx, const QString& field);
 
-// Whether a field holds a gradient specification.
+// Whether a field holds a gradient style.
 bool isGradientField(const QString& field);
 
-// The fewest items a readable gradient specification has.
+// The fewest items a readable gradient style has.
 constexpr int kGradientItems = 10;
 
 // The colour a writer that draws no gradient paints for a field: for a
-// gradient specification the colour text of its first stop, "None" when it
+// gradient style the colour text of its first stop, "None" when it
 // has none; any other field as written.
 QString flatColour(const QString& field);
 
 // The same for the row being drawn: nothing, with "Invalid gradient" logged
-// for the row, when the field is a gradient specification of fewer than
+// for the row, when the field is a gradient style of fewer than
 // kGradientItems items; the writer then skips the row.
 std::optional<QString> flatColour(run::WriterContext& ctx, const QString& field);
 

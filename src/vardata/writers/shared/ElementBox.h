@@ -12,13 +12,13 @@
 // gradient's axis and centre from the same fractions it places the box by,
 // so a gradient always lies on the drawn shape, whatever the code.
 //
-// GRADIENT SPECIFICATION
+// GRADIENT STYLE
 // The fill field of the colour cell begins with "Linear" (case ignored); it
 // is cut at "%" into items read by position, an item's value being the text
 // between its first and second "@": 0 linear ("1" linear, else radial),
 // 3 direction ("0", "90", "180", "270") or radius factor, 4 the stops
 // ("colour*location" joined by "$"), 6 outline colour or "None", 8 fill and
-// 9 outline opacity in percent, 10 overprint ("1" on). A specification with
+// 9 outline opacity in percent, 10 overprint ("1" on). A gradient style with
 // fewer items than a writer reads is logged "Invalid gradient" and that copy
 // is skipped.
 #pragma once
@@ -79,19 +79,19 @@ void setTransparency(PdfEngine& e, const QString& fillPercent, const QString& st
 
 // The copies of the row's frame (Frame.h, signed steps), each painted by
 // `gradient` with the fill field when that field is a gradient
-// specification, else by `solid`.
+// style, else by `solid`.
 void forEachPaintedCopy(run::WriterContext& ctx,
                         const std::function<void(const QString& fill, double x, double y)>& gradient,
                         const std::function<void(double x, double y)>& solid);
 
-// The items of a gradient specification; none, with "Invalid gradient" in
+// The items of a gradient style; none, with "Invalid gradient" in
 // the log, when it holds fewer than `needed`.
 std::optional<QStringList> gradientItems(run::WriterContext& ctx, const QString& fillField, int needed);
 
 // The value of item i.
 QString itemValue(const QStringList& items, int i);
 
-// Whether the specification is linear (item 0 exactly "1").
+// Whether the style is linear (item 0 exactly "1").
 bool isLinear(const QStringList& items);
 
 // The linear axis of the box: along its width for the directions "0" and

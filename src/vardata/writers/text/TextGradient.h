@@ -1,4 +1,4 @@
-// Text painted with a gradient: the gradient specification of a colour
+// Text painted with a gradient: the gradient style of a colour
 // cell's fill field ("linear@..%radial@..%ang_menu@..%ang_rad@..%
 // gradient_box@..%text_col@..%stroke_col@..%stroke_width@..%fill_opacity@..%
 // stroke_opacity@..%over_print@..", items read by position, each the text

@@ -7,7 +7,7 @@
 //
 // Made once per row: a spot colour the output document does not hold is
 // logged once for the row ("Spot colour <name> not found") and sets nothing
-// on every line. A fill that holds a gradient specification ("linear@...")
+// on every line. A fill that holds a gradient style ("linear@...")
 // paints flat where no gradient is drawn (ColourForm.h: its first stop's
 // colour, none without stops).
 #pragma once

@@ -521,7 +521,7 @@ TEST(LineRows, GradientClipTransparencyAndOutline)
     EXPECT_TRUE(pdffix::renderErrors(card.done()).isEmpty());
 }
 
-TEST(LineRows, ShortGradientSpecificationsAreLoggedAndSkipped)
+TEST(LineRows, ShortGradientStylesAreLoggedAndSkipped)
 {
     // A line reads items up to 9, a tick up to 10.
     QStringList items = gradientSpec(true, "0", cyanToYellow).split('%');

@@ -488,7 +488,7 @@ TEST(ShapeRows, GradientLiesInsideTheDrawnShapeForEveryCode)
     }
 }
 
-TEST(ShapeRows, GradientStateOutlineAndShortSpecifications)
+TEST(ShapeRows, GradientStateOutlineAndShortStyles)
 {
     for (const char* type : {"Rectangle", "Circle"}) {
         // Overprint and opacity of items 8 to 10, set before the clip, for the

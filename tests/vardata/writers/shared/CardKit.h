@@ -1,6 +1,6 @@
 // A card that element-writer tests draw rows on and read back: the snapshot
 // in a given unit, one writer, the written file and its content, gradient
-// specifications as the row editor writes them.
+// styles as the row editor writes them.
 #pragma once
 
 #include "PageOps.h"

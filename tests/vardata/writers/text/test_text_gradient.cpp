@@ -191,7 +191,7 @@ TEST(TextGradient, BottomAlignedLinesAndTheirShadingsMoveUpTogether)
     EXPECT_EQ(axisY, (std::set<double>{100, 120, 140}));
 }
 
-TEST(TextGradient, ASpecificationWithTooFewItemsIsLoggedAndTheRowSkipped)
+TEST(TextGradient, AGradientStyleWithTooFewItemsIsLoggedAndTheRowSkipped)
 {
     vdtest::MmCard card(ptValues());
     card.state.cv = 4;
