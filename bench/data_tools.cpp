@@ -5,12 +5,10 @@
 //
 //   bench_data_tools            runs the comparison
 //   bench_data_tools collate|awk <in> <out> <cards> <pages>   one run (internal)
+#include "BenchKit.h"
 #include "vardata/generator/DataToolsFiles.h"
 
-#include <QElapsedTimer>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,34 +29,12 @@ const char* const kAwk =
     "function out(p,  k, j, i) { for (k = 1; k <= p; k++) for (j = 1; j <= C; j++) "
     "{ i = (j - 1) * p + k; print (i <= n ? s[i - 1] : \"\") } }";
 
-struct Run
-{
-    double seconds = 0;
-    long peakKb = 0;
-};
+using Run = benchkit::Result;
+using benchkit::median;
 
 Run spawn(const char* self, const char* mode, const std::string& in, const std::string& out, int cards, int pages)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const std::string c = std::to_string(cards), p = std::to_string(pages);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl(self, self, mode, in.c_str(), out.c_str(), c.c_str(), p.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage ru{};
-    wait4(pid, &status, 0, &ru);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "%s run failed\n", mode);
-    return {timer.nsecsElapsed() / 1e9, ru.ru_maxrss};
-}
-
-Run median(std::vector<Run> v)
-{
-    std::sort(v.begin(), v.end(), [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
-    return v[v.size() / 2];
+    return benchkit::runCommand({self, mode, in, out, std::to_string(cards), std::to_string(pages)}, out);
 }
 
 void generate(const std::string& path, int records)

@@ -13,6 +13,7 @@
 //
 //   bench_vardata_media [cards]            runs the comparison (default 10000)
 //   bench_vardata_media --run <variant> <cards> <folder> <out>   one run (internal)
+#include "BenchKit.h"
 #include "platform/barcode/BarcodeGenerator.h"
 #include "platform/pdf/PdfEngine.h"
 #include "vardata/functions/PlainContext.h"
@@ -22,7 +23,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -30,9 +30,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -152,41 +149,12 @@ void writeRectangles(const QString& file, int cards)
     }
 }
 
-struct Run
-{
-    double seconds = 0;
-    double cpu = 0; // user + system
-    long peakKb = 0;
-    qint64 bytes = 0;
-};
+using Run = benchkit::Result;
+using benchkit::median;
 
 Run spawn(const std::vector<std::string>& args, const QString& out)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage ru{};
-    wait4(pid, &status, 0, &ru);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "%s run failed\n", args[0].c_str());
-    const double cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec)
-                       + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-    return {timer.nsecsElapsed() / 1e9, cpu, ru.ru_maxrss, QFileInfo(out).size()};
-}
-
-Run median(std::vector<Run> v)
-{
-    std::sort(v.begin(), v.end(), [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
-    return v[v.size() / 2];
+    return benchkit::runCommand(args, out.toStdString());
 }
 
 bool qpdfCheck(const QString& file)
@@ -237,9 +205,7 @@ int main(int argc, char** argv)
     }
     const Run e = median(empty), b = median(bars), pb = median(peerBars), im = median(images), pi = median(peerImages);
     const Run b1 = median(bars1k), i1 = median(images1k);
-    std::sort(bars.begin(), bars.end(), [](const Run& x, const Run& y) { return x.cpu < y.cpu; });
-    std::sort(text.begin(), text.end(), [](const Run& x, const Run& y) { return x.cpu < y.cpu; });
-    const Run bc = bars[1], tc = text[1]; // medians by processor time
+    const Run bc = benchkit::medianCpu(bars), tc = benchkit::medianCpu(text);
     std::printf("%d A6 cards, median of 3 paired runs      time s   peak MB    out MB\n", cards);
     auto line = [](const char* what, const Run& r) {
         std::printf("%-40s %8.2f %9.1f %9.2f\n", what, r.seconds, r.peakKb / 1024.0, r.bytes / 1048576.0);

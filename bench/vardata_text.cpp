@@ -104,45 +104,14 @@ int runCards(const std::string& variant, int cards, const std::string& out)
     return ok && log.count() == 0 ? 0 : 1;
 }
 
-// One child process (argv[0] is the program); wall and processor time, peak
-// memory and the output's size. Processor time is what the ratios use: it
-// does not grow when other work shares the machine.
-struct Run
-{
-    double wall = 0, cpu = 0;
-    long peakKb = 0;
-};
+// One child process (argv[0] is the program): wall and processor time and
+// peak memory. Processor time is what the ratios use: it does not grow when
+// other work shares the machine.
+using Run = benchkit::Result;
 
-Run child(const std::vector<std::string>& args)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage ru{};
-    wait4(pid, &status, 0, &ru);
-    Run r;
-    r.wall = timer.nsecsElapsed() / 1e9;
-    r.cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-    r.peakKb = ru.ru_maxrss;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "%s run failed\n", args[1].c_str());
-    return r;
-}
+Run child(const std::vector<std::string>& args) { return benchkit::runCommand(args, std::string()); }
 
-Run medianRun(std::vector<Run> v)
-{
-    std::sort(v.begin(), v.end(), [](const Run& a, const Run& b) { return a.cpu < b.cpu; });
-    return v[v.size() / 2];
-}
+Run medianRun(std::vector<Run> v) { return benchkit::medianCpu(std::move(v)); }
 
 // Distinct font objects used by the pages.
 size_t fontCount(const std::string& file)
@@ -189,12 +158,12 @@ int main(int argc, char** argv)
     std::printf("%d A6 cards, one row each, median of 3 runs (ratios by processor time)\n", cards);
     std::printf("%-22s %8s %8s %9s %8s %8s %8s %11s\n", "", "wall s", "cpu s", "ms/card", "peak MB", "x peer",
                 "x plain", "mem 10x/1x");
-    std::printf("%-22s %8.2f %8.2f %9.3f %8.1f\n", "PyMuPDF insert_text", peer.wall, peer.cpu,
+    std::printf("%-22s %8.2f %8.2f %9.3f %8.1f\n", "PyMuPDF insert_text", peer.seconds, peer.cpu,
                 peer.cpu * 1000 / cards, peer.peakKb / 1024.0);
     for (const std::string& v : variants) {
         const Run r = medianRun(results[v]);
         const Run sm = medianRun(small[v]);
-        std::printf("%-22s %8.2f %8.2f %9.3f %8.1f %8.2f %8.2f %11.2f\n", v.c_str() + 2, r.wall, r.cpu,
+        std::printf("%-22s %8.2f %8.2f %9.3f %8.1f %8.2f %8.2f %11.2f\n", v.c_str() + 2, r.seconds, r.cpu,
                     r.cpu * 1000 / cards, r.peakKb / 1024.0, r.cpu / peer.cpu, r.cpu / plain.cpu,
                     double(r.peakKb) / double(sm.peakKb));
     }
