@@ -64,4 +64,12 @@ int openPages(PdfEngine& engine, const QString& path, QString& refusal, int* han
     return std::max(count, 0);
 }
 
+ScratchDocument::ScratchDocument(PdfEngine& engine) : m_engine(engine)
+{
+    if (!(m_folder.isValid() && engine.CreateNewPDF(m_folder.filePath(QStringLiteral("pages.pdf")))))
+        engine.CreateNewPDF();
+}
+
+ScratchDocument::~ScratchDocument() { m_engine.FreePDF(); }
+
 } // namespace window_kit

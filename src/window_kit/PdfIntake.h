@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
 class PdfEngine;
 
@@ -30,5 +31,22 @@ QString unopenedText(const QString& path, int code);
 // `refusal` holds unopenedText and `handle` (when given) -1. The handle of the
 // opened import goes to `handle`.
 int openPages(PdfEngine& engine, const QString& path, QString& refusal, int* handle = nullptr);
+
+// An unnamed document made to be rendered: its pages are written to a
+// scratch file as they are finished (copied straight from their sources, out
+// of memory) instead of held in memory; held in memory when no scratch
+// folder can be made. Never closed to a file: freed with this object.
+class ScratchDocument
+{
+public:
+    explicit ScratchDocument(PdfEngine& engine);
+    ~ScratchDocument();
+    ScratchDocument(const ScratchDocument&) = delete;
+    ScratchDocument& operator=(const ScratchDocument&) = delete;
+
+private:
+    PdfEngine& m_engine;
+    QTemporaryDir m_folder;
+};
 
 } // namespace window_kit

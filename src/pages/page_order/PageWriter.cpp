@@ -189,17 +189,18 @@ SeparationResult separate_bw_color(PdfEngine& pdf, const QString& pdfIn, bool pa
     // The pages taken into one document, prepared for rendering once; each
     // page is then rendered once. A page that cannot be copied is not grey.
     QList<bool> grey(n + 1, false);
-    pdf.CreateNewPDF();
-    std::vector<int> at(size_t(n) + 1, 0);
-    for (int i = 1, count = 0; i <= n; ++i)
-        if (pdf.ImportPDFPage(i, 1.0, 1.0) > 0)
-            at[size_t(i)] = ++count;
-    for (int i = 1; i <= n; ++i) {
-        call(hooks.progress, i, n);
-        if (at[size_t(i)] > 0)
-            grey[i] = isGreyPicture(pdf.RenderPagePicture(at[size_t(i)]));
+    {
+        window_kit::ScratchDocument rendered(pdf);
+        std::vector<int> at(size_t(n) + 1, 0);
+        for (int i = 1, count = 0; i <= n; ++i)
+            if (pdf.ImportPDFPage(i, 1.0, 1.0) > 0)
+                at[size_t(i)] = ++count;
+        for (int i = 1; i <= n; ++i) {
+            call(hooks.progress, i, n);
+            if (at[size_t(i)] > 0)
+                grey[i] = isGreyPicture(pdf.RenderPagePicture(at[size_t(i)]));
+        }
     }
-    pdf.FreePDF();
     const int lastPairStart = n % 2 == 0 ? n - 1 : n - 2;
     QList<bool> colour(n + 1, false);
     for (int i = 1; i <= lastPairStart; i += 2) {

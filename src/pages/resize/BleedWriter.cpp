@@ -5,6 +5,7 @@
 #include "app/Module1.h"
 #include "controls/PageRangeText.h"
 #include "window_kit/DisplayedSize.h"
+#include "window_kit/PdfIntake.h"
 #include "platform/image/Image.h"
 #include "platform/image/Raster.h"
 #include "platform/pdf/PdfEngine.h"
@@ -108,14 +109,14 @@ double rasterWidth(const QString& field)
 }
 
 // The pages whose edges are mirrored, each placed on a page of its displayed
-// size in a document of their own held in memory: prepared for rendering
-// once, every page rendered once at 200 dpi, as it is placed in the output.
+// size in a scratch document of their own: prepared for rendering once, every
+// page rendered once at 200 dpi, as it is placed in the output.
 class Renderings
 {
 public:
     Renderings(const QString& pdfIn, const std::vector<std::pair<int, QSizeF>>& pages)
     {
-        if (m_pdf.OpenImportFile(pdfIn, 0, QString()) < 0 || !m_pdf.CreateNewPDF())
+        if (m_pdf.OpenImportFile(pdfIn, 0, QString()) < 0)
             return;
         for (const auto& [page, size] : pages) {
             const int tmpl = m_pdf.ImportPage(page);
@@ -128,12 +129,6 @@ public:
         }
         m_pdf.EndPage();
     }
-    ~Renderings()
-    {
-        m_pdf.FreePDF();
-        m_pdf.CloseImportFile();
-    }
-
     // Input page `page` rendered; null when it cannot be.
     QImage render(int page, const QSizeF& size)
     {
@@ -148,6 +143,7 @@ public:
 
 private:
     PdfEngine m_pdf;
+    window_kit::ScratchDocument m_doc{m_pdf};
     std::map<int, int> m_at; // input page -> page of the document
 };
 

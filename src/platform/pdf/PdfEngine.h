@@ -203,8 +203,12 @@ public:
     bool SetUseTransparency(bool on);
 
     // RENDERING (pages of the output document)
+    // Page p stretched to exactly w x h pixels.
     QImage RenderPagePicture(int p, int w, int h, int scale = 2, const PdfMatrix* matrix = nullptr);
+    // Page p at 72 dpi (a pixel a point, sides rounded).
     QImage RenderPagePicture(int p);
+    // Page p as a JPEG: at `dpi` (sides rounded) when w or h is 0, else
+    // stretched to w x h pixels.
     bool RenderPageToImage(int p, const QString& file, int dpi, int w, int h, int flags,
                            int pixFmt, int filter, int format);
 

@@ -130,9 +130,17 @@ QImage PdfEngine::RenderPagePicture(int p)
     PdfRenderer* r = rendererFor(*d, p);
     if (!r)
         return {};
+    // At 72 dpi: one pixel a point, the page not stretched to whole pixels.
     const QSizeF size = r->displayedSize(p - 1);
-    return RenderPagePicture(p, std::max(1, int(std::lround(size.width()))),
-                             std::max(1, int(std::lround(size.height()))));
+    const int w = std::max(1, int(std::lround(size.width()))), h = std::max(1, int(std::lround(size.height())));
+    if (w > PdfRenderer::maxSide || h > PdfRenderer::maxSide) {
+        d->fail(PdfError::NoObject, QStringLiteral("Picture size %1 x %2 refused").arg(w).arg(h));
+        return {};
+    }
+    QImage img = r->renderAt(p - 1, 72.0, w, h);
+    if (img.isNull())
+        d->fail(PdfError::Damaged, QStringLiteral("Page %1 could not be rendered").arg(p));
+    return img;
 }
 
 bool PdfEngine::RenderPageToImage(int p, const QString& file, int dpi, int w, int h, int, int pixFmt, int,
@@ -145,7 +153,8 @@ bool PdfEngine::RenderPageToImage(int p, const QString& file, int dpi, int w, in
     PdfRenderer* r = rendererFor(*d, p);
     if (!r)
         return false;
-    if (w <= 0 || h <= 0) {
+    const bool atDpi = w <= 0 || h <= 0; // the page at `dpi`, else stretched to w x h
+    if (atDpi) {
         const QSizeF size = r->displayedSize(p - 1);
         if (dpi <= 0) {
             d->fail(PdfError::NoObject, QStringLiteral("Resolution %1 refused").arg(dpi));
@@ -159,7 +168,8 @@ bool PdfEngine::RenderPageToImage(int p, const QString& file, int dpi, int w, in
         w = std::max(1, int(std::lround(pw)));
         h = std::max(1, int(std::lround(ph)));
     }
-    QImage picture = r->render(p - 1, w, h, pixFmt == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    const QImage::Format pixels = pixFmt == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
+    QImage picture = atDpi ? r->renderAt(p - 1, dpi, w, h, pixels) : r->render(p - 1, w, h, pixels);
     if (picture.isNull()) {
         d->fail(PdfError::Damaged, QStringLiteral("Page %1 could not be rendered").arg(p));
         return false;

@@ -136,17 +136,30 @@ QSizeF PdfRenderer::displayedSize(int index) const
 
 QImage PdfRenderer::render(int index, int w, int h, QImage::Format format) const
 {
-    if (!d->doc || index < 0 || index >= d->doc->getNumPages() || w < 1 || h < 1 || w > maxSide || h > maxSide)
-        return {};
-    if (format != QImage::Format_RGB32 && format != QImage::Format_RGB888 && !greyFormat(format))
+    if (!d->doc || index < 0 || index >= d->doc->getNumPages())
         return {};
     Page* page = d->doc->getPage(index + 1);
     const QSizeF size = page ? shownSize(*page) : QSizeF();
     if (!page || size.width() <= 0 || size.height() <= 0)
         return {};
+    return draw(index, w * 72.0 / size.width(), h * 72.0 / size.height(), w, h, format);
+}
+
+QImage PdfRenderer::renderAt(int index, double dpi, int w, int h, QImage::Format format) const
+{
+    if (!(dpi > 0))
+        return {};
+    return draw(index, dpi, dpi, w, h, format);
+}
+
+QImage PdfRenderer::draw(int index, double xres, double yres, int w, int h, QImage::Format format) const
+{
+    if (!d->doc || index < 0 || index >= d->doc->getNumPages() || w < 1 || h < 1 || w > maxSide || h > maxSide)
+        return {};
+    if (format != QImage::Format_RGB32 && format != QImage::Format_RGB888 && !greyFormat(format))
+        return {};
     const bool grey = greyFormat(format);
     SplashOutputDev& dev = d->device(grey);
-    const double xres = w * 72.0 / size.width(), yres = h * 72.0 / size.height();
     d->doc->displayPageSlice(&dev, index + 1, xres, yres, 0, false, true, false, 0, 0, w, h);
     // The picture takes the renderer's pixels over and releases them with itself.
     auto* bitmap = dev.takeBitmap();

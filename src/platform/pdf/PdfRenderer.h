@@ -31,10 +31,16 @@ public:
     // Format_RGB32 (default), Format_RGB888 or Format_Grayscale8.
     // Null on a bad index, a size below 1 or above `maxSide`, or a failure.
     QImage render(int index, int w, int h, QImage::Format format = QImage::Format_RGB32) const;
+    // Page `index` at exactly `dpi` in both directions on w x h pixels (its
+    // size at `dpi`, rounded): the last column and row show what of the page
+    // falls in them. Same formats and refusals as render().
+    QImage renderAt(int index, double dpi, int w, int h, QImage::Format format = QImage::Format_RGB32) const;
 
     static constexpr int maxSide = 20000;
 
 private:
+    QImage draw(int index, double xres, double yres, int w, int h, QImage::Format format) const;
+
     struct Data;
     std::unique_ptr<Data> d;
 };

@@ -58,29 +58,29 @@ Result write_pdf(PdfEngine& e, const QString& pdf, const Options& opt, const Hoo
 {
     Result r;
     e.TakeNotes(); // notes of earlier work are not this run's
-    e.CreateNewPDF();
-    const int n = window_kit::openPages(e, pdf, r.refusal);
-    r.pageCount = n;
-    const QString chosen = opt.pages ? opt.pages(n) : QString();
-    const QString name = QFileInfo(pdf).fileName();
-    // The pages are taken in once: the document does not change between
-    // renderings, so it is prepared for rendering once.
-    const bool imported = n > 0 && opt.pixFmt != 0 && e.ImportPDFFile(1, 1.0, 1.0) >= 0 && e.GetPageCount() == n;
-    for (int i = 1; i <= n; ++i) {
-        if (hooks.progress)
-            hooks.progress(i, n);
-        if (!chosen.contains(QLatin1Char(',') + QString::number(i) + QLatin1Char(',')))
-            continue;
-        const QString out = QDir(opt.folder).filePath(imageName(name, i, n));
-        if (imported && e.RenderPageToImage(i, out, opt.dpi, 0, 0, 0, opt.pixFmt, 0, 1)) {
-            ++r.written;
-            r.lastImage = out;
-        } else if (opt.pixFmt != 0 && hooks.message) {
-            hooks.message(QStringLiteral("Page ") + QString::number(i) + QStringLiteral(" Error"));
+    {
+        window_kit::ScratchDocument rendered(e);
+        const int n = window_kit::openPages(e, pdf, r.refusal);
+        r.pageCount = n;
+        const QString chosen = opt.pages ? opt.pages(n) : QString();
+        const QString name = QFileInfo(pdf).fileName();
+        // The pages are taken in once: the document does not change between
+        // renderings, so it is prepared for rendering once.
+        const bool imported = n > 0 && opt.pixFmt != 0 && e.ImportPDFFile(1, 1.0, 1.0) >= 0 && e.GetPageCount() == n;
+        for (int i = 1; i <= n; ++i) {
+            if (hooks.progress)
+                hooks.progress(i, n);
+            if (!chosen.contains(QLatin1Char(',') + QString::number(i) + QLatin1Char(',')))
+                continue;
+            const QString out = QDir(opt.folder).filePath(imageName(name, i, n));
+            if (imported && e.RenderPageToImage(i, out, opt.dpi, 0, 0, 0, opt.pixFmt, 0, 1)) {
+                ++r.written;
+                r.lastImage = out;
+            } else if (opt.pixFmt != 0 && hooks.message) {
+                hooks.message(QStringLiteral("Page ") + QString::number(i) + QStringLiteral(" Error"));
+            }
         }
     }
-    e.CloseFile();
-    e.FreePDF();
     if (r.written > 0)
         r.notes = e.TakeNotes();
     return r;

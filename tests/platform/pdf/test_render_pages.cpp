@@ -137,6 +137,53 @@ TEST(EngineRender, PageImagesInEachPixelFormat)
 
 // A page image that does not fit (the file size limit stands in for a full
 // disk) fails and leaves the earlier file.
+// At a resolution the page keeps its scale, as the reference renderer draws
+// it: a page 16.45 pt wide is 16 pixels at 72 dpi with a point a pixel, not
+// the page squeezed into 16 pixels. A circle shows it (rectangle edges snap
+// to whole pixels either way).
+TEST(EngineRender, AtAResolutionThePageIsNotStretchedToWholePixels)
+{
+    const QString src = dir() + "/circle.pdf";
+    {
+        PdfEngine w;
+        ASSERT_TRUE(w.CreateNewPDF(src));
+        w.Append();
+        w.SetPageWidth(16.45);
+        w.SetPageHeight(16.45);
+        w.SetFillColor(std::vector<double>{0});
+        w.DrawCircle(8.2, 8.2, 6, 3);
+        ASSERT_TRUE(w.CloseFile());
+    }
+    std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(QFile::encodeName(src).toStdString()));
+    ASSERT_TRUE(doc);
+    std::unique_ptr<poppler::page> page(doc->create_page(0));
+    poppler::page_renderer r;
+    r.set_render_hint(poppler::page_renderer::antialiasing, true);
+    r.set_paper_color(0xffffffff);
+    r.set_image_format(poppler::image::format_gray8);
+    const poppler::image at72 = r.render_page(page.get(), 72, 72, 0, 0, 16, 16);
+    ASSERT_TRUE(at72.is_valid());
+    const QImage ref = QImage(reinterpret_cast<const uchar*>(at72.const_data()), 16, 16, at72.bytes_per_row(),
+                              QImage::Format_Grayscale8)
+                           .convertToFormat(QImage::Format_RGB32);
+
+    PdfEngine e;
+    e.CreateNewPDF();
+    ASSERT_GE(e.OpenImportFile(src), 0);
+    ASSERT_EQ(e.ImportPDFFile(1), 1);
+    const QImage ours = e.RenderPagePicture(1);
+    ASSERT_EQ(ours.size(), QSize(16, 16));
+    EXPECT_LT(pdffix::meanDifference(ours, ref), 0.01);
+    // Stretched to a size on purpose, the page fills it.
+    EXPECT_GT(pdffix::meanDifference(e.RenderPagePicture(1, 16, 16), ref), 1.0);
+
+    // Page images at a resolution are drawn the same way.
+    const QString out = dir() + "/scale.jpg";
+    e.SetJPEGQuality(100);
+    ASSERT_TRUE(e.RenderPageToImage(1, out, 72, 0, 0, 0, 2, 0, 1));
+    EXPECT_LT(pdffix::meanDifference(QImage(out).convertToFormat(QImage::Format_RGB32), ref), 1.0);
+}
+
 TEST(EngineRender, AFullDiskKeepsTheEarlierPageImage)
 {
     PdfEngine e;

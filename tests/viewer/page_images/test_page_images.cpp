@@ -4,6 +4,7 @@
 #include "controls/page_list.h"
 #include "viewer/page_images/PageImageWriter.h"
 #include "viewer/page_images/PdfJpegWindow.h"
+#include "platform/pdf/PdfEngine.h"
 
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -180,6 +181,38 @@ TEST_F(PdfJpegTest, APageThatCannotBeWrittenIsReportedAndTheOthersGoOn)
     EXPECT_TRUE(d.allAnswered()); // no "PDF converted to JPEGS": nothing was written
     EXPECT_EQ(w->action_button->text(), "Convert Pages to JPEG");
     EXPECT_TRUE(w->progress->isHidden());
+}
+
+// The pages are rendered from a scratch file that does not stay; without a
+// usable temporary folder they are rendered from memory all the same.
+TEST_F(PdfJpegTest, PagesGoThroughAScratchFileThatDoesNotStay)
+{
+    const QString pdf = pages("s.pdf", 3);
+    const QByteArray earlier = qgetenv("TMPDIR");
+    const QString scratch = QDir(dir).filePath("scratch");
+    for (const QString& tmp : {scratch, QDir(dir).filePath("no/such/tmp")}) {
+        QDir().mkpath(scratch);
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        const QString out = QDir(dir).filePath("out-" + QFileInfo(tmp).fileName());
+        QDir().mkpath(out);
+        page_images::Options opt;
+        opt.folder = out;
+        opt.dpi = 36;
+        opt.pixFmt = 2;
+        opt.pages = [](int) { return QStringLiteral(",1,2,3,"); };
+        bool scratchUsed = false;
+        page_images::Hooks hooks;
+        hooks.progress = [&](int, int) { scratchUsed = scratchUsed || !QDir(scratch).isEmpty(); };
+        PdfEngine e;
+        const page_images::Result r = page_images::write_pdf(e, pdf, opt, hooks);
+        EXPECT_EQ(r.written, 3) << tmp.toStdString();
+        EXPECT_EQ(scratchUsed, tmp == scratch);
+        EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 3) << tmp.toStdString();
+        EXPECT_TRUE(QDir(scratch).isEmpty()) << tmp.toStdString();
+    }
+    qputenv("TMPDIR", earlier);
+    if (earlier.isNull())
+        qunsetenv("TMPDIR");
 }
 
 TEST_F(PdfJpegTest, RecordsAndReplaysItsStep)
