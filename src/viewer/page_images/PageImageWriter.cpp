@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 namespace page_images {
 
@@ -62,7 +63,12 @@ Result write_pdf(PdfEngine& e, const QString& pdf, const Options& opt, const Hoo
         window_kit::ScratchDocument rendered(e);
         const int n = window_kit::openPages(e, pdf, r.refusal);
         r.pageCount = n;
-        const QString chosen = opt.pages ? opt.pages(n) : QString();
+        // The expansion ",3,5,6," read once, not searched for every page.
+        std::vector<bool> chosen(size_t(n) + 1, false);
+        const QString expansion = opt.pages ? opt.pages(n) : QString();
+        for (const QStringView number : QStringView(expansion).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (const int i = number.toInt(); i >= 1 && i <= n)
+                chosen[size_t(i)] = true;
         const QString name = QFileInfo(pdf).fileName();
         // The pages are taken in once: the document does not change between
         // renderings, so it is prepared for rendering once.
@@ -70,7 +76,7 @@ Result write_pdf(PdfEngine& e, const QString& pdf, const Options& opt, const Hoo
         for (int i = 1; i <= n; ++i) {
             if (hooks.progress)
                 hooks.progress(i, n);
-            if (!chosen.contains(QLatin1Char(',') + QString::number(i) + QLatin1Char(',')))
+            if (!chosen[size_t(i)])
                 continue;
             const QString out = QDir(opt.folder).filePath(imageName(name, i, n));
             if (imported && e.RenderPageToImage(i, out, opt.dpi, 0, 0, 0, opt.pixFmt, 0, 1)) {
