@@ -5,7 +5,6 @@
 #include "platform/image/Image.h"
 #include "platform/image/Raster.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <utility>
 
@@ -52,36 +52,39 @@ PdfRenderer* rendererFor(PdfEngine::Impl& d, int p)
     return r;
 }
 
-// JPEG of a page rendered in RGB888 (grey: Grayscale8): RGB and grey straight
-// from the picture, CMYK through the image library. Empty on failure.
-QByteArray pageJpeg(QImage page, int pixFmt, int quality, int dpi)
+// Writes a page rendered in RGB888 (grey: Grayscale8) to `out` as a JPEG: RGB
+// and grey straight from the picture, CMYK through the image library (whose
+// failure it throws). False when the picture cannot be encoded or written.
+bool writeJpeg(QIODevice& out, QImage page, int pixFmt, int quality, int dpi)
 {
-    if (pixFmt == 9)
-        return img::encodeJpeg(img::rasterOf(page, 4), quality, std::max(dpi, 0));
+    if (pixFmt == 9) {
+        const QByteArray jpeg = img::encodeJpeg(img::rasterOf(page, 4), quality, std::max(dpi, 0));
+        return !jpeg.isEmpty() && out.write(jpeg) == jpeg.size();
+    }
     if (dpi > 0) {
         page.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
         page.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     }
-    QByteArray jpeg;
-    QBuffer buf(&jpeg);
-    buf.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buf, "jpeg");
+    QImageWriter writer(&out, "jpeg");
     writer.setQuality(quality);
-    return writer.write(page) ? jpeg : QByteArray();
+    return writer.write(page);
 }
 
-// Puts `bytes` at `file` whole or not at all: written to a new file beside it,
-// then renamed over it, so a failed write leaves the earlier file. Not
-// synced to disk (a page image is cheap to make again). Like a safe-save
-// file: written through a symbolic link, an existing file's permissions
-// kept, a read-only file refused.
-bool putWhole(const QString& file, const QByteArray& bytes)
+enum class Put { Done, Unwritable, NotMade };
+
+// Puts what `make` writes at `file` whole or not at all: written to a new
+// file beside it, then renamed over it, so a failure leaves the earlier
+// file. Not synced to disk (a page image is cheap to make again). Like a
+// safe-save file: written through a symbolic link, an existing file's
+// permissions kept, a read-only file refused. NotMade when `make` fails
+// without a write error.
+Put putWhole(const QString& file, const std::function<bool(QIODevice&)>& make)
 {
     QFileInfo target(file);
     if (target.isSymLink() && !target.canonicalFilePath().isEmpty())
         target = QFileInfo(target.canonicalFilePath());
     if (target.exists() && (target.isDir() || !target.isWritable()))
-        return false;
+        return Put::Unwritable;
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString temp = target.dir().filePath(QLatin1Char('.') + target.fileName() + QLatin1Char('.')
                                                    + QString::number(QRandomGenerator::global()->generate(), 36));
@@ -89,9 +92,10 @@ bool putWhole(const QString& file, const QByteArray& bytes)
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (QFileInfo::exists(temp))
                 continue;
-            return false;
+            return Put::Unwritable;
         }
-        bool ok = out.write(bytes) == bytes.size() && out.flush();
+        const bool made = make(out);
+        bool ok = made && out.flush();
         if (ok && target.exists())
             ok = out.setPermissions(target.permissions());
         out.close();
@@ -101,11 +105,12 @@ bool putWhole(const QString& file, const QByteArray& bytes)
                                     QFile::encodeName(target.filePath()).toStdString(), error);
         else
             error = std::make_error_code(std::errc::io_error);
-        if (error)
-            QFile::remove(temp);
-        return !error;
+        if (!error)
+            return Put::Done;
+        QFile::remove(temp);
+        return made || out.error() != QFileDevice::NoError ? Put::Unwritable : Put::NotMade;
     }
-    return false;
+    return Put::Unwritable;
 }
 
 } // namespace
@@ -174,18 +179,20 @@ bool PdfEngine::RenderPageToImage(int p, const QString& file, int dpi, int w, in
         d->fail(PdfError::Damaged, QStringLiteral("Page %1 could not be rendered").arg(p));
         return false;
     }
-    QByteArray jpeg;
-    try {
-        jpeg = pageJpeg(std::move(picture), pixFmt, pdfmedia::state(*d).jpegQuality, dpi);
-    } catch (const img::ImageError& e) {
-        d->fail(PdfError::NoObject, e.message());
+    QString refusal; // the image library's
+    const Put put = putWhole(file, [&](QIODevice& out) {
+        try {
+            return writeJpeg(out, std::move(picture), pixFmt, pdfmedia::state(*d).jpegQuality, dpi);
+        } catch (const img::ImageError& e) {
+            refusal = e.message();
+            return false;
+        }
+    });
+    if (put == Put::NotMade) {
+        d->fail(PdfError::NoObject, !refusal.isEmpty() ? refusal : QStringLiteral("Page %1 could not be encoded as JPEG").arg(p));
         return false;
     }
-    if (jpeg.isEmpty()) {
-        d->fail(PdfError::NoObject, QStringLiteral("Page %1 could not be encoded as JPEG").arg(p));
-        return false;
-    }
-    if (!putWhole(file, jpeg)) {
+    if (put == Put::Unwritable) {
         d->fail(PdfError::Unreadable, QStringLiteral("Cannot write image file %1").arg(file));
         return false;
     }
