@@ -40,12 +40,13 @@ public:
     bool failed = false;
     QString error;
     bool inMemory = false; // snapshot: everything stays in `buf`
+    size_t flushAt = size_t(1) << 20; // bytes buffered before they go to disk
 
     long long pos() const { return flushed + (long long)buf.size(); }
     void put(const char* p, size_t n)
     {
         buf.append(p, n);
-        if (buf.size() >= (1u << 20) && !inMemory)
+        if (buf.size() >= flushAt && !inMemory)
             flush();
     }
     void put(const std::string& s) { put(s.data(), s.size()); }
@@ -764,6 +765,7 @@ void Spool::holdPage(int id, std::string body)
     if (!held_ && !dry_) {
         auto held = std::make_shared<SpoolFile>();
         held->tmp.setFileTemplate(file_->tmp.fileTemplate());
+        held->flushAt = size_t(64) << 10; // small pieces of text: a small buffer
         if (held->tmp.open()) {
             // Locked as the output's own temporary file is (see removeStaleParts).
             ::flock(held->tmp.handle(), LOCK_EX | LOCK_NB);
