@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <memory>
 
@@ -513,6 +514,51 @@ bool qpdfCheck(const QString& file, QString* report)
         *report = out;
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
            && !out.contains("WARNING", Qt::CaseInsensitive);
+}
+
+bool runQpdf(const QStringList& args)
+{
+    QProcess p;
+    p.start("qpdf", args);
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+std::vector<int> unreachableObjects(const QString& file)
+{
+    try {
+        auto pdf = open(file);
+        std::set<QPDFObjGen> reached;
+        std::vector<QPDFObjectHandle> todo{pdf->getTrailer()};
+        while (!todo.empty()) {
+            QPDFObjectHandle o = todo.back();
+            todo.pop_back();
+            if (o.isIndirect() && !reached.insert(o.getObjGen()).second)
+                continue;
+            if (o.isStream())
+                o = o.getDict();
+            if (o.isDictionary()) {
+                for (auto const& [key, value] : o.getDictAsMap())
+                    todo.push_back(value);
+            } else if (o.isArray()) {
+                for (auto const& item : o.aitems())
+                    todo.push_back(item);
+            }
+        }
+        std::vector<int> out;
+        for (auto const& [og, entry] : pdf->getXRefTable()) {
+            if (reached.count(og))
+                continue;
+            QPDFObjectHandle o = pdf->getObject(og);
+            if (o.isStream()
+                && (o.getDict().getKey("/Type").isNameAndEquals("/ObjStm")
+                    || o.getDict().getKey("/Type").isNameAndEquals("/XRef")))
+                continue;
+            out.push_back(og.getObj());
+        }
+        return out;
+    } catch (std::exception&) {
+        return {-1};
+    }
 }
 
 int pageCount(const QString& file)

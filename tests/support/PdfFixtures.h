@@ -107,6 +107,12 @@ bool writeBytes(const QString& path, const QByteArray& bytes);
 
 // qpdf --check: passes only with exit code 0 and no warning; `report` gets the output.
 bool qpdfCheck(const QString& file, QString* report = nullptr);
+// Runs qpdf with `args` (say {"--rotate=+90", in, out}); true when it exits 0.
+bool runQpdf(const QStringList& args);
+// Numbers of the objects in a file's cross-reference data that nothing
+// leads to from the trailer (object streams and cross-reference streams,
+// which hold the others, left out); {-1} when QPDF cannot read the file.
+std::vector<int> unreachableObjects(const QString& file);
 
 // Page count, a box (/MediaBox, /CropBox, ...; inherited for media/crop) and /Rotate.
 int pageCount(const QString& file);

@@ -1422,7 +1422,7 @@ static int importFileDirect(PdfEngine::Impl& d, ImportFile& imp, int dest, doubl
         CopiedObjects& ids = doc.copiedIds[imp.sourceId];
         for (int i = 0; i < pages; ++i)
             if (!ids.pageId(i)) {
-                reserved[size_t(i)] = spool.reserve(false);
+                reserved[size_t(i)] = spool.reservePage();
                 ids.setPageId(i, reserved[size_t(i)]);
             }
     }

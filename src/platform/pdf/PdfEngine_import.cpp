@@ -681,7 +681,7 @@ int copyPageDirect(PdfEngine::Impl& d, ImportFile& imp, int p, int position, dou
     bool damaged = !contentRefs(src, dict.get("/Contents"), refs);
     copy.watch(refs);
     if (!id)
-        id = spool.reserve(false);
+        id = spool.reservePage();
     copy.claimPage(i, id);
     try {
         std::string text = "<<";

@@ -40,12 +40,13 @@ public:
     bool failed = false;
     QString error;
     bool inMemory = false; // snapshot: everything stays in `buf`
+    size_t flushAt = size_t(1) << 20; // bytes buffered before they go to disk
 
     long long pos() const { return flushed + (long long)buf.size(); }
     void put(const char* p, size_t n)
     {
         buf.append(p, n);
-        if (buf.size() >= (1u << 20) && !inMemory)
+        if (buf.size() >= flushAt && !inMemory)
             flush();
     }
     void put(const std::string& s) { put(s.data(), s.size()); }
@@ -78,6 +79,8 @@ public:
     }
     std::string read(long long offset, long long length)
     {
+        if (offset >= flushed && offset + length <= pos())
+            return buf.substr(size_t(offset - flushed), size_t(length));
         flush();
         std::string out(size_t(length), '\0');
         long long done = 0;
@@ -239,13 +242,21 @@ std::unique_ptr<Spool> Spool::open(QPDF& pdf, const QString& target, QString* er
 Spool::Spool(QPDF& pdf, std::shared_ptr<SpoolFile> file) : pdf_(pdf), file_(std::move(file))
 {
     // Objects other than streams come first: the few that every page or
-    // form refers to (boxes, shared resources) get short numbers.
-    runs_[0] = {1, 257};
-    lastId_ = 256;
+    // form refers to (boxes, shared resources) get short numbers, the
+    // catalog and the root of the page tree (every page's /Parent) the
+    // shortest.
+    runs_[0] = {1, 5, 8};
+    lastId_ = 4;
+    QPDFObjectHandle root = pdf_.getTrailer().getKey("/Root");
+    if (root.isIndirect()) {
+        outId(root);
+        if (QPDFObjectHandle pages = root.getKey("/Pages"); pages.isIndirect())
+            outId(pages);
+    }
 }
 
 Spool::Spool(const Spool& from, std::shared_ptr<SpoolFile> file)
-    : pdf_(from.pdf_), file_(std::move(file)), locs_(from.locs_), ids_(from.ids_), otherIds_(from.otherIds_), lastId_(from.lastId_), runs_{from.runs_[0], from.runs_[1], from.runs_[2]},
+    : pdf_(from.pdf_), file_(std::move(file)), held_(from.held_), locs_(from.locs_), ids_(from.ids_), otherIds_(from.otherIds_), lastId_(from.lastId_), runs_{from.runs_[0], from.runs_[1], from.runs_[2], from.runs_[3]},
       roots_(from.roots_), byOut_(from.byOut_), batch_(from.batch_), dry_(true)
 {
 }
@@ -400,7 +411,8 @@ int Spool::newId(int kind)
     Run& r = runs_[kind];
     if (r.next >= r.end) {
         r.next = lastId_ + 1;
-        r.end = r.next + 256;
+        r.end = r.next + r.size;
+        r.size = std::min(256, 2 * r.size);
         lastId_ = r.end - 1;
     }
     loc(r.next).setAssigned();
@@ -540,10 +552,19 @@ void Spool::putObject(int id, std::string body, bool page)
 {
     if (file_->failed || finished_)
         return;
+    if (page) {
+        holdPage(id, std::move(body));
+        return;
+    }
+    loc(id).setPage(false);
+    enqueue(id, std::move(body));
+}
+
+void Spool::enqueue(int id, std::string body)
+{
     loc(id).setQueued();
-    loc(id).setPage(page);
     batch_.emplace_back(id, std::move(body));
-    if (batch_.size() >= 100)
+    if (batch_.size() >= kPerStream)
         flushObjectStream();
 }
 
@@ -551,9 +572,12 @@ void Spool::putStreamHead(int id, const std::string& entries, long long length)
 {
     loc(id).setOffset(file_->pos());
     std::string text = objHeader(id, 0);
+    // Entries may end in a space of their own: one space between them and /Length.
     text += "<< ";
     text += entries;
-    text += " /Length ";
+    if (!entries.empty() && entries.back() != ' ')
+        text += ' ';
+    text += "/Length ";
     text += std::to_string(length);
     text += " >>\nstream\n";
     file_->put(text);
@@ -640,10 +664,7 @@ void Spool::queueObject(QPDFObjectHandle o)
     const int id = outId(o);
     std::string body;
     unparse(o, body, true);
-    loc(id).setQueued();
-    batch_.emplace_back(id, std::move(body));
-    if (batch_.size() >= 100)
-        flushObjectStream();
+    enqueue(id, std::move(body));
 }
 
 void Spool::flushObjectStream()
@@ -661,11 +682,13 @@ void Spool::flushObjectStream()
     }
     head.back() = '\n';
     batch_.clear();
-    // One piece of text, compressed in place (a long page list is large).
+    // One piece of text, compressed in place (a long page list is large),
+    // at the best level: object streams are a small part of the file, and
+    // their text of like dictionaries gives way most to the longer search.
     const size_t first = head.size();
     head += bodies;
     std::string().swap(bodies);
-    const QByteArray packed = CompressZLib(QByteArray::fromRawData(head.data(), qsizetype(head.size())), 6);
+    const QByteArray packed = CompressZLib(QByteArray::fromRawData(head.data(), qsizetype(head.size())), 9);
     std::string().swap(head);
     loc(sid).setOffset(file_->pos());
     file_->put(objHeader(sid, 0));
@@ -724,8 +747,9 @@ int Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen
     // reuses it for another page).
     const QPDFObjGen og = page.getObjGen();
     const int id = outId(page);
-    queueObject(page);
-    loc(id).setPage(true);
+    std::string body;
+    unparse(page, body, true);
+    holdPage(id, std::move(body));
     roots_.erase(og);
     settled_.erase(og);
     byOut_.erase(id);
@@ -736,9 +760,60 @@ int Spool::writePage(QPDFObjectHandle page, const std::set<QPDFObjGen>& keepOpen
     return id;
 }
 
+void Spool::holdPage(int id, std::string body)
+{
+    if (!held_ && !dry_) {
+        auto held = std::make_shared<SpoolFile>();
+        held->tmp.setFileTemplate(file_->tmp.fileTemplate());
+        held->flushAt = size_t(64) << 10; // small pieces of text: a small buffer
+        if (held->tmp.open()) {
+            // Locked as the output's own temporary file is (see removeStaleParts).
+            ::flock(held->tmp.handle(), LOCK_EX | LOCK_NB);
+            held_ = std::move(held);
+        }
+    }
+    Loc& l = loc(id);
+    l.setPage(true);
+    if (!held_ || dry_) {
+        enqueue(id, std::move(body));
+        return;
+    }
+    // Its length, then its text.
+    std::string len;
+    putBytes(len, body.size(), 4);
+    l.setHeld(held_->pos());
+    held_->put(len);
+    held_->put(body);
+    if (held_->failed)
+        file_->fail(held_->error);
+}
+
+std::string Spool::readHeld(long long at)
+{
+    const std::string len = held_->read(at, 4);
+    unsigned long long n = 0;
+    for (char c : len)
+        n = (n << 8) | uint8_t(c);
+    return held_->read(at + 4, (long long)n);
+}
+
+void Spool::packHeld()
+{
+    if (!held_)
+        return;
+    for (int id = 1; id <= lastId_; ++id) {
+        Loc& l = loc(id);
+        if (l.held() < 0)
+            continue;
+        enqueue(id, readHeld(l.held()));
+    }
+}
+
 std::string Spool::readBack(int id)
 {
     const Loc& l = loc(id);
+    if (l.held() >= 0)
+        return readHeld(l.held());
     if (l.stream() == -1) {
         for (auto const& [queued, body] : batch_)
             if (queued == id)
@@ -868,14 +943,13 @@ bool Spool::finish()
         // Numbers given to references that lead nowhere: null objects.
         for (int id = 1; id <= lastId_; ++id) {
             Loc& l = loc(id);
-            if (l.assigned() && !l.written()) {
-                l.setQueued();
-                batch_.emplace_back(id, "null");
-                if (batch_.size() >= 100)
-                    flushObjectStream();
-            }
+            if (l.assigned() && !l.written())
+                enqueue(id, "null");
         }
+        packHeld();
         flushObjectStream();
+        if (!dry_)
+            held_.reset();
         writeXref();
         if (dry_)
             return !file_->failed;
@@ -890,12 +964,16 @@ bool Spool::finish()
 
 void Spool::writeXref()
 {
+    // Numbers of the last runs that were never given take no rows.
+    int top = lastId_;
+    while (top > 0 && !loc(top).written())
+        --top;
     long long maxField = 0;
-    for (int i = 1; i <= lastId_; ++i) {
+    for (int i = 1; i <= top; ++i) {
         const Loc& l = loc(i);
         maxField = std::max(maxField, l.offset() >= 0 ? l.offset() : (long long)l.stream());
     }
-    const int xid = lastId_ + 1;
+    const int xid = top + 1;
     const long long xoff = file_->pos();
     maxField = std::max(maxField, xoff);
     const int w2 = bytesFor((unsigned long long)maxField);

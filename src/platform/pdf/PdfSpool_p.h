@@ -17,7 +17,10 @@
 // Objects that change until the document is written (fonts being subset,
 // colour spaces, pages with annotations, the catalog) stay in memory;
 // finish() writes them with every other object not yet written (non-stream
-// objects packed into object streams) and a cross-reference stream. commit()
+// objects packed into object streams) and a cross-reference stream. Page
+// dictionaries wait in a second temporary file until finish() packs them
+// together: a page edited after it was written takes its place there, and
+// only its last text reaches the output. commit()
 // puts the file into place atomically (see outputTarget()); the temporary
 // file is removed when the spool dies uncommitted.
 #pragma once
@@ -107,6 +110,10 @@ public:
     // and reach the document's dictionaries through reference(id).
     // `later`: a stream for putDeflated(), written some time after others.
     int reserve(bool stream, bool later = false) { return newId(later ? kLater : stream ? kStream : kObject); }
+    // A number for a page dictionary copied into the file. Pages take
+    // numbers of their own, so those that every page refers to (shared
+    // resources) stay short.
+    int reservePage() { return newId(kPage); }
     // A non-stream object's text, packed into an object stream; a page
     // dictionary (`page`) can be read back by readPage().
     void putObject(int id, std::string body, bool page = false);
@@ -142,31 +149,35 @@ private:
     Spool(const Spool& from, std::shared_ptr<SpoolFile> file); // a dry run on a copy
     // Where object `id` is, packed in 8 bytes (tables of a long run stay
     // small): at a file offset, in an object stream (its number and the
-    // place in it), queued for the next object stream, or nowhere yet.
+    // place in it), queued for the next object stream, held (a page), or
+    // nowhere yet.
     class Loc
     {
     public:
         long long offset() const { return state() == kAt ? (long long)(bits_ & kValue) : -1; }
+        // A page dictionary held for finish(): its place in the held pages' file.
+        long long held() const { return state() == kHeld ? (long long)(bits_ & kValue) : -1; }
         // In an object stream: its number; -1 queued; 0 neither.
         int stream() const { return state() == kIn ? int(bits_ & kValue) : state() == kQueued ? -1 : 0; }
-        unsigned index() const { return unsigned(bits_ >> 48) & 0x7f; }
+        unsigned index() const { return unsigned(bits_ >> 48) & 0xff; }
         bool written() const { return state() != kNowhere; }
         bool assigned() const { return bits_ & kAssigned; }
         bool page() const { return bits_ & kPage; }
         void setOffset(long long o) { set(kAt, (unsigned long long)o, 0); }
         void setQueued() { set(kQueued, 0, 0); }
+        void setHeld(long long at) { set(kHeld, (unsigned long long)at, 0); }
         void setStream(int number, unsigned index) { set(kIn, (unsigned long long)number, index); }
         void setAssigned() { bits_ |= kAssigned; }
         void setPage(bool p) { bits_ = p ? bits_ | kPage : bits_ & ~kPage; }
 
     private:
-        enum State : unsigned { kNowhere, kAt, kIn, kQueued };
+        enum State : unsigned { kNowhere, kAt, kIn, kQueued, kHeld };
         static constexpr unsigned long long kValue = (1ULL << 48) - 1;
-        static constexpr unsigned long long kAssigned = 1ULL << 58, kPage = 1ULL << 59;
-        unsigned state() const { return unsigned(bits_ >> 56) & 3; }
+        static constexpr unsigned long long kAssigned = 1ULL << 59, kPage = 1ULL << 60;
+        unsigned state() const { return unsigned(bits_ >> 56) & 7; }
         void set(State st, unsigned long long value, unsigned index)
         {
-            bits_ = (bits_ & (kAssigned | kPage)) | (value & kValue) | ((unsigned long long)(index & 0x7f) << 48)
+            bits_ = (bits_ & (kAssigned | kPage)) | (value & kValue) | ((unsigned long long)(index & 0xff) << 48)
                     | ((unsigned long long)st << 56);
         }
         unsigned long long bits_ = 0;
@@ -208,7 +219,7 @@ private:
     std::unique_ptr<Packer> packer_;
     // Number of the object in the file, given on first use.
     int outId(QPDFObjectHandle o);
-    enum Kind { kObject, kStream, kLater };
+    enum Kind { kObject, kStream, kLater, kPage };
     int newId(int kind);
     int newId(bool stream) = delete;
     int knownId(QPDFObjGen og) const; // 0 when none given yet
@@ -220,6 +231,17 @@ private:
     // it then leaves memory).
     void writeStream(QPDFObjectHandle s, int id, const std::function<int(QPDFObjectHandle)>* ref = nullptr);
     void queueObject(QPDFObjectHandle o);
+    // Queues object `id`'s text for the next object stream.
+    void enqueue(int id, std::string body);
+    // Objects per object stream: as many as a one-byte index in the
+    // cross-reference rows holds (fewer streams, each packing more alike text).
+    static constexpr size_t kPerStream = 255;
+    // A page dictionary's text held until finish() (packed at once when
+    // there is no file to hold it in).
+    void holdPage(int id, std::string body);
+    std::string readHeld(long long at);
+    // Queues the held page dictionaries for object streams, by number.
+    void packHeld();
     void flushObjectStream();
     void writeXref();
     Loc& loc(int id);
@@ -235,18 +257,20 @@ private:
 
     QPDF& pdf_;
     std::shared_ptr<SpoolFile> file_;
+    std::shared_ptr<SpoolFile> held_; // page dictionaries until finish(); made on first use
     LocTable locs_; // by number in the file
     std::vector<int> ids_;                // QPDF object number (generation 0) -> number in the file
     std::map<QPDFObjGen, int> otherIds_;  // other generations
     int lastId_ = 0;
-    // Numbers are given in runs of 256 per kind (streams, streams written
-    // later, other objects), so neighbouring cross-reference rows look alike
-    // and compress well.
+    // Numbers are given in runs per kind (streams, streams written later,
+    // pages, other objects), so neighbouring cross-reference rows look alike
+    // and compress well. A kind's runs grow from 4 numbers to 256: a small
+    // file leaves few numbers unused.
     struct Run
     {
-        int next = 0, end = 0;
+        int next = 0, end = 0, size = 4;
     };
-    Run runs_[3];
+    Run runs_[4];
     std::set<QPDFObjGen> roots_; // objects left for finish() that written ones refer to
     std::set<QPDFObjGen> settled_;  // non-stream objects whose streams are all written
     std::unordered_map<int, QPDFObjGen> byOut_; // number in the file -> QPDF object

@@ -113,3 +113,37 @@ TEST_F(RotateWriterTest, UnreadableInputWritesNothing)
         EXPECT_FALSE(QFileInfo::exists(r.pdf_out));
     }
 }
+
+// Turned from a file whose pages lie packed in object streams (as qpdf
+// writes them), the output is no larger than `qpdf --rotate=+90` makes of
+// it, shows the same pages turned the same way, and leaves no object over
+// (no page dictionary written before it was turned, kept beside the turned one).
+TEST_F(RotateWriterTest, TurnedFileIsNoLargerThanQpdfsAndHoldsNoLeftovers)
+{
+    std::vector<pdffix::PageSpec> specs;
+    for (int k = 0; k < 240; ++k) {
+        pdffix::PageSpec p = k % 3 == 0 ? pdffix::initialStatePage(200 + k, 300) : sized(300, 200 + k);
+        p.rotate = (k % 4) * 90;
+        if (k % 5 == 2)
+            p.crop = pdffix::Box{10, 10, 150, 180};
+        specs.push_back(p);
+    }
+    const QString plain = write("plain.pdf", specs), in = QDir(dir).filePath("packed.pdf");
+    const QString theirs = QDir(dir).filePath("qpdf.pdf");
+    ASSERT_TRUE(pdffix::runQpdf({"--object-streams=generate", plain, in}));
+    ASSERT_TRUE(pdffix::runQpdf({"--rotate=+90", in, theirs}));
+
+    RotateOptions opt;
+    opt.angle = 90;
+    const pages::WriteResult r = write_rotate(opt, *Module1::pdfo, in);
+    ASSERT_TRUE(r.written) << r.message.toStdString();
+    EXPECT_EQ(pdffix::pageCount(r.pdf_out), 240);
+    for (int p : {1, 2, 3, 4, 121, 240})
+        EXPECT_EQ(pdffix::pageRotate(r.pdf_out, p), (specs[size_t(p - 1)].rotate + 90) % 360) << p;
+    // Every page as qpdf's: the same /Rotate, boxes and content.
+    EXPECT_EQ(pdffix::pageDigests(r.pdf_out), pdffix::pageDigests(theirs));
+    QString report;
+    EXPECT_TRUE(pdffix::qpdfCheck(r.pdf_out, &report)) << report.toStdString();
+    EXPECT_EQ(pdffix::unreachableObjects(r.pdf_out), std::vector<int>{});
+    EXPECT_LE(QFileInfo(r.pdf_out).size(), QFileInfo(theirs).size());
+}

@@ -322,9 +322,9 @@ TEST(EngineOptimize, LosslessCleanUpUsesObjectStreams)
     qpdf.start("qpdf", {"--object-streams=generate", "--compress-streams=y", plain, theirs});
     ASSERT_TRUE(qpdf.waitForFinished(60000) && qpdf.exitCode() == 0);
     EXPECT_EQ(pdffix::pageDigests(out), pdffix::pageDigests(theirs));
-    // The file's numbers are given in runs of 256 per kind of object: a file
-    // this small carries a few hundred unused (compressed) cross-reference rows.
-    EXPECT_LE(QFileInfo(out).size(), QFileInfo(theirs).size() + 128);
+    // The file's numbers are given in runs per kind of object: a file this
+    // small (two pages) carries a few unused cross-reference rows.
+    EXPECT_LE(QFileInfo(out).size(), QFileInfo(theirs).size() + 64);
 }
 
 TEST(EngineOptimize, OutputNamesAreTakenLiterally)

@@ -2,6 +2,7 @@
 // checked for colour, fonts and annotations, failures, and the script step.
 #include "PdfViewTest.h"
 #include "viewer/optimize/OptimizePdfWindow.h"
+#include "viewer/optimize/OptimizeRun.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>
@@ -159,6 +160,35 @@ TEST_F(OptimizeTest, GreyOutlinedAndFlattenedOutputs)
     EXPECT_EQ(annotationCount(QDir(dir).filePath("marked_Optimized.pdf")), 0);
     EXPECT_GT(annotationCount(marked), 0); // the input is left as it was
     EXPECT_EQ(w->pdf_file->text(), "");
+}
+
+// The lossless clean-up of a file as qpdf writes it (pages packed in object
+// streams) and of one without object streams is no larger than
+// `qpdf --object-streams=generate --compress-streams=y` makes of it, shows
+// the same pages and leaves no object over.
+TEST_F(OptimizeTest, LosslessOutputIsNoLargerThanQpdfs)
+{
+    std::vector<pdffix::PageSpec> specs;
+    for (int k = 0; k < 240; ++k) {
+        pdffix::PageSpec p = k % 3 == 0 ? pdffix::initialStatePage(200 + k, 300) : sized(300, 200 + k, (k % 4) * 90);
+        if (k % 5 == 2)
+            p.crop = pdffix::Box{10, 10, 150, 180};
+        specs.push_back(p);
+    }
+    const QString plain = write("plain.pdf", specs), packed = QDir(dir).filePath("packed.pdf");
+    ASSERT_TRUE(pdffix::runQpdf({"--object-streams=generate", plain, packed}));
+    for (const QString& in : {packed, plain}) {
+        SCOPED_TRACE(in.toStdString());
+        const QString out = QDir(dir).filePath("ours.pdf"), theirs = QDir(dir).filePath("theirs.pdf");
+        ASSERT_TRUE(pdffix::runQpdf({"--object-streams=generate", "--compress-streams=y", in, theirs}));
+        PdfEngine e;
+        ASSERT_TRUE(optimize::optimize_pages(e, in, out, optimize::Options{}).written);
+        EXPECT_EQ(pdffix::pageDigests(out), pdffix::pageDigests(theirs));
+        QString report;
+        EXPECT_TRUE(pdffix::qpdfCheck(out, &report)) << report.toStdString();
+        EXPECT_EQ(pdffix::unreachableObjects(out), std::vector<int>{});
+        EXPECT_LE(QFileInfo(out).size(), QFileInfo(theirs).size());
+    }
 }
 
 TEST_F(OptimizeTest, AFailedDocumentWritesNothingAndKeepsItsEntry)
