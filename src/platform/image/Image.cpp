@@ -47,7 +47,7 @@ QByteArray toBytes(const Magick::Blob& blob)
     return QByteArray(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
 }
 
-Magick::Image readMagick(const QByteArray& bytes, int frame, const QString& name)
+Magick::Image readMagick(const QByteArray& bytes, int frame, const QString& name, QSize atLeast)
 {
     initialize();
     const Format f = sniffFormat(bytes);
@@ -60,6 +60,8 @@ Magick::Image readMagick(const QByteArray& bytes, int frame, const QString& name
     image.magick(formatName(f));
     image.subImage(unsigned(frame));
     image.subRange(1);
+    if (f == Format::Jpeg && atLeast.isValid() && !atLeast.isEmpty())
+        image.size(Magick::Geometry(unsigned(atLeast.width()), unsigned(atLeast.height())));
     try {
         image.read(Magick::Blob(bytes.constData(), size_t(bytes.size())));
     } catch (const Magick::Warning&) {

@@ -71,11 +71,18 @@ QByteArray dispatch(Magick::Image& image, const char* map, int channels)
 
 } // namespace
 
-Raster decodeRaster(const QByteArray& bytes, int frame)
+Raster decodeRaster(const QByteArray& bytes, int frame, QSize size)
 {
-    Magick::Image image = detail::readMagick(bytes, frame, QStringLiteral("image data"));
+    const bool resample = size.isValid() && !size.isEmpty() && sniffFormat(bytes) == Format::Jpeg;
+    Magick::Image image = detail::readMagick(bytes, frame, QStringLiteral("image data"), resample ? size : QSize());
     Raster r;
     try {
+        if (resample && (image.columns() != unsigned(size.width()) || image.rows() != unsigned(size.height()))) {
+            Magick::Geometry g{unsigned(size.width()), unsigned(size.height())};
+            g.aspect(true);
+            image.filterType(Magick::LanczosFilter);
+            image.resize(g);
+        }
         r.width = int(image.columns());
         r.height = int(image.rows());
         r.components = componentsOf(image, bytes);
@@ -87,6 +94,14 @@ Raster decodeRaster(const QByteArray& bytes, int frame)
         }
         r.xdpi = dpiOf(image.xResolution(), image.resolutionUnits());
         r.ydpi = dpiOf(image.yResolution(), image.resolutionUnits());
+        if (resample) {
+            // Another size than stored: the resolution follows it.
+            const JpegInfo stored = probeJpeg(bytes);
+            if (stored.valid && stored.width > 0 && stored.height > 0) {
+                r.xdpi = r.xdpi * r.width / stored.width;
+                r.ydpi = r.ydpi * r.height / stored.height;
+            }
+        }
     } catch (const std::exception& e) {
         throw ImageError(QStringLiteral("Cannot read the pixels of the image: %1").arg(detail::describe(e)));
     }

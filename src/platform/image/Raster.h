@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QImage>
 #include <QRect>
 
@@ -22,8 +23,11 @@ struct Raster
 // Decodes image `frame` (0 = first) of encoded bytes. A grey source gives one
 // component, CMYK four, anything else RGB; transparency is kept in `alpha` only
 // when some pixel is not fully opaque. Throws ImageError; a frame past the last
-// throws too.
-Raster decodeRaster(const QByteArray& bytes, int frame);
+// throws too. A JPEG with `size` set comes out resampled to that size as
+// resizeRaster() would, decoded first at the smallest of the JPEG library's
+// scales that still holds it (a fraction of the time and memory of the whole
+// picture); its resolution follows. Other formats ignore `size`.
+Raster decodeRaster(const QByteArray& bytes, int frame, QSize size = {});
 
 // The pixels of `area` of a picture (all of it when empty) in 1 (grey:
 // luminance), 3 (RGB) or 4 components (CMYK: black from the darkest channel,

@@ -137,7 +137,9 @@ struct Decoded
     double natW = 0, natH = 0;
 };
 
-Decoded decode(const Source& src, bool mayPassJpeg)
+// `size`: the pixels a re-encoded JPEG is resampled to (decoded at a reduced
+// scale first where that holds them).
+Decoded decode(const Source& src, bool mayPassJpeg, QSize size = {})
 {
     Decoded out;
     if (!src.raster.isNull()) {
@@ -167,7 +169,7 @@ Decoded decode(const Source& src, bool mayPassJpeg)
         }
     }
     try {
-        out.raster = img::decodeRaster(src.bytes, src.frame);
+        out.raster = img::decodeRaster(src.bytes, src.frame, size);
     } catch (const img::ImageError& e) {
         bool firstReads = false;
         if (src.frame > 0) {
@@ -283,8 +285,14 @@ int insertImage(PdfEngine::Impl& d, double x, double y, double w, double h, cons
                     // A JPEG that needs no downsampling keeps its own bytes.
                     key += "|raw";
                 } else {
-                    if (dec.jpeg.valid)
-                        dec = decode(src, false);
+                    if (dec.jpeg.valid) {
+                        // Decoded straight to the pixels needed; the natural
+                        // size stays the file's.
+                        const double natW = dec.natW, natH = dec.natH;
+                        dec = decode(src, false, QSize(tw, th));
+                        dec.natW = natW;
+                        dec.natH = natH;
+                    }
                     target = QSize(tw, th);
                     key += "|jpeg" + QByteArray::number(m.jpegQuality) + "|" + QByteArray::number(tw) + "x"
                            + QByteArray::number(th);

@@ -153,6 +153,31 @@ TEST(ImageRaster, ResizeAndJpegKeepComponents)
     EXPECT_THROW(img::encodeJpeg(img::Raster(), 90), img::ImageError);
 }
 
+// A JPEG decoded for downsampling comes out at the size asked for, decoded at
+// a reduced scale first where one holds it, its resolution following; other
+// formats decode whole.
+TEST(ImageRaster, AJpegDecodesToTheSizeAskedFor)
+{
+    QImage photo = fixtures::picture(800, 600, QColor(200, 40, 40));
+    photo.setDotsPerMeterX(11811); // 300 dpi
+    photo.setDotsPerMeterY(11811);
+    const QByteArray jpeg = fixtures::encoded(photo, "jpg");
+    const struct { const char* what; QByteArray bytes; QSize size, out; } cases[] = {
+        {"an eighth, exactly", jpeg, {100, 75}, {100, 75}},
+        {"from a reduced scale", jpeg, {150, 100}, {150, 100}},
+        {"whole", jpeg, {800, 600}, {800, 600}},
+        {"no size asked", jpeg, {}, {800, 600}},
+        {"png decodes whole", fixtures::encoded(photo, "png"), {100, 75}, {800, 600}},
+    };
+    for (const auto& c : cases) {
+        const img::Raster r = img::decodeRaster(c.bytes, 0, c.size);
+        EXPECT_EQ(QSize(r.width, r.height), c.out) << c.what;
+        EXPECT_NEAR(r.xdpi, 300.0 * r.width / 800, 0.5) << c.what;
+        EXPECT_NEAR(r.ydpi, 300.0 * r.height / 600, 0.5) << c.what;
+        EXPECT_NEAR(static_cast<unsigned char>(r.pixels[0]), 200, 6) << c.what;
+    }
+}
+
 // The header probe on files GraphicsMagick writes, with densities stored the
 // ways cameras and editors store them; nothing is decoded, so pixel data
 // that is damaged or cut off after the headers changes nothing.

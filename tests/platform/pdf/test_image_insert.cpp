@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 QString dir()
@@ -159,17 +161,27 @@ TEST(EngineImages, NaturalAndProportionalSizes)
         {jpeg72, 0, 0, {144, 0, 0, 72, 10, 20}},       // no resolution: 72 dpi
         {jpeg150, 0, 0, {144, 0, 0, 72, 10, 20}},      // JFIF density
     };
-    for (const auto& c : cases) {
-        const QString out = dir() + "/natural.pdf";
-        PdfEngine e;
-        e.CreateNewPDF(out);
-        e.Append();
-        EXPECT_GE(e.InsertImageEx(10, 20, c.w, c.h, c.src, 1), 0);
-        ASSERT_TRUE(e.CloseFile());
-        const auto placed = pdffix::placements(out, 1);
-        ASSERT_EQ(placed.size(), 1u);
-        for (int k = 0; k < 6; ++k)
-            EXPECT_NEAR(placed[0].m[size_t(k)], c.m[size_t(k)], 0.01) << c.w << "x" << c.h << " #" << k;
+    // As stored, and downsampled to 20 dpi (JPEGs decoded at a reduced scale):
+    // the same sizes.
+    for (const bool downsampled : {false, true}) {
+        for (const auto& c : cases) {
+            const QString out = dir() + "/natural.pdf";
+            PdfEngine e;
+            e.SetSaveNewImageFormat(downsampled);
+            e.SetResolution(downsampled ? 20 : 0);
+            e.CreateNewPDF(out);
+            e.Append();
+            EXPECT_GE(e.InsertImageEx(10, 20, c.w, c.h, c.src, 1), 0);
+            ASSERT_TRUE(e.CloseFile());
+            const auto placed = pdffix::placements(out, 1);
+            ASSERT_EQ(placed.size(), 1u);
+            for (int k = 0; k < 6; ++k)
+                EXPECT_NEAR(placed[0].m[size_t(k)], c.m[size_t(k)], 0.01)
+                    << c.w << "x" << c.h << " #" << k << (downsampled ? " downsampled" : "");
+            if (downsampled) { // 20 dpi, a pixel more where the file's dpi is not whole
+                EXPECT_LE(imagesOn(out)[0].width, int(std::ceil(std::abs(c.m[0]) / 72 * 20)) + 1) << c.w << "x" << c.h;
+            }
+        }
     }
 }
 
@@ -343,6 +355,7 @@ TEST(EngineImages, NewImageFormatKeepsJpegBytesThatNeedNoDownsampling)
         {400, 72, true, true, 300},   // below the ceiling, turned
         {200, 72, false, false, 200}, // above the ceiling: downsampled and re-encoded
         {200, 72, true, false, 200},
+        {40, 72, false, false, 40}, // decoded at a reduced scale first
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.resolution);
