@@ -1,6 +1,7 @@
 // Checks on the documents handed to a module window's run button (by drop or
-// open dialog) before they replace Module1::files, and the one refusal every
-// writer gives for an input whose pages the engine does not give.
+// open dialog) before they replace Module1::files, the one refusal every
+// writer gives for an input whose pages the engine does not give, and the
+// scratch document writers render their inputs' pages from.
 #pragma once
 
 #include <QString>

@@ -370,6 +370,22 @@ PageSpec initialStatePage(double w, double h)
     return p;
 }
 
+PageSpec croppedTurnedPage()
+{
+    PageSpec p;
+    p.crop = Box{10, 10, 150, 90};
+    p.rotate = 90;
+    return p;
+}
+
+PageSpec turnedOnParentPage()
+{
+    PageSpec p;
+    p.rotate = 270;
+    p.rotateOnParent = true;
+    return p;
+}
+
 PageSpec whitePage(double w, double h)
 {
     PageSpec p;

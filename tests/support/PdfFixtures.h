@@ -67,6 +67,10 @@ std::vector<Box> formBoxes();
 PageSpec markupPage();
 std::vector<std::string> markupKinds();
 std::vector<Box> markupCells();
+// A 200 x 100 page cut by a crop box (10 10 150 90) and turned by /Rotate 90.
+PageSpec croppedTurnedPage();
+// A 200 x 100 page turned by /Rotate 270 that it inherits from the page tree.
+PageSpec turnedOnParentPage();
 // A page painted white, for annotations to stand out on.
 PageSpec whitePage(double w, double h);
 // Markup whose /Rect misses its drawing, as real files carry it (viewers

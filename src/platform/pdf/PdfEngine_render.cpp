@@ -113,21 +113,30 @@ Put putWhole(const QString& file, const std::function<bool(QIODevice&)>& make)
     return Put::Unwritable;
 }
 
+// Pixels a side of `points` at `dpi`, rounded (at least one).
+int pixelsAt(double points, double dpi) { return std::max(1, int(std::lround(points * dpi / 72.0))); }
+
+// Page p on w x h pixels: drawn at `dpi` when it is above 0, else stretched
+// to them. Null, with the engine failed, when it cannot be.
+QImage picture(PdfEngine::Impl& d, PdfRenderer& r, int p, double dpi, int w, int h,
+               QImage::Format format = QImage::Format_RGB32)
+{
+    if (w < 1 || h < 1 || w > PdfRenderer::maxSide || h > PdfRenderer::maxSide) {
+        d.fail(PdfError::NoObject, QStringLiteral("Picture size %1 x %2 refused").arg(w).arg(h));
+        return {};
+    }
+    QImage img = dpi > 0 ? r.renderAt(p - 1, dpi, w, h, format) : r.render(p - 1, w, h, format);
+    if (img.isNull())
+        d.fail(PdfError::Damaged, QStringLiteral("Page %1 could not be rendered").arg(p));
+    return img;
+}
+
 } // namespace
 
 QImage PdfEngine::RenderPagePicture(int p, int w, int h, int, const PdfMatrix*)
 {
     PdfRenderer* r = rendererFor(*d, p);
-    if (!r)
-        return {};
-    if (w < 1 || h < 1 || w > PdfRenderer::maxSide || h > PdfRenderer::maxSide) {
-        d->fail(PdfError::NoObject, QStringLiteral("Picture size %1 x %2 refused").arg(w).arg(h));
-        return {};
-    }
-    QImage img = r->render(p - 1, w, h);
-    if (img.isNull())
-        d->fail(PdfError::Damaged, QStringLiteral("Page %1 could not be rendered").arg(p));
-    return img;
+    return r ? picture(*d, *r, p, 0, w, h) : QImage();
 }
 
 QImage PdfEngine::RenderPagePicture(int p)
@@ -137,15 +146,7 @@ QImage PdfEngine::RenderPagePicture(int p)
         return {};
     // At 72 dpi: one pixel a point, the page not stretched to whole pixels.
     const QSizeF size = r->displayedSize(p - 1);
-    const int w = std::max(1, int(std::lround(size.width()))), h = std::max(1, int(std::lround(size.height())));
-    if (w > PdfRenderer::maxSide || h > PdfRenderer::maxSide) {
-        d->fail(PdfError::NoObject, QStringLiteral("Picture size %1 x %2 refused").arg(w).arg(h));
-        return {};
-    }
-    QImage img = r->renderAt(p - 1, 72.0, w, h);
-    if (img.isNull())
-        d->fail(PdfError::Damaged, QStringLiteral("Page %1 could not be rendered").arg(p));
-    return img;
+    return picture(*d, *r, p, 72, pixelsAt(size.width(), 72), pixelsAt(size.height(), 72));
 }
 
 bool PdfEngine::RenderPageToImage(int p, const QString& file, int dpi, int w, int h, int, int pixFmt, int,
@@ -165,24 +166,21 @@ bool PdfEngine::RenderPageToImage(int p, const QString& file, int dpi, int w, in
             d->fail(PdfError::NoObject, QStringLiteral("Resolution %1 refused").arg(dpi));
             return false;
         }
-        const double pw = size.width() * dpi / 72.0, ph = size.height() * dpi / 72.0;
-        if (pw > PdfRenderer::maxSide || ph > PdfRenderer::maxSide) {
+        if (size.width() * dpi / 72.0 > PdfRenderer::maxSide || size.height() * dpi / 72.0 > PdfRenderer::maxSide) {
             d->fail(PdfError::NoObject, QStringLiteral("Page %1 at %2 dpi exceeds %3 pixels").arg(p).arg(dpi).arg(PdfRenderer::maxSide));
             return false;
         }
-        w = std::max(1, int(std::lround(pw)));
-        h = std::max(1, int(std::lround(ph)));
+        w = pixelsAt(size.width(), dpi);
+        h = pixelsAt(size.height(), dpi);
     }
-    const QImage::Format pixels = pixFmt == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
-    QImage picture = atDpi ? r->renderAt(p - 1, dpi, w, h, pixels) : r->render(p - 1, w, h, pixels);
-    if (picture.isNull()) {
-        d->fail(PdfError::Damaged, QStringLiteral("Page %1 could not be rendered").arg(p));
+    QImage page = picture(*d, *r, p, atDpi ? dpi : 0, w, h,
+                          pixFmt == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (page.isNull())
         return false;
-    }
     QString refusal; // the image library's
     const Put put = putWhole(file, [&](QIODevice& out) {
         try {
-            return writeJpeg(out, std::move(picture), pixFmt, pdfmedia::state(*d).jpegQuality, dpi);
+            return writeJpeg(out, std::move(page), pixFmt, pdfmedia::state(*d).jpegQuality, dpi);
         } catch (const img::ImageError& e) {
             refusal = e.message();
             return false;

@@ -425,6 +425,12 @@ int Spool::outId(QPDFObjectHandle o)
     if (const int id = knownId(og))
         return id;
     const int id = newId(o.isStream() ? kStream : kObject);
+    remember(og, id);
+    return id;
+}
+
+void Spool::remember(QPDFObjGen og, int id)
+{
     byOut_[id] = og;
     if (og.getGen() == 0) {
         const size_t i = size_t(og.getObj());
@@ -434,7 +440,6 @@ int Spool::outId(QPDFObjectHandle o)
     } else {
         otherIds_[og] = id;
     }
-    return id;
 }
 
 namespace {
@@ -635,15 +640,7 @@ void Spool::bind(QPDFObjectHandle o, int id)
     if (id <= 0 || og.getObj() <= 0)
         return;
     loc(id).setAssigned();
-    byOut_[id] = og;
-    if (og.getGen() == 0) {
-        const size_t i = size_t(og.getObj());
-        if (i >= ids_.size())
-            ids_.resize(i + 1 + ids_.size() / 2, 0);
-        ids_[i] = id;
-    } else {
-        otherIds_[og] = id;
-    }
+    remember(og, id);
 }
 
 QPDFObjectHandle Spool::reference(int id)

@@ -223,6 +223,7 @@ private:
     int newId(int kind);
     int newId(bool stream) = delete;
     int knownId(QPDFObjGen og) const; // 0 when none given yet
+    void remember(QPDFObjGen og, int id); // what knownId() gives
     // The object's value as PDF text, references renumbered (by `ref` for
     // objects of another QPDF).
     void unparse(QPDFObjectHandle o, std::string& out, bool top,

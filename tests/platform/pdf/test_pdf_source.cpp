@@ -231,13 +231,8 @@ void appendHybridUpdate(const QString& path)
 
 std::vector<pdffix::PageSpec> fixturePages()
 {
-    pdffix::PageSpec crop;
-    crop.crop = pdffix::Box{10, 10, 150, 90};
-    crop.rotate = 90;
-    pdffix::PageSpec onParent;
-    onParent.rotate = 270;
-    onParent.rotateOnParent = true;
-    return {pdffix::initialStatePage(), pdffix::markupPage(), crop, pdffix::formPage(), onParent};
+    return {pdffix::initialStatePage(), pdffix::markupPage(), pdffix::croppedTurnedPage(), pdffix::formPage(),
+            pdffix::turnedOnParentPage()};
 }
 
 struct Input

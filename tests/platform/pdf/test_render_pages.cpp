@@ -261,15 +261,10 @@ TEST(EngineRender, PagesRenderAsPopplerAloneDoes)
 {
     const QString folder = testenv::freshFolder("render-as-poppler");
     const QString shapes = folder + "/shapes.pdf", office = folder + "/office.pdf", out = folder + "/out.pdf";
-    pdffix::PageSpec crop;
-    crop.crop = pdffix::Box{10, 10, 150, 90};
-    crop.rotate = 90;
-    pdffix::PageSpec onParent;
-    onParent.rotate = 270;
-    onParent.rotateOnParent = true;
     ASSERT_TRUE(pdffix::writePdf(shapes,
-                                 {pdffix::initialStatePage(), pdffix::markupPage(), crop, pdffix::formPage(),
-                                  onParent, pdffix::wrongRectPage(), pdffix::borderedFieldsPage(),
+                                 {pdffix::initialStatePage(), pdffix::markupPage(), pdffix::croppedTurnedPage(),
+                                  pdffix::formPage(), pdffix::turnedOnParentPage(), pdffix::wrongRectPage(),
+                                  pdffix::borderedFieldsPage(),
                                   pdffix::initialStatePage(300, 150)},
                                  pdffix::DocSpec{.needAppearances = true}));
     ASSERT_TRUE(pdffix::writeOfficeFormPdf(office));
